@@ -1,0 +1,61 @@
+#pragma once
+
+// File helpers. Paths are UTF-8 inside the program; on Windows they are handed to the "A" calls
+// in the ANSI code page (Windows-1252). Every failure raises an Error whose description names
+// the path and the reason.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace linkstow::files {
+
+// The existence test, in its two modes. File mode (filePath not empty; folderPath is then
+// ignored): does a file of that name exist, its name compared without regard to letter case?
+// Folder mode (filePath empty): does anything at all exist at folderPath? Both empty: false.
+// Never raises an error.
+bool PathExists(std::string_view filePath, std::string_view folderPath);
+
+// The path as it is spelled on disk. Where the file system minds letter case, every component
+// that does not exist as written is matched without regard to case against its folder's
+// entries (a backup copied from Windows holds "Bookmarks.pdb" where "Bookmarks.PDB" is asked
+// for). Components from the first one that matches nothing on are kept as written.
+std::string ResolveExisting(std::string_view path);
+
+// Whole-file reads and writes. Reads go through ResolveExisting.
+std::string ReadFile(std::string_view path);
+// Creates or empties the file and writes the bytes.
+void WriteFile(std::string_view path, std::string_view bytes);
+// As WriteFile, and the bytes are on the disk (flushed) before it returns.
+void WriteFileDurably(std::string_view path, std::string_view bytes);
+// Puts `source` in the place of `destination` in one step: a crash leaves either the old or
+// the new file at `destination`, whole. The old file's permission bits are kept. On Windows a
+// destination that another program holds open is retried for a short while.
+void ReplaceFile(std::string_view source, std::string_view destination);
+// Writes a new file beside `path` and replaces `path` with it (the two calls above).
+void WriteFileAtomically(std::string_view path, std::string_view bytes);
+
+void RemoveFile(std::string_view path);
+void CreateFolder(std::string_view path);
+bool IsFolder(std::string_view path);
+
+struct FolderEntry {
+  std::string name;
+  bool isFolder = false;
+  bool hidden = false;  // Linux: the name begins with "."
+  bool system = false;  // Linux: "desktop.ini", the folder's settings file
+};
+
+// Every entry of the folder but "." and "..", in no particular order.
+std::vector<FolderEntry> ListFolder(std::string_view path);
+
+// Identity of a folder on its file system, so a walk can tell when a link leads back to a
+// folder it has seen. Nullopt where the platform gives none.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> FolderIdentity(std::string_view path);
+
+// The platform's spelling of a path for its file calls (Windows-1252 on Windows).
+std::string NativePath(std::string_view path);
+
+}  // namespace linkstow::files

@@ -1,0 +1,188 @@
+#include "platform/text.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/error.h"
+
+namespace linkstow::text {
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; every other byte stands for the code point of its value.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t CodePointOfByte(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+  return byte;
+}
+
+std::optional<unsigned char> ByteOfCodePoint(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == cp) return static_cast<unsigned char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Decodes one character at `pos`; advances `pos`. Returns nullopt (advancing one byte) for a
+// byte that does not start a valid UTF-8 sequence.
+std::optional<char32_t> DecodeAt(std::string_view s, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(s[pos]);
+  int extra = 0;
+  char32_t cp = 0;
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = lead & 0x07;
+  } else {
+    ++pos;
+    return std::nullopt;
+  }
+  if (pos + static_cast<std::size_t>(extra) >= s.size()) {
+    ++pos;
+    return std::nullopt;
+  }
+  for (int i = 1; i <= extra; ++i) {
+    const auto c = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
+    if ((c & 0xC0) != 0x80) {
+      ++pos;
+      return std::nullopt;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  static constexpr std::array<char32_t, 4> kMinimum = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMinimum[static_cast<std::size_t>(extra)] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++pos;
+    return std::nullopt;
+  }
+  pos += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+char32_t LowerCodePoint(char32_t cp) {
+  if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
+  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;
+  switch (cp) {
+    case 0x0160: return 0x0161;  // Š
+    case 0x0152: return 0x0153;  // Œ
+    case 0x017D: return 0x017E;  // Ž
+    case 0x0178: return 0x00FF;  // Ÿ
+    default: return cp;
+  }
+}
+
+}  // namespace
+
+std::string FromWindows1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char c : bytes) AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<std::string> ToWindows1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto cp = DecodeAt(utf8, pos);
+    if (!cp) return std::nullopt;
+    const auto byte = ByteOfCodePoint(*cp);
+    if (!byte) return std::nullopt;
+    out += static_cast<char>(*byte);
+  }
+  return out;
+}
+
+std::string FirstUnrepresentable(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    const auto cp = DecodeAt(utf8, pos);
+    if (!cp || !ByteOfCodePoint(*cp)) return std::string(utf8.substr(start, pos - start));
+  }
+  return {};
+}
+
+std::string ToWindows1252OrThrow(std::string_view utf8, std::string_view what) {
+  if (auto bytes = ToWindows1252(utf8)) return *std::move(bytes);
+  throw Error(std::string(what) + " \"" + std::string(utf8) + "\" holds the character \"" +
+              FirstUnrepresentable(utf8) + "\", which a Windows-1252 file cannot hold.");
+}
+
+std::string ToLower(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    const auto cp = DecodeAt(utf8, pos);
+    if (!cp) {
+      out.append(utf8.substr(start, pos - start));
+      continue;
+    }
+    AppendUtf8(out, LowerCodePoint(*cp));
+  }
+  return out;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() == b.size() && a == b) return true;
+  return ToLower(a) == ToLower(b);
+}
+
+int CompareIgnoreCase(std::string_view a, std::string_view b) {
+  const int folded = ToLower(a).compare(ToLower(b));
+  if (folded != 0) return folded < 0 ? -1 : 1;
+  const int exact = a.compare(b);
+  return exact < 0 ? -1 : (exact > 0 ? 1 : 0);
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    DecodeAt(utf8, pos);
+    ++count;
+  }
+  return count;
+}
+
+std::string LeftCharacters(std::string_view utf8, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t taken = 0; taken < count && pos < utf8.size(); ++taken) DecodeAt(utf8, pos);
+  return std::string(utf8.substr(0, pos));
+}
+
+}  // namespace linkstow::text

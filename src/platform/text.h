@@ -1,0 +1,41 @@
+#pragma once
+
+// Texts inside the program are UTF-8. The files shared with Windows and the handheld (the
+// bookmark database, users.dat, shortcut files, registry values) hold Windows-1252; they are
+// converted here, at the edge, with a table of our own so every platform gives the same result.
+//
+// The table is a bijection of all 256 byte values: the five bytes Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control characters of the same number, as Windows
+// does, so any byte string survives the trip to UTF-8 and back unchanged.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace linkstow::text {
+
+std::string FromWindows1252(std::string_view bytes);
+
+// Nullopt when the text holds a character Windows-1252 cannot hold (or is not valid UTF-8).
+std::optional<std::string> ToWindows1252(std::string_view utf8);
+
+// As ToWindows1252, but a character that cannot be held raises an Error that names `what`
+// and the character, so nothing is ever silently dropped.
+std::string ToWindows1252OrThrow(std::string_view utf8, std::string_view what);
+
+// The first character of `utf8` that Windows-1252 cannot hold, or empty when there is none.
+std::string FirstUnrepresentable(std::string_view utf8);
+
+// Lower case as the file system and the Windows find calls see it: ASCII and every letter of
+// the Windows-1252 repertoire. Other characters are left as they are.
+std::string ToLower(std::string_view utf8);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Three-way comparison of the lower-cased texts; ties broken by the exact texts so the order
+// is total and stable.
+int CompareIgnoreCase(std::string_view a, std::string_view b);
+
+// Character counts and cuts, counting characters (code points), as the program's positions do.
+std::size_t CharacterCount(std::string_view utf8);
+std::string LeftCharacters(std::string_view utf8, std::size_t count);
+
+}  // namespace linkstow::text

@@ -1,0 +1,88 @@
+#pragma once
+
+// The few things the core asks of the window. The Qt windows implement them; tests fake them,
+// so every handler runs without a window.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace linkstow {
+
+inline constexpr const char* kProgramTitle = "Linkstow";
+
+enum class MessageButtons { Ok = 0, YesNo = 4 };
+enum class MessageIcon { None, Information, Exclamation };
+
+// Answers as the platform numbers them.
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// Modal message boxes. A box that names no title shows the program's title.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual int Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                   std::string_view title = kProgramTitle) = 0;
+};
+
+// Show commands of the shell's open action.
+inline constexpr int kShowHide = 0;
+inline constexpr int kShowNormal = 1;
+inline constexpr int kShowMaximized = 3;
+
+// The shell's "open" action on a file or an address, and the running of a program. The open
+// action's result is never looked at; Run reports whether the program could be started.
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  virtual void Open(const std::string& target, int showCommand) = 0;
+  // `program` is started with `arguments`, never through a command interpreter.
+  virtual bool Run(const std::string& program, const std::vector<std::string>& arguments) = 0;
+};
+
+// Lets the window handle what is waiting (paints, clicks) from inside a long handler.
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  virtual void ProcessPendingEvents() = 0;
+};
+
+struct MinuteSecond {
+  int minute = 0;  // 0 … 59
+  int second = 0;  // 0 … 59
+};
+
+// The local clock's minutes and seconds.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual MinuteSecond Now() = 0;
+};
+
+struct OpenFileRequest {
+  std::string initialFolder;
+  std::string title;
+  std::string filterName;     // "Bookmark Database"
+  std::string filterPattern;  // "*Bookmarks.pdb"
+};
+
+// The file-open dialog: the chosen full path, or nullopt when cancelled.
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+  virtual std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) = 0;
+};
+
+// Everything a handler may reach of the window, by reference.
+struct Seams {
+  MessageBoxes& messages;
+  Shell& shell;
+  EventPump& events;
+  Clock& clock;
+  FileDialog& fileDialog;
+};
+
+}  // namespace linkstow

@@ -1,0 +1,173 @@
+#include "trees/tree.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+
+namespace linkstow {
+namespace {
+
+const char* const kTreeComponent = "TreeView";
+constexpr int kKeyNotUnique = 35602;
+constexpr int kElementNotFound = 35601;
+constexpr int kInvalidArgument = 5;
+
+void Renumber(std::vector<Node*>& siblings, std::size_t from, auto setRow) {
+  for (std::size_t i = from; i < siblings.size(); ++i) setRow(*siblings[i], static_cast<int>(i));
+}
+
+}  // namespace
+
+Node* Node::Next() const {
+  const auto& siblings = parent_ != nullptr ? parent_->children_ : tree_->roots_;
+  const auto next = static_cast<std::size_t>(row_) + 1;
+  return next < siblings.size() ? siblings[next] : nullptr;
+}
+
+Node* Node::FirstSibling() const {
+  const auto& siblings = parent_ != nullptr ? parent_->children_ : tree_->roots_;
+  return siblings.front();
+}
+
+bool Node::Selected() const { return tree_->selected_ == this; }
+
+void Node::SetText(std::string text) {
+  text_ = std::move(text);
+  tree_->Changed(*this);
+}
+
+void Node::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  tree_->Changed(*this);
+}
+
+void Node::SetExpanded(bool expanded) {
+  if (expanded_ == expanded) return;
+  expanded_ = expanded;
+  tree_->Changed(*this);
+}
+
+void Node::SetSelected(bool selected) {
+  if (selected) {
+    tree_->SetSelectedItem(this);
+  } else if (Selected()) {
+    tree_->SetSelectedItem(nullptr);
+  }
+}
+
+Node& Tree::Add(std::string key, std::string text, int image) {
+  return Append(nullptr, std::move(key), std::move(text), image);
+}
+
+Node& Tree::Add(std::string_view relativeKey, int relationship, std::string key, std::string text, int image) {
+  if (relationship != kRelationshipChild) {
+    throw Error("Invalid relationship " + std::to_string(relationship) + " for the node \"" + key + "\"",
+                kTreeComponent, kInvalidArgument);
+  }
+  Node* relative = Find(relativeKey);
+  if (relative == nullptr) {
+    throw Error("Element not found: no node has the key \"" + std::string(relativeKey) + "\"", kTreeComponent,
+                kElementNotFound);
+  }
+  return Append(relative, std::move(key), std::move(text), image);
+}
+
+Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
+  if (byKey_.contains(key)) {
+    throw Error("Key is not unique in collection: \"" + key + "\"", kTreeComponent, kKeyNotUnique);
+  }
+  auto& siblings = parent != nullptr ? parent->children_ : roots_;
+  siblings.reserve(siblings.size() + 1);  // may throw before anything has changed
+  nodes_.reserve(nodes_.size() + 1);
+  const int row = static_cast<int>(siblings.size());
+  if (observer_ != nullptr) observer_->NodeAboutToBeAdded(parent, row);
+
+  auto owned = std::unique_ptr<Node>(new Node(this, std::move(key), std::move(text), image));
+  Node* node = owned.get();
+  node->parent_ = parent;
+  node->row_ = row;
+  node->index_ = static_cast<int>(nodes_.size()) + 1;
+  byKey_.emplace(node->key_, node);
+  siblings.push_back(node);
+  nodes_.push_back(std::move(owned));
+
+  if (observer_ != nullptr) observer_->NodeAdded(*node);
+  return *node;
+}
+
+void Tree::Clear() {
+  if (observer_ != nullptr) observer_->AboutToBeCleared();
+  selected_ = nullptr;
+  dropHighlight_ = nullptr;
+  byKey_.clear();
+  roots_.clear();
+  nodes_.clear();
+  if (observer_ != nullptr) observer_->Cleared();
+}
+
+void Tree::Remove(int index) {
+  Node& node = At(index);
+  if (observer_ != nullptr) observer_->NodeAboutToBeRemoved(node);
+
+  // Mark the node and its descendants; they may lie anywhere after it in the collection.
+  std::vector<Node*> pending{&node};
+  while (!pending.empty()) {
+    Node* current = pending.back();
+    pending.pop_back();
+    current->removing_ = true;
+    byKey_.erase(current->key_);
+    if (selected_ == current) selected_ = nullptr;
+    if (dropHighlight_ == current) dropHighlight_ = nullptr;
+    pending.insert(pending.end(), current->children_.begin(), current->children_.end());
+  }
+
+  Node* parent = node.parent_;
+  const int row = node.row_;
+  auto& siblings = parent != nullptr ? parent->children_ : roots_;
+  siblings.erase(siblings.begin() + row);
+  Renumber(siblings, static_cast<std::size_t>(row), [](Node& n, int r) { n.row_ = r; });
+
+  const auto first = static_cast<std::size_t>(index - 1);
+  const auto kept = std::stable_partition(nodes_.begin() + static_cast<std::ptrdiff_t>(first), nodes_.end(),
+                                          [](const std::unique_ptr<Node>& n) { return !n->removing_; });
+  nodes_.erase(kept, nodes_.end());
+  for (std::size_t i = first; i < nodes_.size(); ++i) nodes_[i]->index_ = static_cast<int>(i) + 1;
+
+  if (observer_ != nullptr) observer_->NodeRemoved(parent, row);
+}
+
+Node& Tree::At(int index) const {
+  if (index < 1 || index > Count()) {
+    throw Error("Element not found: no node at position " + std::to_string(index), kTreeComponent,
+                kElementNotFound);
+  }
+  return *nodes_[static_cast<std::size_t>(index - 1)];
+}
+
+Node& Tree::At(std::string_view key) const {
+  Node* node = Find(key);
+  if (node == nullptr) {
+    throw Error("Element not found: no node has the key \"" + std::string(key) + "\"", kTreeComponent,
+                kElementNotFound);
+  }
+  return *node;
+}
+
+Node* Tree::Find(std::string_view key) const {
+  const auto found = byKey_.find(key);
+  return found == byKey_.end() ? nullptr : found->second;
+}
+
+void Tree::SetSelectedItem(Node* node) {
+  if (selected_ == node) return;
+  selected_ = node;
+  if (observer_ != nullptr) observer_->SelectionChanged(node);
+}
+
+void Tree::SetDropHighlight(Node* node) {
+  if (dropHighlight_ == node) return;
+  dropHighlight_ = node;
+  if (observer_ != nullptr) observer_->DropHighlightChanged(node);
+}
+
+}  // namespace linkstow

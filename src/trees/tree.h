@@ -1,0 +1,144 @@
+#pragma once
+
+// A tree of nodes as the two trees of the main window hold them: the program's working copy of
+// the bookmarks. Nodes are kept in the order they were added (their 1-based Index), keys are
+// unique within a tree and found in constant time, and every change is reported to an observer
+// so a view can follow without ever disagreeing with the model.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace linkstow {
+
+inline constexpr int kImageFolder = 1;  // folders and the two roots
+inline constexpr int kImageOpenFolder = 2;
+inline constexpr int kImageLink = 3;
+inline constexpr int kRelationshipChild = 4;
+
+class Tree;
+
+class Node {
+ public:
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  [[nodiscard]] const std::string& Key() const { return key_; }
+  [[nodiscard]] const std::string& Text() const { return text_; }
+  [[nodiscard]] const std::string& Tag() const { return tag_; }
+  [[nodiscard]] int Image() const { return image_; }
+  [[nodiscard]] bool IsFolder() const { return image_ == kImageFolder; }
+  // 1-based position in the tree's collection, in the order of adding.
+  [[nodiscard]] int Index() const { return index_; }
+
+  [[nodiscard]] Node* Parent() const { return parent_; }
+  [[nodiscard]] Node* Child() const { return children_.empty() ? nullptr : children_.front(); }
+  [[nodiscard]] Node* Next() const;
+  [[nodiscard]] Node* FirstSibling() const;
+  [[nodiscard]] int Children() const { return static_cast<int>(children_.size()); }
+  [[nodiscard]] const std::vector<Node*>& ChildNodes() const { return children_; }
+  // 0-based place among its siblings (roots count among the roots).
+  [[nodiscard]] int Row() const { return row_; }
+
+  [[nodiscard]] bool Expanded() const { return expanded_; }
+  [[nodiscard]] bool Selected() const;
+
+  void SetText(std::string text);
+  void SetTag(std::string tag);
+  void SetExpanded(bool expanded);
+  // Selecting a node makes it the tree's SelectedItem; deselecting the selected node leaves
+  // the tree with none.
+  void SetSelected(bool selected);
+
+  [[nodiscard]] Tree& Owner() const { return *tree_; }
+
+ private:
+  friend class Tree;
+  Node(Tree* tree, std::string key, std::string text, int image)
+      : tree_(tree), key_(std::move(key)), text_(std::move(text)), image_(image) {}
+
+  Tree* tree_;
+  std::string key_;
+  std::string text_;
+  std::string tag_;
+  int image_;
+  int index_ = 0;
+  int row_ = 0;
+  bool expanded_ = false;
+  bool removing_ = false;
+  Node* parent_ = nullptr;
+  std::vector<Node*> children_;
+};
+
+// What a view needs to hear to stay in step. Every callback comes in pairs around the change,
+// in the order Qt's item models want them.
+class TreeObserver {
+ public:
+  virtual ~TreeObserver() = default;
+  // `parent` is null for a root; `row` is the new node's place among its siblings.
+  virtual void NodeAboutToBeAdded(Node* /*parent*/, int /*row*/) {}
+  virtual void NodeAdded(Node& /*node*/) {}
+  virtual void NodeAboutToBeRemoved(Node& /*node*/) {}
+  virtual void NodeRemoved(Node* /*parent*/, int /*row*/) {}
+  virtual void NodeChanged(Node& /*node*/) {}
+  virtual void AboutToBeCleared() {}
+  virtual void Cleared() {}
+  virtual void SelectionChanged(Node* /*selected*/) {}
+  virtual void DropHighlightChanged(Node* /*highlighted*/) {}
+};
+
+class Tree {
+ public:
+  Tree() = default;
+  Tree(const Tree&) = delete;
+  Tree& operator=(const Tree&) = delete;
+
+  // A root, appended at the top level.
+  Node& Add(std::string key, std::string text, int image);
+  // With relationship 4 (child): the last child of the node whose key is `relativeKey`.
+  // Raises an Error when the key is taken, the relative is missing or the relationship unknown;
+  // the tree is then unchanged.
+  Node& Add(std::string_view relativeKey, int relationship, std::string key, std::string text, int image);
+
+  void Clear();
+  // Removes the node at the 1-based `index` with all its descendants; later nodes move down.
+  void Remove(int index);
+
+  [[nodiscard]] int Count() const { return static_cast<int>(nodes_.size()); }
+  // Raise an Error when there is no such node.
+  [[nodiscard]] Node& At(int index) const;
+  [[nodiscard]] Node& At(std::string_view key) const;
+  // Null when there is no such node.
+  [[nodiscard]] Node* Find(std::string_view key) const;
+  [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+  [[nodiscard]] const std::vector<Node*>& Roots() const { return roots_; }
+
+  [[nodiscard]] Node* SelectedItem() const { return selected_; }
+  void SetSelectedItem(Node* node);
+  [[nodiscard]] Node* DropHighlight() const { return dropHighlight_; }
+  void SetDropHighlight(Node* node);
+
+  [[nodiscard]] double Indentation() const { return indentation_; }
+  void SetIndentation(double indentation) { indentation_ = indentation; }
+
+  void SetObserver(TreeObserver* observer) { observer_ = observer; }
+
+ private:
+  friend class Node;
+  Node& Append(Node* parent, std::string key, std::string text, int image);
+  void Changed(Node& node) {
+    if (observer_ != nullptr) observer_->NodeChanged(node);
+  }
+
+  std::vector<std::unique_ptr<Node>> nodes_;  // in Index order
+  std::vector<Node*> roots_;
+  std::unordered_map<std::string_view, Node*> byKey_;  // views into the nodes' own keys
+  Node* selected_ = nullptr;
+  Node* dropHighlight_ = nullptr;
+  double indentation_ = 0;
+  TreeObserver* observer_ = nullptr;
+};
+
+}  // namespace linkstow

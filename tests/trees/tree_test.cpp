@@ -1,0 +1,136 @@
+#include "trees/tree.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+#include "trees/tag_field.h"
+
+namespace linkstow {
+namespace {
+
+// Root, two folders, links under each; a subfolder under the first folder.
+void BuildSample(Tree& tree) {
+  tree.Add("Root", "Database", kImageFolder);
+  tree.Add("Root", kRelationshipChild, "F1", "Folder 1", kImageFolder);
+  tree.Add("Root", kRelationshipChild, "F2", "Folder 2", kImageFolder);
+  tree.Add("F1", kRelationshipChild, "a", "A", kImageLink);
+  tree.Add("F2", kRelationshipChild, "b", "B", kImageLink);
+  tree.Add("F1", kRelationshipChild, "S", "Sub", kImageFolder);
+  tree.Add("S", kRelationshipChild, "c", "C", kImageLink);
+  tree.Add("F2", kRelationshipChild, "d", "D", kImageLink);
+}
+
+std::vector<std::string> KeysInOrder(const Tree& tree) {
+  std::vector<std::string> keys;
+  for (int i = 1; i <= tree.Count(); ++i) {
+    EXPECT_EQ(tree.At(i).Index(), i);
+    keys.push_back(tree.At(i).Key());
+  }
+  return keys;
+}
+
+TEST(Tree, AddsChildrenInOrderWithStructure) {
+  Tree tree;
+  BuildSample(tree);
+  EXPECT_EQ(KeysInOrder(tree), (std::vector<std::string>{"Root", "F1", "F2", "a", "b", "S", "c", "d"}));
+  Node& f1 = tree.At("F1");
+  EXPECT_EQ(f1.Children(), 2);
+  EXPECT_EQ(f1.Child()->Key(), "a");
+  EXPECT_EQ(f1.Child()->Next()->Key(), "S");
+  EXPECT_EQ(f1.Child()->Next()->Next(), nullptr);
+  EXPECT_EQ(tree.At("S").FirstSibling()->Key(), "a");
+  EXPECT_EQ(tree.At("c").Parent()->Key(), "S");
+  EXPECT_EQ(tree.At("Root").Parent(), nullptr);
+}
+
+TEST(Tree, RefusesDuplicateKeysAndMissingRelativesWithoutChange) {
+  Tree tree;
+  BuildSample(tree);
+  EXPECT_THROW(tree.Add("F1", kRelationshipChild, "a", "again", kImageLink), Error);
+  EXPECT_THROW(tree.Add("nowhere", kRelationshipChild, "x", "X", kImageLink), Error);
+  EXPECT_THROW(tree.Add("Root", "again", kImageFolder), Error);
+  EXPECT_THROW(tree.Add("F1", 2, "y", "Y", kImageLink), Error);
+  EXPECT_EQ(tree.Count(), 8);
+  EXPECT_EQ(tree.At("F1").Children(), 2);
+  EXPECT_THROW(static_cast<void>(tree.At(9)), Error);
+  EXPECT_THROW(static_cast<void>(tree.At(0)), Error);
+  EXPECT_THROW(static_cast<void>(tree.At("x")), Error);
+}
+
+TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
+  Tree tree;
+  BuildSample(tree);
+  tree.At("c").SetSelected(true);
+  tree.SetDropHighlight(&tree.At("S"));
+  tree.Remove(tree.At("F1").Index());
+  EXPECT_EQ(KeysInOrder(tree), (std::vector<std::string>{"Root", "F2", "b", "d"}));
+  EXPECT_FALSE(tree.Contains("c"));
+  EXPECT_EQ(tree.SelectedItem(), nullptr);
+  EXPECT_EQ(tree.DropHighlight(), nullptr);
+  EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
+  EXPECT_EQ(tree.At("F2").Row(), 0);
+  // A removed key is free again.
+  tree.Add("F2", kRelationshipChild, "a", "A again", kImageLink);
+  EXPECT_EQ(tree.At("a").Index(), 5);
+}
+
+TEST(Tree, SelectionIsOneNodePerTree) {
+  Tree tree;
+  BuildSample(tree);
+  tree.At("a").SetSelected(true);
+  tree.At("b").SetSelected(true);
+  EXPECT_EQ(tree.SelectedItem()->Key(), "b");
+  EXPECT_FALSE(tree.At("a").Selected());
+  tree.At("b").SetSelected(false);
+  EXPECT_EQ(tree.SelectedItem(), nullptr);
+  tree.Clear();
+  EXPECT_EQ(tree.Count(), 0);
+  EXPECT_FALSE(tree.Contains("Root"));
+}
+
+struct Recorder : TreeObserver {
+  std::vector<std::string> events;
+  void NodeAboutToBeAdded(Node* parent, int row) override {
+    events.push_back("+?" + (parent ? parent->Key() : std::string("-")) + "@" + std::to_string(row));
+  }
+  void NodeAdded(Node& node) override { events.push_back("+" + node.Key()); }
+  void NodeAboutToBeRemoved(Node& node) override { events.push_back("-?" + node.Key()); }
+  void NodeRemoved(Node* parent, int row) override {
+    events.push_back("-" + (parent ? parent->Key() : std::string("-")) + "@" + std::to_string(row));
+  }
+  void NodeChanged(Node& node) override { events.push_back("~" + node.Key()); }
+};
+
+TEST(Tree, ReportsEveryChangeToItsObserver) {
+  Tree tree;
+  Recorder recorder;
+  tree.SetObserver(&recorder);
+  tree.Add("Root", "Database", kImageFolder);
+  tree.Add("Root", kRelationshipChild, "a", "A", kImageLink);
+  tree.At("a").SetText("renamed");
+  tree.Remove(2);
+  EXPECT_EQ(recorder.events,
+            (std::vector<std::string>{"+?-@0", "+Root", "+?Root@0", "+a", "~a", "-?a", "-Root@0"}));
+}
+
+struct TagCase {
+  const char* text;
+  int field;
+  const char* expected;
+};
+
+class TagFieldCases : public ::testing::TestWithParam<TagCase> {};
+
+TEST_P(TagFieldCases, ReadsTheField) {
+  EXPECT_EQ(TagField(GetParam().field, GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TagFieldCases,
+                         ::testing::Values(TagCase{"abc", 1, "abc"}, TagCase{"abc", 2, "abc"},
+                                           TagCase{"u\x01x", 1, "u"}, TagCase{"u\x01x", 2, "x"},
+                                           TagCase{"u\x01x", 3, "x"}, TagCase{"u\x01", 2, ""},
+                                           TagCase{"", 1, ""}, TagCase{"\x01x", 1, ""},
+                                           TagCase{"a\x01\x01" "c", 2, ""}, TagCase{"a\x01\x01" "c", 3, "c"}));
+
+}  // namespace
+}  // namespace linkstow
