@@ -1,0 +1,35 @@
+#pragma once
+
+// The console companion's commands. Each group registers its subcommands on the application;
+// a command reports through the Cli streams and sets the exit code.
+
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace linkstow::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+struct Cli {
+  std::ostream& out;
+  std::ostream& err;
+  int exitCode = kExitOk;
+};
+
+// Adds `--registry FILE` to a subcommand.
+void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFile);
+
+void AddSettingsCommands(CLI::App& app, Cli& cli);   // settings, users
+void AddFavoritesCommands(CLI::App& app, Cli& cli);  // favorites, shortcut-url
+void AddDatabaseCommands(CLI::App& app, Cli& cli);   // dump, info, rewrite
+void AddSyncCommand(CLI::App& app, Cli& cli);        // sync
+
+// Parses the arguments and runs the command: 0 on success, 1 on a failure (reported on the
+// error stream), 2 on a usage error.
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace linkstow::cli
