@@ -1,0 +1,8 @@
+// Stand-in until Synchronize lands.
+#include "sync/synchronize.h"
+
+namespace linkstow {
+
+void Synchronize(Workspace&, Seams&) {}
+
+}  // namespace linkstow
