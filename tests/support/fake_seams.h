@@ -1,0 +1,103 @@
+#pragma once
+
+// Stand-ins for the window: message boxes that record what they showed and give scripted
+// answers, a shell that records what it was asked to open or run, a clock that reads what the
+// test set, and a file dialog with a scripted choice.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui_seams.h"
+
+namespace linkstow::testing {
+
+struct ShownMessage {
+  std::string text;
+  MessageButtons buttons;
+  MessageIcon icon;
+  std::string title;
+};
+
+class FakeMessageBoxes : public MessageBoxes {
+ public:
+  int Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override {
+    shown.push_back({std::string(text), buttons, icon, std::string(title)});
+    if (!answers.empty()) {
+      const int answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
+  }
+  // Texts of every message shown, in order.
+  [[nodiscard]] std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& message : shown) texts.push_back(message.text);
+    return texts;
+  }
+
+  std::vector<ShownMessage> shown;
+  std::deque<int> answers;  // for Yes/No boxes; without one, No
+};
+
+class FakeShell : public Shell {
+ public:
+  struct Opened {
+    std::string target;
+    int showCommand;
+  };
+  struct Started {
+    std::string program;
+    std::vector<std::string> arguments;
+  };
+  void Open(const std::string& target, int showCommand) override { opened.push_back({target, showCommand}); }
+  bool Run(const std::string& program, const std::vector<std::string>& arguments) override {
+    started.push_back({program, arguments});
+    return runSucceeds;
+  }
+
+  std::vector<Opened> opened;
+  std::vector<Started> started;
+  bool runSucceeds = true;
+};
+
+class FakeEventPump : public EventPump {
+ public:
+  void ProcessPendingEvents() override {
+    ++calls;
+    if (onEvents) onEvents();
+  }
+  int calls = 0;
+  std::function<void()> onEvents;  // lets a test act "in the middle" of a handler
+};
+
+class FakeClock : public Clock {
+ public:
+  MinuteSecond Now() override { return now; }
+  MinuteSecond now{7, 5};
+};
+
+class FakeFileDialog : public FileDialog {
+ public:
+  std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override {
+    requests.push_back(request);
+    return choice;
+  }
+  std::vector<OpenFileRequest> requests;
+  std::optional<std::string> choice;  // nullopt: the user cancels
+};
+
+// All fakes together, with the Seams that refer to them.
+struct FakeSeams {
+  FakeMessageBoxes messages;
+  FakeShell shell;
+  FakeEventPump events;
+  FakeClock clock;
+  FakeFileDialog fileDialog;
+  Seams seams{messages, shell, events, clock, fileDialog};
+};
+
+}  // namespace linkstow::testing
