@@ -1,0 +1,71 @@
+#include "favorites/safe_file_name.h"
+
+#include <array>
+
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace linkstow {
+namespace {
+
+constexpr std::size_t kMaxFileNameBytes = 255;
+constexpr std::string_view kShortcutExtension = ".url";
+
+bool IsForbidden(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte < 0x20 || byte == 0x7F) return true;
+  switch (c) {
+    case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsDeviceName(std::string_view base) {
+  static constexpr std::array<std::string_view, 4> kPlain = {"con", "prn", "aux", "nul"};
+  const std::string lowered = text::ToLower(base);
+  for (const auto name : kPlain) {
+    if (lowered == name) return true;
+  }
+  return lowered.size() == 4 && (lowered.starts_with("com") || lowered.starts_with("lpt")) && lowered[3] >= '1' &&
+         lowered[3] <= '9';
+}
+
+}  // namespace
+
+std::string SafeFileName(std::string_view title) {
+  std::string name;
+  name.reserve(title.size());
+  for (const char c : title) name += IsForbidden(c) ? kFileNameSubstitute : c;
+  if (name.empty()) return std::string(1, kFileNameSubstitute);
+  if (name.front() == '.') name.front() = kFileNameSubstitute;
+
+  // Windows treats "CON.anything" as the device too, so the part before the first dot counts.
+  const auto dot = name.find('.');
+  if (IsDeviceName(std::string_view(name).substr(0, dot))) {
+    name.insert(dot == std::string::npos ? name.size() : dot, 1, kFileNameSubstitute);
+  }
+
+  const std::size_t limit = kMaxFileNameBytes - kShortcutExtension.size();
+  if (name.size() > limit) {
+    // Cut at a character boundary so the name stays valid UTF-8.
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return name;
+}
+
+std::string ShortcutPathFor(std::string_view folder, std::string_view title) {
+  return JoinPath(folder, SafeFileName(title) + std::string(kShortcutExtension));
+}
+
+Node* NodeOwningFile(const Node& folder, std::string_view path) {
+  for (Node* child : folder.ChildNodes()) {
+    if (text::EqualsIgnoreCase(child->Key(), path)) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace linkstow
