@@ -1,7 +1,131 @@
 #include "app/startup.h"
 
-namespace linkstow {
+#include <array>
+#include <cstdlib>
 
-void RunStartUp(Workspace&, Registry&, Seams&, StartUpThrough) {}
+#include "app/user_list.h"
+#include "favorites/favorites_loader.h"
+#include "handheld/loader.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace linkstow {
+namespace {
+
+constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* kPilotDesktopKey = "Software\\U.S. Robotics\\Pilot Desktop\\Core";
+constexpr const char* kPrcOpenCommandKey = "Software\\CLASSES\\prcFile\\Shell\\open\\command";
+
+// Every read of the sequence starts from an empty text, so a missing value reads as empty.
+std::string Read(Registry& registry, RootKey root, std::string_view key, std::string_view value) {
+  std::string text;
+  ReadRegValue(registry, root, key, value, text);
+  return text;
+}
+
+// The folders Synchronize writes into, "Bookmarks" first so its ten subfolders can follow.
+std::array<std::string, 11> BookmarkFolders() {
+  std::array<std::string, 11> folders;
+  folders[0] = "Bookmarks";
+  for (int n = 1; n <= 10; ++n) {
+    folders[static_cast<std::size_t>(n)] =
+        JoinPath("Bookmarks", std::string("Links ") + (n < 10 ? "0" : "") + std::to_string(n));
+  }
+  return folders;
+}
+
+void CreateMissingBookmarkFolders(const std::string& favoritesPath) {
+  for (const auto& folder : BookmarkFolders()) {
+    const std::string path = JoinPath(favoritesPath, folder);
+    if (!files::PathExists("", path)) files::CreateFolder(path);
+  }
+}
+
+bool Reached(StartUpThrough through, StartUpThrough step) {
+  return static_cast<int>(through) >= static_cast<int>(step);
+}
+
+}  // namespace
+
+std::string DefaultFavoritesPath() {
+#ifdef _WIN32
+  const char* home = std::getenv("USERPROFILE");
+#else
+  const char* home = std::getenv("HOME");
+#endif
+  if (home == nullptr || *home == '\0') {
+    throw Error("The registry names no Favorites folder, and the home folder is not known either.");
+  }
+  return JoinPath(home, "Favorites");
+}
+
+std::string FindFavoritesPath(Registry& registry) {
+  std::string path = Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
+  // Keys of the computer tree are built by appending a separator, so one at the end would double.
+  if (path.size() > 1 && path.back() == kPathSeparator) path.pop_back();
+  return path.empty() ? DefaultFavoritesPath() : path;
+}
+
+std::string PalmDesktopFolderFromCommand(std::string command) {
+  const auto installer = command.find("Instapp");
+  if (installer != std::string::npos) {
+    // Drops the installer's name and the separator in front of it. A command that begins with
+    // the name leaves nothing, rather than failing on a negative length.
+    command.resize(installer == 0 ? 0 : installer - 1);
+  }
+  if (!command.empty() && command.front() == '"') command.erase(0, 1);
+  return command;
+}
+
+std::string FindPalmDesktopFolder(Registry& registry) {
+  std::string found = Read(registry, RootKey::CurrentUser, kPilotDesktopKey, "Path");
+  if (found.empty()) found = Read(registry, RootKey::CurrentUser, kPrcOpenCommandKey, "");
+  if (found.empty()) found = Read(registry, RootKey::LocalMachine, kPrcOpenCommandKey, "");
+  return PalmDesktopFolderFromCommand(std::move(found));
+}
+
+std::string FindDatabasePath(Registry& registry) {
+  return Read(registry, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH");
+}
+
+void RunStartUp(Workspace& workspace, Registry& registry, Seams& seams, StartUpThrough through) {
+  // 1, 2: where the Favorites and the HotSync desktop software are.
+  const std::string registryFavorites = Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
+  workspace.favoritesPath = FindFavoritesPath(registry);
+  workspace.palmDesktopFolder = FindPalmDesktopFolder(registry);
+
+  // 3: the "User:" box.
+  LoadHotSyncUsers(registry, workspace.palmDesktopFolder, workspace.users);
+  workspace.StateChanged();
+  if (!Reached(through, StartUpThrough::ComputerTree)) return;
+
+  // 4: the computer tree's root. Without a registry value the home folder's "Favorites" is
+  // used, and made when missing, as a fresh machine has none.
+  if (registryFavorites.empty() && !files::PathExists("", workspace.favoritesPath)) {
+    files::CreateFolder(workspace.favoritesPath);
+  }
+  workspace.computer.SetIndentation(3.0);
+  workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
+  workspace.computer.At(workspace.favoritesPath).SetExpanded(true);
+
+  // 5, 6: the bookmark folders, then everything in Favorites.
+  CreateMissingBookmarkFolders(workspace.favoritesPath);
+  RegisterFolderFiles(workspace.computer, workspace.favoritesPath);
+
+  // 7: a database chosen by hand.
+  workspace.databasePath = FindDatabasePath(registry);
+  if (!Reached(through, StartUpThrough::HandheldTree)) return;
+
+  // 8: the handheld tree.
+  LoadHandheldBookmarks(workspace, seams);
+  if (!Reached(through, StartUpThrough::All)) return;
+
+  // 9: a hand-chosen database decides which database is used, so no other user can be picked.
+  if (!workspace.databasePath.empty()) {
+    workspace.users.enabled = false;
+    workspace.StateChanged();
+  }
+}
 
 }  // namespace linkstow

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
 #include "trees/workspace.h"
 
 namespace linkstow {
 
-// Which steps of the start-up sequence to run: the console companion stops before the
-// handheld tree or the "User:" box's state matters to it.
+// How far the start-up sequence runs: the window runs it all; the console companion stops
+// before the parts that only the window needs.
 enum class StartUpThrough { UserList = 3, ComputerTree = 6, DatabasePath = 7, HandheldTree = 8, All = 9 };
 
 // The start-up sequence, steps 1 to 9 in order: the Favorites and HotSync folders from the
@@ -17,5 +19,16 @@ enum class StartUpThrough { UserList = 3, ComputerTree = 6, DatabasePath = 7, Ha
 // caller shows it and ends the program.
 void RunStartUp(Workspace& workspace, Registry& registry, Seams& seams,
                 StartUpThrough through = StartUpThrough::All);
+
+// The steps that only read, for callers that want the values without the side effects of the
+// whole sequence (creating folders, walking Favorites).
+std::string FindFavoritesPath(Registry& registry);                // step 1
+std::string FindPalmDesktopFolder(Registry& registry);            // step 2
+std::string FindDatabasePath(Registry& registry);                 // step 7
+// Step 2's cut of an open command down to the folder that holds the installer.
+std::string PalmDesktopFolderFromCommand(std::string command);
+
+// Where Favorites lives when the registry names none: the folder "Favorites" in the user's home.
+std::string DefaultFavoritesPath();
 
 }  // namespace linkstow
