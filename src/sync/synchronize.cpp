@@ -1,8 +1,146 @@
-// Stand-in until Synchronize lands.
 #include "sync/synchronize.h"
 
-namespace linkstow {
+#include <exception>
+#include <optional>
 
-void Synchronize(Workspace&, Seams&) {}
+#include "favorites/safe_file_name.h"
+#include "favorites/shortcut_file.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "sync/duplicate_titles.h"
+#include "trees/tag_field.h"
+
+namespace linkstow {
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string LinksFolderName(int n) { return "Links " + TwoDigits(n); }
+
+bool HoldsHandheldFolders(const Tree& handheld) { return handheld.Count() >= 1 + kSyncFolderCount; }
+
+// Every child counts, subfolders included, and links copied earlier in this pass too.
+bool HoldsTitle(const Node& folder, std::string_view title) {
+  for (const Node* child : folder.ChildNodes()) {
+    if (child->Text() == title) return true;
+  }
+  return false;
+}
+
+SkippedLink Skip(int n, const Node& link, SkipReason reason, std::string why) {
+  return SkippedLink{n, link.Text(), reason, std::move(why)};
+}
+
+// A failed write may leave a file behind that no node stands for; it was not there before
+// (the pass never writes over a file), so it is ours to take away.
+void RemoveLeftover(const std::string& path) {
+  try {
+    if (files::PathExists(path, "")) files::RemoveFile(path);
+  } catch (const std::exception&) {
+    // The link is listed as not copied either way.
+  }
+}
+
+// Copies one handheld link into the computer folder `target`: the shortcut file first, then its
+// node, so a link that cannot be written never appears in the tree. Nothing is replaced: a key
+// or a file that is already there keeps its owner and the link is skipped.
+std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, const Node& link) {
+  const std::string& title = link.Text();
+  const std::string key = ShortcutPathFor(target.Key(), title);
+  const std::string fileName = FileNameFromPath(key);
+  const std::string folderName = Quoted(LinksFolderName(n));
+
+  if (computer.Contains(key)) {
+    return Skip(n, link, SkipReason::NameTaken,
+                "the name " + Quoted(fileName) + " is already taken in " + folderName);
+  }
+  if (const Node* owner = NodeOwningFile(target, key)) {
+    if (owner->IsFolder()) {
+      return Skip(
+          n, link, SkipReason::NameTaken,
+          "the folder " + Quoted(owner->Text()) + " in " + folderName + " has the name " + Quoted(fileName));
+    }
+    return Skip(n, link, SkipReason::WouldOverwrite,
+                "its file " + Quoted(fileName) + " would overwrite " +
+                    Quoted(FileNameFromPath(owner->Key())) + ", the file of the link " +
+                    Quoted(owner->Text()));
+  }
+  if (files::PathExists(key, "")) {
+    return Skip(n, link, SkipReason::WouldOverwrite,
+                "its file " + Quoted(fileName) + " would overwrite a file that is already in " + folderName);
+  }
+
+  try {
+    WriteShortcut(target.Key(), SafeFileName(title), TagField(1, link.Tag()));
+  } catch (const std::exception& e) {
+    RemoveLeftover(key);
+    return Skip(n, link, SkipReason::WriteFailed,
+                std::string("the shortcut file could not be written: ") + e.what());
+  }
+  Node& node = computer.Add(target.Key(), kRelationshipChild, key, title, kImageLink);
+  node.SetTag(link.Tag());
+  return std::nullopt;
+}
+
+void CopyMissingLinks(Workspace& workspace, SyncOutcome& outcome) {
+  for (int n = 1; n <= kSyncFolderCount; ++n) {
+    const Node& source = HandheldFolder(workspace.handheld, n);
+    const Node* target = workspace.computer.Find(ComputerFolderKey(workspace.favoritesPath, n));
+    for (const Node* link : source.ChildNodes()) {
+      if (target == nullptr) {
+        outcome.skipped.push_back(
+            Skip(n, *link, SkipReason::FolderMissing,
+                 "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
+        continue;
+      }
+      if (HoldsTitle(*target, link->Text())) continue;
+      if (auto skipped = CopyLink(workspace.computer, *target, n, *link)) {
+        outcome.skipped.push_back(std::move(*skipped));
+      } else {
+        ++outcome.copied;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+const Node& HandheldFolder(const Tree& handheld, int n) { return handheld.At(n + 1); }
+
+std::string ComputerFolderKey(std::string_view favoritesPath, int n) {
+  return JoinPath(JoinPath(favoritesPath, "Bookmarks"), LinksFolderName(n));
+}
+
+std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped) {
+  std::string message = "These links were not copied to the computer:\r\n\r\n";
+  for (const SkippedLink& link : skipped) {
+    message += "Bookmark " + TwoDigits(link.folder) + ": " + link.title + " (" + link.why + ")\r\n";
+  }
+  return message;
+}
+
+SyncOutcome Synchronize(Workspace& workspace, Seams& seams) {
+  SyncOutcome outcome;
+  // The loader hands the window its events between links; the tree is half built meanwhile.
+  if (workspace.loading || !HoldsHandheldFolders(workspace.handheld)) return outcome;
+
+  const std::string report = DuplicateTitleReport(workspace.handheld);
+  if (!report.empty()) {
+    const int answer =
+        seams.messages.Show(DuplicateTitleWarning(report), MessageButtons::YesNo, MessageIcon::Exclamation);
+    if (answer != kAnswerYes) {
+      outcome.end = SyncEnd::Declined;
+      return outcome;
+    }
+  }
+
+  CopyMissingLinks(workspace, outcome);
+  if (!outcome.skipped.empty()) {
+    seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+  seams.messages.Show(kLinksSynchronized, MessageButtons::Ok, MessageIcon::Information);
+  outcome.end = SyncEnd::Completed;
+  return outcome;
+}
 
 }  // namespace linkstow

@@ -1,12 +1,63 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/ui_seams.h"
 #include "trees/workspace.h"
 
 namespace linkstow {
 
+// Handheld folder n (1 … 10) is paired with the computer folder "Bookmarks\Links " + n as two
+// digits, by position alone.
+inline constexpr int kSyncFolderCount = 10;
+
+inline constexpr const char* kLinksSynchronized = "Links Synchronized.";
+
+// The handheld folder node with number n: the node at position n + 1. Raises an Error when
+// the handheld tree does not hold it.
+const Node& HandheldFolder(const Tree& handheld, int n);
+
+// The key, and path, of computer folder n: favoritesPath, "Bookmarks", "Links " + two digits.
+std::string ComputerFolderKey(std::string_view favoritesPath, int n);
+
+// Why a handheld link that the paired folder lacks was not copied.
+enum class SkipReason {
+  FolderMissing,   // the paired "Links" folder is not in the computer tree
+  NameTaken,       // a node or a folder of the computer tree already has the new link's key or file
+  WouldOverwrite,  // its file is another link's file, or a file already on disk
+  WriteFailed,     // the shortcut file could not be written
+};
+
+struct SkippedLink {
+  int folder = 0;  // handheld folder number, 1 … 10
+  std::string title;
+  SkipReason reason = SkipReason::WriteFailed;
+  std::string why;  // the reason as the user reads it
+};
+
+enum class SyncEnd {
+  NotRun,     // a load of the handheld tree is in progress, or the tree holds no database
+  Declined,   // the user answered No to the duplicate warning
+  Completed,  // the pass ran to its end and said "Links Synchronized."
+};
+
+struct SyncOutcome {
+  SyncEnd end = SyncEnd::NotRun;
+  int copied = 0;
+  std::vector<SkippedLink> skipped;
+};
+
+// The message that lists the links a pass could not copy, one "Bookmark NN: title" line with
+// its reason for each.
+std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped);
+
 // "Synchronize": warns about handheld links that share a title, then copies every handheld link
 // that its paired "Links 01" … "Links 10" folder lacks into it as a shortcut file and a node.
-void Synchronize(Workspace& workspace, Seams& seams);
+// The handheld tree is never changed, and no existing file is replaced: a link whose file would
+// take another's place, or that cannot be written, is skipped and listed before
+// "Links Synchronized.".
+SyncOutcome Synchronize(Workspace& workspace, Seams& seams);
 
 }  // namespace linkstow

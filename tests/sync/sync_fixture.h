@@ -1,0 +1,92 @@
+#pragma once
+
+// A workspace as start-up leaves it for "Synchronize": a Favorites folder on disk with
+// "Bookmarks\Links 01" … "Links 10" and their nodes, and a handheld tree with its root and ten
+// folders. Tests add links on either side.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "favorites/safe_file_name.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/fake_seams.h"
+#include "support/temp_dir.h"
+#include "sync/synchronize.h"
+#include "trees/tag_field.h"
+#include "trees/workspace.h"
+
+namespace linkstow::testing {
+
+// The bytes of a shortcut file as the program writes it.
+inline std::string ShortcutBytes(std::string_view address) {
+  const std::string a(address);
+  return "[Default]\r\nBASEURL=" + a + "\r\n[InternetShortcut]\r\nURL=" + a + "\r\n";
+}
+
+class SyncFixture : public ::testing::Test {
+ protected:
+  SyncFixture() {
+    workspace.favoritesPath = dir.MakeFolder("Favorites");
+    Tree& computer = workspace.computer;
+    computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
+    const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
+    files::CreateFolder(bookmarks);
+    computer.Add(workspace.favoritesPath, kRelationshipChild, bookmarks, "Bookmarks", kImageFolder);
+    for (int n = 1; n <= kSyncFolderCount; ++n) {
+      const std::string links = ComputerFolderKey(workspace.favoritesPath, n);
+      files::CreateFolder(links);
+      computer.Add(bookmarks, kRelationshipChild, links, FileNameFromPath(links), kImageFolder);
+    }
+
+    Tree& handheld = workspace.handheld;
+    handheld.Add("Root", "Database", kImageFolder);
+    for (int n = 1; n <= kSyncFolderCount; ++n) {
+      handheld.Add("Root", kRelationshipChild, "Bookmarks" + std::to_string(n), "Folder " + std::to_string(n),
+                   kImageFolder);
+    }
+    workspace.synchronizeEnabled = true;
+  }
+
+  std::string LinksFolder(int n) const { return ComputerFolderKey(workspace.favoritesPath, n); }
+
+  // A handheld link as the loader makes it: key "key" + k, tag URL, U+0001, ExtraText.
+  Node& AddHandheldLink(int folder, const std::string& title, const std::string& url,
+                        const std::string& extra = "") {
+    Node& node = workspace.handheld.Add("Bookmarks" + std::to_string(folder), kRelationshipChild,
+                                        "key" + std::to_string(nextHandheldKey++), title, kImageLink);
+    node.SetTag(url + kTagSeparator + extra);
+    return node;
+  }
+
+  // A computer link loaded from its shortcut file `fileName` (with extension).
+  Node& AddComputerLink(int folder, const std::string& fileName, const std::string& url) {
+    const std::string path = JoinPath(LinksFolder(folder), fileName);
+    files::WriteFile(path, ShortcutBytes(url));
+    Node& node = workspace.computer.Add(LinksFolder(folder), kRelationshipChild, path,
+                                        StripExtension(fileName), kImageLink);
+    node.SetTag(url);
+    return node;
+  }
+
+  Node& AddComputerFolder(int folder, const std::string& name) {
+    const std::string path = JoinPath(LinksFolder(folder), name);
+    files::CreateFolder(path);
+    return workspace.computer.Add(LinksFolder(folder), kRelationshipChild, path, name, kImageFolder);
+  }
+
+  std::string ShortcutPath(int folder, const std::string& title) const {
+    return ShortcutPathFor(LinksFolder(folder), title);
+  }
+
+  SyncOutcome Run() { return Synchronize(workspace, fakes.seams); }
+
+  test_support::TempDir dir;
+  Workspace workspace;
+  FakeSeams fakes;
+  int nextHandheldKey = 0;
+};
+
+}  // namespace linkstow::testing

@@ -1,0 +1,333 @@
+#include "sync/synchronize.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "sync/duplicate_titles.h"
+#include "sync/sync_fixture.h"
+
+namespace linkstow::testing {
+namespace {
+
+using Synchronizing = SyncFixture;
+
+std::vector<std::string> ChildTexts(const Node& folder) {
+  std::vector<std::string> texts;
+  for (const Node* child : folder.ChildNodes()) texts.push_back(child->Text());
+  return texts;
+}
+
+std::size_t FilesIn(const std::string& folder) { return files::ListFolder(folder).size(); }
+
+// --- the duplicate warning -------------------------------------------------------------------
+
+TEST_F(Synchronizing, DuplicatesAreWarnedAboutAndYesCopiesEachIntoItsOwnFolder) {
+  AddHandheldLink(1, "News", "http://one.example/");
+  AddHandheldLink(3, "News", "http://three.example/");
+  fakes.messages.answers = {kAnswerYes};
+
+  const SyncOutcome outcome = Run();
+
+  ASSERT_EQ(fakes.messages.shown.size(), 2U);
+  const ShownMessage& warning = fakes.messages.shown[0];
+  EXPECT_EQ(warning.text, DuplicateTitleWarning("Bookmark 03: News\r\nBookmark 01: News\r\n"));
+  EXPECT_EQ(warning.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(warning.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(warning.title, kProgramTitle);
+  const ShownMessage& done = fakes.messages.shown[1];
+  EXPECT_EQ(done.text, "Links Synchronized.");
+  EXPECT_EQ(done.buttons, MessageButtons::Ok);
+  EXPECT_EQ(done.icon, MessageIcon::Information);
+
+  EXPECT_EQ(outcome.end, SyncEnd::Completed);
+  EXPECT_EQ(outcome.copied, 2);
+  EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://one.example/"));
+  EXPECT_EQ(files::ReadFile(ShortcutPath(3, "News")), ShortcutBytes("http://three.example/"));
+}
+
+TEST_F(Synchronizing, NoCopiesNothingAndSaysNothingMore) {
+  AddHandheldLink(1, "News", "http://one.example/");
+  AddHandheldLink(1, "News", "http://two.example/");
+  AddHandheldLink(2, "Weather", "http://weather.example/");
+  const int nodesBefore = workspace.computer.Count();
+  fakes.messages.answers = {kAnswerNo};
+
+  EXPECT_EQ(Run().end, SyncEnd::Declined);
+
+  EXPECT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(workspace.computer.Count(), nodesBefore);
+  EXPECT_EQ(FilesIn(LinksFolder(1)), 0U);
+  EXPECT_EQ(FilesIn(LinksFolder(2)), 0U);
+}
+
+TEST_F(Synchronizing, ALongReportIsCutIn127Characters) {
+  const std::string title(60, 'T');
+  AddHandheldLink(1, title, "http://a/");
+  AddHandheldLink(2, title, "http://b/");
+  fakes.messages.answers = {kAnswerNo};
+  Run();
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  const std::string report = "Bookmark 02: " + title + "\r\nBookmark 01: " + title + "\r\n";
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            std::string(kDuplicateWarning) + "\r\n\r\n" + report.substr(0, 127) + "...");
+}
+
+TEST_F(Synchronizing, WithoutDuplicatesTheCopyStartsAtOnce) {
+  AddHandheldLink(4, "Mail", "http://mail.example/");
+  Run();
+  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
+  EXPECT_TRUE(files::PathExists(ShortcutPath(4, "Mail"), ""));
+}
+
+TEST_F(Synchronizing, DoesNothingWhileTheHandheldTreeIsLoading) {
+  AddHandheldLink(1, "News", "http://one.example/");
+  workspace.loading = true;
+  EXPECT_EQ(Run().end, SyncEnd::NotRun);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(FilesIn(LinksFolder(1)), 0U);
+}
+
+TEST_F(Synchronizing, AnEmptyHandheldTreeIsNotTouched) {
+  workspace.handheld.Clear();
+  EXPECT_EQ(Run().end, SyncEnd::NotRun);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// --- the copy ----------------------------------------------------------------------------------
+
+TEST_F(Synchronizing, ACopiedLinkBecomesTheLastChildOfItsLinksFolderAndAShortcutFile) {
+  AddComputerLink(2, "Earlier.url", "http://earlier.example/");
+  Node& source = AddHandheldLink(2, "Weather", "http://weather.example/", "extra text");
+  const std::string sourceTag = source.Tag();
+  const int handheldNodes = workspace.handheld.Count();
+
+  Run();
+
+  const std::string key = JoinPath(LinksFolder(2), "Weather.url");
+  EXPECT_EQ(key, workspace.favoritesPath + kPathSeparator + "Bookmarks" + kPathSeparator + "Links 02" +
+                     kPathSeparator + "Weather.url");
+  const Node* node = workspace.computer.Find(key);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->Text(), "Weather");
+  EXPECT_EQ(node->Image(), kImageLink);
+  EXPECT_EQ(node->Tag(),
+            "http://weather.example/\x01"
+            "extra text");
+  EXPECT_EQ(node->Parent(), &workspace.computer.At(LinksFolder(2)));
+  EXPECT_EQ(ChildTexts(*node->Parent()), (std::vector<std::string>{"Earlier", "Weather"}));
+  // The ExtraText stays in the tag; the file holds the address alone.
+  EXPECT_EQ(files::ReadFile(key), ShortcutBytes("http://weather.example/"));
+  // The handheld tree is read only.
+  EXPECT_EQ(workspace.handheld.Count(), handheldNodes);
+  EXPECT_EQ(source.Tag(), sourceTag);
+}
+
+TEST_F(Synchronizing, FoldersArePairedByPositionAlone) {
+  // The handheld folder names play no part, and other Links folders are not looked at.
+  workspace.handheld.At(3).SetText("Links 05");
+  AddComputerLink(5, "Weather.url", "http://other.example/");
+  AddHandheldLink(2, "Weather", "http://weather.example/");
+  AddHandheldLink(10, "Ten", "http://ten.example/");
+
+  EXPECT_EQ(Run().copied, 2);
+
+  EXPECT_EQ(files::ReadFile(ShortcutPath(2, "Weather")), ShortcutBytes("http://weather.example/"));
+  EXPECT_EQ(files::ReadFile(ShortcutPath(5, "Weather")), ShortcutBytes("http://other.example/"));
+  EXPECT_TRUE(files::PathExists(ShortcutPath(10, "Ten"), ""));
+  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).Children(), 1);
+}
+
+TEST_F(Synchronizing, ALinkOfTheSameTitleIsPresentWhateverItsAddress) {
+  AddComputerLink(1, "News.url", "http://pc.example/");
+  AddHandheldLink(1, "News", "http://handheld.example/");
+  const SyncOutcome outcome = Run();
+  EXPECT_EQ(outcome.copied, 0);
+  EXPECT_TRUE(outcome.skipped.empty());
+  EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://pc.example/"));
+  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
+}
+
+TEST_F(Synchronizing, ASubfolderNamedLikeTheTitleCountsAsPresent) {
+  AddComputerFolder(3, "Weather");
+  AddHandheldLink(3, "Weather", "http://weather.example/");
+  const SyncOutcome outcome = Run();
+  EXPECT_EQ(outcome.copied, 0);
+  EXPECT_TRUE(outcome.skipped.empty());
+  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).Children(), 1);
+}
+
+TEST_F(Synchronizing, OfOneTitleTwiceInAFolderOnlyTheFirstIsCopied) {
+  AddHandheldLink(2, "Weather", "http://first.example/");
+  AddHandheldLink(2, "Weather", "http://second.example/");
+  fakes.messages.answers = {kAnswerYes};
+  const SyncOutcome outcome = Run();
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_TRUE(outcome.skipped.empty());
+  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(2))), std::vector<std::string>{"Weather"});
+  EXPECT_EQ(files::ReadFile(ShortcutPath(2, "Weather")), ShortcutBytes("http://first.example/"));
+}
+
+TEST_F(Synchronizing, AnEmptyComputerFolderReceivesEveryLinkInHandheldOrder) {
+  AddHandheldLink(6, "B", "http://b/");
+  AddHandheldLink(6, "A", "http://a/");
+  AddHandheldLink(6, "C", "http://c/");
+  EXPECT_EQ(Run().copied, 3);
+  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(6))), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_EQ(FilesIn(LinksFolder(6)), 3U);
+}
+
+TEST_F(Synchronizing, RunningTwiceCopiesNothingTheSecondTime) {
+  AddHandheldLink(1, "News", "http://news.example/");
+  AddHandheldLink(7, "Mail", "http://mail.example/");
+  EXPECT_EQ(Run().copied, 2);
+  const int nodes = workspace.computer.Count();
+  files::WriteFile(ShortcutPath(1, "News"), ShortcutBytes("http://edited.example/"));
+
+  const SyncOutcome second = Run();
+
+  EXPECT_EQ(second.copied, 0);
+  EXPECT_TRUE(second.skipped.empty());
+  EXPECT_EQ(workspace.computer.Count(), nodes);
+  EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://edited.example/"));
+  EXPECT_EQ(fakes.messages.Texts(), (std::vector<std::string>{"Links Synchronized.", "Links Synchronized."}));
+}
+
+TEST_F(Synchronizing, ATitleThatIsNoFileNameStaysInsideItsLinksFolder) {
+  AddHandheldLink(1, "../../Evil", "http://evil.example/");
+  AddHandheldLink(1, "a/b: c?", "http://ab.example/");
+  EXPECT_EQ(Run().copied, 2);
+  const Node& folder = workspace.computer.At(LinksFolder(1));
+  ASSERT_EQ(folder.Children(), 2);
+  for (const Node* node : folder.ChildNodes()) {
+    EXPECT_EQ(node->Key(), ShortcutPathFor(LinksFolder(1), node->Text()));
+    EXPECT_TRUE(files::PathExists(node->Key(), "")) << node->Key();
+  }
+  EXPECT_EQ(folder.ChildNodes()[0]->Text(), "../../Evil");
+  EXPECT_EQ(FilesIn(LinksFolder(1)), 2U);
+  EXPECT_EQ(FilesIn(JoinPath(workspace.favoritesPath, "Bookmarks")), 10U);  // the ten Links folders
+}
+
+// --- links that cannot be copied -----------------------------------------------------------------
+
+struct ShownSkip {
+  std::string title;
+  SkipReason reason;
+};
+
+void ExpectSkipped(const SyncOutcome& outcome, const FakeMessageBoxes& messages,
+                   const std::vector<ShownSkip>& expected) {
+  ASSERT_EQ(outcome.skipped.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(outcome.skipped[i].title, expected[i].title);
+    EXPECT_EQ(outcome.skipped[i].reason, expected[i].reason) << expected[i].title;
+  }
+  // The list comes before the closing notice, and names every skipped title.
+  ASSERT_GE(messages.shown.size(), 2U);
+  const ShownMessage& list = messages.shown[messages.shown.size() - 2];
+  EXPECT_EQ(list.text, SkippedLinksMessage(outcome.skipped));
+  EXPECT_EQ(list.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(list.buttons, MessageButtons::Ok);
+  for (const ShownSkip& skip : expected)
+    EXPECT_NE(list.text.find(": " + skip.title + " ("), std::string::npos);
+  EXPECT_EQ(messages.shown.back().text, "Links Synchronized.");
+}
+
+TEST_F(Synchronizing, ANewKeyThatIsTakenBySubfolderIsSkippedAndListed) {
+  Node& subfolder = AddComputerFolder(2, "Weather.url");
+  AddHandheldLink(2, "Weather", "http://weather.example/");
+  AddHandheldLink(2, "Rain", "http://rain.example/");
+
+  const SyncOutcome outcome = Run();
+
+  ExpectSkipped(outcome, fakes.messages, {{"Weather", SkipReason::NameTaken}});
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_EQ(workspace.computer.At(JoinPath(LinksFolder(2), "Weather.url")).Index(), subfolder.Index());
+  EXPECT_TRUE(files::IsFolder(JoinPath(LinksFolder(2), "Weather.url")));
+  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(2))),
+            (std::vector<std::string>{"Weather.url", "Rain"}));
+  EXPECT_EQ(
+      fakes.messages.shown[0].text,
+      "These links were not copied to the computer:\r\n\r\nBookmark 02: Weather (the name \"Weather.url\" is "
+      "already taken in \"Links 02\")\r\n");
+}
+
+TEST_F(Synchronizing, ALinkWhoseFileDiffersOnlyInLetterCaseFromAnotherLinksFileIsSkipped) {
+  AddComputerLink(1, "News.url", "http://pc.example/");
+  AddHandheldLink(1, "news", "http://handheld.example/");
+
+  const SyncOutcome outcome = Run();
+
+  ExpectSkipped(outcome, fakes.messages, {{"news", SkipReason::WouldOverwrite}});
+  EXPECT_EQ(files::ReadFile(JoinPath(LinksFolder(1), "News.url")), ShortcutBytes("http://pc.example/"));
+  EXPECT_EQ(FilesIn(LinksFolder(1)), 1U);
+  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(1))), std::vector<std::string>{"News"});
+}
+
+TEST_F(Synchronizing, TwoNewLinksWhoseFilesDifferOnlyInLetterCaseCopyTheFirst) {
+  AddHandheldLink(1, "News", "http://first.example/");
+  AddHandheldLink(1, "NEWS", "http://second.example/");
+  const SyncOutcome outcome = Run();
+  ExpectSkipped(outcome, fakes.messages, {{"NEWS", SkipReason::WouldOverwrite}});
+  EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://first.example/"));
+}
+
+TEST_F(Synchronizing, TitlesThatMakeOneFileNameCopyTheFirst) {
+  AddComputerLink(1, "a_b.url", "http://pc.example/");
+  AddHandheldLink(1, "a/b", "http://handheld.example/");
+  const SyncOutcome outcome = Run();
+  ExpectSkipped(outcome, fakes.messages, {{"a/b", SkipReason::NameTaken}});
+  EXPECT_EQ(files::ReadFile(JoinPath(LinksFolder(1), "a_b.url")), ShortcutBytes("http://pc.example/"));
+}
+
+TEST_F(Synchronizing, AFileThatNoNodeStandsForIsNeverOverwritten) {
+  // Left out of the tree (a hidden file on Windows), or put there since start-up.
+  const std::string path = dir.WriteFile("Favorites/Bookmarks/Links 08/Mail.url", "not mine to replace");
+  AddHandheldLink(8, "Mail", "http://mail.example/");
+  const SyncOutcome outcome = Run();
+  ExpectSkipped(outcome, fakes.messages, {{"Mail", SkipReason::WouldOverwrite}});
+  EXPECT_EQ(files::ReadFile(path), "not mine to replace");
+  EXPECT_EQ(workspace.computer.At(LinksFolder(8)).Children(), 0);
+}
+
+TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  AddHandheldLink(3, "Locked", "http://locked.example/");
+  AddHandheldLink(3, "Locked too", "http://locked2.example/");
+  AddHandheldLink(4, "Open", "http://open.example/");
+  std::filesystem::permissions(LinksFolder(3),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+
+  const SyncOutcome outcome = Run();
+
+  ExpectSkipped(outcome, fakes.messages,
+                {{"Locked", SkipReason::WriteFailed}, {"Locked too", SkipReason::WriteFailed}});
+  EXPECT_NE(outcome.skipped[0].why.find("Links 03"), std::string::npos) << "the reason names the file";
+  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).Children(), 0);
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_TRUE(files::PathExists(ShortcutPath(4, "Open"), ""));
+  std::filesystem::permissions(LinksFolder(3), std::filesystem::perms::owner_all);
+  EXPECT_EQ(FilesIn(LinksFolder(3)), 0U);
+}
+
+TEST_F(Synchronizing, AnAddressTheFileCannotHoldIsSkipped) {
+  AddHandheldLink(5, "Snowman", "http://\u2603.example/");
+  const SyncOutcome outcome = Run();
+  ExpectSkipped(outcome, fakes.messages, {{"Snowman", SkipReason::WriteFailed}});
+  EXPECT_EQ(FilesIn(LinksFolder(5)), 0U);
+  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).Children(), 0);
+}
+
+TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
+  workspace.computer.Remove(workspace.computer.At(LinksFolder(9)).Index());
+  AddHandheldLink(9, "Nine", "http://nine.example/");
+  const SyncOutcome outcome = Run();
+  ExpectSkipped(outcome, fakes.messages, {{"Nine", SkipReason::FolderMissing}});
+  EXPECT_EQ(FilesIn(LinksFolder(9)), 0U);
+}
+
+}  // namespace
+}  // namespace linkstow::testing
