@@ -1,0 +1,281 @@
+#include "handheld/pdb_format.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/error.h"
+
+namespace linkstow::pdb {
+namespace {
+
+// Reads big-endian numbers and fixed fields at known places. Callers check the extent first;
+// the reader never sees more than the bytes it was given.
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+  [[nodiscard]] std::uint8_t U8(std::size_t at) const { return static_cast<std::uint8_t>(bytes_.at(at)); }
+  [[nodiscard]] std::uint16_t U16(std::size_t at) const {
+    return static_cast<std::uint16_t>((U8(at) << 8) | U8(at + 1));
+  }
+  [[nodiscard]] std::uint32_t U32(std::size_t at) const {
+    return (static_cast<std::uint32_t>(U8(at)) << 24) | (static_cast<std::uint32_t>(U8(at + 1)) << 16) |
+           (static_cast<std::uint32_t>(U8(at + 2)) << 8) | static_cast<std::uint32_t>(U8(at + 3));
+  }
+  template <std::size_t N>
+  [[nodiscard]] std::array<std::uint8_t, N> Field(std::size_t at) const {
+    std::array<std::uint8_t, N> field{};
+    for (std::size_t i = 0; i < N; ++i) field[i] = U8(at + i);
+    return field;
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+void PutU8(std::string& out, std::uint8_t value) { out += static_cast<char>(value); }
+void PutU16(std::string& out, std::uint16_t value) {
+  PutU8(out, static_cast<std::uint8_t>(value >> 8));
+  PutU8(out, static_cast<std::uint8_t>(value & 0xFF));
+}
+void PutU32(std::string& out, std::uint32_t value) {
+  PutU16(out, static_cast<std::uint16_t>(value >> 16));
+  PutU16(out, static_cast<std::uint16_t>(value & 0xFFFF));
+}
+template <std::size_t N>
+void PutField(std::string& out, const std::array<std::uint8_t, N>& field) {
+  for (const std::uint8_t byte : field) PutU8(out, byte);
+}
+void PutZeros(std::string& out, std::size_t count) { out.append(count, '\0'); }
+
+std::string_view AsView(const HeaderBytes& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::string Ordinal(std::size_t index, std::size_t count) {
+  return "record " + std::to_string(index + 1) + " of " + std::to_string(count);
+}
+
+// The header, the record list and the folder names: everything before the records.
+std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
+  const std::size_t size = bytes.size();
+  if (size < kHeaderSize) {
+    return "it is " + std::to_string(size) + " bytes long, shorter than its " + std::to_string(kHeaderSize) +
+           "-byte header";
+  }
+  HeaderBytes headerBytes{};
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.data()), kHeaderSize, headerBytes.begin());
+  db.header = DecodeHeader(headerBytes);
+
+  const std::size_t count = db.header.recordCount;
+  const std::size_t listEnd = kHeaderSize + kRecordEntrySize * count;
+  if (listEnd > size) {
+    return "its record list of " + std::to_string(count) + " records ends at byte " + std::to_string(listEnd) +
+           ", past the end of the file (" + std::to_string(size) + " bytes)";
+  }
+  const ByteReader in(bytes);
+  db.entries.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = kHeaderSize + kRecordEntrySize * i;
+    PdbRecordEntry entry;
+    entry.offset = in.U32(at);
+    entry.attributes = in.U8(at + 4);
+    entry.uniqueId = in.Field<kUniqueIdSize>(at + 5);
+    db.entries.push_back(entry);
+  }
+
+  const std::size_t namesStart = listEnd + kFillerSize;
+  const std::size_t namesEnd = namesStart + kFolderCount * kFolderNameSize;
+  if (namesEnd > size) {
+    return "its folder names end at byte " + std::to_string(namesEnd) + ", past the end of the file (" +
+           std::to_string(size) + " bytes)";
+  }
+  for (std::size_t i = 0; i < kFolderCount; ++i) {
+    db.pageNames.names[i] = FieldText(in.Field<kFolderNameSize>(namesStart + kFolderNameSize * i));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>& entries, std::size_t size) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::uint32_t offset = entries[i].offset;
+    if (offset > size) {
+      return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
+             ") lies past the end of the file (" + std::to_string(size) + " bytes)";
+    }
+    if (i > 0 && offset < entries[i - 1].offset) {
+      return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
+             ") is smaller than that of the record before it (" + std::to_string(entries[i - 1].offset) + ")";
+    }
+  }
+  return std::nullopt;
+}
+
+// One record, the bytes from its offset to the next record's (or the end of the file).
+std::optional<std::string> ParseRecord(std::string_view record, const std::string& which, BookmarkRecord& out) {
+  if (record.size() < kRecordPrefixSize) {
+    return which + " is " + std::to_string(record.size()) + " bytes long, shorter than its " +
+           std::to_string(kRecordPrefixSize) + "-byte prefix";
+  }
+  out.slot = static_cast<std::uint8_t>(record[0]);
+  if (out.slot >= kSlotCount) {
+    return which + " has the slot " + std::to_string(out.slot) + ", but slots run from 0 to " +
+           std::to_string(kSlotCount - 1);
+  }
+  const std::size_t titleStart = kRecordPrefixSize;
+  const std::size_t titleEnd = record.find('\0', titleStart);
+  if (titleEnd == std::string_view::npos) return "the title of " + which + " has no zero byte at its end";
+  const std::size_t extraStart = titleEnd + 1;
+  const std::size_t extraEnd = record.find('\0', extraStart);
+  if (extraEnd == std::string_view::npos) return "the ExtraText of " + which + " has no zero byte at its end";
+  // The URL runs up to the record's last byte, which ends it; the ExtraText's zero must not be
+  // that last byte.
+  const std::size_t urlStart = extraEnd + 1;
+  if (urlStart >= record.size()) return which + " ends with its ExtraText and holds no URL";
+  out.title = std::string(record.substr(titleStart, titleEnd - titleStart));
+  out.extraText = std::string(record.substr(extraStart, extraEnd - extraStart));
+  out.url = std::string(record.substr(urlStart, record.size() - 1 - urlStart));
+  return std::nullopt;
+}
+
+void CheckText(std::string_view text, const std::string& what) {
+  if (text.find('\0') != std::string_view::npos) {
+    throw Error(what + " holds a zero byte, which ends a text in the bookmark database");
+  }
+}
+
+}  // namespace
+
+HeaderBytes EncodeHeader(const PdbHeader& h) {
+  std::string out;
+  out.reserve(kHeaderSize);
+  PutField(out, h.name);
+  PutU16(out, h.attributes);
+  PutU16(out, h.version);
+  PutU32(out, h.creationDate);
+  PutU32(out, h.modificationDate);
+  PutU32(out, h.lastBackupDate);
+  PutU32(out, h.modificationNumber);
+  PutU32(out, h.appInfoOffset);
+  PutU32(out, h.sortInfoOffset);
+  PutField(out, h.type);
+  PutField(out, h.creator);
+  PutU32(out, h.uniqueIdSeed);
+  PutU32(out, h.nextRecordList);
+  PutU16(out, h.recordCount);
+  HeaderBytes bytes{};
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(out.data()), kHeaderSize, bytes.begin());
+  return bytes;
+}
+
+PdbHeader DecodeHeader(const HeaderBytes& bytes) {
+  namespace at = header_offset;
+  const ByteReader in(AsView(bytes));
+  PdbHeader h;
+  h.name = in.Field<kNameSize>(at::kName);
+  h.attributes = in.U16(at::kAttributes);
+  h.version = in.U16(at::kVersion);
+  h.creationDate = in.U32(at::kCreationDate);
+  h.modificationDate = in.U32(at::kModificationDate);
+  h.lastBackupDate = in.U32(at::kLastBackupDate);
+  h.modificationNumber = in.U32(at::kModificationNumber);
+  h.appInfoOffset = in.U32(at::kAppInfoOffset);
+  h.sortInfoOffset = in.U32(at::kSortInfoOffset);
+  h.type = in.Field<kFourCharacterSize>(at::kType);
+  h.creator = in.Field<kFourCharacterSize>(at::kCreator);
+  h.uniqueIdSeed = in.U32(at::kUniqueIdSeed);
+  h.nextRecordList = in.U32(at::kNextRecordList);
+  h.recordCount = in.U16(at::kRecordCount);
+  return h;
+}
+
+ParseResult ParseDatabase(std::string_view bytes) {
+  Database db;
+  if (auto problem = ParseFront(bytes, db)) return {std::nullopt, *std::move(problem)};
+  if (auto problem = CheckRecordOffsets(db.entries, bytes.size())) return {std::nullopt, *std::move(problem)};
+
+  const std::size_t count = db.entries.size();
+  db.records.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t start = db.entries[i].offset;
+    const std::size_t end = i + 1 < count ? db.entries[i + 1].offset : bytes.size();
+    if (auto problem = ParseRecord(bytes.substr(start, end - start), Ordinal(i, count), db.records[i])) {
+      return {std::nullopt, *std::move(problem)};
+    }
+  }
+  return {std::move(db), {}};
+}
+
+std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
+                          const std::vector<BookmarkRecord>& records) {
+  const std::size_t count = records.size();
+  if (count > std::numeric_limits<std::uint16_t>::max()) {
+    throw Error("A bookmark database holds at most 65535 records, not " + std::to_string(count));
+  }
+  for (std::size_t i = 0; i < kFolderCount; ++i) {
+    const std::string& name = folderNames.names[i];
+    if (name.size() > kFolderNameSize) {
+      throw Error("The name of folder " + std::to_string(i + 1) + " is " + std::to_string(name.size()) +
+                  " bytes long; the bookmark database holds at most " + std::to_string(kFolderNameSize));
+    }
+    CheckText(name, "The name of folder " + std::to_string(i + 1));
+  }
+  const std::size_t appInfoOffset = kHeaderSize + kRecordEntrySize * count + kFillerSize;
+  const std::size_t firstRecordOffset = appInfoOffset + kPageNamesSize;
+  std::size_t total = firstRecordOffset;
+  for (std::size_t j = 0; j < count; ++j) {
+    const BookmarkRecord& r = records[j];
+    const std::string which = "The bookmark " + std::to_string(j + 1) + " of " + std::to_string(count);
+    CheckText(r.title, which + " (its title)");
+    CheckText(r.extraText, which + " (its ExtraText)");
+    CheckText(r.url, which + " (its URL)");
+    total += kRecordOverhead + r.title.size() + r.extraText.size() + r.url.size();
+  }
+  // Every record offset must fit in 32 bits; the last one lies before the end.
+  if (total > std::numeric_limits<std::uint32_t>::max()) {
+    throw Error("The bookmarks would make a database of " + std::to_string(total) +
+                " bytes, more than its 32-bit offsets can address");
+  }
+
+  PdbHeader h = header;
+  h.recordCount = static_cast<std::uint16_t>(count);
+  h.appInfoOffset = static_cast<std::uint32_t>(appInfoOffset);
+  h.sortInfoOffset = 0;
+
+  std::string out;
+  out.reserve(total);
+  const HeaderBytes headerBytes = EncodeHeader(h);
+  out.append(AsView(headerBytes));
+
+  std::size_t offset = firstRecordOffset;
+  for (std::size_t j = 0; j < count; ++j) {
+    PutU32(out, static_cast<std::uint32_t>(offset));
+    PutU8(out, kWrittenRecordAttributes);
+    PutU8(out, kWrittenUniqueIdHigh);
+    PutU8(out, kWrittenUniqueIdMiddle);
+    PutU8(out, static_cast<std::uint8_t>(j & 0xFF));
+    const BookmarkRecord& r = records[j];
+    offset += kRecordOverhead + r.title.size() + r.extraText.size() + r.url.size();
+  }
+  PutZeros(out, kFillerSize);
+
+  for (const std::string& name : folderNames.names) {
+    out += name;
+    PutZeros(out, kFolderNameSize - name.size());
+  }
+  PutZeros(out, kPageNamesTailSize);
+
+  for (const BookmarkRecord& r : records) {
+    PutU8(out, r.slot);
+    PutZeros(out, kRecordPrefixSize - 1);
+    out += r.title;
+    PutZeros(out, 1);
+    out += r.extraText;
+    PutZeros(out, 1);
+    out += r.url;
+    PutZeros(out, 1);
+  }
+  return out;
+}
+
+}  // namespace linkstow::pdb

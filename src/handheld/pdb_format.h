@@ -1,0 +1,176 @@
+#pragma once
+
+// The handheld browser's bookmark database, a Palm database file (PDB), byte by byte. This is
+// the one module that knows the layout: the loader, the writer, the information report and the
+// console companion all go through it.
+//
+// Every number is unsigned and big-endian; offsets count bytes from the start of the file.
+//
+//   offset      size    part
+//   0           78      PdbHeader
+//   78          8 x n   record list: one PdbRecordEntry per record
+//   78 + 8n     2       filler: zero when written, skipped whatever it holds when read
+//   80 + 8n     166     application-info block, PageNames: ten folder names of 16 bytes each
+//                       (zero-padded; a name of 16 bytes has no zero), then six zero bytes
+//   246 + 8n    rest    the n BookmarkRecords, one after the other, in record-list order
+//
+//   PdbHeader     0 name[32]  32 attributes u16  34 version u16  36 creation date u32
+//                 40 modification date u32  44 last backup date u32  48 modification number u32
+//                 52 app-info offset u32  56 sort-info offset u32  60 type[4]  64 creator[4]
+//                 68 unique-ID seed u32  72 next record list u32  76 record count u16
+//   PdbRecordEntry  0 record offset u32  4 attributes u8  5 unique ID[3]
+//   BookmarkRecord  0 slot u8 (10 x folder index + position)  1 reserved[7]  8 title, 0,
+//                   ExtraText, 0, URL, 0
+//
+// A record runs from its offset to the next record's offset, the last one to the end of the
+// file; its last byte is the URL's terminating zero and not part of the URL. The reader takes
+// the folder names from right after the filler and never consults the app-info offset, as the
+// handheld's own files always put them there.
+//
+// Texts here are the file's own bytes (Windows-1252); converting them is the caller's business.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace linkstow::pdb {
+
+inline constexpr std::size_t kHeaderSize = 78;
+inline constexpr std::size_t kNameSize = 32;
+inline constexpr std::size_t kFourCharacterSize = 4;  // type and creator
+inline constexpr std::size_t kRecordEntrySize = 8;
+inline constexpr std::size_t kUniqueIdSize = 3;
+inline constexpr std::size_t kFillerSize = 2;
+inline constexpr std::size_t kFolderCount = 10;
+inline constexpr std::size_t kFolderNameSize = 16;
+inline constexpr std::size_t kPageNamesTailSize = 6;
+inline constexpr std::size_t kPageNamesSize = kFolderCount * kFolderNameSize + kPageNamesTailSize;  // 166
+inline constexpr std::size_t kRecordPrefixSize = 8;  // the slot and seven reserved bytes
+// A record's length beyond its three texts: the prefix and the three terminating zeros.
+inline constexpr std::size_t kRecordOverhead = kRecordPrefixSize + 3;
+
+inline constexpr int kLinksPerFolder = 10;
+inline constexpr int kSlotCount = static_cast<int>(kFolderCount) * kLinksPerFolder;  // slots 0 … 99
+
+// What the writer puts in every record-list entry: the record-dirty flag (category 0), and the
+// unique ID 0x42 0xF0 followed by the record's number in the list.
+inline constexpr std::uint8_t kWrittenRecordAttributes = 0x40;
+inline constexpr std::uint8_t kWrittenUniqueIdHigh = 0x42;
+inline constexpr std::uint8_t kWrittenUniqueIdMiddle = 0xF0;
+
+// Where the header's fields lie.
+namespace header_offset {
+inline constexpr std::size_t kName = 0;
+inline constexpr std::size_t kAttributes = 32;
+inline constexpr std::size_t kVersion = 34;
+inline constexpr std::size_t kCreationDate = 36;
+inline constexpr std::size_t kModificationDate = 40;
+inline constexpr std::size_t kLastBackupDate = 44;
+inline constexpr std::size_t kModificationNumber = 48;
+inline constexpr std::size_t kAppInfoOffset = 52;
+inline constexpr std::size_t kSortInfoOffset = 56;
+inline constexpr std::size_t kType = 60;
+inline constexpr std::size_t kCreator = 64;
+inline constexpr std::size_t kUniqueIdSeed = 68;
+inline constexpr std::size_t kNextRecordList = 72;
+inline constexpr std::size_t kRecordCount = 76;
+}  // namespace header_offset
+
+using HeaderBytes = std::array<std::uint8_t, kHeaderSize>;
+
+struct PdbHeader {
+  std::array<std::uint8_t, kNameSize> name{};  // zero-padded
+  std::uint16_t attributes = 0;
+  std::uint16_t version = 0;
+  std::uint32_t creationDate = 0;  // seconds
+  std::uint32_t modificationDate = 0;
+  std::uint32_t lastBackupDate = 0;
+  std::uint32_t modificationNumber = 0;
+  std::uint32_t appInfoOffset = 0;
+  std::uint32_t sortInfoOffset = 0;
+  std::array<std::uint8_t, kFourCharacterSize> type{};
+  std::array<std::uint8_t, kFourCharacterSize> creator{};
+  std::uint32_t uniqueIdSeed = 0;
+  std::uint32_t nextRecordList = 0;
+  std::uint16_t recordCount = 0;
+
+  friend bool operator==(const PdbHeader&, const PdbHeader&) = default;
+};
+
+HeaderBytes EncodeHeader(const PdbHeader& header);
+PdbHeader DecodeHeader(const HeaderBytes& bytes);
+
+// The bytes of a fixed text field up to its first zero byte (all of them when there is none).
+template <std::size_t N>
+std::string FieldText(const std::array<std::uint8_t, N>& field) {
+  std::size_t end = 0;
+  while (end < N && field[end] != 0) ++end;
+  return std::string(reinterpret_cast<const char*>(field.data()), end);
+}
+
+// A fixed text field holding `text`, zero-padded; a longer text is cut to the field.
+template <std::size_t N>
+std::array<std::uint8_t, N> TextField(std::string_view text) {
+  std::array<std::uint8_t, N> field{};
+  for (std::size_t i = 0; i < N && i < text.size(); ++i) field[i] = static_cast<std::uint8_t>(text[i]);
+  return field;
+}
+
+struct PdbRecordEntry {
+  std::uint32_t offset = 0;
+  std::uint8_t attributes = 0;
+  std::array<std::uint8_t, kUniqueIdSize> uniqueId{};
+
+  friend bool operator==(const PdbRecordEntry&, const PdbRecordEntry&) = default;
+};
+
+// The ten folder names, as their bytes without padding (at most 16 each).
+struct PageNames {
+  std::array<std::string, kFolderCount> names;
+
+  friend bool operator==(const PageNames&, const PageNames&) = default;
+};
+
+struct BookmarkRecord {
+  std::uint8_t slot = 0;
+  std::string title;
+  std::string extraText;
+  std::string url;
+
+  friend bool operator==(const BookmarkRecord&, const BookmarkRecord&) = default;
+};
+
+// Folder number, 1 … 10, that a slot below kSlotCount places its record in.
+constexpr int FolderOfSlot(std::uint8_t slot) { return slot / kLinksPerFolder + 1; }
+
+struct Database {
+  PdbHeader header;
+  std::vector<PdbRecordEntry> entries;  // in record-list order
+  PageNames pageNames;
+  std::vector<BookmarkRecord> records;  // one per entry, in the same order
+};
+
+// A parsed database, or what is wrong with the bytes, in words that can follow "is damaged: ".
+struct ParseResult {
+  std::optional<Database> database;
+  std::string problem;
+};
+
+// Reads a whole database. Every length and offset is checked against the bytes before it is
+// used; nothing outside `bytes` is ever read.
+ParseResult ParseDatabase(std::string_view bytes);
+
+// The bytes of a database with these folder names and records, in this order. The header is
+// kept as given except for the record count, the app-info offset (80 + 8n) and the sort-info
+// offset (0: no sort-info block is written); the modification number is the caller's. Records
+// get the attributes 0x40 and the unique IDs 0x42 0xF0 j (j's low byte). Raises an Error when a
+// folder name is longer than 16 bytes, a text holds a zero byte, or the records do not fit the
+// format's 16-bit count and 32-bit offsets.
+std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
+                          const std::vector<BookmarkRecord>& records);
+
+}  // namespace linkstow::pdb

@@ -1,0 +1,157 @@
+#pragma once
+
+// Bookmark databases made byte by byte for the handheld tests, the fuzzer's seed corpus and the
+// benchmarks: a typical header, records by folder, and the small edits that damage a file in
+// one particular way.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "handheld/pdb_format.h"
+
+namespace linkstow::testing {
+
+// A header such as the handheld's backup holds: every kept field set to something other than
+// zero, so a writer that drops one is caught.
+inline pdb::PdbHeader SampleHeader() {
+  pdb::PdbHeader h;
+  h.name = pdb::TextField<pdb::kNameSize>("Blazer Bookmarks");
+  h.attributes = 0x0008;  // backup
+  h.version = 3;
+  h.creationDate = 0xB9E5A0C1;
+  h.modificationDate = 0xBA0B1F02;
+  h.lastBackupDate = 0xBA0B2003;
+  h.modificationNumber = 5;
+  h.appInfoOffset = 0;  // recomputed by every writer
+  h.sortInfoOffset = 0;
+  h.type = pdb::TextField<4>("DATA");
+  h.creator = pdb::TextField<4>("BLZ5");
+  h.uniqueIdSeed = 0x00F04200;
+  h.nextRecordList = 0;
+  return h;
+}
+
+inline pdb::PageNames SampleFolderNames() {
+  pdb::PageNames names;
+  for (std::size_t i = 0; i < pdb::kFolderCount; ++i) names.names[i] = "Folder " + std::to_string(i + 1);
+  return names;
+}
+
+inline pdb::BookmarkRecord Bookmark(std::uint8_t slot, std::string title, std::string url, std::string extra = "") {
+  return {slot, std::move(title), std::move(extra), std::move(url)};
+}
+
+// `perFolder[f]` links in folder f + 1, slots in order, titled "Link <k>" with the URL
+// "http://example.com/<k>" (padded to `urlLength` when given) and the ExtraText "extra <k>".
+inline std::vector<pdb::BookmarkRecord> BookmarksByFolder(const std::vector<int>& perFolder,
+                                                          std::size_t urlLength = 0) {
+  std::vector<pdb::BookmarkRecord> records;
+  int k = 0;
+  for (std::size_t f = 0; f < perFolder.size(); ++f) {
+    for (int i = 0; i < perFolder[f]; ++i, ++k) {
+      std::string url = "http://example.com/" + std::to_string(k);
+      if (url.size() < urlLength) url += "/" + std::string(urlLength - url.size() - 1, 'p');
+      records.push_back(Bookmark(static_cast<std::uint8_t>(f * 10 + static_cast<std::size_t>(i)),
+                                 "Link " + std::to_string(k), url, "extra " + std::to_string(k)));
+    }
+  }
+  return records;
+}
+
+// `count` records whose slots cycle through 0 … 99, as a database far larger than the handheld
+// keeps may arrive; every folder then holds count / 10 links.
+inline std::vector<pdb::BookmarkRecord> CyclingBookmarks(std::size_t count, std::size_t urlLength = 40) {
+  std::vector<pdb::BookmarkRecord> records;
+  records.reserve(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    std::string url = "http://example.com/" + std::to_string(k) + "/";
+    if (url.size() < urlLength) url += std::string(urlLength - url.size(), 'q');
+    records.push_back(Bookmark(static_cast<std::uint8_t>(k % 100), "Link " + std::to_string(k), url, ""));
+  }
+  return records;
+}
+
+inline std::string SampleDatabase(const std::vector<pdb::BookmarkRecord>& records = {}) {
+  return pdb::BuildDatabase(SampleHeader(), SampleFolderNames(), records);
+}
+
+// Big-endian edits of a file made above.
+inline void PutU32At(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (std::size_t i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>((value >> (8 * (3 - i))) & 0xFF);
+}
+inline void PutU16At(std::string& bytes, std::size_t at, std::uint16_t value) {
+  bytes.at(at) = static_cast<char>(value >> 8);
+  bytes.at(at + 1) = static_cast<char>(value & 0xFF);
+}
+inline std::uint32_t U32At(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes.at(at + i));
+  return value;
+}
+inline std::uint16_t U16At(std::string_view bytes, std::size_t at) {
+  return static_cast<std::uint16_t>((static_cast<std::uint8_t>(bytes.at(at)) << 8) |
+                                    static_cast<std::uint8_t>(bytes.at(at + 1)));
+}
+// Where record-list entry i lies.
+inline std::size_t EntryAt(std::size_t i) { return pdb::kHeaderSize + pdb::kRecordEntrySize * i; }
+
+// One way of damaging a database, and the words the loader's message must hold.
+struct Damage {
+  const char* name;
+  std::string bytes;
+  const char* expected;  // part of the problem described
+};
+
+// Every damage the loader must recognise, each applied to an otherwise sound three-record file.
+inline std::vector<Damage> DamagedDatabases() {
+  const std::vector<pdb::BookmarkRecord> three = {Bookmark(0, "abc", "x"), Bookmark(1, "de", "http://y"),
+                                                  Bookmark(2, "fgh", "http://z", "more")};
+  const std::string good = SampleDatabase(three);
+  std::vector<Damage> damages;
+
+  damages.push_back({"Empty", "", "0 bytes long, shorter than its 78-byte header"});
+  damages.push_back({"ShorterThanHeader", good.substr(0, 77), "77 bytes long, shorter than its 78-byte header"});
+
+  std::string longList = good;
+  PutU16At(longList, pdb::header_offset::kRecordCount, 60);  // 78 + 480 bytes of list
+  damages.push_back({"RecordListPastEnd", longList, "record list of 60 records ends at byte 558"});
+
+  damages.push_back({"FolderNamesCut", good.substr(0, EntryAt(3) + 2 + 100), "folder names end at byte 264"});
+
+  std::string pastEnd = good;
+  PutU32At(pastEnd, EntryAt(1), static_cast<std::uint32_t>(good.size() + 1));
+  damages.push_back({"OffsetPastEnd", pastEnd, "offset of record 2 of 3"});
+
+  std::string decreasing = good;
+  PutU32At(decreasing, EntryAt(2), U32At(good, EntryAt(1)) - 1);
+  damages.push_back({"OffsetsDecrease", decreasing, "smaller than that of the record before it"});
+
+  std::string shortRecord = good;
+  PutU32At(shortRecord, EntryAt(1), U32At(good, EntryAt(2)) - 7);
+  damages.push_back({"RecordShorterThanPrefix", shortRecord, "record 2 of 3 is 7 bytes long, shorter than its 8-byte"});
+
+  std::string emptyLast = good;
+  PutU32At(emptyLast, EntryAt(2), static_cast<std::uint32_t>(good.size()));
+  damages.push_back({"LastRecordEmpty", emptyLast, "record 3 of 3 is 0 bytes long"});
+
+  std::string slot100 = good;
+  slot100.at(U32At(good, EntryAt(1))) = static_cast<char>(100);
+  damages.push_back({"Slot100", slot100, "record 2 of 3 has the slot 100"});
+
+  std::string slot255 = good;
+  slot255.at(U32At(good, EntryAt(0))) = static_cast<char>(255);
+  damages.push_back({"Slot255", slot255, "record 1 of 3 has the slot 255"});
+
+  // The last record cut to its prefix and title, with no zero after the title.
+  const std::size_t lastStart = U32At(good, EntryAt(2));
+  damages.push_back({"TitleWithoutZero", good.substr(0, lastStart + 8 + 3), "title of record 3 of 3 has no zero"});
+  damages.push_back({"ExtraWithoutZero", good.substr(0, lastStart + 8 + 4 + 4), "ExtraText of record 3 of 3"});
+  // The ExtraText's zero is the record's last byte: no room for the URL.
+  damages.push_back({"NoUrl", good.substr(0, lastStart + 8 + 4 + 5), "record 3 of 3 ends with its ExtraText"});
+  return damages;
+}
+
+}  // namespace linkstow::testing

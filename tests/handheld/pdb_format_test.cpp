@@ -1,0 +1,193 @@
+#include "handheld/pdb_format.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "handheld/database_fixtures.h"
+#include "platform/error.h"
+
+namespace linkstow::pdb {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::Bookmark;
+using testing::SampleDatabase;
+using testing::SampleFolderNames;
+using testing::SampleHeader;
+using testing::U16At;
+using testing::U32At;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string out;
+  for (const int v : values) out += static_cast<char>(v);
+  return out;
+}
+
+TEST(PdbHeader, EveryFieldLiesWhereTheLayoutSays) {
+  HeaderBytes bytes{};
+  for (std::size_t i = 0; i < kHeaderSize; ++i) bytes[i] = static_cast<std::uint8_t>(i + 1);
+  const PdbHeader h = DecodeHeader(bytes);
+  EXPECT_EQ(h.name[0], 1);
+  EXPECT_EQ(h.name[31], 32);
+  EXPECT_EQ(h.attributes, 0x2122);
+  EXPECT_EQ(h.version, 0x2324);
+  EXPECT_EQ(h.creationDate, 0x25262728U);
+  EXPECT_EQ(h.modificationDate, 0x292A2B2CU);
+  EXPECT_EQ(h.lastBackupDate, 0x2D2E2F30U);
+  EXPECT_EQ(h.modificationNumber, 0x31323334U);
+  EXPECT_EQ(h.appInfoOffset, 0x35363738U);
+  EXPECT_EQ(h.sortInfoOffset, 0x393A3B3CU);
+  EXPECT_EQ(h.type, (std::array<std::uint8_t, 4>{0x3D, 0x3E, 0x3F, 0x40}));
+  EXPECT_EQ(h.creator, (std::array<std::uint8_t, 4>{0x41, 0x42, 0x43, 0x44}));
+  EXPECT_EQ(h.uniqueIdSeed, 0x45464748U);
+  EXPECT_EQ(h.nextRecordList, 0x494A4B4CU);
+  EXPECT_EQ(h.recordCount, 0x4D4E);
+  EXPECT_EQ(EncodeHeader(h), bytes);
+}
+
+TEST(BuildDatabase, EmptyDatabaseEndsAfterItsFolderNames) {
+  const std::string db = SampleDatabase();
+  ASSERT_EQ(db.size(), 246U);
+  EXPECT_EQ(U16At(db, header_offset::kRecordCount), 0);
+  EXPECT_EQ(U32At(db, header_offset::kAppInfoOffset), 80U);
+  EXPECT_EQ(db.substr(78, 2), Bytes({0, 0}));
+  EXPECT_EQ(db.substr(80, 16), std::string("Folder 1") + std::string(8, '\0'));
+  EXPECT_EQ(db.substr(240, 6), std::string(6, '\0'));
+}
+
+TEST(BuildDatabase, OneBookmarkGivesTheExactBytes) {
+  const std::string db = SampleDatabase({Bookmark(0, "abc", "x")});
+  std::string names;
+  for (const std::string& name : SampleFolderNames().names) names += name + std::string(16 - name.size(), '\0');
+  PdbHeader header = SampleHeader();
+  header.recordCount = 1;
+  header.appInfoOffset = 88;
+  const HeaderBytes headerBytes = EncodeHeader(header);
+  const std::string expected = std::string(headerBytes.begin(), headerBytes.end()) +
+                               Bytes({0, 0, 0, 254, 0x40, 0x42, 0xF0, 0x00}) + Bytes({0, 0}) + names +
+                               std::string(6, '\0') + Bytes({0, 0, 0, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0, 0, 'x', 0});
+  EXPECT_EQ(db.size(), 269U);
+  EXPECT_EQ(db, expected);
+}
+
+TEST(BuildDatabase, KeepsTheHeaderButCountOffsetsAndSortInfo) {
+  PdbHeader header = SampleHeader();
+  header.sortInfoOffset = 0x1234;
+  header.appInfoOffset = 0x999;
+  header.recordCount = 77;
+  const std::string db = BuildDatabase(header, SampleFolderNames(), {Bookmark(0, "a", "b"), Bookmark(1, "c", "d")});
+  HeaderBytes written{};
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(db.data()), kHeaderSize, written.begin());
+  PdbHeader expected = SampleHeader();
+  expected.recordCount = 2;
+  expected.appInfoOffset = 96;
+  expected.sortInfoOffset = 0;
+  EXPECT_EQ(DecodeHeader(written), expected);
+  // Record offsets follow the record lengths: 11 + 1 + 0 + 1.
+  EXPECT_EQ(U32At(db, testing::EntryAt(0)), 262U);
+  EXPECT_EQ(U32At(db, testing::EntryAt(1)), 275U);
+}
+
+TEST(BuildDatabase, FolderNameOfSixteenBytesFillsItsFieldWithoutZero) {
+  PageNames names;
+  names.names[0] = "ABCDEFGHIJKLMNOP";
+  names.names[1] = "ABCDEFGHIJKLMNO";
+  const std::string db = BuildDatabase(SampleHeader(), names, {});
+  EXPECT_EQ(db.substr(80, 16), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(db.substr(96, 16), std::string("ABCDEFGHIJKLMNO") + '\0');
+  const ParseResult parsed = ParseDatabase(db);
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  EXPECT_EQ(parsed.database->pageNames, names);
+}
+
+TEST(BuildDatabase, RefusesWhatTheFileCannotHold) {
+  PageNames longName;
+  longName.names[3] = std::string(17, 'n');
+  EXPECT_THROW(BuildDatabase(SampleHeader(), longName, {}), Error);
+  PageNames zeroName;
+  zeroName.names[3] = std::string("a\0b", 3);
+  EXPECT_THROW(BuildDatabase(SampleHeader(), zeroName, {}), Error);
+  for (const BookmarkRecord& record : {Bookmark(0, std::string("a\0", 2), "u"), Bookmark(0, "a", std::string("u\0", 2)),
+                                       Bookmark(0, "a", "u", std::string("\0e", 2))}) {
+    EXPECT_THROW(BuildDatabase(SampleHeader(), SampleFolderNames(), {record}), Error);
+  }
+  EXPECT_THROW(BuildDatabase(SampleHeader(), SampleFolderNames(), std::vector<BookmarkRecord>(65536)), Error);
+}
+
+TEST(BuildDatabase, TenThousandRecordsKeepCountAndNumberTheirIdsByLowByte) {
+  const std::string db = SampleDatabase(testing::CyclingBookmarks(10000));
+  EXPECT_EQ(U16At(db, header_offset::kRecordCount), 10000);
+  EXPECT_EQ(static_cast<std::uint8_t>(db.at(testing::EntryAt(257) + 7)), 1);
+  const ParseResult parsed = ParseDatabase(db);
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  EXPECT_EQ(parsed.database->records.size(), 10000U);
+  EXPECT_EQ(parsed.database->records[9999].slot, 99);
+}
+
+TEST(ParseDatabase, ReadsBackWhatWasBuilt) {
+  const std::vector<BookmarkRecord> records = {Bookmark(32, "third of four", "http://a", "x\x01y"),
+                                               Bookmark(0, "", "", ""), Bookmark(99, "last", "http://b")};
+  const std::string db = SampleDatabase(records);
+  const ParseResult parsed = ParseDatabase(db);
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  PdbHeader header = SampleHeader();
+  header.recordCount = 3;
+  header.appInfoOffset = 104;
+  EXPECT_EQ(parsed.database->header, header);
+  EXPECT_EQ(parsed.database->pageNames, SampleFolderNames());
+  EXPECT_EQ(parsed.database->records, records);
+  ASSERT_EQ(parsed.database->entries.size(), 3U);
+  EXPECT_EQ(parsed.database->entries[2],
+            (PdbRecordEntry{U32At(db, testing::EntryAt(2)), 0x40, {0x42, 0xF0, 0x02}}));
+}
+
+TEST(ParseDatabase, RecordsExtendToTheNextOffsetAndTheLastToTheEnd) {
+  // The URL is everything after the second zero up to the record's last byte, whatever that is.
+  std::string db = SampleDatabase({Bookmark(0, "t", "url"), Bookmark(1, "u", "v")});
+  db.back() = 'Z';
+  db += "tail";
+  const ParseResult parsed = ParseDatabase(db);
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  EXPECT_EQ(parsed.database->records[0].url, "url");
+  EXPECT_EQ(parsed.database->records[1].url, std::string("vZtai"));
+}
+
+TEST(ParseDatabase, ReadsFolderNamesAfterTheFillerWhateverTheAppInfoOffsetSays) {
+  std::string db = SampleDatabase({Bookmark(0, "t", "u")});
+  testing::PutU32At(db, header_offset::kAppInfoOffset, 5000);
+  db[testing::EntryAt(1)] = 'Q';  // the filler is skipped whatever it holds
+  const ParseResult parsed = ParseDatabase(db);
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  EXPECT_EQ(parsed.database->pageNames.names[0], "Folder 1");
+}
+
+class DamagedDatabase : public ::testing::TestWithParam<testing::Damage> {};
+
+TEST_P(DamagedDatabase, IsRefusedWithItsReason) {
+  const testing::Damage& damage = GetParam();
+  const ParseResult parsed = ParseDatabase(damage.bytes);
+  EXPECT_FALSE(parsed.database);
+  EXPECT_THAT(parsed.problem, HasSubstr(damage.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedDatabase, ::testing::ValuesIn(testing::DamagedDatabases()),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ParseDatabase, EveryTruncationIsReadWithinItsBytes) {
+  // Each prefix gets a buffer of exactly its size, so a read past it would be caught by the
+  // sanitizers (and by the checked reads) rather than land in the rest of the file.
+  const std::string db = SampleDatabase({Bookmark(0, "abc", "x"), Bookmark(11, "de", "http://y", "e")});
+  for (std::size_t size = 0; size < db.size(); ++size) {
+    const std::unique_ptr<char[]> copy(new char[size == 0 ? 1 : size]);
+    std::copy_n(db.data(), size, copy.get());
+    const ParseResult parsed = ParseDatabase(std::string_view(copy.get(), size));
+    // Up to the byte after the last record's ExtraText, something the reader needs is missing.
+    if (size <= 290) {
+      EXPECT_FALSE(parsed.database) << size;
+      EXPECT_FALSE(parsed.problem.empty()) << size;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace linkstow::pdb
