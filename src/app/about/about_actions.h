@@ -1,0 +1,80 @@
+#pragma once
+
+// What the About window does, without the window: the texts it opens with, the system
+// information tool, the support page and the hand-chosen database. The window only shows
+// these texts and calls these actions.
+
+#include <optional>
+#include <string>
+
+#include "platform/registry.h"
+#include "platform/ui_seams.h"
+#include "trees/workspace.h"
+
+namespace linkstow {
+
+inline constexpr const char* kAboutCaption = "About ";
+inline constexpr const char* kAboutVersion = "1.3 ";
+inline constexpr const char* kAboutDescription =
+    "Import your favorite internet links from your PC to your handheld device and vice versa.  No more "
+    "copying down, memorizing long URL links, or juggling your links through e-mail just to visit your "
+    "favorite websites.  With the Linkstow, you can synchronize your website links from your handheld to "
+    "your "
+    "PC with just a click of a button!";
+inline constexpr const char* kAboutSupportLabel = "Visit our website for support and FAQ:";
+inline constexpr const char* kAboutCloseCaption = "Close";
+inline constexpr const char* kAboutSysInfoCaption = "&System Info...";
+inline constexpr const char* kAboutDatabasePathLabel = "Database Path:";
+inline constexpr const char* kAboutBrowseCaption = "Browse";
+
+inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+
+// The support page's address: the REG_SZ value "LSW-SupportURL" in the settings key, else the
+// default. Only http and https addresses are taken from the setting, since the shell would
+// run a program given in its place.
+inline constexpr const char* kSupportAddressValue = "LSW-SupportURL";
+inline constexpr const char* kDefaultSupportAddress = "https://linkstow.example.org/support";
+
+inline constexpr const char* kSysInfoPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+inline constexpr const char* kSysInfoPathValue = "PATH";
+inline constexpr const char* kSysInfoFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+inline constexpr const char* kSysInfoFolderValue = "MSINFO";
+inline constexpr const char* kSysInfoProgram = "MSINFO32.EXE";
+
+inline constexpr const char* kBrowseTitle = "Specify Bookmark Database Path";
+inline constexpr const char* kBrowseFilterName = "Bookmark Database";
+inline constexpr const char* kBrowseFilterPattern = "*Bookmarks.pdb";
+#ifdef _WIN32
+inline constexpr const char* kBrowseInitialFolder = "C:\\";
+#else
+inline constexpr const char* kBrowseInitialFolder = "/";
+#endif
+
+// The window's texts as it opens.
+struct AboutTexts {
+  std::string caption;         // the window
+  std::string version;         // lblVersion
+  std::string description;     // lblDescription
+  std::string supportLabel;    // Label1
+  std::string supportAddress;  // Label2
+  std::string databasePath;    // txtDBPath: DatabasePath, empty when none is chosen
+};
+
+std::string SupportAddress(Registry& registry);
+
+AboutTexts OpenAbout(const Workspace& workspace, Registry& registry);
+
+// Starts the system information tool: the program named by "PATH" of the MSINFO key, with the
+// arguments its command line gives, else MSINFO32.EXE in the folder named by "MSINFO". Every
+// failure ends in the message "System Information Is Unavailable At This Time".
+void StartSysInfo(Registry& registry, Seams& seams);
+
+// Opens the support page with the shell's "open" action; the result is not looked at.
+void OpenSupportLink(const std::string& address, Seams& seams);
+
+// The file dialog for a bookmark database. A picked file, in lower case, becomes DatabasePath
+// for the rest of the run and is returned for txtDBPath. Cancel or any failure changes nothing
+// and returns nullopt.
+std::optional<std::string> Browse(Workspace& workspace, Seams& seams);
+
+}  // namespace linkstow

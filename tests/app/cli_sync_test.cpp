@@ -1,0 +1,201 @@
+// Runs the built linkstow-cli on a made-up profile: a settings file, a HotSync folder with one
+// user and a bookmark database, and a Favorites folder, all in a fresh temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "handheld/pdb_format.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/temp_dir.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace linkstow {
+namespace {
+
+struct Link {
+  int folder;  // 1 … 10
+  std::string title;
+  std::string url;
+};
+
+std::string ShortcutBytes(const std::string& url) {
+  return "[Default]\r\nBASEURL=" + url + "\r\n[InternetShortcut]\r\nURL=" + url + "\r\n";
+}
+
+std::string DatabaseBytes(const std::vector<Link>& links) {
+  pdb::PdbHeader header;
+  header.name = pdb::TextField<pdb::kNameSize>("Bookmarks");
+  header.type = pdb::TextField<pdb::kFourCharacterSize>("DATA");
+  header.creator = pdb::TextField<pdb::kFourCharacterSize>("BLZR");
+  pdb::PageNames names;
+  for (std::size_t i = 0; i < pdb::kFolderCount; ++i) names.names[i] = "Folder " + std::to_string(i + 1);
+  std::vector<pdb::BookmarkRecord> records;
+  std::vector<int> used(pdb::kFolderCount + 1, 0);
+  for (const Link& link : links) {
+    const int position = used[static_cast<std::size_t>(link.folder)]++;
+    records.push_back(
+        {static_cast<std::uint8_t>(10 * (link.folder - 1) + position), link.title, "", link.url});
+  }
+  return pdb::BuildDatabase(header, names, records);
+}
+
+// users.dat with the one user "Jane": no class header, then the first user record.
+std::string UsersDat() {
+  return std::string("\x01\x00\x00\x00", 4) + std::string(4, '\0') + '\0' + "\x04Jane";
+}
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class CliSync : public ::testing::Test {
+ protected:
+  CliSync() {
+    favorites = dir.MakeFolder("Favorites");
+    dir.WriteFile("Palm/users.dat", UsersDat());
+    registry =
+        dir.WriteFile("registry.reg",
+                      "Windows Registry Editor Version 5.00\n\n"
+                      "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell "
+                      "Folders]\n\"Favorites\"=\"" +
+                          favorites +
+                          "\"\n\n"
+                          "[HKEY_CURRENT_USER\\Software\\U.S. Robotics\\Pilot Desktop\\Core]\n\"Path\"=\"" +
+                          dir.Join("Palm") +
+                          "\"\n\n"
+                          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n\"LSW-HotSyncID\"=\"Jane\"\n");
+  }
+
+  void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "the console test runs the companion as a POSIX process";
+#endif
+  }
+
+  void WriteDatabase(const std::vector<Link>& links) const {
+    dir.WriteFile("Palm/Jane/Backup/Bookmarks.PDB", DatabaseBytes(links));
+  }
+
+  std::string Shortcut(int folder, const std::string& name) const {
+    return JoinPath(JoinPath(JoinPath(favorites, "Bookmarks"),
+                             std::string("Links ") + (folder < 10 ? "0" : "") + std::to_string(folder)),
+                    name + ".url");
+  }
+
+  // The test's own paths hold no single quote, so quoting them for the shell is safe.
+  RunResult Run(const std::string& arguments) const {
+    const std::string out = dir.Join("stdout.txt");
+    const std::string err = dir.Join("stderr.txt");
+    const std::string command = "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" + out +
+                                "' 2>'" + err + "' </dev/null";
+    RunResult result;
+    const int status = std::system(command.c_str());
+#ifndef _WIN32
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#else
+    result.exitCode = status;
+#endif
+    result.out = files::ReadFile(out);
+    result.err = files::ReadFile(err);
+    return result;
+  }
+
+  RunResult Sync(const std::string& answer = "") const {
+    return Run("sync --registry '" + registry + "'" + (answer.empty() ? "" : " " + answer));
+  }
+
+  test_support::TempDir dir;
+  std::string favorites;
+  std::string registry;
+};
+
+const std::string kWarning =
+    "We advise you to rename duplicate title links (even though URL links are different) on your Palm device "
+    "to "
+    "avoid conflicts during synchronization.  Are you sure you want to continue?\r\n\r\n"
+    "Bookmark 03: News\r\nBookmark 01: News\r\n\n";
+
+TEST_F(CliSync, CopiesTheMissingLinksAndPrintsEachMessage) {
+  WriteDatabase({{2, "Weather", "http://weather.example/"}, {10, "Mail", "http://mail.example/"}});
+
+  const RunResult first = Sync();
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, "Links Synchronized.\n");
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(files::ReadFile(Shortcut(2, "Weather")), ShortcutBytes("http://weather.example/"));
+  EXPECT_EQ(files::ReadFile(Shortcut(10, "Mail")), ShortcutBytes("http://mail.example/"));
+
+  // The second run starts from the disk again and finds both links there.
+  files::WriteFile(Shortcut(2, "Weather"), ShortcutBytes("http://kept.example/"));
+  const RunResult second = Sync();
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.out, "Links Synchronized.\n");
+  EXPECT_EQ(files::ReadFile(Shortcut(2, "Weather")), ShortcutBytes("http://kept.example/"));
+}
+
+struct AnswerCase {
+  const char* arguments;
+  bool copies;
+};
+
+class CliSyncAnswers : public CliSync, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(CliSyncAnswers, TheDuplicateWarningIsAnsweredFromTheCommandLine) {
+  WriteDatabase({{1, "News", "http://one.example/"}, {3, "News", "http://three.example/"}});
+  const RunResult result = Sync(GetParam().arguments);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, GetParam().copies ? kWarning + "Links Synchronized.\n" : kWarning);
+  EXPECT_EQ(files::PathExists(Shortcut(1, "News"), ""), GetParam().copies);
+  EXPECT_EQ(files::PathExists(Shortcut(3, "News"), ""), GetParam().copies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CliSyncAnswers,
+                         ::testing::Values(AnswerCase{"--yes", true}, AnswerCase{"--no", false},
+                                           AnswerCase{"", false}));
+
+TEST_F(CliSync, LinksThatCannotBeCopiedArePrintedBeforeTheEnd) {
+  dir.WriteFile("Favorites/Bookmarks/Links 01/News.url", ShortcutBytes("http://pc.example/"));
+  WriteDatabase({{1, "news", "http://handheld.example/"}});
+  const RunResult result = Sync();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(
+      result.out,
+      "These links were not copied to the computer:\r\n\r\nBookmark 01: news (its file \"news.url\" would "
+      "overwrite \"News.url\", the file of the link \"News\")\r\n\nLinks Synchronized.\n");
+  EXPECT_EQ(files::ReadFile(Shortcut(1, "News")), ShortcutBytes("http://pc.example/"));
+}
+
+TEST_F(CliSync, AMissingDatabaseIsReportedAndNothingIsCopied) {
+  const RunResult result = Sync("--yes");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.out.find("The Bookmarks database does not exist for this user: Jane"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.err.find("nothing to synchronize"), std::string::npos) << result.err;
+}
+
+TEST_F(CliSync, AStartUpFailureGoesToStandardErrorWithExitCode1) {
+  dir.WriteFile("registry.reg", "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Broken\n");
+  const RunResult result = Sync("--yes");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("registry.reg"), std::string::npos) << "names the file: " << result.err;
+}
+
+TEST_F(CliSync, YesAndNoTogetherAreAUsageError) {
+  WriteDatabase({});
+  const RunResult result = Sync("--yes --no");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+}
+
+}  // namespace
+}  // namespace linkstow
