@@ -70,8 +70,8 @@ std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
   const std::size_t count = db.header.recordCount;
   const std::size_t listEnd = kHeaderSize + kRecordEntrySize * count;
   if (listEnd > size) {
-    return "its record list of " + std::to_string(count) + " records ends at byte " + std::to_string(listEnd) +
-           ", past the end of the file (" + std::to_string(size) + " bytes)";
+    return "its record list of " + std::to_string(count) + " records ends at byte " +
+           std::to_string(listEnd) + ", past the end of the file (" + std::to_string(size) + " bytes)";
   }
   const ByteReader in(bytes);
   db.entries.reserve(count);
@@ -112,7 +112,8 @@ std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>&
 }
 
 // One record, the bytes from its offset to the next record's (or the end of the file).
-std::optional<std::string> ParseRecord(std::string_view record, const std::string& which, BookmarkRecord& out) {
+std::optional<std::string> ParseRecord(std::string_view record, const std::string& which,
+                                       BookmarkRecord& out) {
   if (record.size() < kRecordPrefixSize) {
     return which + " is " + std::to_string(record.size()) + " bytes long, shorter than its " +
            std::to_string(kRecordPrefixSize) + "-byte prefix";

@@ -40,7 +40,8 @@ inline pdb::PageNames SampleFolderNames() {
   return names;
 }
 
-inline pdb::BookmarkRecord Bookmark(std::uint8_t slot, std::string title, std::string url, std::string extra = "") {
+inline pdb::BookmarkRecord Bookmark(std::uint8_t slot, std::string title, std::string url,
+                                    std::string extra = "") {
   return {slot, std::move(title), std::move(extra), std::move(url)};
 }
 
@@ -113,7 +114,8 @@ inline std::vector<Damage> DamagedDatabases() {
   std::vector<Damage> damages;
 
   damages.push_back({"Empty", "", "0 bytes long, shorter than its 78-byte header"});
-  damages.push_back({"ShorterThanHeader", good.substr(0, 77), "77 bytes long, shorter than its 78-byte header"});
+  damages.push_back(
+      {"ShorterThanHeader", good.substr(0, 77), "77 bytes long, shorter than its 78-byte header"});
 
   std::string longList = good;
   PutU16At(longList, pdb::header_offset::kRecordCount, 60);  // 78 + 480 bytes of list
@@ -131,7 +133,8 @@ inline std::vector<Damage> DamagedDatabases() {
 
   std::string shortRecord = good;
   PutU32At(shortRecord, EntryAt(1), U32At(good, EntryAt(2)) - 7);
-  damages.push_back({"RecordShorterThanPrefix", shortRecord, "record 2 of 3 is 7 bytes long, shorter than its 8-byte"});
+  damages.push_back(
+      {"RecordShorterThanPrefix", shortRecord, "record 2 of 3 is 7 bytes long, shorter than its 8-byte"});
 
   std::string emptyLast = good;
   PutU32At(emptyLast, EntryAt(2), static_cast<std::uint32_t>(good.size()));
@@ -147,10 +150,13 @@ inline std::vector<Damage> DamagedDatabases() {
 
   // The last record cut to its prefix and title, with no zero after the title.
   const std::size_t lastStart = U32At(good, EntryAt(2));
-  damages.push_back({"TitleWithoutZero", good.substr(0, lastStart + 8 + 3), "title of record 3 of 3 has no zero"});
-  damages.push_back({"ExtraWithoutZero", good.substr(0, lastStart + 8 + 4 + 4), "ExtraText of record 3 of 3"});
+  damages.push_back(
+      {"TitleWithoutZero", good.substr(0, lastStart + 8 + 3), "title of record 3 of 3 has no zero"});
+  damages.push_back(
+      {"ExtraWithoutZero", good.substr(0, lastStart + 8 + 4 + 4), "ExtraText of record 3 of 3"});
   // The ExtraText's zero is the record's last byte: no room for the URL.
-  damages.push_back({"NoUrl", good.substr(0, lastStart + 8 + 4 + 5), "record 3 of 3 ends with its ExtraText"});
+  damages.push_back(
+      {"NoUrl", good.substr(0, lastStart + 8 + 4 + 5), "record 3 of 3 ends with its ExtraText"});
   return damages;
 }
 

@@ -9,8 +9,8 @@
 namespace linkstow::pdb {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::Bookmark;
+using ::testing::HasSubstr;
 using testing::SampleDatabase;
 using testing::SampleFolderNames;
 using testing::SampleHeader;
@@ -58,14 +58,16 @@ TEST(BuildDatabase, EmptyDatabaseEndsAfterItsFolderNames) {
 TEST(BuildDatabase, OneBookmarkGivesTheExactBytes) {
   const std::string db = SampleDatabase({Bookmark(0, "abc", "x")});
   std::string names;
-  for (const std::string& name : SampleFolderNames().names) names += name + std::string(16 - name.size(), '\0');
+  for (const std::string& name : SampleFolderNames().names)
+    names += name + std::string(16 - name.size(), '\0');
   PdbHeader header = SampleHeader();
   header.recordCount = 1;
   header.appInfoOffset = 88;
   const HeaderBytes headerBytes = EncodeHeader(header);
   const std::string expected = std::string(headerBytes.begin(), headerBytes.end()) +
                                Bytes({0, 0, 0, 254, 0x40, 0x42, 0xF0, 0x00}) + Bytes({0, 0}) + names +
-                               std::string(6, '\0') + Bytes({0, 0, 0, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0, 0, 'x', 0});
+                               std::string(6, '\0') +
+                               Bytes({0, 0, 0, 0, 0, 0, 0, 0, 'a', 'b', 'c', 0, 0, 'x', 0});
   EXPECT_EQ(db.size(), 269U);
   EXPECT_EQ(db, expected);
 }
@@ -75,7 +77,8 @@ TEST(BuildDatabase, KeepsTheHeaderButCountOffsetsAndSortInfo) {
   header.sortInfoOffset = 0x1234;
   header.appInfoOffset = 0x999;
   header.recordCount = 77;
-  const std::string db = BuildDatabase(header, SampleFolderNames(), {Bookmark(0, "a", "b"), Bookmark(1, "c", "d")});
+  const std::string db =
+      BuildDatabase(header, SampleFolderNames(), {Bookmark(0, "a", "b"), Bookmark(1, "c", "d")});
   HeaderBytes written{};
   std::copy_n(reinterpret_cast<const std::uint8_t*>(db.data()), kHeaderSize, written.begin());
   PdbHeader expected = SampleHeader();
@@ -107,8 +110,9 @@ TEST(BuildDatabase, RefusesWhatTheFileCannotHold) {
   PageNames zeroName;
   zeroName.names[3] = std::string("a\0b", 3);
   EXPECT_THROW(BuildDatabase(SampleHeader(), zeroName, {}), Error);
-  for (const BookmarkRecord& record : {Bookmark(0, std::string("a\0", 2), "u"), Bookmark(0, "a", std::string("u\0", 2)),
-                                       Bookmark(0, "a", "u", std::string("\0e", 2))}) {
+  for (const BookmarkRecord& record :
+       {Bookmark(0, std::string("a\0", 2), "u"), Bookmark(0, "a", std::string("u\0", 2)),
+        Bookmark(0, "a", "u", std::string("\0e", 2))}) {
     EXPECT_THROW(BuildDatabase(SampleHeader(), SampleFolderNames(), {record}), Error);
   }
   EXPECT_THROW(BuildDatabase(SampleHeader(), SampleFolderNames(), std::vector<BookmarkRecord>(65536)), Error);

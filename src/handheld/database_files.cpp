@@ -1,0 +1,28 @@
+#include "handheld/database_files.h"
+
+#include "platform/files.h"
+
+namespace linkstow {
+namespace {
+
+class DiskFiles final : public DatabaseFiles {
+ public:
+  bool Exists(const std::string& path) override { return files::PathExists(path, ""); }
+  std::string Read(const std::string& path) override { return files::ReadFile(path); }
+  void Remove(const std::string& path) override { files::RemoveFile(path); }
+  void WriteDurably(const std::string& path, std::string_view bytes) override {
+    files::WriteFileDurably(path, bytes);
+  }
+  void Replace(const std::string& source, const std::string& destination) override {
+    files::ReplaceFile(source, destination);
+  }
+};
+
+}  // namespace
+
+DatabaseFiles& DiskDatabaseFiles() {
+  static DiskFiles disk;
+  return disk;
+}
+
+}  // namespace linkstow

@@ -1,0 +1,27 @@
+#pragma once
+
+// The file operations the database writer performs, behind an interface so a test can make any
+// one of them fail (or fail halfway) and check what the user is left with.
+
+#include <string>
+#include <string_view>
+
+namespace linkstow {
+
+class DatabaseFiles {
+ public:
+  virtual ~DatabaseFiles() = default;
+  // The existence test in file mode, names compared without regard to case.
+  virtual bool Exists(const std::string& path) = 0;
+  virtual std::string Read(const std::string& path) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  // Creates or empties the file, writes the bytes and flushes them to the disk.
+  virtual void WriteDurably(const std::string& path, std::string_view bytes) = 0;
+  // Puts `source` in the place of `destination` in one step, keeping the old file's permissions.
+  virtual void Replace(const std::string& source, const std::string& destination) = 0;
+};
+
+// The real file system.
+DatabaseFiles& DiskDatabaseFiles();
+
+}  // namespace linkstow

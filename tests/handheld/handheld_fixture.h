@@ -1,0 +1,94 @@
+#pragma once
+
+// A HotSync folder in a temporary folder, with the user "John" selected, and the window's
+// stand-ins: what the handheld loader and writer see at run time.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "handheld/pdb_format.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "support/fake_seams.h"
+#include "support/temp_dir.h"
+#include "trees/tag_field.h"
+#include "trees/workspace.h"
+
+namespace linkstow::testing {
+
+// A link of the handheld tree as the tests compare it.
+struct TreeLink {
+  int folder;
+  std::string key;
+  std::string title;
+  std::string tag;
+  friend bool operator==(const TreeLink&, const TreeLink&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const TreeLink& l) {
+    std::string tag = l.tag;
+    for (char& c : tag) {
+      if (c == kTagSeparator) c = '|';
+    }
+    return out << "{" << l.folder << ", " << l.key << ", " << l.title << ", " << tag << "}";
+  }
+};
+
+class HandheldFixture : public ::testing::Test {
+ public:
+  HandheldFixture() {
+    workspace.palmDesktopFolder = dir.MakeFolder("Palm");
+    workspace.users.Add("John");
+    workspace.users.Select(0);
+    dir.MakeFolder("Palm/John/Backup");
+  }
+
+  [[nodiscard]] std::string BackupPath(const std::string& name) const {
+    return dir.Join("Palm/John/Backup/" + name);
+  }
+  [[nodiscard]] std::string DatabasePath() const { return BackupPath("Bookmarks.PDB"); }
+
+  // Puts a database where the loader looks for John's first.
+  std::string PutDatabase(const std::string& bytes, const std::string& name = "Bookmarks.PDB") {
+    return dir.WriteFile("Palm/John/Backup/" + name, bytes);
+  }
+
+  // Every link of the handheld tree, in the order of the tree's collection.
+  [[nodiscard]] std::vector<TreeLink> Links() const {
+    std::vector<TreeLink> links;
+    const Tree& tree = workspace.handheld;
+    for (int i = 1; i <= tree.Count(); ++i) {
+      const Node& node = tree.At(i);
+      if (node.IsFolder()) continue;
+      links.push_back({node.Parent()->Index() - 1, node.Key(), node.Text(), node.Tag()});
+    }
+    return links;
+  }
+
+  [[nodiscard]] std::vector<std::string> FolderNames() const {
+    std::vector<std::string> names;
+    for (int i = 2; i <= 11 && i <= workspace.handheld.Count(); ++i)
+      names.push_back(workspace.handheld.At(i).Text());
+    return names;
+  }
+
+  // A link added to folder `folder` (1 … 10) as a drop would add it.
+  Node& AddLink(int folder, const std::string& title, const std::string& tag) {
+    Node& node = workspace.handheld.Add("Bookmarks" + std::to_string(folder), kRelationshipChild,
+                                        "added" + std::to_string(nextKey_++), title, kImageLink);
+    node.SetTag(tag);
+    return node;
+  }
+
+  [[nodiscard]] static bool Exists(const std::string& path) { return files::PathExists(path, ""); }
+
+  test_support::TempDir dir;
+  Workspace workspace;
+  FakeSeams fakes;
+  Seams& seams = fakes.seams;
+
+ private:
+  int nextKey_ = 0;
+};
+
+}  // namespace linkstow::testing

@@ -1,0 +1,353 @@
+#include "handheld/loader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "handheld/database_fixtures.h"
+#include "handheld/handheld_fixture.h"
+#include "handheld/writer.h"
+#include "platform/error.h"
+#include "platform/registry_store.h"
+
+namespace linkstow {
+namespace {
+
+using testing::Bookmark;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::SampleDatabase;
+using testing::TreeLink;
+
+class Loader : public testing::HandheldFixture {};
+
+TEST_F(Loader, BuildsRootTenFoldersAndLinksInRecordOrder) {
+  PutDatabase(SampleDatabase({Bookmark(2, "two", "http://2", "e2"), Bookmark(0, "zero", "http://0"),
+                              Bookmark(1, "one", "http://1", "e1")}));
+  LoadHandheldBookmarks(workspace, seams);
+
+  const Tree& tree = workspace.handheld;
+  ASSERT_EQ(tree.Count(), 14);
+  EXPECT_EQ(tree.At(1).Key(), "Root");
+  EXPECT_EQ(tree.At(1).Text(), "Database");
+  EXPECT_EQ(tree.At(1).Image(), kImageFolder);
+  EXPECT_TRUE(tree.At(1).Expanded());
+  for (int i = 2; i <= 11; ++i) {
+    EXPECT_EQ(tree.At(i).Key(), "Bookmarks" + std::to_string(i - 1));
+    EXPECT_EQ(tree.At(i).Text(), "Folder " + std::to_string(i - 1));
+    EXPECT_EQ(tree.At(i).Parent(), &tree.At(1));
+    EXPECT_EQ(tree.At(i).Image(), kImageFolder);
+    EXPECT_EQ(tree.At(i).Expanded(), i == 2);
+  }
+  EXPECT_EQ(tree.Indentation(), 2.0);
+  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "two",
+                                            "http://2\x01"
+                                            "e2"},
+                                   TreeLink{1, "key1", "zero", "http://0\x01"},
+                                   TreeLink{1, "key2", "one",
+                                            "http://1\x01"
+                                            "e1"}));
+  EXPECT_TRUE(workspace.updateEnabled);
+  EXPECT_TRUE(workspace.synchronizeEnabled);
+  EXPECT_FALSE(workspace.loading);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(Loader, PlacesEachRecordInTheFolderOfItsSlot) {
+  PutDatabase(SampleDatabase({Bookmark(0, "a", "u"), Bookmark(9, "b", "u"), Bookmark(10, "c", "u"),
+                              Bookmark(99, "d", "u"), Bookmark(32, "e", "u")}));
+  LoadHandheldBookmarks(workspace, seams);
+  std::vector<int> folders;
+  for (const TreeLink& link : Links()) folders.push_back(link.folder);
+  EXPECT_THAT(folders, ElementsAre(1, 1, 2, 10, 4));
+}
+
+TEST_F(Loader, EmptyDatabaseGivesRootAndFoldersWithCommandsEnabled) {
+  PutDatabase(SampleDatabase());
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(workspace.handheld.Count(), 11);
+  EXPECT_TRUE(workspace.updateEnabled);
+  EXPECT_TRUE(workspace.synchronizeEnabled);
+}
+
+TEST_F(Loader, FolderNamesAndTextsComeFromWindows1252) {
+  pdb::PageNames names;
+  names.names[0] = "ABCDEFGHIJKLMNOP";  // sixteen, no zero byte
+  names.names[1] = "News";
+  names.names[2] = "Caf\xE9";
+  PutDatabase(pdb::BuildDatabase(testing::SampleHeader(), names,
+                                 {Bookmark(5, "\x80 price", "http://x/\xE9", "\x93q\x94")}));
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_THAT(FolderNames(),
+              ElementsAre("ABCDEFGHIJKLMNOP", "News", "Caf\u00E9", "", "", "", "", "", "", ""));
+  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "\u20AC price", "http://x/\u00E9\x01\u201Cq\u201D"}));
+}
+
+TEST_F(Loader, KeepsTheHeaderForTheInfoReport) {
+  const std::string db = SampleDatabase({Bookmark(0, "a", "u")});
+  PutDatabase(db);
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(std::string(workspace.lastHeader.begin(), workspace.lastHeader.end()), db.substr(0, 78));
+}
+
+TEST_F(Loader, WritesTheCompanionFromHeaderAndRecordListKeepingWhatLiesBeyond) {
+  const std::string db = SampleDatabase({Bookmark(0, "a", "u"), Bookmark(1, "b", "v")});
+  PutDatabase(db);
+  const std::string companion = BackupPath("Bookmarks2.PDB");
+  dir.WriteFile("Palm/John/Backup/Bookmarks2.PDB", std::string(200, 'o'));
+  LoadHandheldBookmarks(workspace, seams);
+  const std::string expected = db.substr(0, 78 + 16) + '\0';
+  EXPECT_EQ(files::ReadFile(companion), expected + std::string(200 - expected.size(), 'o'));
+
+  files::RemoveFile(companion);
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(files::ReadFile(companion), expected);
+}
+
+struct PathCase {
+  const char* name;
+  std::vector<std::string> filesInBackup;
+  const char* loaded;     // file name in John's Backup folder
+  const char* companion;  // likewise
+};
+
+class LoaderPaths : public testing::HandheldFixture, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(LoaderPaths, ChoosesTheDatabaseAndItsCompanion) {
+  for (const std::string& name : GetParam().filesInBackup)
+    PutDatabase(SampleDatabase({Bookmark(0, name, "u")}), name);
+  const DatabasePaths paths = ChooseDatabasePaths(workspace);
+  EXPECT_EQ(paths.database, BackupPath(GetParam().loaded));
+  EXPECT_EQ(paths.companion, BackupPath(GetParam().companion));
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, GetParam().loaded)));
+  EXPECT_TRUE(Exists(paths.companion));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoaderPaths,
+    ::testing::Values(
+        PathCase{"Bookmarks", {"Bookmarks.PDB"}, "Bookmarks.PDB", "Bookmarks2.PDB"},
+        PathCase{"BlazerOnly", {"Blazer_Bookmarks.PDB"}, "Blazer_Bookmarks.PDB", "Blazer_Bookmarks2.PDB"},
+        PathCase{"BothPreferBookmarks",
+                 {"Blazer_Bookmarks.PDB", "Bookmarks.PDB"},
+                 "Bookmarks.PDB",
+                 "Bookmarks2.PDB"},
+        // A backup copied from Windows may spell the names in other letter case.
+        PathCase{"OtherLetterCase", {"bookmarks.pdb", "BOOKMARKS2.pdb"}, "bookmarks.pdb", "BOOKMARKS2.pdb"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Loader, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
+  PutDatabase(SampleDatabase({Bookmark(0, "john's", "u")}));
+  const std::string chosen = dir.WriteFile("Elsewhere/My.pdb", SampleDatabase({Bookmark(0, "chosen", "u")}));
+  workspace.databasePath = chosen;
+  const DatabasePaths paths = ChooseDatabasePaths(workspace);
+  EXPECT_EQ(paths.database, chosen);
+  EXPECT_EQ(paths.companion, chosen + ".2.pdb");
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "chosen")));
+  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
+  EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
+}
+
+TEST_F(Loader, DatabasePathInLowerCaseFindsTheFileAsSpelledOnDisk) {
+  const std::string chosen =
+      dir.WriteFile("Elsewhere/My Bookmarks.PDB", SampleDatabase({Bookmark(0, "t", "u")}));
+  workspace.databasePath = text::ToLower(chosen);
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(Links().size(), 1U);
+  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
+}
+
+TEST_F(Loader, TrailingSeparatorOfTheDesktopFolderIsNotDoubled) {
+  workspace.palmDesktopFolder += kPathSeparator;
+  EXPECT_EQ(ChooseDatabasePaths(workspace).database, BackupPath("Blazer_Bookmarks.PDB"));
+  PutDatabase(SampleDatabase());
+  EXPECT_EQ(ChooseDatabasePaths(workspace).database, BackupPath("Bookmarks.PDB"));
+}
+
+TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
+  PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
+  LoadHandheldBookmarks(workspace, seams);
+  files::RemoveFile(DatabasePath());
+
+  LoadHandheldBookmarks(workspace, seams);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  const testing::ShownMessage& message = fakes.messages.shown[0];
+  EXPECT_EQ(message.text, "The Bookmarks database does not exist for this user: John\r\n" +
+                              BackupPath("Blazer_Bookmarks.PDB"));
+  EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(message.buttons, MessageButtons::Ok);
+  EXPECT_EQ(message.title, kProgramTitle);
+  EXPECT_EQ(workspace.handheld.Count(), 0);
+  EXPECT_FALSE(workspace.updateEnabled);
+  EXPECT_FALSE(workspace.synchronizeEnabled);
+}
+
+class DamagedLoad : public testing::HandheldFixture, public ::testing::WithParamInterface<testing::Damage> {};
+
+TEST_P(DamagedLoad, LeavesTheTreeEmptyAndTheCommandsDisabled) {
+  PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
+  LoadHandheldBookmarks(workspace, seams);
+  ASSERT_TRUE(workspace.updateEnabled);
+
+  PutDatabase(GetParam().bytes);
+  try {
+    LoadHandheldBookmarks(workspace, seams);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("The Bookmarks database \"" + DatabasePath() + "\" is damaged: "));
+    EXPECT_THAT(e.what(), HasSubstr(GetParam().expected));
+  }
+  EXPECT_EQ(workspace.handheld.Count(), 0);
+  EXPECT_FALSE(workspace.updateEnabled);
+  EXPECT_FALSE(workspace.synchronizeEnabled);
+  EXPECT_FALSE(workspace.loading);
+  EXPECT_EQ(fakes.events.calls, 1);  // only the first, sound load's link
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedLoad, ::testing::ValuesIn(testing::DamagedDatabases()),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Loader, ProcessesEventsAfterEachLinkWhileMarkedAsLoading) {
+  PutDatabase(SampleDatabase(testing::BookmarksByFolder({3, 0, 2})));
+  std::vector<int> linksSeen;
+  fakes.events.onEvents = [&] {
+    EXPECT_TRUE(workspace.loading);
+    linksSeen.push_back(static_cast<int>(Links().size()));
+  };
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_THAT(linksSeen, ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_FALSE(workspace.loading);
+}
+
+TEST_F(Loader, HoldsOffRefreshAndUpdateWhileLoading) {
+  PutDatabase(SampleDatabase(testing::BookmarksByFolder({2})));
+  const std::string before = files::ReadFile(DatabasePath());
+  class NoRegistry : public Registry {
+   public:
+    long OpenKey(RootKey, std::string_view, std::uint32_t, RegistryKey&) override { return ++calls, 2; }
+    long QueryValue(RegistryKey, std::string_view, std::uint32_t&, unsigned char*, std::uint32_t&) override {
+      return ++calls, 2;
+    }
+    long CreateKey(RootKey, std::string_view, RegistryKey&) override { return ++calls, 5; }
+    long SetValue(RegistryKey, std::string_view, std::uint32_t, const unsigned char*,
+                  std::uint32_t) override {
+      return ++calls, 5;
+    }
+    long CloseKey(RegistryKey) override { return ++calls, 0; }
+    int calls = 0;
+  } registry;
+  int results = 0;
+  fakes.events.onEvents = [&] {
+    Refresh(workspace, registry, seams);
+    LoadHandheldBookmarks(workspace, seams);
+    results += WriteHandheldBookmarks(workspace, seams);
+  };
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(fakes.events.calls, 2);
+  EXPECT_EQ(results, 0);
+  EXPECT_EQ(registry.calls, 0);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
+  EXPECT_EQ(Links().size(), 2U);
+}
+
+// Settings kept in memory, as the registry would keep them.
+class MemoryRegistry : public Registry {
+ public:
+  long OpenKey(RootKey root, std::string_view subKey, std::uint32_t, RegistryKey& key) override {
+    const std::string name = KeyName(root, subKey);
+    if (!keys_.contains(name)) return kRegistryNotFound;
+    key = Handle(name);
+    return kRegistrySuccess;
+  }
+  long QueryValue(RegistryKey key, std::string_view valueName, std::uint32_t& type, unsigned char* buffer,
+                  std::uint32_t& size) override {
+    const auto& values = keys_.at(open_.at(key));
+    const auto found = values.find(text::ToLower(valueName));
+    if (found == values.end()) return kRegistryNotFound;
+    if (found->second.size() > size) return kRegistryMoreData;
+    std::copy(found->second.begin(), found->second.end(), buffer);
+    size = static_cast<std::uint32_t>(found->second.size());
+    type = kRegSz;
+    return kRegistrySuccess;
+  }
+  long CreateKey(RootKey root, std::string_view subKey, RegistryKey& key) override {
+    const std::string name = KeyName(root, subKey);
+    keys_[name];
+    key = Handle(name);
+    return kRegistrySuccess;
+  }
+  long SetValue(RegistryKey key, std::string_view valueName, std::uint32_t, const unsigned char* data,
+                std::uint32_t size) override {
+    keys_.at(open_.at(key))[text::ToLower(valueName)] =
+        std::string(reinterpret_cast<const char*>(data), size);
+    return kRegistrySuccess;
+  }
+  long CloseKey(RegistryKey key) override {
+    return open_.erase(key) == 1 ? kRegistrySuccess : kRegistryInvalidHandle;
+  }
+
+  [[nodiscard]] std::string Value(std::string_view key, std::string_view name) const {
+    const auto found = keys_.find(KeyName(RootKey::LocalMachine, key));
+    if (found == keys_.end()) return "<no key>";
+    const auto value = found->second.find(text::ToLower(name));
+    return value == found->second.end() ? "<no value>" : value->second;
+  }
+
+ private:
+  static std::string KeyName(RootKey root, std::string_view subKey) {
+    return (root == RootKey::LocalMachine ? "HKLM\\" : "HKCU\\") + text::ToLower(subKey);
+  }
+  RegistryKey Handle(const std::string& name) {
+    open_[++next_] = name;
+    return next_;
+  }
+  std::map<std::string, std::map<std::string, std::string>> keys_;
+  std::map<RegistryKey, std::string> open_;
+  RegistryKey next_ = 0;
+};
+
+TEST_F(Loader, RefreshRemembersTheUserThenReloads) {
+  workspace.users.Add("Mary");
+  workspace.users.Select(1);
+  dir.WriteFile("Palm/Mary/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "mary's", "u")}));
+  MemoryRegistry registry;
+  Refresh(workspace, registry, seams);
+  EXPECT_EQ(registry.Value(kSettingsKey, "LSW-HotSyncID"), "Mary");
+  EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "mary's")));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(Loader, RefreshShowsADamagedDatabaseAndLeavesTheTreeEmpty) {
+  PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
+  MemoryRegistry registry;
+  Refresh(workspace, registry, seams);
+  ASSERT_TRUE(workspace.updateEnabled);
+  PutDatabase(SampleDatabase({Bookmark(100, "a", "u")}));
+
+  Refresh(workspace, registry, seams);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("has the slot 100"));
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr(DatabasePath()));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(workspace.handheld.Count(), 0);
+  EXPECT_FALSE(workspace.updateEnabled);
+  EXPECT_FALSE(workspace.synchronizeEnabled);
+}
+
+TEST_F(Loader, RefreshWithAUserTheSettingsCannotHoldStillReloads) {
+  workspace.users.text = "John \u2603";  // typed into the box; Windows-1252 has no snowman
+  dir.WriteFile("Palm/John \u2603/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "snow", "u")}));
+  MemoryRegistry registry;
+  Refresh(workspace, registry, seams);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("\u2603"));
+  EXPECT_EQ(registry.Value(kSettingsKey, "LSW-HotSyncID"), "<no key>");
+  EXPECT_EQ(Links().size(), 1U);
+}
+
+}  // namespace
+}  // namespace linkstow

@@ -1,0 +1,405 @@
+#include "handheld/writer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "handheld/database_fixtures.h"
+#include "handheld/handheld_fixture.h"
+#include "handheld/loader.h"
+#include "platform/error.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace linkstow {
+namespace {
+
+using testing::Bookmark;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::SampleDatabase;
+using testing::TreeLink;
+using testing::U16At;
+using testing::U32At;
+
+class Writer : public testing::HandheldFixture {
+ protected:
+  // Loads `db` as John's database.
+  void Load(const std::string& db) {
+    PutDatabase(db);
+    LoadHandheldBookmarks(workspace, seams);
+    ASSERT_TRUE(workspace.updateEnabled);
+  }
+  pdb::Database Written() const {
+    pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(DatabasePath()));
+    EXPECT_TRUE(parsed.database) << parsed.problem;
+    return parsed.database ? *parsed.database : pdb::Database{};
+  }
+  // The backup folder's entries, sorted.
+  std::vector<std::string> BackupFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : files::ListFolder(dir.Join("Palm/John/Backup"))) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
+  Load(SampleDatabase());
+  AddLink(2, "a", "http://a");
+  AddLink(2, "b", "http://b");
+  AddLink(5, "d", "http://d");
+  AddLink(2, "c", "http://c");
+  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+
+  const pdb::Database db = Written();
+  std::vector<int> slots;
+  std::vector<std::string> titles;
+  for (const auto& r : db.records) {
+    slots.push_back(r.slot);
+    titles.push_back(r.title);
+  }
+  EXPECT_THAT(slots, ElementsAre(10, 11, 12, 40));
+  EXPECT_THAT(titles, ElementsAre("a", "b", "c", "d"));
+  ASSERT_EQ(db.entries.size(), 4U);
+  for (std::size_t j = 0; j < 4; ++j) {
+    EXPECT_EQ(db.entries[j].attributes, 0x40);
+    EXPECT_EQ(db.entries[j].uniqueId,
+              (std::array<std::uint8_t, 3>{0x42, 0xF0, static_cast<std::uint8_t>(j)}));
+  }
+  EXPECT_EQ(db.entries[0].offset, 246U + 32U);
+  EXPECT_EQ(db.header.appInfoOffset, 80U + 32U);
+  EXPECT_EQ(db.header.recordCount, 4);
+  // The last folder that has links stays selected, as the walk over the folders leaves it.
+  EXPECT_EQ(workspace.handheld.SelectedItem(), &workspace.handheld.At("Bookmarks5"));
+}
+
+TEST_F(Writer, KeepsTheOldHeaderButModificationNumberCountAndOffsets) {
+  pdb::PdbHeader old = testing::SampleHeader();
+  old.modificationNumber = 5;
+  old.sortInfoOffset = 250;  // a sort-info block that the new file will not have
+  old.nextRecordList = 7;
+  Load(pdb::BuildDatabase(old, testing::SampleFolderNames(), {Bookmark(0, "a", "u")}));
+  // The header is read afresh from the file on disk, not from the load.
+  std::string onDisk = files::ReadFile(DatabasePath());
+  testing::PutU32At(onDisk, pdb::header_offset::kSortInfoOffset, 250);
+  files::WriteFile(DatabasePath(), onDisk);
+
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  pdb::PdbHeader expected = old;
+  expected.modificationNumber = 6;
+  expected.recordCount = 1;
+  expected.appInfoOffset = 88;
+  expected.sortInfoOffset = 0;
+  EXPECT_EQ(Written().header, expected);
+  EXPECT_EQ(workspace.lastHeader, pdb::EncodeHeader(expected));
+}
+
+TEST_F(Writer, EmptyTreeGivesTheSmallestDatabase) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  workspace.handheld.Remove(workspace.handheld.At("key0").Index());
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  const std::string bytes = files::ReadFile(DatabasePath());
+  EXPECT_EQ(bytes.size(), 246U);
+  EXPECT_EQ(U16At(bytes, pdb::header_offset::kRecordCount), 0);
+  EXPECT_EQ(U32At(bytes, pdb::header_offset::kAppInfoOffset), 80U);
+}
+
+struct TagCase {
+  const char* name;
+  std::string tag;
+  std::string url;
+  std::string extra;
+};
+
+class WriterTags : public Writer, public ::testing::WithParamInterface<TagCase> {};
+
+TEST_P(WriterTags, SplitAtTheFirstSeparator) {
+  Load(SampleDatabase());
+  AddLink(1, "t", GetParam().tag);
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  const pdb::Database db = Written();
+  ASSERT_EQ(db.records.size(), 1U);
+  EXPECT_EQ(db.records[0].url, GetParam().url);
+  EXPECT_EQ(db.records[0].extraText, GetParam().extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WriterTags,
+                         ::testing::Values(TagCase{"FromComputer", "http://pc", "http://pc", ""},
+                                           TagCase{"EndsWithSeparator", "http://u\x01", "http://u", ""},
+                                           TagCase{"Extra", "http://u\x01x", "http://u", "x"},
+                                           TagCase{"SeveralSeparators", "http://u\x01x\x01y", "http://u",
+                                                   "x\x01y"},
+                                           TagCase{"Empty", "", "", ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItToTheShell) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  EXPECT_THAT(BackupFolder(), ElementsAre("Bookmarks.PDB"));  // no companion, no .Bak
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text, "HotSync your device to update your Internet Bookmarks.");
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Information);
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
+  ASSERT_EQ(fakes.shell.opened.size(), 1U);
+  EXPECT_EQ(fakes.shell.opened[0].target, DatabasePath());
+  EXPECT_EQ(fakes.shell.opened[0].showCommand, kShowMaximized);
+}
+
+TEST_F(Writer, WritesAHandChosenDatabaseWithoutTouchingTheUsersBackupFolder) {
+  const std::string chosen =
+      dir.WriteFile("Elsewhere/bookmarks.pdb", SampleDatabase({Bookmark(0, "a", "u")}));
+  workspace.databasePath = chosen;
+  LoadHandheldBookmarks(workspace, seams);
+  AddLink(3, "new", "http://new");
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  EXPECT_TRUE(BackupFolder().empty());
+  EXPECT_FALSE(Exists(chosen + ".2.pdb"));
+  EXPECT_EQ(fakes.shell.opened.at(0).target, chosen);
+  pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(chosen));
+  ASSERT_TRUE(parsed.database);
+  EXPECT_EQ(parsed.database->records.size(), 2U);
+}
+
+TEST_F(Writer, MissingDatabaseIsReportedAndNothingWritten) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  files::RemoveFile(DatabasePath());
+  files::RemoveFile(BackupPath("Bookmarks2.PDB"));
+  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 0);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            "The Bookmarks database does not exist for this user: " + BackupPath("Blazer_Bookmarks.PDB"));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(BackupFolder().empty());
+  EXPECT_TRUE(fakes.shell.opened.empty());
+}
+
+struct RefusalCase {
+  const char* name;
+  std::function<void(testing::HandheldFixture&, Tree&)> edit;
+  std::vector<std::string> expected;  // parts of the message
+};
+
+class WriterRefusals : public Writer, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(WriterRefusals, WriteNothing) {
+  Load(SampleDatabase(testing::BookmarksByFolder({1, 2})));
+  const std::string before = files::ReadFile(DatabasePath());
+  files::RemoveFile(BackupPath("Bookmarks2.PDB"));
+  GetParam().edit(*this, workspace.handheld);
+
+  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 0);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  for (const std::string& part : GetParam().expected)
+    EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr(part));
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("Nothing was written."));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
+  EXPECT_THAT(BackupFolder(), ElementsAre("Bookmarks.PDB"));
+  EXPECT_TRUE(fakes.shell.opened.empty());
+}
+
+void AddLinks(testing::HandheldFixture& f, int folder, int count) {
+  for (int i = 0; i < count; ++i) f.AddLink(folder, "more " + std::to_string(i), "http://more");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriterRefusals,
+    ::testing::Values(
+        RefusalCase{"ElevenLinks",
+                    [](auto& f, Tree& tree) {
+                      tree.At("Bookmarks2").SetText("Busy");
+                      AddLinks(f, 2, 9);
+                    },
+                    {"The folder \"Busy\" holds 11 links", "at most 10"}},
+        RefusalCase{
+            "FortyLinks", [](auto& f, Tree&) { AddLinks(f, 7, 40); }, {"\"Folder 7\" holds 40 links"}},
+        RefusalCase{"TitleOutsideWindows1252",
+                    [](auto& f, Tree&) { f.AddLink(3, "Snow \u2603", "http://s"); },
+                    {"The title of the link \"Snow \u2603\" in the folder \"Folder 3\"", "\"\u2603\""}},
+        RefusalCase{"UrlOutsideWindows1252",
+                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://\u4E2D.cn"); },
+                    {"The URL of the link \"s\" in the folder \"Folder 3\"", "\u4E2D"}},
+        RefusalCase{"ExtraOutsideWindows1252",
+                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://s\x01\u0394"); },
+                    {"The ExtraText of the link \"s\"", "\u0394"}},
+        RefusalCase{
+            "FolderNameOutsideWindows1252",
+            [](auto&, Tree& tree) { tree.At("Bookmarks9").SetText("\u041F\u0430\u043F\u043A\u0430"); },
+            {"The name of the folder \"\u041F\u0430\u043F\u043A\u0430\""}},
+        RefusalCase{"ZeroInTitle",
+                    [](auto& f, Tree&) { f.AddLink(3, std::string("ab\0cd", 5), "http://s"); },
+                    {"The title of the link \"ab\" in the folder \"Folder 3\" holds a zero character"}},
+        RefusalCase{"ZeroInUrl",
+                    [](auto& f, Tree&) { f.AddLink(3, "z", std::string("http://a\0b", 10)); },
+                    {"The URL of the link \"z\"", "zero character"}},
+        RefusalCase{"ZeroInFolderName",
+                    [](auto&, Tree& tree) { tree.At("Bookmarks4").SetText(std::string("A\0B", 3)); },
+                    {"The name of the folder \"A\"", "zero character"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Writer, CutsFolderNamesToSixteenCharacters) {
+  Load(SampleDatabase());
+  workspace.handheld.At("Bookmarks1").SetText("\u00C9tude des march\u00E9s financiers");
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  EXPECT_EQ(Written().pageNames.names[0], "\xC9tude des march\xE9");
+}
+
+TEST_F(Writer, DoesNothingWhileLoading) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  const std::string before = files::ReadFile(DatabasePath());
+  workspace.loading = true;
+  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 0);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(Writer, LoadWriteLoadKeepsFoldersLinksTextsAndOrder) {
+  pdb::PageNames names = testing::SampleFolderNames();
+  names.names[3] = "ABCDEFGHIJKLMNOP";
+  std::vector<pdb::BookmarkRecord> records =
+      testing::BookmarksByFolder({10, 0, 3, 1, 0, 0, 0, 0, 0, 10}, 200);
+  records.push_back(Bookmark(27, "\x80\xE9\xFF", "http://\xE4/x", ""));
+  records.push_back(Bookmark(20, "placed by list order", "u", "\x01 extra with separator"));
+  Load(pdb::BuildDatabase(testing::SampleHeader(), names, records));
+  const std::vector<TreeLink> links = Links();
+  const std::vector<std::string> folders = FolderNames();
+
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(FolderNames(), folders);
+  // Keys number the links afresh in writing order; compare what the user sees per folder.
+  auto byFolder = [](std::vector<TreeLink> list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.folder < b.folder; });
+    for (auto& link : list) link.key.clear();
+    return list;
+  };
+  EXPECT_EQ(byFolder(Links()), byFolder(links));
+}
+
+TEST_F(Writer, EveryByteFromOneTo255RoundTripsByteForByte) {
+  std::string all;
+  for (int b = 1; b <= 255; ++b) all += static_cast<char>(b);
+  pdb::PageNames names;
+  for (std::size_t f = 0; f < pdb::kFolderCount; ++f) names.names[f] = all.substr(16 * f + 95, 16);
+  // A URL cannot hold U+0001: the tag would split there.
+  const std::string old = pdb::BuildDatabase(testing::SampleHeader(), names,
+                                             {Bookmark(0, all, all.substr(1), all), Bookmark(1, "", "", "")});
+  Load(old);
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  // The same file but for the modification number, 5 then 6.
+  std::string expected = old;
+  testing::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), expected);
+}
+
+#ifndef _WIN32
+TEST_F(Writer, KeepsTheOldFilesPermissions) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  ASSERT_EQ(::chmod(DatabasePath().c_str(), 0640), 0);
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  struct stat info {};
+  ASSERT_EQ(::stat(DatabasePath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640U);
+}
+#endif
+
+// The real files, with one operation made to fail: the n-th call (from 1) raises an Error, and a
+// write that fails leaves half of its bytes behind, as a full disk or a crash would.
+class FailingFiles : public DatabaseFiles {
+ public:
+  explicit FailingFiles(int failAt) : failAt_(failAt) {}
+  bool Exists(const std::string& path) override {
+    Step("Exists");
+    return DiskDatabaseFiles().Exists(path);
+  }
+  std::string Read(const std::string& path) override {
+    Step("Read");
+    return DiskDatabaseFiles().Read(path);
+  }
+  void Remove(const std::string& path) override {
+    Step("Remove");
+    DiskDatabaseFiles().Remove(path);
+  }
+  void WriteDurably(const std::string& path, std::string_view bytes) override {
+    if (Fails()) {
+      files::WriteFile(path, bytes.substr(0, bytes.size() / 2));
+      throw Error("Cannot write \"" + path + "\": No space left on device", "FileSystem", 28);
+    }
+    DiskDatabaseFiles().WriteDurably(path, bytes);
+  }
+  void Replace(const std::string& source, const std::string& destination) override {
+    Step("Replace");
+    DiskDatabaseFiles().Replace(source, destination);
+  }
+  int calls = 0;
+
+ private:
+  bool Fails() { return ++calls == failAt_; }
+  void Step(const char* what) {
+    if (Fails()) throw Error(std::string(what) + " failed here", "FileSystem", 5);
+  }
+  int failAt_;
+};
+
+TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
+  const std::string old = SampleDatabase(testing::BookmarksByFolder({2, 1}));
+  auto prepare = [&](testing::HandheldFixture& f) {
+    f.PutDatabase(old);
+    LoadHandheldBookmarks(f.workspace, f.seams);
+    f.AddLink(3, "new", "http://new\x01x");
+  };
+
+  // The file a run without failures produces, and how many file operations it takes.
+  prepare(*this);
+  FailingFiles counting(0);
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams, counting), 1);
+  const std::string fresh = files::ReadFile(DatabasePath());
+  ASSERT_NE(fresh, old);
+  ASSERT_GE(counting.calls, 5);
+
+  std::set<int> stepsReported;
+  for (int failAt = 1; failAt <= counting.calls; ++failAt) {
+    SCOPED_TRACE("failure at file operation " + std::to_string(failAt));
+    class Fresh : public testing::HandheldFixture {
+      void TestBody() override {}
+    } run;
+    prepare(run);
+    FailingFiles failing(failAt);
+    EXPECT_EQ(WriteHandheldBookmarks(run.workspace, run.seams, failing), 0);
+    // Every file operation comes before the new database takes the old one's place.
+    EXPECT_EQ(files::ReadFile(run.DatabasePath()), old);
+    ASSERT_EQ(run.fakes.messages.shown.size(), 1U);
+    const std::string& text = run.fakes.messages.shown[0].text;
+    EXPECT_EQ(run.fakes.messages.shown[0].buttons, MessageButtons::Ok);
+    // Four lines: component, number, description, step.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    ASSERT_EQ(lines.size(), 4U) << text;
+    EXPECT_EQ(lines[0], "FileSystem");
+    EXPECT_TRUE(lines[1] == "5" || lines[1] == "28") << lines[1];
+    const int step = std::stoi(lines[3]);
+    stepsReported.insert(step);
+    // A new database that never took the old one's place is not left behind.
+    if (step >= 40) {
+      EXPECT_FALSE(Exists(run.BackupPath("Bookmarks2.PDB")));
+    }
+    EXPECT_FALSE(Exists(run.BackupPath("Bookmarks.Bak")));
+    EXPECT_TRUE(run.fakes.shell.opened.empty());
+  }
+  // Every step that touches a file was reached by a failure.
+  EXPECT_THAT(stepsReported, ::testing::IsSupersetOf({0, 10, 20, 40, 80}));
+}
+
+}  // namespace
+}  // namespace linkstow
