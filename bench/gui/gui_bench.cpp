@@ -1,0 +1,132 @@
+// The cost of showing a large computer tree in the main window, side by side with building the
+// same tree without a window. Start-up builds the trees before the window exists, so the window
+// attaches its models to finished trees; the last benchmark shows what announcing every node to
+// a live view would cost instead.
+//
+// Run offscreen: QT_QPA_PLATFORM=offscreen gui_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "app/gui/form1.h"
+#include "app/gui/qt_seams.h"
+#include "platform/registry_store.h"
+#include "trees/workspace.h"
+
+namespace {
+
+using linkstow::kImageFolder;
+using linkstow::kImageLink;
+using linkstow::kRelationshipChild;
+
+constexpr int kNodes = 100'000;
+constexpr int kFolders = 1'000;
+
+class NoRegistry final : public linkstow::Registry {
+ public:
+  long OpenKey(linkstow::RootKey, std::string_view, std::uint32_t, linkstow::RegistryKey&) override {
+    return linkstow::kRegistryNotFound;
+  }
+  long QueryValue(linkstow::RegistryKey, std::string_view, std::uint32_t&, unsigned char*,
+                  std::uint32_t&) override {
+    return linkstow::kRegistryInvalidHandle;
+  }
+  long CreateKey(linkstow::RootKey, std::string_view, linkstow::RegistryKey&) override {
+    return linkstow::kRegistryAccessDenied;
+  }
+  long SetValue(linkstow::RegistryKey, std::string_view, std::uint32_t, const unsigned char*,
+                std::uint32_t) override {
+    return linkstow::kRegistryInvalidHandle;
+  }
+  long CloseKey(linkstow::RegistryKey) override { return linkstow::kRegistryInvalidHandle; }
+};
+
+// A Favorites folder as the loader builds it: the expanded root, 1,000 folders, and links with
+// their file paths as keys, spread over the folders.
+void BuildComputerTree(linkstow::Tree& tree) {
+  const std::string root = "/home/user/Favorites";
+  tree.Add(root, "Favorites", kImageFolder).SetExpanded(true);
+  std::vector<std::string> folders;
+  folders.reserve(kFolders);
+  for (int f = 0; f < kFolders; ++f) {
+    folders.push_back(root + "/Folder " + std::to_string(f));
+    tree.Add(root, kRelationshipChild, folders.back(), "Folder " + std::to_string(f), kImageFolder);
+  }
+  for (int i = 0; i < kNodes - 1 - kFolders; ++i) {
+    const std::string& folder =
+        folders[static_cast<std::size_t>(i / ((kNodes - 1 - kFolders) / kFolders + 1))];
+    const std::string title = "A link with a title of usual length " + std::to_string(i);
+    tree.Add(folder, kRelationshipChild, folder + "/" + title + ".url", title, kImageLink)
+        .SetTag("https://www.example.com/some/page/" + std::to_string(i));
+  }
+}
+
+void ShowAndPaint(linkstow::gui::Form1& form) {
+  form.ShowCentred();
+  QCoreApplication::processEvents();
+  form.repaint();  // lays out and paints both trees now
+}
+
+void BM_HeadlessLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    auto workspace = std::make_unique<linkstow::Workspace>();
+    BuildComputerTree(workspace->computer);
+    benchmark::DoNotOptimize(workspace->computer.Count());
+    state.PauseTiming();
+    workspace.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HeadlessLoad)->Unit(benchmark::kMillisecond);
+
+void BM_LoadThenShowWindow(benchmark::State& state) {
+  NoRegistry registry;
+  linkstow::gui::QtSeams seams;
+  for (auto _ : state) {
+    auto workspace = std::make_unique<linkstow::Workspace>();
+    BuildComputerTree(workspace->computer);
+    auto form = std::make_unique<linkstow::gui::Form1>(*workspace, registry, seams.seams);
+    ShowAndPaint(*form);
+    state.PauseTiming();
+    form.reset();
+    workspace.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadThenShowWindow)->Unit(benchmark::kMillisecond);
+
+// For comparison only: the window first, then every node announced to the views one by one.
+void BM_ShowWindowThenLoad(benchmark::State& state) {
+  NoRegistry registry;
+  linkstow::gui::QtSeams seams;
+  for (auto _ : state) {
+    auto workspace = std::make_unique<linkstow::Workspace>();
+    auto form = std::make_unique<linkstow::gui::Form1>(*workspace, registry, seams.seams);
+    ShowAndPaint(*form);
+    BuildComputerTree(workspace->computer);
+    QCoreApplication::processEvents();
+    form->repaint();
+    state.PauseTiming();
+    form.reset();
+    workspace.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ShowWindowThenLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

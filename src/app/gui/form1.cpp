@@ -1,0 +1,241 @@
+#include "app/gui/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <exception>
+
+#include "app/gui/bookmark_tree_view.h"
+#include "app/gui/pictures.h"
+#include "app/gui/tree_item_model.h"
+#include "app/gui/twips.h"
+#include "handheld/loader.h"
+#include "handheld/report.h"
+#include "handheld/writer.h"
+#include "sync/synchronize.h"
+
+namespace linkstow::gui {
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(TwipsToPixelsRect(left, top, width, height));
+  return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                    int height) {
+  auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, height);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+              int height) {
+  auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+Form1::Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      workspace_(workspace),
+      registry_(registry),
+      seams_(seams) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(kProgramTitle));
+  setWindowIcon(WindowIcon());
+  BuildControls();
+  BuildMenus();
+  AttachTrees();
+  WireButtons();
+  WireUserList();
+  workspace_.onStateChanged = [this] { SyncFromWorkspace(); };
+  SyncFromWorkspace();
+}
+
+Form1::~Form1() {
+  workspace_.onStateChanged = nullptr;
+  // The views let go of the models before the models stop observing the trees.
+  treeView1_->SetTreeModel(nullptr);
+  treeView2_->SetTreeModel(nullptr);
+}
+
+void Form1::BuildControls() {
+  // The client area has the fixed size; the window around it is the client plus the menu bar.
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setFixedSize(TwipsToPixelsSize(kClientWidthTwips, kClientHeightTwips));
+  setCentralWidget(client_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  picture1_ = Place(new QLabel(client_), "Picture1", 120, 120, 6735, 1575);
+  picture1_->setPixmap(BannerPicture(picture1_->size(), devicePixelRatioF()));
+
+  frame1_ = Place(new QGroupBox(client_), "Frame1", 120, 1680, 6735, 4605);
+  Label(frame1_, "Label1", "User:", 120, 240, 495, 255);
+  command11_ = Button(frame1_, "Command11", "Refresh", 3000, 240, 735, 375);
+  command10_ = Button(frame1_, "Command10", "Synchronize", 3840, 240, 1095, 375);
+  command9_ = Button(frame1_, "Command9", "Update Bookmarks", 5040, 240, 1575, 375);
+  Label(frame1_, "Label2", "Computer:", 120, 720, 735, 255);
+  Label(frame1_, "Label3", "Handheld Device:", 3480, 720, 1335, 255);
+  treeView1_ = Place(new BookmarkTreeView(frame1_), "TreeView1", 120, 960, 3255, 3495);
+  treeView2_ = Place(new BookmarkTreeView(frame1_), "TreeView2", 3480, 960, 3135, 3495);
+
+  // The "User:" box belongs to the window and lies over the frame's top row.
+  combo1_ = Place(new QComboBox(client_), "Combo1", 720, 1920, 2295, 315);
+  combo1_->setEditable(true);
+  combo1_->setInsertPolicy(QComboBox::NoInsert);  // typing a name adds no entry
+  combo1_->setCompleter(nullptr);
+  combo1_->raise();
+
+  // Below the bottom edge of the client area: never seen, never clicked, still reached by Tab.
+  command6_ = Button(client_, "Command6", "Info", 720, 6480, 615, 375);
+
+  setTabOrder(combo1_, command11_);
+  setTabOrder(command11_, command10_);
+  setTabOrder(command10_, command9_);
+  setTabOrder(command9_, treeView1_);
+  setTabOrder(treeView1_, treeView2_);
+  setTabOrder(treeView2_, command6_);
+}
+
+void Form1::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+  QAction* exit = file->addAction(QStringLiteral("&Exit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  connect(exit, &QAction::triggered, this, &Form1::Exit);
+
+  // A top-level item of the menu bar that acts when chosen, with no menu under it.
+  QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+  about->setObjectName(QStringLiteral("mnuAbout"));
+  connect(about, &QAction::triggered, this, &Form1::ShowAbout);
+}
+
+void Form1::AttachTrees() {
+  computerModel_ = std::make_unique<TreeItemModel>(workspace_.computer);
+  handheldModel_ = std::make_unique<TreeItemModel>(workspace_.handheld);
+  treeView1_->SetTreeModel(computerModel_.get());
+  // Only the handheld tree's labels can be edited in place; its after-edit rule hooks into
+  // TreeView2's afterLabelEdit.
+  treeView2_->SetLabelEditing(true);
+  treeView2_->SetTreeModel(handheldModel_.get());
+}
+
+void Form1::WireButtons() {
+  connect(command11_, &QPushButton::clicked, this,
+          [this] { RunHandheldHandler([this] { Refresh(workspace_, registry_, seams_); }); });
+  connect(command10_, &QPushButton::clicked, this,
+          [this] { RunHandheldHandler([this] { Synchronize(workspace_, seams_); }); });
+  connect(command9_, &QPushButton::clicked, this,
+          [this] { RunHandheldHandler([this] { WriteHandheldBookmarks(workspace_, seams_); }); });
+  connect(command6_, &QPushButton::clicked, this,
+          [this] { RunHandler([this] { ShowDatabaseInfo(workspace_, seams_); }); });
+}
+
+void Form1::WireUserList() {
+  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { UserChose(index); });
+  connect(combo1_, &QComboBox::editTextChanged, this, [this](const QString& text) { UserTyped(text); });
+}
+
+void Form1::SyncFromWorkspace() {
+  syncing_ = true;
+  command10_->setEnabled(workspace_.synchronizeEnabled);
+  command9_->setEnabled(workspace_.updateEnabled);
+
+  const UserList& users = workspace_.users;
+  QStringList entries;
+  entries.reserve(static_cast<qsizetype>(users.entries.size()));
+  for (const auto& entry : users.entries) entries << QString::fromStdString(entry);
+  QStringList shown;
+  for (int i = 0; i < combo1_->count(); ++i) shown << combo1_->itemText(i);
+  if (shown != entries) {
+    combo1_->clear();
+    combo1_->addItems(entries);
+  }
+  const int selected = users.selected >= 0 && users.selected < combo1_->count() ? users.selected : -1;
+  if (combo1_->currentIndex() != selected) combo1_->setCurrentIndex(selected);
+  const QString text = QString::fromStdString(users.text);
+  if (combo1_->currentText() != text) combo1_->setEditText(text);
+  combo1_->setEnabled(users.enabled);
+  syncing_ = false;
+}
+
+void Form1::UserChose(int index) {
+  if (syncing_ || index < 0) return;
+  workspace_.users.selected = index;
+  workspace_.users.text = combo1_->itemText(index).toStdString();
+}
+
+void Form1::UserTyped(const QString& text) {
+  if (syncing_) return;
+  UserList& users = workspace_.users;
+  users.text = text.toStdString();
+  // The selected entry is the one the box shows: typing another name selects none, typing an
+  // entry's name exactly selects that entry.
+  const auto shows = [&](int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < users.entries.size() &&
+           users.entries[static_cast<std::size_t>(index)] == users.text;
+  };
+  if (shows(users.selected)) return;
+  users.selected = -1;
+  for (std::size_t i = 0; i < users.entries.size(); ++i) {
+    if (users.entries[i] == users.text) {
+      users.selected = static_cast<int>(i);
+      break;
+    }
+  }
+}
+
+void Form1::RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {  // linkstow::Error above all
+    seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
+void Form1::RunHandheldHandler(const std::function<void()>& handler) {
+  if (workspace_.loading) return;
+  RunHandler(handler);
+}
+
+void Form1::ShowCentred() {
+  adjustSize();
+  const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (where != nullptr) {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+  }
+  show();
+}
+
+void Form1::Exit() { close(); }
+
+void Form1::ShowAbout() {
+  // The About window comes later; until then "&About" opens nothing.
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program, whichever other windows are open; unsaved
+  // changes to the handheld tree are dropped without a question.
+  event->accept();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->close();
+  }
+  QCoreApplication::quit();
+}
+
+}  // namespace linkstow::gui

@@ -1,0 +1,92 @@
+#pragma once
+
+// The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
+// at their places in twips, and the menus "&File" > "&Exit" and "&About". It shows the
+// Workspace that start-up filled and hands every button press to the core's handler for it.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "platform/ui_seams.h"
+#include "trees/workspace.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace linkstow {
+class Registry;
+}
+
+namespace linkstow::gui {
+
+class BookmarkTreeView;
+class TreeItemModel;
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The client area, below the menu bar, in twips.
+  static constexpr int kClientWidthTwips = 6975;
+  static constexpr int kClientHeightTwips = 6435;
+
+  // `workspace`, `registry` and `seams` must outlive the window. The trees are shown as they are
+  // now (start-up builds them before the window exists) and followed from then on.
+  Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // Shows the window centred on its screen.
+  void ShowCentred();
+
+  [[nodiscard]] Workspace& workspace() const { return workspace_; }
+  [[nodiscard]] BookmarkTreeView* TreeView1() const { return treeView1_; }
+  [[nodiscard]] BookmarkTreeView* TreeView2() const { return treeView2_; }
+
+ public slots:
+  // "&File" > "&Exit": ends the program at once; every window closes and nothing is saved.
+  void Exit();
+  // "&About": opens the About window beside this one.
+  void ShowAbout();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void AttachTrees();
+  void WireButtons();
+  void WireUserList();
+  void SyncFromWorkspace();
+  void UserTyped(const QString& text);
+  void UserChose(int index);
+  // Runs one handler of the core to its end. An error it raises is shown and the program goes
+  // on: no press of a button may end the program or leave Qt with an exception in flight.
+  void RunHandler(const std::function<void()>& handler);
+  // Handlers that touch the handheld tree or its files wait while the loader runs, since the
+  // loader lets the window handle events between links.
+  void RunHandheldHandler(const std::function<void()>& handler);
+
+  Workspace& workspace_;
+  Registry& registry_;
+  Seams& seams_;
+  bool syncing_ = false;  // while the widgets are being set from the workspace
+
+  QWidget* client_ = nullptr;
+  QLabel* picture1_ = nullptr;
+  QGroupBox* frame1_ = nullptr;
+  QComboBox* combo1_ = nullptr;
+  QPushButton* command11_ = nullptr;
+  QPushButton* command10_ = nullptr;
+  QPushButton* command9_ = nullptr;
+  QPushButton* command6_ = nullptr;
+  BookmarkTreeView* treeView1_ = nullptr;
+  BookmarkTreeView* treeView2_ = nullptr;
+  std::unique_ptr<TreeItemModel> computerModel_;
+  std::unique_ptr<TreeItemModel> handheldModel_;
+};
+
+}  // namespace linkstow::gui

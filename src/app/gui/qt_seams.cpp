@@ -1,0 +1,131 @@
+#include "app/gui/qt_seams.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTime>
+#include <QUrl>
+
+namespace linkstow::gui {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Messages are built with CR LF line breaks; Qt breaks lines at LF alone.
+QString MessageText(std::string_view text) {
+  QString result = ToQString(text);
+  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return result;
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                                            std::string_view title, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(title.empty() ? QString::fromUtf8(kProgramTitle) : ToQString(title));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(MessageText(text));
+  box->setIcon(IconOf(icon));
+  if (buttons == MessageButtons::YesNo) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+  }
+  return box;
+}
+
+int AnswerOf(const QMessageBox& box, MessageButtons buttons) {
+  if (buttons != MessageButtons::YesNo) return kAnswerOk;
+  // Closing a Yes/No box by its close box or Escape counts as No.
+  return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
+int QtMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                         std::string_view title) {
+  const auto box = MakeMessageBox(text, buttons, icon, title, parent_.data());
+  box->exec();
+  return AnswerOf(*box, buttons);
+}
+
+QtShell::QtShell(Starter starter) : starter_(std::move(starter)) {
+  if (!starter_) {
+    starter_ = [](const QString& program, const QStringList& arguments) {
+      return QProcess::startDetached(program, arguments);
+    };
+  }
+}
+
+void QtShell::Open(const std::string& target, int /*showCommand*/) {
+  if (target.empty()) return;  // a folder's empty address opens nothing
+  const QString what = QString::fromStdString(target);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  static_cast<void>(starter_);
+  QDesktopServices::openUrl(QUrl::fromUserInput(what, QDir::currentPath(), QUrl::AssumeLocalFile));
+#else
+  // The target is one argument of the opener, never a command line: an address full of quotes,
+  // semicolons or spaces cannot run anything but the opener.
+  starter_(QStringLiteral("xdg-open"), {what});
+#endif
+}
+
+bool QtShell::Run(const std::string& program, const std::vector<std::string>& arguments) {
+  QStringList qtArguments;
+  for (const auto& argument : arguments) qtArguments << QString::fromStdString(argument);
+  return starter_(QString::fromStdString(program), qtArguments);
+}
+
+void QtEventPump::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+MinuteSecond QtClock::Now() {
+  const QTime now = QTime::currentTime();
+  return {now.minute(), now.second()};
+}
+
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title),
+                                              QString::fromStdString(request.initialFolder));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+#ifndef Q_OS_WIN
+  // Desktop dialogs of other platforms match patterns with exact case.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+#endif
+  if (!request.filterPattern.empty()) {
+    dialog->setNameFilter(QString::fromStdString(request.filterName) + QStringLiteral(" (") +
+                          QString::fromStdString(request.filterPattern) + QStringLiteral(")"));
+  }
+  return dialog;
+}
+
+std::optional<std::string> QtFileDialog::ChooseOpenFile(const OpenFileRequest& request) {
+  const auto dialog = MakeOpenFileDialog(request, parent_.data());
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog->selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(chosen.front()).toStdString();
+}
+
+}  // namespace linkstow::gui

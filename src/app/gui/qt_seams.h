@@ -1,0 +1,91 @@
+#pragma once
+
+// The window's side of the seams the core reaches it through (platform/ui_seams.h): Qt message
+// boxes, the desktop's opener, processing pending events, the clock and the file-open dialog.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/ui_seams.h"
+
+class QFileDialog;
+class QMessageBox;
+
+namespace linkstow::gui {
+
+// Builds the modal box that QtMessageBoxes shows: plain text (a bookmark's title is never taken
+// for markup), OK or Yes/No with Yes the default and No for Escape, and the icon asked for.
+std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                                            std::string_view title, QWidget* parent);
+// The platform's answer number for the button that closed `box`: 1 OK, 6 Yes, 7 No.
+int AnswerOf(const QMessageBox& box, MessageButtons buttons);
+
+class QtMessageBoxes : public MessageBoxes {
+ public:
+  void SetParentWindow(QWidget* window) { parent_ = window; }
+  int Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+           std::string_view title = kProgramTitle) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+class QtShell : public Shell {
+ public:
+  // Starts a program without a command interpreter; QProcess::startDetached unless a test
+  // gives its own.
+  using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
+  explicit QtShell(Starter starter = {});
+
+  // The show command has no counterpart on the desktop openers and is not passed on.
+  void Open(const std::string& target, int showCommand) override;
+  bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
+
+ private:
+  Starter starter_;
+};
+
+class QtEventPump : public EventPump {
+ public:
+  void ProcessPendingEvents() override;
+};
+
+class QtClock : public Clock {
+ public:
+  MinuteSecond Now() override;
+};
+
+// The dialog QtFileDialog shows: Qt's own dialog on every platform but Windows, whose native
+// dialog matches patterns without regard to case anyway, so "*Bookmarks.pdb" also finds
+// "Bookmarks.PDB" and "blazer_bookmarks.pdb".
+std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request, QWidget* parent);
+
+class QtFileDialog : public FileDialog {
+ public:
+  void SetParentWindow(QWidget* window) { parent_ = window; }
+  std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// All of them, with the Seams that the core's handlers take.
+struct QtSeams {
+  QtMessageBoxes messages;
+  QtShell shell;
+  QtEventPump events;
+  QtClock clock;
+  QtFileDialog fileDialog;
+  Seams seams{messages, shell, events, clock, fileDialog};
+
+  void SetParentWindow(QWidget* window) {
+    messages.SetParentWindow(window);
+    fileDialog.SetParentWindow(window);
+  }
+};
+
+}  // namespace linkstow::gui

@@ -1,0 +1,150 @@
+#include "app/gui/tree_item_model.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "app/gui/pictures.h"
+
+namespace linkstow::gui {
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TreeItemModel::TreeItemModel(Tree& tree, QObject* parent)
+    : QAbstractItemModel(parent),
+      tree_(tree),
+      images_{NodeImage(kImageFolder), NodeImage(kImageOpenFolder), NodeImage(kImageLink)} {
+  tree_.SetObserver(this);
+}
+
+TreeItemModel::~TreeItemModel() { tree_.SetObserver(nullptr); }
+
+Node* TreeItemModel::NodeAt(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != this) return nullptr;
+  return static_cast<Node*>(index.internalPointer());
+}
+
+QModelIndex TreeItemModel::IndexOf(const Node* node) const {
+  if (node == nullptr) return {};
+  return createIndex(node->Row(), 0, const_cast<Node*>(node));
+}
+
+const std::vector<Node*>& TreeItemModel::ChildrenOf(const QModelIndex& parent) const {
+  const Node* node = NodeAt(parent);
+  return node != nullptr ? node->ChildNodes() : tree_.Roots();
+}
+
+QModelIndex TreeItemModel::index(int row, int column, const QModelIndex& parent) const {
+  if (column != 0 || row < 0) return {};
+  if (parent.isValid() && parent.column() != 0) return {};
+  const auto& children = ChildrenOf(parent);
+  if (static_cast<std::size_t>(row) >= children.size()) return {};
+  return createIndex(row, 0, children[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex TreeItemModel::parent(const QModelIndex& child) const {
+  const Node* node = NodeAt(child);
+  return node != nullptr ? IndexOf(node->Parent()) : QModelIndex();
+}
+
+int TreeItemModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid() && parent.column() != 0) return 0;
+  return static_cast<int>(ChildrenOf(parent).size());
+}
+
+int TreeItemModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() && parent.column() != 0 ? 0 : 1;
+}
+
+bool TreeItemModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+
+QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
+  const Node* node = NodeAt(index);
+  if (node == nullptr) return {};
+  const bool highlighted = tree_.DropHighlight() == node;
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return ToQString(node->Text());
+    case Qt::DecorationRole: {
+      // An expanded folder shows the open folder; the node's Image stays 1 all the same.
+      int image = node->Image();
+      if (image == kImageFolder && node->Expanded() && node->Children() > 0) image = kImageOpenFolder;
+      if (image < 1 || image > static_cast<int>(images_.size())) return {};
+      return images_[static_cast<std::size_t>(image - 1)];
+    }
+    case Qt::BackgroundRole:
+      if (highlighted) return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
+      return {};
+    case Qt::ForegroundRole:
+      if (highlighted) return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
+      return {};
+    case kDropHighlightRole:
+      return highlighted;
+    case kKeyRole:
+      return ToQString(node->Key());
+    default:
+      return {};
+  }
+}
+
+bool TreeItemModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  Node* node = NodeAt(index);
+  if (node == nullptr || role != Qt::EditRole || !editable_) return false;
+  node->SetText(value.toString().toStdString());  // the tree reports the change back
+  return true;
+}
+
+Qt::ItemFlags TreeItemModel::flags(const QModelIndex& index) const {
+  if (NodeAt(index) == nullptr) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable_) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+void TreeItemModel::NodeAboutToBeAdded(Node* parent, int row) { beginInsertRows(IndexOf(parent), row, row); }
+
+void TreeItemModel::NodeAdded(Node& /*node*/) { endInsertRows(); }
+
+void TreeItemModel::NodeAboutToBeRemoved(Node& node) {
+  ++restructuring_;
+  beginRemoveRows(IndexOf(node.Parent()), node.Row(), node.Row());
+}
+
+void TreeItemModel::NodeRemoved(Node* /*parent*/, int /*row*/) {
+  endRemoveRows();
+  --restructuring_;
+  emit restructured();
+}
+
+void TreeItemModel::NodeChanged(Node& node) {
+  const QModelIndex index = IndexOf(&node);
+  emit dataChanged(index, index);
+  emit expansionMayHaveChanged(index);
+}
+
+void TreeItemModel::AboutToBeCleared() {
+  ++restructuring_;
+  beginResetModel();
+}
+
+void TreeItemModel::Cleared() {
+  endResetModel();
+  --restructuring_;
+  emit restructured();
+}
+
+void TreeItemModel::SelectionChanged(Node* selected) { emit selectedNodeChanged(IndexOf(selected)); }
+
+void TreeItemModel::DropHighlightChanged(Node* highlighted) {
+  const QModelIndex previous = shownHighlight_;
+  const QModelIndex current = IndexOf(highlighted);
+  shownHighlight_ = current;
+  const QList<int> roles{Qt::BackgroundRole, Qt::ForegroundRole, kDropHighlightRole};
+  if (previous.isValid()) emit dataChanged(previous, previous, roles);
+  if (current.isValid()) emit dataChanged(current, current, roles);
+}
+
+}  // namespace linkstow::gui

@@ -1,0 +1,204 @@
+#include "app/gui/bookmark_tree_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/gui/tree_item_model.h"
+
+namespace linkstow::gui {
+namespace {
+
+// A shown view over a small handheld-like tree: a root, two folders, links.
+class ViewFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree.Add("Root", "Database", kImageFolder);
+    tree.Add("Root", kRelationshipChild, "F1", "Folder 1", kImageFolder);
+    tree.Add("Root", kRelationshipChild, "F2", "Folder 2", kImageFolder);
+    tree.Add("F1", kRelationshipChild, "a", "A", kImageLink);
+    tree.Add("F1", kRelationshipChild, "b", "B", kImageLink);
+    tree.Add("F2", kRelationshipChild, "c", "C", kImageLink);
+    tree.At("Root").SetExpanded(true);
+    tree.At("F1").SetExpanded(true);
+  }
+
+  void Show() {
+    view.SetTreeModel(&model);
+    view.resize(200, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  }
+
+  QModelIndex IndexOf(const char* key) { return model.IndexOf(&tree.At(key)); }
+  QPoint CentreOf(const char* key) { return view.visualRect(IndexOf(key)).center(); }
+  Node* ViewSelection() {
+    const QModelIndexList selected = view.selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? model.NodeAt(selected.front()) : nullptr;
+  }
+
+  Tree tree;
+  TreeItemModel model{tree};
+  BookmarkTreeView view;
+};
+
+TEST_F(ViewFixture, LooksLikeATreeControl) {
+  Show();
+  EXPECT_TRUE(view.isHeaderHidden());
+  EXPECT_FALSE(view.hasAutoScroll());
+  EXPECT_EQ(view.selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_GE(view.indentation(), 16);
+}
+
+TEST_F(ViewFixture, ExpansionOfTheTreeIsShownWhenAttached) {
+  tree.At("F2").SetExpanded(true);
+  tree.At("Root").SetExpanded(false);  // F1 and F2 stay expanded under a collapsed root
+  Show();
+  EXPECT_FALSE(view.isExpanded(IndexOf("Root")));
+  EXPECT_TRUE(view.isExpanded(IndexOf("F1")));
+  EXPECT_TRUE(view.isExpanded(IndexOf("F2")));
+  view.expand(IndexOf("Root"));
+  EXPECT_TRUE(tree.At("Root").Expanded());
+  EXPECT_TRUE(view.visualRect(IndexOf("c")).isValid());
+}
+
+TEST_F(ViewFixture, ExpansionFollowsBothWays) {
+  Show();
+  tree.At("F2").SetExpanded(true);
+  EXPECT_TRUE(view.isExpanded(IndexOf("F2")));
+  tree.At("F2").SetExpanded(false);
+  EXPECT_FALSE(view.isExpanded(IndexOf("F2")));
+
+  view.collapse(IndexOf("F1"));
+  EXPECT_FALSE(tree.At("F1").Expanded());
+  // The user's way: the arrow keys open and close the current folder.
+  view.setCurrentIndex(IndexOf("F1"));
+  QTest::keyClick(&view, Qt::Key_Right);
+  EXPECT_TRUE(tree.At("F1").Expanded());
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_FALSE(tree.At("F1").Expanded());
+  EXPECT_FALSE(view.isExpanded(IndexOf("F1")));
+}
+
+TEST_F(ViewFixture, SelectionFollowsBothWays) {
+  Show();
+  tree.SetSelectedItem(&tree.At("b"));
+  EXPECT_EQ(ViewSelection(), &tree.At("b"));
+  EXPECT_EQ(view.currentIndex(), IndexOf("b"));
+
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CentreOf("a"));
+  EXPECT_EQ(tree.SelectedItem(), &tree.At("a"));
+  QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_EQ(tree.SelectedItem(), &tree.At("b"));
+
+  tree.At("b").SetSelected(false);
+  EXPECT_EQ(ViewSelection(), nullptr);
+  EXPECT_EQ(tree.SelectedItem(), nullptr);
+}
+
+TEST_F(ViewFixture, RemovingTheSelectedNodeLeavesNothingSelectedInEither) {
+  Show();
+  tree.SetSelectedItem(&tree.At("a"));
+  tree.Remove(tree.At("a").Index());
+  EXPECT_EQ(tree.SelectedItem(), nullptr);
+  EXPECT_EQ(ViewSelection(), nullptr);
+
+  // Removing another node keeps the selection where it was.
+  tree.SetSelectedItem(&tree.At("c"));
+  tree.Remove(tree.At("b").Index());
+  EXPECT_EQ(tree.SelectedItem(), &tree.At("c"));
+  EXPECT_EQ(ViewSelection(), &tree.At("c"));
+
+  tree.Clear();
+  EXPECT_EQ(ViewSelection(), nullptr);
+  EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ViewFixture, DrawsTheDropHighlightInTheSelectionColour) {
+  Show();
+  tree.SetDropHighlight(&tree.At("F2"));
+  const QRect row = view.visualRect(IndexOf("F2"));
+  const QImage picture = view.viewport()->grab().toImage();
+  const QPoint spot(row.right() - 2, row.center().y());  // right of the text
+  EXPECT_EQ(picture.pixelColor(spot * picture.devicePixelRatio()),
+            view.palette().color(QPalette::Active, QPalette::Highlight));
+  tree.SetDropHighlight(nullptr);
+  const QImage after = view.viewport()->grab().toImage();
+  EXPECT_NE(after.pixelColor(spot * after.devicePixelRatio()),
+            view.palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(ViewFixture, HitTestFindsTheNodeUnderAPoint) {
+  Show();
+  EXPECT_EQ(view.HitTest(CentreOf("b")), &tree.At("b"));
+  const QRect last = view.visualRect(IndexOf("F2"));
+  EXPECT_EQ(view.HitTest(QPoint(5, last.bottom() + 40)), nullptr);  // empty space below
+  const QPointF twips = view.ControlTwips(CentreOf("b"));
+  EXPECT_EQ(view.HitTestTwips(twips.x(), twips.y()), &tree.At("b"));
+  EXPECT_DOUBLE_EQ(view.HeightInTwips(), view.height() * 15.0);
+}
+
+TEST_F(ViewFixture, ScrollsOneLineAtATime) {
+  for (int i = 0; i < 40; ++i) {
+    tree.Add("F2", kRelationshipChild, "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
+  }
+  tree.At("F2").SetExpanded(true);
+  Show();
+  QScrollBar* bar = view.verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 2);
+  view.ScrollOneLine(false);
+  view.ScrollOneLine(false);
+  EXPECT_EQ(bar->value(), 2);
+  view.ScrollOneLine(true);
+  EXPECT_EQ(bar->value(), 1);
+  view.ScrollOneLine(true);
+  view.ScrollOneLine(true);
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(ViewFixture, LabelsAreNotEditableUnlessSwitchedOn) {
+  Show();
+  view.setCurrentIndex(IndexOf("a"));
+  QTest::keyClick(&view, Qt::Key_F2);
+  EXPECT_EQ(view.findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(tree.At("a").Text(), "A");
+}
+
+TEST_F(ViewFixture, AnEditPassesThroughTheAfterEditHookIntoTheNode) {
+  view.SetLabelEditing(true);
+  std::vector<std::string> seen;
+  view.afterLabelEdit = [&](std::string& newString) {
+    seen.push_back(newString);
+    newString = newString.substr(0, 4);
+  };
+  Show();
+  EXPECT_EQ(view.editTriggers(), QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  view.setCurrentIndex(IndexOf("F1"));
+  QTest::keyClick(&view, Qt::Key_F2);
+  auto* editor = view.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QStringLiteral("A much longer folder name"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the delegate commits from the event loop
+  EXPECT_EQ(seen, std::vector<std::string>{"A much longer folder name"});
+  EXPECT_EQ(tree.At("F1").Text(), "A mu");
+  EXPECT_EQ(IndexOf("F1").data().toString(), "A mu");
+}
+
+TEST_F(ViewFixture, OutlivesItsModel) {
+  Show();
+  {
+    Tree other;
+    other.Add("x", "X", kImageFolder);
+    TreeItemModel shortLived(other);
+    view.SetTreeModel(&shortLived);
+  }
+  EXPECT_EQ(view.TreeModel(), nullptr);
+  EXPECT_EQ(view.HitTest(QPoint(5, 5)), nullptr);
+}
+
+}  // namespace
+}  // namespace linkstow::gui

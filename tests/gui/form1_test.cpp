@@ -1,0 +1,264 @@
+#include "app/gui/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "app/gui/bookmark_tree_view.h"
+#include "gui/null_registry.h"
+#include "support/fake_seams.h"
+
+namespace linkstow::gui {
+namespace {
+
+class Form1Fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    workspace.favoritesPath = "/home/user/Favorites";
+    workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder).SetExpanded(true);
+    workspace.computer.Add(workspace.favoritesPath, kRelationshipChild, "/home/user/Favorites/Bookmarks",
+                           "Bookmarks", kImageFolder);
+    workspace.handheld.Add("Root", "Database", kImageFolder);
+    workspace.users.Add("Alice");
+    workspace.users.Add("Bob");
+    workspace.users.Select(1);
+  }
+
+  Form1& Window() {
+    if (!form) form = std::make_unique<Form1>(workspace, registry, fakes.seams);
+    return *form;
+  }
+  Form1& Shown() {
+    Window().ShowCentred();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return *form;
+  }
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    auto* widget = Window().findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  Workspace workspace;
+  testing::NullRegistry registry;
+  testing::FakeSeams fakes;
+  std::unique_ptr<Form1> form;
+};
+
+struct Placement {
+  const char* name;
+  const char* container;         // "client" is the window's client area
+  int left, top, width, height;  // twips
+};
+
+// Every visible control at its place in twips, relative to its container.
+constexpr Placement kPlacements[] = {
+    {"Picture1", "client", 120, 120, 6735, 1575},   {"Frame1", "client", 120, 1680, 6735, 4605},
+    {"Label1", "Frame1", 120, 240, 495, 255},       {"Combo1", "client", 720, 1920, 2295, 315},
+    {"Command11", "Frame1", 3000, 240, 735, 375},   {"Command10", "Frame1", 3840, 240, 1095, 375},
+    {"Command9", "Frame1", 5040, 240, 1575, 375},   {"Label2", "Frame1", 120, 720, 735, 255},
+    {"Label3", "Frame1", 3480, 720, 1335, 255},     {"TreeView1", "Frame1", 120, 960, 3255, 3495},
+    {"TreeView2", "Frame1", 3480, 960, 3135, 3495}, {"Command6", "client", 720, 6480, 615, 375},
+};
+
+TEST_F(Form1Fixture, EveryControlSitsAtItsPlaceInTwips) {
+  Shown();
+  for (const Placement& p : kPlacements) {
+    SCOPED_TRACE(p.name);
+    auto* widget = Find<QWidget>(p.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget()->objectName(), p.container);
+    // 15 twips to the device-independent pixel.
+    EXPECT_EQ(widget->geometry(), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15));
+  }
+}
+
+TEST_F(Form1Fixture, ControlsCarryTheirCaptionsAndKinds) {
+  const std::pair<const char*, const char*> buttons[] = {{"Command11", "Refresh"},
+                                                         {"Command10", "Synchronize"},
+                                                         {"Command9", "Update Bookmarks"},
+                                                         {"Command6", "Info"}};
+  for (const auto& [name, caption] : buttons) EXPECT_EQ(Find<QPushButton>(name)->text(), caption);
+  const std::pair<const char*, const char*> labels[] = {
+      {"Label1", "User:"}, {"Label2", "Computer:"}, {"Label3", "Handheld Device:"}};
+  for (const auto& [name, caption] : labels) EXPECT_EQ(Find<QLabel>(name)->text(), caption);
+  EXPECT_TRUE(Find<QGroupBox>("Frame1")->title().isEmpty());
+  EXPECT_TRUE(Find<QComboBox>("Combo1")->isEditable());
+  EXPECT_NE(Find<BookmarkTreeView>("TreeView1"), nullptr);
+  EXPECT_NE(Find<BookmarkTreeView>("TreeView2"), nullptr);
+  EXPECT_EQ(Window().objectName(), "Form1");
+  EXPECT_EQ(Window().windowTitle(), "Linkstow");
+  EXPECT_FALSE(Window().windowIcon().isNull());
+  const QPixmap banner = Find<QLabel>("Picture1")->pixmap();
+  EXPECT_EQ(banner.deviceIndependentSize().toSize(), QSize(449, 105));
+}
+
+TEST_F(Form1Fixture, ClientAreaBelowTheMenuHasTheFixedSize) {
+  Form1& window = Shown();
+  const QWidget* client = window.centralWidget();
+  EXPECT_EQ(client->size(), QSize(6975 / 15, 6435 / 15));
+  EXPECT_EQ(client->geometry().top(), window.menuBar()->geometry().bottom() + 1);
+  EXPECT_EQ(window.height(), window.menuBar()->height() + client->height());
+  EXPECT_EQ(window.width(), client->width());
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.size(), window.minimumSize());
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(Form1Fixture, OpensCentredOnItsScreen) {
+  Form1& window = Shown();
+  const QPoint offset = window.geometry().center() - window.screen()->availableGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2);
+}
+
+TEST_F(Form1Fixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
+  Form1& window = Shown();
+  auto* info = Find<QPushButton>("Command6");
+  EXPECT_FALSE(window.centralWidget()->rect().intersects(info->geometry()));
+  EXPECT_FALSE(info->isHidden());
+  EXPECT_TRUE(info->focusPolicy() & Qt::TabFocus);
+  bool reached = false;
+  for (QWidget* w = Find<QWidget>("Combo1"); w != nullptr; w = w->nextInFocusChain()) {
+    if (w == info) reached = true;
+    if (w == info || w == &window) break;
+  }
+  EXPECT_TRUE(reached);
+}
+
+TEST_F(Form1Fixture, MenusHoldExitUnderFileAndAboutOnTheBar) {
+  Form1& window = Window();
+  const QList<QAction*> bar = window.menuBar()->actions();
+  ASSERT_EQ(bar.size(), 2);
+  EXPECT_EQ(bar[0]->text(), "&File");
+  ASSERT_NE(bar[0]->menu(), nullptr);
+  EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");
+  const QList<QAction*> file = bar[0]->menu()->actions();
+  ASSERT_EQ(file.size(), 1);
+  EXPECT_EQ(file[0]->text(), "&Exit");
+  EXPECT_EQ(file[0]->objectName(), "mnuExit");
+  EXPECT_EQ(bar[1]->text(), "&About");
+  EXPECT_EQ(bar[1]->objectName(), "mnuAbout");
+  EXPECT_EQ(bar[1]->menu(), nullptr);  // acts when chosen
+  bar[1]->trigger();                   // opens nothing yet, and must not fail
+}
+
+TEST_F(Form1Fixture, ExitClosesEveryWindowWithoutAQuestion) {
+  Form1& window = Shown();
+  QWidget other;
+  other.show();
+  workspace.handheld.At("Root").SetText("Changed and never written");
+  window.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(other.isVisible());
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(Form1Fixture, ButtonsFollowTheWorkspace) {
+  Window();
+  auto* synchronize = Find<QPushButton>("Command10");
+  auto* update = Find<QPushButton>("Command9");
+  EXPECT_FALSE(synchronize->isEnabled());
+  EXPECT_FALSE(update->isEnabled());
+  workspace.synchronizeEnabled = true;
+  workspace.updateEnabled = true;
+  workspace.StateChanged();
+  EXPECT_TRUE(synchronize->isEnabled());
+  EXPECT_TRUE(update->isEnabled());
+  workspace.updateEnabled = false;
+  workspace.StateChanged();
+  EXPECT_TRUE(synchronize->isEnabled());
+  EXPECT_FALSE(update->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("Command11")->isEnabled());
+}
+
+TEST_F(Form1Fixture, UserListShowsTheWorkspaceAndWritesTheUsersChoiceBack) {
+  Window();
+  auto* combo = Find<QComboBox>("Combo1");
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0), "Alice");
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(combo->currentText(), "Bob");
+  EXPECT_TRUE(combo->isEnabled());
+
+  combo->setCurrentIndex(0);  // chosen from the list
+  EXPECT_EQ(workspace.users.selected, 0);
+  EXPECT_EQ(workspace.users.text, "Alice");
+
+  combo->lineEdit()->clear();
+  QTest::keyClicks(combo->lineEdit(), QStringLiteral("Carol"));  // a name of one's own
+  EXPECT_EQ(workspace.users.text, "Carol");
+  EXPECT_EQ(workspace.users.selected, -1);
+  EXPECT_EQ(combo->count(), 2);
+  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(combo->count(), 2);  // typing adds no entry
+
+  combo->lineEdit()->clear();
+  QTest::keyClicks(combo->lineEdit(), QStringLiteral("Bob"));
+  EXPECT_EQ(workspace.users.selected, 1);
+
+  workspace.users.enabled = false;
+  workspace.users.Add("Dora");
+  workspace.users.Select(2);
+  workspace.StateChanged();
+  EXPECT_FALSE(combo->isEnabled());
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->currentText(), "Dora");
+  EXPECT_EQ(workspace.users.selected, 2);  // refilling the box wrote nothing back
+}
+
+TEST_F(Form1Fixture, TreesShowTheWorkspaceTrees) {
+  Shown();
+  const QModelIndex root = Window().TreeView1()->model()->index(0, 0);
+  EXPECT_EQ(root.data().toString(), "Favorites");
+  EXPECT_TRUE(Window().TreeView1()->isExpanded(root));
+  EXPECT_EQ(Window().TreeView2()->model()->index(0, 0).data().toString(), "Database");
+  EXPECT_FALSE(Window().TreeView1()->TreeModel()->IsEditable());
+  EXPECT_TRUE(Window().TreeView2()->TreeModel()->IsEditable());
+  // Nodes added later, as a drop or Synchronize adds them, appear at once.
+  workspace.computer.Add("/home/user/Favorites/Bookmarks", kRelationshipChild,
+                         "/home/user/Favorites/Bookmarks/x.url", "x", kImageLink);
+  EXPECT_EQ(Window().TreeView1()->model()->rowCount(Window().TreeView1()->model()->index(1, 0, root)), 1);
+}
+
+TEST_F(Form1Fixture, InfoButtonShowsTheDatabaseReport) {
+  Shown();
+  Find<QPushButton>("Command6")->click();
+  ASSERT_FALSE(fakes.messages.shown.empty());
+  EXPECT_EQ(fakes.messages.shown.front().text, "32");
+}
+
+TEST_F(Form1Fixture, HandheldButtonsWaitWhileTheLoaderRuns) {
+  workspace.synchronizeEnabled = true;
+  workspace.updateEnabled = true;
+  Shown();
+  workspace.loading = true;
+  for (const char* name : {"Command11", "Command10", "Command9"}) Find<QPushButton>(name)->click();
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  EXPECT_EQ(workspace.handheld.Count(), 1);
+}
+
+TEST_F(Form1Fixture, LetsGoOfTheWorkspaceWhenDestroyed) {
+  Window();
+  form.reset();
+  workspace.StateChanged();  // must not reach the destroyed window
+  workspace.computer.Add(workspace.favoritesPath, kRelationshipChild, "/home/user/Favorites/y.url", "y",
+                         kImageLink);
+  EXPECT_FALSE(workspace.onStateChanged);
+}
+
+}  // namespace
+}  // namespace linkstow::gui

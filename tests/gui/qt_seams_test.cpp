@@ -1,0 +1,178 @@
+#include "app/gui/qt_seams.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "support/temp_dir.h"
+
+namespace linkstow::gui {
+namespace {
+
+struct BoxCase {
+  MessageButtons buttons;
+  MessageIcon icon;
+  const char* title;
+  QMessageBox::StandardButtons expectedButtons;
+  QMessageBox::StandardButton expectedDefault;
+  QMessageBox::Icon expectedIcon;
+  const char* expectedTitle;
+};
+
+TEST(QtMessageBoxes, BuildsTheBoxEachStyleAsks) {
+  const BoxCase cases[] = {
+      {MessageButtons::Ok, MessageIcon::None, "Linkstow", QMessageBox::Ok, QMessageBox::Ok,
+       QMessageBox::NoIcon, "Linkstow"},
+      {MessageButtons::Ok, MessageIcon::Information, "Linkstow", QMessageBox::Ok, QMessageBox::Ok,
+       QMessageBox::Information, "Linkstow"},
+      {MessageButtons::Ok, MessageIcon::Exclamation, "Own title", QMessageBox::Ok, QMessageBox::Ok,
+       QMessageBox::Warning, "Own title"},
+      {MessageButtons::YesNo, MessageIcon::None, "", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+       QMessageBox::NoIcon, "Linkstow"},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.expectedTitle);
+    const auto box = MakeMessageBox("text", c.buttons, c.icon, c.title, nullptr);
+    EXPECT_EQ(box->standardButtons(), c.expectedButtons);
+    EXPECT_EQ(box->standardButton(box->defaultButton()), c.expectedDefault);
+    EXPECT_EQ(box->icon(), c.expectedIcon);
+    EXPECT_EQ(box->windowTitle(), c.expectedTitle);
+  }
+}
+
+TEST(QtMessageBoxes, ShowsTextPlainWithItsLineBreaks) {
+  const auto box = MakeMessageBox("Are you sure?\r\n\r\n<b>Title</b>\r\nhttp://x/?a=1&b=2",
+                                  MessageButtons::YesNo, MessageIcon::None, kProgramTitle, nullptr);
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->text(), "Are you sure?\n\n<b>Title</b>\nhttp://x/?a=1&b=2");
+}
+
+// Answers the next modal box with a key, as a person would.
+int ShowAndPress(MessageButtons buttons, Qt::Key key) {
+  QTimer::singleShot(0, [key] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, key);
+  });
+  QtMessageBoxes messages;
+  return messages.Show("Question", buttons, MessageIcon::None, kProgramTitle);
+}
+
+TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Return), kAnswerYes);  // Yes is the default
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Escape), kAnswerNo);
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_N), kAnswerNo);
+  EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Return), kAnswerOk);
+  EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Escape), kAnswerOk);
+}
+
+struct Start {
+  QString program;
+  QStringList arguments;
+};
+
+TEST(QtShell, HandsTheTargetToTheOpenerAsOneArgument) {
+  std::vector<Start> starts;
+  QtShell shell([&](const QString& program, const QStringList& arguments) {
+    starts.push_back({program, arguments});
+    return true;
+  });
+  shell.Open("", kShowHide);  // a folder's address: nothing opens
+  EXPECT_TRUE(starts.empty());
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+  const char* targets[] = {"http://example.com/a b", "x\"; rm -rf ~; echo \"", "$(touch /tmp/p)`id`",
+                           "/home/u/Backup/Bookmarks.PDB"};
+  for (const char* target : targets) {
+    starts.clear();
+    shell.Open(target, kShowNormal);
+    ASSERT_EQ(starts.size(), 1u) << target;
+    EXPECT_EQ(starts[0].program, "xdg-open");
+    EXPECT_EQ(starts[0].arguments, QStringList{QString::fromUtf8(target)});
+  }
+#endif
+}
+
+TEST(QtShell, RunsAProgramWithItsArgumentsApart) {
+  std::vector<Start> starts;
+  QtShell shell([&](const QString& program, const QStringList& arguments) {
+    starts.push_back({program, arguments});
+    return program == "present";
+  });
+  EXPECT_TRUE(shell.Run("present", {"one two", "three"}));
+  EXPECT_FALSE(shell.Run("absent", {}));
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].arguments, (QStringList{"one two", "three"}));
+}
+
+TEST(QtShell, ReportsAProgramThatCannotStart) {
+  QtShell shell;
+  EXPECT_FALSE(shell.Run("/nonexistent/linkstow-no-such-program", {}));
+}
+
+TEST(QtEventPump, HandlesWhatIsWaiting) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  QtEventPump pump;
+  pump.ProcessPendingEvents();
+  EXPECT_TRUE(ran);
+}
+
+TEST(QtClock, GivesMinutesAndSeconds) {
+  const MinuteSecond now = QtClock().Now();
+  EXPECT_GE(now.minute, 0);
+  EXPECT_LE(now.minute, 59);
+  EXPECT_GE(now.second, 0);
+  EXPECT_LE(now.second, 59);
+}
+
+// The names the dialog lists in `folder` once it has read it.
+QStringList ListedFiles(QFileDialog& dialog, const QString& folder) {
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  EXPECT_NE(model, nullptr);
+  if (model == nullptr) return {};
+  QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+  const QModelIndex parent = model->index(folder);
+  if (model->rowCount(parent) == 0) loaded.wait(5000);
+  while (model->canFetchMore(parent)) model->fetchMore(parent);
+  QStringList names;
+  for (int row = 0; row < model->rowCount(parent); ++row)
+    names << model->index(row, 0, parent).data().toString();
+  names.sort();
+  return names;
+}
+
+TEST(QtFileDialog, OffersBookmarkDatabasesWhateverTheirLetterCase) {
+  test_support::TempDir folder;
+  for (const char* name : {"Bookmarks.PDB", "blazer_bookmarks.pdb", "Bookmarks.pdb.bak", "notes.txt"}) {
+    folder.WriteFile(name, "x");
+  }
+  const OpenFileRequest request{folder.Path(), "Choose the database", "Bookmark Database", "*Bookmarks.pdb"};
+  const auto dialog = MakeOpenFileDialog(request, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Choose the database");
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Bookmark Database (*Bookmarks.pdb)"});
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+  dialog->show();
+  EXPECT_EQ(ListedFiles(*dialog, QString::fromStdString(folder.Path())),
+            (QStringList{"Bookmarks.PDB", "blazer_bookmarks.pdb"}));
+}
+
+TEST(QtFileDialog, CancelledGivesNothing) {
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  QtFileDialog fileDialog;
+  EXPECT_EQ(fileDialog.ChooseOpenFile({"/", "Title", "Bookmark Database", "*Bookmarks.pdb"}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace linkstow::gui

@@ -1,0 +1,201 @@
+#include "app/gui/tree_item_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QStringList>
+
+#include "app/gui/pictures.h"
+
+namespace linkstow::gui {
+namespace {
+
+// Collects what QAbstractItemModelTester reports, so a broken model fails the test that broke it.
+class TesterWarnings {
+ public:
+  TesterWarnings() {
+    messages().clear();
+    previous_ = qInstallMessageHandler(&Record);
+  }
+  ~TesterWarnings() { qInstallMessageHandler(previous_); }
+  [[nodiscard]] static QStringList& messages() {
+    static QStringList recorded;
+    return recorded;
+  }
+
+ private:
+  static void Record(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) messages() << message;
+  }
+  QtMessageHandler previous_;
+};
+
+void BuildSample(Tree& tree) {
+  tree.Add("Root", "Database", kImageFolder);
+  tree.Add("Root", kRelationshipChild, "F1", "Folder 1", kImageFolder);
+  tree.Add("Root", kRelationshipChild, "F2", "Folder 2", kImageFolder);
+  tree.Add("F1", kRelationshipChild, "a", "A", kImageLink);
+  tree.Add("F2", kRelationshipChild, "b", "B", kImageLink);
+  tree.Add("F1", kRelationshipChild, "S", "Sub", kImageFolder);
+  tree.Add("S", kRelationshipChild, "c", "C", kImageLink);
+}
+
+// The model's structure, written out depth first as "text(children)"; it must match the tree's.
+QString Outline(const QAbstractItemModel& model, const QModelIndex& parent = {}) {
+  QStringList parts;
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QModelIndex index = model.index(row, 0, parent);
+    EXPECT_EQ(model.parent(index), parent);
+    const QString children = Outline(model, index);
+    parts << index.data().toString() + (children.isEmpty() ? QString() : "(" + children + ")");
+  }
+  return parts.join(' ');
+}
+
+QString Outline(const std::vector<Node*>& nodes) {
+  QStringList parts;
+  for (const Node* node : nodes) {
+    const QString children = Outline(node->ChildNodes());
+    parts << QString::fromStdString(node->Text()) + (children.isEmpty() ? QString() : "(" + children + ")");
+  }
+  return parts.join(' ');
+}
+
+TEST(TreeItemModel, FollowsAddsRemovesRenamesAndClearsUnderTheTester) {
+  TesterWarnings warnings;
+  Tree tree;
+  TreeItemModel model(tree);
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+
+  BuildSample(tree);
+  EXPECT_EQ(Outline(model), "Database(Folder 1(A Sub(C)) Folder 2(B))");
+  tree.Add("Second root", "Other", kImageFolder);
+  tree.Add("Second root", kRelationshipChild, "x", "X", kImageLink);
+  EXPECT_EQ(Outline(model), Outline(tree.Roots()));
+
+  tree.Remove(tree.At("F1").Index());  // a folder with a subfolder under it
+  EXPECT_EQ(Outline(model), "Database(Folder 2(B)) Other(X)");
+  tree.At("b").SetText("Renamed");
+  tree.Remove(1);  // a root with everything below it
+  EXPECT_EQ(Outline(model), "Other(X)");
+
+  tree.Clear();
+  EXPECT_EQ(model.rowCount(), 0);
+  BuildSample(tree);
+  EXPECT_EQ(Outline(model), Outline(tree.Roots()));
+  EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join('\n').toStdString();
+}
+
+TEST(TreeItemModel, IndexesPointAtTheirNodesAfterSiblingsAreRemoved) {
+  Tree tree;
+  BuildSample(tree);
+  tree.Add("F2", kRelationshipChild, "d", "D", kImageLink);
+  tree.Add("F2", kRelationshipChild, "e", "E", kImageLink);
+  TreeItemModel model(tree);
+  tree.Remove(tree.At("b").Index());
+  const QModelIndex folder2 = model.IndexOf(&tree.At("F2"));
+  ASSERT_EQ(model.rowCount(folder2), 2);
+  EXPECT_EQ(model.NodeAt(model.index(0, 0, folder2)), &tree.At("d"));
+  EXPECT_EQ(model.NodeAt(model.index(1, 0, folder2)), &tree.At("e"));
+  EXPECT_EQ(model.index(1, 0, folder2), model.IndexOf(&tree.At("e")));
+  EXPECT_FALSE(model.index(2, 0, folder2).isValid());
+  EXPECT_FALSE(model.index(0, 1, folder2).isValid());
+  EXPECT_EQ(model.NodeAt(QModelIndex()), nullptr);
+}
+
+QImage Picture(const QVariant& decoration) {
+  return decoration.value<QIcon>().pixmap(QSize(16, 16), 1.0).toImage();
+}
+
+TEST(TreeItemModel, ShowsTextsAndTheImageListPictures) {
+  Tree tree;
+  BuildSample(tree);
+  TreeItemModel model(tree);
+  const QModelIndex folder = model.IndexOf(&tree.At("F1"));
+  const QModelIndex link = model.IndexOf(&tree.At("a"));
+  EXPECT_EQ(folder.data(Qt::DisplayRole).toString(), "Folder 1");
+  EXPECT_EQ(link.data(Qt::EditRole).toString(), "A");
+  EXPECT_EQ(link.data(TreeItemModel::kKeyRole).toString(), "a");
+
+  EXPECT_EQ(Picture(folder.data(Qt::DecorationRole)), NodeImage(kImageFolder).pixmap(16, 16).toImage());
+  EXPECT_EQ(Picture(link.data(Qt::DecorationRole)), NodeImage(kImageLink).pixmap(16, 16).toImage());
+  // An expanded folder shows the open folder, without changing its Image.
+  tree.At("F1").SetExpanded(true);
+  EXPECT_EQ(Picture(folder.data(Qt::DecorationRole)), NodeImage(kImageOpenFolder).pixmap(16, 16).toImage());
+  EXPECT_EQ(tree.At("F1").Image(), kImageFolder);
+}
+
+TEST(TreeItemModel, TextsOutsideAsciiSurviveTheRoundTrip) {
+  Tree tree;
+  tree.Add("Root", "Caf\xC3\xA9 \xE2\x82\xAC", kImageFolder);
+  TreeItemModel model(tree);
+  model.SetEditable(true);
+  const QModelIndex root = model.IndexOf(&tree.At("Root"));
+  EXPECT_EQ(root.data().toString(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
+  ASSERT_TRUE(model.setData(root, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F")));
+  EXPECT_EQ(tree.At("Root").Text(), "Gr\xC3\xBC\xC3\x9F");
+}
+
+TEST(TreeItemModel, DrawsTheDropHighlightAndRepaintsOldAndNewTarget) {
+  Tree tree;
+  BuildSample(tree);
+  TreeItemModel model(tree);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  const QModelIndex folder1 = model.IndexOf(&tree.At("F1"));
+  const QModelIndex folder2 = model.IndexOf(&tree.At("F2"));
+
+  tree.SetDropHighlight(&tree.At("F1"));
+  EXPECT_TRUE(folder1.data(TreeItemModel::kDropHighlightRole).toBool());
+  EXPECT_FALSE(folder2.data(TreeItemModel::kDropHighlightRole).toBool());
+  EXPECT_EQ(folder1.data(Qt::BackgroundRole).value<QBrush>().color(),
+            QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+  EXPECT_FALSE(folder2.data(Qt::BackgroundRole).isValid());
+
+  changed.clear();
+  tree.SetDropHighlight(&tree.At("F2"));
+  ASSERT_EQ(changed.size(), 2);
+  EXPECT_EQ(changed[0][0].toModelIndex(), folder1);
+  EXPECT_EQ(changed[1][0].toModelIndex(), folder2);
+  EXPECT_FALSE(folder1.data(TreeItemModel::kDropHighlightRole).toBool());
+
+  // A removed target is not repainted (its index would be stale); only the new one is.
+  tree.Remove(tree.At("F2").Index());
+  changed.clear();
+  tree.SetDropHighlight(&tree.At("a"));
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(changed[0][0].toModelIndex(), model.IndexOf(&tree.At("a")));
+}
+
+TEST(TreeItemModel, EditsOnlyWhenEditable) {
+  Tree tree;
+  BuildSample(tree);
+  TreeItemModel model(tree);
+  const QModelIndex link = model.IndexOf(&tree.At("a"));
+  EXPECT_FALSE(model.flags(link).testFlag(Qt::ItemIsEditable));
+  EXPECT_FALSE(model.setData(link, QStringLiteral("New")));
+  EXPECT_EQ(tree.At("a").Text(), "A");
+
+  model.SetEditable(true);
+  EXPECT_TRUE(model.flags(link).testFlag(Qt::ItemIsEditable));
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  EXPECT_TRUE(model.setData(link, QStringLiteral("New")));
+  EXPECT_EQ(tree.At("a").Text(), "New");
+  EXPECT_EQ(changed.size(), 1);
+  EXPECT_FALSE(model.setData(link, QStringLiteral("Other"), Qt::DisplayRole + 100));
+}
+
+TEST(TreeItemModel, StopsObservingWhenDestroyed) {
+  Tree tree;
+  { TreeItemModel model(tree); }
+  BuildSample(tree);  // would reach a destroyed observer otherwise
+  tree.Remove(2);
+  tree.Clear();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace linkstow::gui
