@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::size_t kMaxFileNameBytes = 255;
 constexpr std::string_view kShortcutExtension = ".url";
+// A shortcut is written as a temporary copy beside it (files::WriteFileAtomically), whose name
+// adds this to the shortcut's; that name must fit as well, or the longest titles never save.
+constexpr std::string_view kTemporaryCopySuffix = ".new";
 
 bool IsForbidden(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -47,7 +50,7 @@ std::string SafeFileName(std::string_view title) {
     name.insert(dot == std::string::npos ? name.size() : dot, 1, kFileNameSubstitute);
   }
 
-  const std::size_t limit = kMaxFileNameBytes - kShortcutExtension.size();
+  const std::size_t limit = kMaxFileNameBytes - kShortcutExtension.size() - kTemporaryCopySuffix.size();
   if (name.size() > limit) {
     // Cut at a character boundary so the name stays valid UTF-8.
     std::size_t cut = limit;

@@ -18,7 +18,8 @@ inline constexpr char kFileNameSubstitute = '_';
 // * ? " < > | and control characters become "_"; a leading "." becomes "_" (it would make the
 // file hidden, and "." and ".." name folders); a device name (CON, PRN, AUX, NUL, COM1-9,
 // LPT1-9, in any case, with or without extension) gets a trailing "_"; the name is cut so that
-// with ".url" it fits in 255 bytes; an empty title becomes "_".
+// with ".url" and the ".new" of the temporary copy written beside it, it fits in 255 bytes; an
+// empty title becomes "_".
 std::string SafeFileName(std::string_view title);
 
 // The full path of a title's shortcut file in `folder`: folder, separator, safe name, ".url".

@@ -27,11 +27,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SafeFileNames, LongTitlesFitWithTheExtension) {
   const std::string title(300, 'x');
-  EXPECT_EQ(SafeFileName(title).size() + 4, 255U);
+  EXPECT_EQ(SafeFileName(title).size() + std::string_view(".url.new").size(), 255U);
   std::string wide;
   for (int i = 0; i < 200; ++i) wide += "\u00E9";  // two bytes each
   const std::string cut = SafeFileName(wide);
-  EXPECT_LE(cut.size() + 4, 255U);
+  EXPECT_LE(cut.size() + std::string_view(".url.new").size(), 255U);
   EXPECT_EQ(cut.size() % 2, 0U) << "cut inside a character";
 }
 
