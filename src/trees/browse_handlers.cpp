@@ -1,0 +1,123 @@
+#include "trees/browse_handlers.h"
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "trees/computer_drop.h"
+#include "trees/handheld_drop.h"
+#include "trees/tag_field.h"
+
+namespace linkstow {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+std::string DeleteQuestion(const Node& node) {
+  return std::string("Are you sure you want to delete the following?") + kLineEnd + kLineEnd + node.Text() +
+         kLineEnd + TagField(1, node.Tag());
+}
+
+}  // namespace
+
+void BrowseHandlers::DblClick() {
+  Tree& tree = OwnTree();
+  Node* node = tree.SelectedItem();
+  if (node == nullptr) return;
+  // Folders and roots have no address; handing the empty text to the opener could open
+  // whatever the desktop makes of it (a file manager, an error box).
+  const std::string address = TagField(1, node->Tag());
+  if (!address.empty()) seams_.shell.Open(address, kShowHide);
+  tree.SetDropHighlight(nullptr);
+}
+
+void BrowseHandlers::KeyDown(int keyCode, int /*shift*/) {
+  if (keyCode != kKeyDelete) return;
+  Node* node = OwnTree().SelectedItem();
+  if (node == nullptr) return;
+  // Computer folders are never deleted; the handheld root and its ten folders are fixed nodes
+  // whose positions 1 to 11 the writer and Synchronize rely on.
+  if (node->IsFolder() || HandheldBusy()) return;
+  if (seams_.messages.Show(DeleteQuestion(*node), MessageButtons::YesNo, MessageIcon::None) != kAnswerYes)
+    return;
+
+  if (side_ == TreeSide::Computer) {
+    DeleteComputerLink(*node);
+    return;
+  }
+  if (workspace_.dragNode == node) workspace_.dragNode = nullptr;
+  OwnTree().Remove(node->Index());
+}
+
+// The computer tree mirrors the disk: the node goes only when its file is gone.
+void BrowseHandlers::DeleteComputerLink(Node& node) {
+  const std::string path = node.Key();
+  try {
+    files::RemoveFile(path);
+  } catch (const Error& error) {
+    if (files::PathExists(path, "")) {
+      seams_.messages.Show(
+          "The shortcut file \"" + path + "\" could not be deleted." + kLineEnd + error.what(),
+          MessageButtons::Ok, MessageIcon::Exclamation);
+      return;
+    }
+    // Already gone (deleted outside the program): the node has nothing left to stand for.
+  }
+  if (workspace_.dragNode == &node) workspace_.dragNode = nullptr;
+  workspace_.computer.Remove(node.Index());
+}
+
+void BrowseHandlers::MouseDown(int button, int /*shift*/, float x, float y) {
+  if (button == kButtonRight) {
+    if (const Node* selected = OwnTree().SelectedItem()) {
+      seams_.messages.Show(selected->Text() + kLineEnd + TagField(1, selected->Tag()), MessageButtons::Ok,
+                           MessageIcon::None);
+    }
+  }
+  workspace_.dragNode = view_.HitTest(x, y);
+}
+
+void BrowseHandlers::MouseMove(int button, int /*shift*/, float /*x*/, float /*y*/) {
+  Node* node = workspace_.dragNode;
+  if (node == nullptr || button != kButtonLeft) return;
+  // A press in the other tree cannot start a drag here, nor select a node of another tree.
+  Tree& tree = OwnTree();
+  if (&node->Owner() != &tree || HandheldBusy()) return;
+  tree.SetSelectedItem(node);
+  if (node->IsFolder()) {
+    tree.SetDropHighlight(nullptr);
+    return;
+  }
+  view_.BeginDrag(*node);
+}
+
+void BrowseHandlers::DragOver(float x, float y, int /*state*/) {
+  if (y < kScrollUpMargin) view_.ScrollOneLine(ScrollDirection::Up);
+  if (y > view_.Height() - kScrollDownMargin) view_.ScrollOneLine(ScrollDirection::Down);
+  if (workspace_.dragNode == nullptr) return;
+  // Asked only after scrolling, so the mark lands on what is under the pointer now.
+  OwnTree().SetDropHighlight(view_.HitTest(x, y));
+}
+
+void BrowseHandlers::AfterLabelEdit(int& cancel, std::string& newString) {
+  if (side_ != TreeSide::Handheld) return;
+  if (workspace_.loading) {
+    // The loader is filling the tree; a name given now would bypass the limit below or be
+    // overwritten, so the rename does not happen.
+    cancel = 1;
+    return;
+  }
+  const Node* node = workspace_.handheld.SelectedItem();
+  if (node != nullptr && node->IsFolder() && text::CharacterCount(newString) > kMaxFolderNameCharacters) {
+    newString = text::LeftCharacters(newString, kMaxFolderNameCharacters);
+  }
+}
+
+void BrowseHandlers::DragDrop(TreeSide source, float /*x*/, float /*y*/) {
+  if (side_ == TreeSide::Computer) {
+    ComputerTreeDragDrop(workspace_, seams_, source);
+  } else {
+    HandheldTreeDragDrop(workspace_, seams_, source);
+  }
+}
+
+}  // namespace linkstow

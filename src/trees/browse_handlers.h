@@ -1,0 +1,63 @@
+#pragma once
+
+// What the user does in either tree with mouse and keyboard, short of the drop itself: open a
+// link, delete it, show it, start dragging it, scroll and mark the drop target while a drag
+// passes, and rename a handheld folder. One set serves both trees; the view of each tree owns
+// one, feeds it the tree's events and lets it reach the window through the seams.
+
+#include <string>
+
+#include "platform/ui_seams.h"
+#include "trees/tree_side.h"
+#include "trees/tree_view_port.h"
+#include "trees/workspace.h"
+
+namespace linkstow {
+
+// Mouse buttons as the events number them. A move event passes the set of buttons held.
+inline constexpr int kButtonLeft = 1;
+inline constexpr int kButtonRight = 2;
+inline constexpr int kKeyDelete = 46;
+
+// During a drag the view scrolls when the pointer comes this close to its top or bottom edge.
+inline constexpr float kScrollUpMargin = 15;
+inline constexpr float kScrollDownMargin = 100;
+
+// The database keeps a folder's name in a field of 16 bytes.
+inline constexpr std::size_t kMaxFolderNameCharacters = 16;
+
+class BrowseHandlers {
+ public:
+  BrowseHandlers(Workspace& workspace, Seams& seams, TreeSide side, TreeViewPort& view)
+      : workspace_(workspace), seams_(seams), side_(side), view_(view) {}
+
+  // Opens the selected link's address; a folder opens nothing.
+  void DblClick();
+  // The Delete key (Shift and Ctrl make no difference) removes the selected link after asking.
+  void KeyDown(int keyCode, int shift);
+  // The right button shows the selected node; every press remembers the node under it.
+  void MouseDown(int button, int shift, float x, float y);
+  // The first move with the left button alone after a press on a link starts dragging it.
+  void MouseMove(int button, int shift, float x, float y);
+  // Scrolls near the edges and marks the node under the pointer as the drop target.
+  void DragOver(float x, float y, int state);
+  // Before an in-place rename takes effect (handheld tree only; the view edits the selected
+  // node): cuts a folder's new name to 16 characters. The view applies `newString` unless
+  // `cancel` has been set.
+  void AfterLabelEdit(int& cancel, std::string& newString);
+  // A drag released over this tree, coming from `source`.
+  void DragDrop(TreeSide source, float x, float y);
+
+ private:
+  [[nodiscard]] Tree& OwnTree() const { return TreeOf(workspace_, side_); }
+  // The handheld loader lets events in between links; the handheld tree is left alone then.
+  [[nodiscard]] bool HandheldBusy() const { return side_ == TreeSide::Handheld && workspace_.loading; }
+  void DeleteComputerLink(Node& node);
+
+  Workspace& workspace_;
+  Seams& seams_;
+  TreeSide side_;
+  TreeViewPort& view_;
+};
+
+}  // namespace linkstow

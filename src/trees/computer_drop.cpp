@@ -1,0 +1,87 @@
+#include "trees/computer_drop.h"
+
+#include <string>
+
+#include "favorites/safe_file_name.h"
+#include "favorites/shortcut_file.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "trees/tag_field.h"
+
+namespace linkstow {
+namespace {
+
+// However a drop ends, the drag is over: no drop target stays marked, no pressed node is kept.
+class DropEnd {
+ public:
+  explicit DropEnd(Workspace& workspace) : workspace_(workspace) {}
+  DropEnd(const DropEnd&) = delete;
+  DropEnd& operator=(const DropEnd&) = delete;
+  ~DropEnd() {
+    workspace_.computer.SetDropHighlight(nullptr);
+    workspace_.dragNode = nullptr;
+  }
+
+ private:
+  Workspace& workspace_;
+};
+
+// The "Bookmarks" folder only holds "Links 01" to "Links 10"; those take drops, it does not.
+bool IsBookmarksContainer(const Workspace& workspace, const Node& folder) {
+  return folder.Key() == JoinPath(workspace.favoritesPath, "Bookmarks");
+}
+
+void TellNameTaken(Seams& seams, const Node& folder, const Node& link) {
+  seams.messages.Show("The folder \"" + folder.Text() + "\" already holds a link named \"" + link.Text() +
+                          "\". Nothing was copied.",
+                      MessageButtons::Ok, MessageIcon::Information);
+}
+
+void TellNotWritten(Seams& seams, const std::string& path, const Error& error) {
+  seams.messages.Show("The shortcut file \"" + path +
+                          "\" could not be written, so the link was not copied.\r\n" + error.what(),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+// The link becomes a shortcut file in the folder and a node standing for it. The title is
+// outside input, so its file name is made safe; the node keeps the title as its text and the
+// real file's path as its key. The file is written before the node is added, so a file that
+// could not be written never gets a node.
+void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) {
+  const std::string path = ShortcutPathFor(folder.Key(), link.Text());
+  // Checked before anything reaches the disk. A file that differs only in letter case is the
+  // same file where names ignore case, so its node would lose it to the new link.
+  if (const Node* owner = computer.Find(path); owner != nullptr) {
+    TellNameTaken(seams, folder, *owner);
+    return;
+  }
+  if (const Node* owner = NodeOwningFile(folder, path); owner != nullptr) {
+    TellNameTaken(seams, folder, *owner);
+    return;
+  }
+  try {
+    WriteShortcut(folder.Key(), SafeFileName(link.Text()), TagField(1, link.Tag()));
+  } catch (const Error& error) {
+    TellNotWritten(seams, path, error);
+    return;
+  }
+  Node& added = computer.Add(folder.Key(), kRelationshipChild, path, link.Text(), kImageLink);
+  added.SetTag(link.Tag());
+  folder.SetExpanded(true);
+  computer.At(added.Index()).SetSelected(true);
+}
+
+}  // namespace
+
+void ComputerTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
+  const DropEnd end(workspace);
+  Node* target = workspace.computer.DropHighlight();
+  // While the handheld loader runs, the window handles events in the middle of a load.
+  if (target == nullptr || workspace.loading) return;
+  if (!target->IsFolder() || IsBookmarksContainer(workspace, *target)) return;
+  const Node* link = TreeOf(workspace, source).SelectedItem();
+  if (link == nullptr || link->IsFolder()) return;
+  CopyLinkInto(workspace.computer, seams, *target, *link);
+}
+
+}  // namespace linkstow

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui_seams.h"
+#include "trees/tree_side.h"
+#include "trees/workspace.h"
+
+namespace linkstow {
+
+// A link released over the computer tree (TreeView1): the link dragged from `source` (that
+// tree's selected node) becomes a shortcut file in the Favorites folder marked as drop target
+// and a new node under it; the dragged link stays where it was. Links, the "Bookmarks"
+// container and a missing target take nothing. A folder that already holds a link of that name,
+// or a file that cannot be written, is reported and changes nothing. Always ends with no drop
+// target and no DragNode.
+void ComputerTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source);
+
+}  // namespace linkstow

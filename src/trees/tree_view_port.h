@@ -1,0 +1,28 @@
+#pragma once
+
+// What the tree handlers need of a tree's window: where the nodes are on the screen, how tall
+// it is, scrolling, and the start of a drag. The Qt view implements it; tests fake it.
+// Coordinates and sizes are in twips (1/1440 inch) from the view's top-left corner.
+
+#include "trees/tree.h"
+
+namespace linkstow {
+
+enum class ScrollDirection { Up, Down };
+
+class TreeViewPort {
+ public:
+  virtual ~TreeViewPort() = default;
+
+  // The node drawn at that point, or null over empty space.
+  virtual Node* HitTest(float x, float y) = 0;
+  // The view's outer height.
+  virtual float Height() = 0;
+  // Scrolls the view by one line.
+  virtual void ScrollOneLine(ScrollDirection direction) = 0;
+  // Starts dragging `node` with a picture of its icon and text under the pointer. The view may
+  // run the whole drag, drop handlers included, before it returns; the node may be gone then.
+  virtual void BeginDrag(Node& node) = 0;
+};
+
+}  // namespace linkstow

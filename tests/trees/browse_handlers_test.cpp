@@ -1,0 +1,374 @@
+#include "trees/browse_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "support/fake_seams.h"
+#include "support/temp_dir.h"
+#include "trees/handler_fixtures.h"
+
+namespace linkstow {
+namespace {
+
+using testing::FakeSeams;
+using testing::FakeTreeViewPort;
+
+const std::string kDeleteQuestion = "Are you sure you want to delete the following?\r\n\r\n";
+
+struct HandheldBrowsing : ::testing::Test {
+  HandheldBrowsing() { testing::BuildHandheldTree(workspace.handheld, {0, 0, 3}); }
+
+  Tree& tree() { return workspace.handheld; }
+
+  Workspace workspace;
+  FakeSeams fakes;
+  FakeTreeViewPort view;
+  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Handheld, view};
+};
+
+// --- Opening ---------------------------------------------------------------------------------
+
+TEST_F(HandheldBrowsing, DoubleClickOpensTheAddressAloneAndClearsTheHighlight) {
+  tree().At("key1").SetSelected(true);
+  tree().SetDropHighlight(&tree().At("key0"));
+  handlers.DblClick();
+  ASSERT_EQ(fakes.shell.opened.size(), 1U);
+  EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
+  EXPECT_EQ(fakes.shell.opened[0].showCommand, kShowHide);
+  EXPECT_EQ(tree().DropHighlight(), nullptr);
+}
+
+TEST_F(HandheldBrowsing, DoubleClickOnAFolderOpensNothing) {
+  tree().At("Bookmarks3").SetSelected(true);
+  tree().SetDropHighlight(&tree().At("key0"));
+  handlers.DblClick();
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  EXPECT_EQ(tree().DropHighlight(), nullptr);
+}
+
+TEST_F(HandheldBrowsing, DoubleClickWithoutSelectionDoesNothing) {
+  tree().SetDropHighlight(&tree().At("key0"));
+  handlers.DblClick();
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  EXPECT_EQ(tree().DropHighlight(), &tree().At("key0"));
+}
+
+// --- Deleting --------------------------------------------------------------------------------
+
+TEST_F(HandheldBrowsing, DeleteAnsweredYesRemovesTheLinkAndKeepsTheFolders) {
+  tree().At("key1").SetSelected(true);
+  fakes.messages.answers = {kAnswerYes};
+  handlers.KeyDown(kKeyDelete, 0);
+
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text, kDeleteQuestion + "Link 1\r\nhttp://example.com/1");
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
+  EXPECT_FALSE(tree().Contains("key1"));
+  EXPECT_EQ(tree().Count(), 13);
+  for (int i = 2; i <= 11; ++i) EXPECT_EQ(tree().At(i).Key(), "Bookmarks" + std::to_string(i - 1));
+}
+
+TEST_F(HandheldBrowsing, DeleteActsAlikeWithShiftOrCtrlHeld) {
+  for (const int shift : {1, 2, 3}) {
+    Node* link = tree().At("Bookmarks3").Child();
+    ASSERT_NE(link, nullptr);
+    const std::string key = link->Key();
+    link->SetSelected(true);
+    fakes.messages.answers = {kAnswerYes};
+    handlers.KeyDown(kKeyDelete, shift);
+    EXPECT_FALSE(tree().Contains(key)) << "shift " << shift;
+  }
+}
+
+TEST_F(HandheldBrowsing, DeleteAnsweredNoOrAnotherKeyChangesNothing) {
+  tree().At("key1").SetSelected(true);
+  fakes.messages.answers = {kAnswerNo};
+  handlers.KeyDown(kKeyDelete, 0);
+  handlers.KeyDown(45, 0);  // Insert
+  EXPECT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_TRUE(tree().Contains("key1"));
+  EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
+}
+
+TEST_F(HandheldBrowsing, DeleteLeavesTheRootAndTheTenFoldersWithoutAsking) {
+  for (const char* key : {"Root", "Bookmarks1", "Bookmarks3", "Bookmarks10"}) {
+    tree().At(key).SetSelected(true);
+    fakes.messages.answers = {kAnswerYes};
+    handlers.KeyDown(kKeyDelete, 0);
+    EXPECT_TRUE(tree().Contains(key));
+  }
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(tree().Count(), 14);
+}
+
+TEST_F(HandheldBrowsing, DeleteForgetsThePressedNodeItRemoves) {
+  view.rows = {&tree().At("key1")};
+  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
+  ASSERT_EQ(workspace.dragNode, &tree().At("key1"));
+  tree().At("key1").SetSelected(true);
+  fakes.messages.answers = {kAnswerYes};
+  handlers.KeyDown(kKeyDelete, 0);
+  EXPECT_EQ(workspace.dragNode, nullptr);
+  handlers.MouseMove(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));  // must not touch the removed node
+  EXPECT_TRUE(view.drags.empty());
+}
+
+TEST_F(HandheldBrowsing, WhileLoadingNeitherDeleteNorRenameTakesEffect) {
+  workspace.loading = true;
+  tree().At("key1").SetSelected(true);
+  fakes.messages.answers = {kAnswerYes};
+  handlers.KeyDown(kKeyDelete, 0);
+  EXPECT_TRUE(tree().Contains("key1"));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  tree().At("Bookmarks2").SetSelected(true);
+  int cancel = 0;
+  std::string name = "A folder name of twenty";
+  handlers.AfterLabelEdit(cancel, name);
+  EXPECT_NE(cancel, 0);
+}
+
+// --- Showing and pressing --------------------------------------------------------------------
+
+TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {
+  tree().At("key2").SetSelected(true);
+  view.rows = {&tree().At("key0")};
+  handlers.MouseDown(kButtonRight, 0, 10, FakeTreeViewPort::RowY(0));
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text, "Link 2\r\nhttp://example.com/2");
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
+  EXPECT_EQ(tree().SelectedItem(), &tree().At("key2"));
+  EXPECT_EQ(workspace.dragNode, &tree().At("key0"));
+}
+
+TEST_F(HandheldBrowsing, EveryPressRemembersTheNodeUnderIt) {
+  view.rows = {&tree().At("Bookmarks3"), &tree().At("key0")};
+  handlers.MouseDown(kButtonRight, 0, 10, FakeTreeViewPort::RowY(1));  // no selection: no message
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(workspace.dragNode, &tree().At("key0"));
+  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
+  EXPECT_EQ(workspace.dragNode, &tree().At("Bookmarks3"));
+  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(5));  // empty space
+  EXPECT_EQ(workspace.dragNode, nullptr);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// --- Starting a drag -------------------------------------------------------------------------
+
+TEST_F(HandheldBrowsing, PressOnALinkAndMoveSelectsItAndStartsTheDrag) {
+  view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
+  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(1));
+  handlers.MouseMove(kButtonLeft, 0, 11, FakeTreeViewPort::RowY(1));
+  EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
+  ASSERT_EQ(view.drags.size(), 1U);
+  EXPECT_EQ(view.drags[0], &tree().At("key1"));
+}
+
+TEST_F(HandheldBrowsing, PressOnEmptySpaceAndMoveStartsNoDrag) {
+  tree().At("key0").SetSelected(true);
+  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(4));
+  handlers.MouseMove(kButtonLeft, 0, 11, FakeTreeViewPort::RowY(4));
+  EXPECT_TRUE(view.drags.empty());
+  EXPECT_EQ(tree().SelectedItem(), &tree().At("key0"));
+}
+
+TEST_F(HandheldBrowsing, PressOnAFolderAndMoveSelectsItClearsTheHighlightAndStartsNoDrag) {
+  view.rows = {&tree().At("Bookmarks3")};
+  tree().SetDropHighlight(&tree().At("key0"));
+  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
+  handlers.MouseMove(kButtonLeft, 0, 11, FakeTreeViewPort::RowY(0));
+  EXPECT_EQ(tree().SelectedItem(), &tree().At("Bookmarks3"));
+  EXPECT_EQ(tree().DropHighlight(), nullptr);
+  EXPECT_TRUE(view.drags.empty());
+}
+
+TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
+  view.rows = {&tree().At("key1")};
+  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
+  for (const int buttons : {0, kButtonRight, kButtonLeft | kButtonRight, 4}) {
+    handlers.MouseMove(buttons, 0, 11, FakeTreeViewPort::RowY(0));
+  }
+  EXPECT_TRUE(view.drags.empty());
+  EXPECT_EQ(tree().SelectedItem(), nullptr);
+}
+
+TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
+  workspace.computer.Add("C:", "Favorites", kImageFolder);
+  Node& other = workspace.computer.Add("C:", kRelationshipChild, "C:/a.url", "a", kImageLink);
+  workspace.dragNode = &other;
+  handlers.MouseMove(kButtonLeft, 0, 10, 10);
+  EXPECT_TRUE(view.drags.empty());
+  EXPECT_EQ(tree().SelectedItem(), nullptr);
+}
+
+// --- Dragging over ---------------------------------------------------------------------------
+
+struct ScrollCase {
+  float height;
+  float y;
+  std::vector<ScrollDirection> expected;
+};
+
+class DragOverScrolling : public HandheldBrowsing, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(DragOverScrolling, ScrollsOneLineNearTheEdges) {
+  view.height = GetParam().height;
+  handlers.DragOver(10, GetParam().y, 0);  // no DragNode: scrolling does not depend on it
+  EXPECT_EQ(view.scrolls, GetParam().expected) << "height " << GetParam().height << ", y " << GetParam().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, DragOverScrolling,
+    ::testing::Values(
+        ScrollCase{3000, 0, {ScrollDirection::Up}}, ScrollCase{3000, 14.9F, {ScrollDirection::Up}},
+        ScrollCase{3000, 15, {}}, ScrollCase{3000, 1500, {}}, ScrollCase{3000, 2900, {}},
+        ScrollCase{3000, 2900.5F, {ScrollDirection::Down}}, ScrollCase{3000, 3100, {ScrollDirection::Down}},
+        // Under 115 twips high the two margins overlap: one move scrolls both ways.
+        ScrollCase{110, 11, {ScrollDirection::Up, ScrollDirection::Down}},
+        ScrollCase{110, 14.5F, {ScrollDirection::Up, ScrollDirection::Down}},
+        ScrollCase{110, 10, {ScrollDirection::Up}}, ScrollCase{110, 15, {ScrollDirection::Down}}));
+
+TEST_F(HandheldBrowsing, DragOverMarksTheNodeUnderThePointerOnlyWhileADragNodeIsSet) {
+  view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
+  handlers.DragOver(10, FakeTreeViewPort::RowY(1), 0);
+  EXPECT_EQ(tree().DropHighlight(), nullptr);
+
+  workspace.dragNode = &workspace.handheld.At("key0");
+  handlers.DragOver(10, FakeTreeViewPort::RowY(1), 0);
+  EXPECT_EQ(tree().DropHighlight(), &tree().At("key1"));
+  handlers.DragOver(10, FakeTreeViewPort::RowY(0), 0);
+  EXPECT_EQ(tree().DropHighlight(), &tree().At("Bookmarks3"));
+  handlers.DragOver(10, FakeTreeViewPort::RowY(7), 0);
+  EXPECT_EQ(tree().DropHighlight(), nullptr);
+}
+
+// --- Renaming --------------------------------------------------------------------------------
+
+struct RenameCase {
+  const char* node;
+  std::string newName;
+  std::string expected;
+};
+
+class HandheldRenaming : public HandheldBrowsing, public ::testing::WithParamInterface<RenameCase> {};
+
+TEST_P(HandheldRenaming, CutsFolderNamesToSixteenCharacters) {
+  tree().At(GetParam().node).SetSelected(true);
+  int cancel = 0;
+  std::string name = GetParam().newName;
+  handlers.AfterLabelEdit(cancel, name);
+  EXPECT_EQ(name, GetParam().expected);
+  EXPECT_EQ(cancel, 0);
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HandheldRenaming,
+    ::testing::Values(RenameCase{"Bookmarks2", "Twenty characters!!!", "Twenty character"},
+                      RenameCase{"Bookmarks2", "Exactly sixteen.", "Exactly sixteen."},
+                      RenameCase{"Bookmarks2", "", ""}, RenameCase{"Root", Repeat("r", 17), Repeat("r", 16)},
+                      // Characters, not bytes: each of these is two bytes in UTF-8.
+                      RenameCase{"Bookmarks2", Repeat("\u00E9", 20), Repeat("\u00E9", 16)},
+                      RenameCase{"key1", Repeat("Title", 8), Repeat("Title", 8)}));
+
+TEST(ComputerRenaming, IsLeftAsItIs) {
+  Workspace workspace;
+  FakeSeams fakes;
+  FakeTreeViewPort view;
+  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Computer, view};
+  workspace.computer.Add("C:", "Favorites", kImageFolder).SetSelected(true);
+  int cancel = 0;
+  std::string name = Repeat("x", 20);
+  handlers.AfterLabelEdit(cancel, name);
+  EXPECT_EQ(name, Repeat("x", 20));
+  EXPECT_EQ(cancel, 0);
+}
+
+// --- The computer tree: deleting a link deletes its file -------------------------------------
+
+struct ComputerBrowsing : ::testing::Test {
+  ComputerBrowsing() { testing::BuildFavorites(workspace, temp); }
+
+  test_support::TempDir temp;
+  Workspace workspace;
+  FakeSeams fakes;
+  FakeTreeViewPort view;
+  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Computer, view};
+};
+
+TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
+  Node& link =
+      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  const std::string path = link.Key();
+  link.SetSelected(true);
+  fakes.messages.answers = {kAnswerYes};
+  handlers.KeyDown(kKeyDelete, 0);
+  EXPECT_EQ(fakes.messages.Texts(),
+            (std::vector<std::string>{kDeleteQuestion + "News\r\nhttp://news.example/"}));
+  EXPECT_FALSE(workspace.computer.Contains(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ComputerBrowsing, DeleteAnsweredNoKeepsNodeAndFile) {
+  Node& link =
+      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  link.SetSelected(true);
+  fakes.messages.answers = {kAnswerNo};
+  handlers.KeyDown(kKeyDelete, 0);
+  EXPECT_TRUE(workspace.computer.Contains(link.Key()));
+  EXPECT_TRUE(std::filesystem::exists(link.Key()));
+}
+
+TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
+  for (const std::string& key : {workspace.favoritesPath, testing::LinksFolder(workspace, 1)}) {
+    workspace.computer.At(key).SetSelected(true);
+    fakes.messages.answers = {kAnswerYes};
+    handlers.KeyDown(kKeyDelete, 0);
+    EXPECT_TRUE(workspace.computer.Contains(key));
+    EXPECT_TRUE(std::filesystem::is_directory(key));
+  }
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
+  Node& link =
+      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  const std::string path = link.Key();
+  std::filesystem::remove(path);
+  link.SetSelected(true);
+  fakes.messages.answers = {kAnswerYes};
+  handlers.KeyDown(kKeyDelete, 0);
+  EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
+  EXPECT_FALSE(workspace.computer.Contains(path));
+}
+
+TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
+  if (!testing::ReadOnlyFoldersRefuseChanges()) GTEST_SKIP() << "a read-only folder does not stop us here";
+  const std::string folder = testing::LinksFolder(workspace, 2);
+  Node& link = testing::AddComputerLink(workspace.computer, folder, "News", "http://news.example/");
+  const std::string path = link.Key();
+  std::filesystem::permissions(folder,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  link.SetSelected(true);
+  fakes.messages.answers = {kAnswerYes};
+  handlers.KeyDown(kKeyDelete, 0);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+
+  ASSERT_EQ(fakes.messages.shown.size(), 2U);
+  EXPECT_NE(fakes.messages.shown[1].text.find(path), std::string::npos) << fakes.messages.shown[1].text;
+  EXPECT_EQ(fakes.messages.shown[1].buttons, MessageButtons::Ok);
+  EXPECT_TRUE(workspace.computer.Contains(path));
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace linkstow

@@ -1,0 +1,273 @@
+#include "trees/handheld_drop.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_seams.h"
+#include "trees/browse_handlers.h"
+#include "trees/handler_fixtures.h"
+#include "trees/unique_key.h"
+
+namespace linkstow {
+namespace {
+
+using testing::ChildKeys;
+using testing::FakeSeams;
+
+// Handheld folders 1 to 3 hold 2, 9 and 10 links: key0 key1 | key2 … key10 | key11 … key20.
+// The computer tree holds one link, News.
+struct HandheldDrop : ::testing::Test {
+  HandheldDrop() {
+    testing::BuildHandheldTree(workspace.handheld, {2, 9, 10});
+    workspace.computer.Add("C:", "Favorites", kImageFolder);
+    Node& news = workspace.computer.Add("C:", kRelationshipChild, "C:\\News.url", "News", kImageLink);
+    news.SetTag("http://news.example/");
+  }
+
+  Tree& handheld() { return workspace.handheld; }
+
+  void CopyNewsOnto(const std::string& target) {
+    workspace.computer.At("C:\\News.url").SetSelected(true);
+    workspace.dragNode = &workspace.computer.At("C:\\News.url");
+    handheld().SetDropHighlight(&handheld().At(target));
+    HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);
+  }
+
+  void Move(const std::string& link, const std::string& target) {
+    handheld().At(link).SetSelected(true);
+    workspace.dragNode = &handheld().At(link);
+    handheld().SetDropHighlight(&handheld().At(target));
+    HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  }
+
+  void ExpectDragOver() const {
+    EXPECT_EQ(workspace.handheld.DropHighlight(), nullptr);
+    EXPECT_EQ(workspace.dragNode, nullptr);
+  }
+
+  void ExpectFolderFullMessage() const {
+    ASSERT_EQ(fakes.messages.shown.size(), 1U);
+    EXPECT_EQ(fakes.messages.shown[0].text,
+              "Try another folder. The maximum links for this folder has been reached.");
+    EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
+  }
+
+  void ExpectFoldersInPlace() {
+    EXPECT_EQ(handheld().At(1).Key(), "Root");
+    for (int i = 2; i <= 11; ++i) EXPECT_EQ(handheld().At(i).Key(), "Bookmarks" + std::to_string(i - 1));
+  }
+
+  Workspace workspace;
+  FakeSeams fakes;
+};
+
+// --- Copies from the computer tree -----------------------------------------------------------
+
+TEST_F(HandheldDrop, ACopyEndsTheFolderWithTheClockInItsKey) {
+  fakes.clock.now = {7, 5};  // 10:07:05
+  CopyNewsOnto("Bookmarks1");
+
+  Node& folder = handheld().At("Bookmarks1");
+  EXPECT_EQ(ChildKeys(folder), (std::vector<std::string>{"key0", "key1", "Bookmarks1\\News0705"}));
+  Node& added = handheld().At("Bookmarks1\\News0705");
+  EXPECT_EQ(added.Text(), "News");
+  EXPECT_EQ(added.Image(), kImageLink);
+  EXPECT_EQ(added.Tag(), "http://news.example/");
+  EXPECT_EQ(added.Index(), handheld().Count());
+  EXPECT_TRUE(folder.Expanded());
+  EXPECT_EQ(handheld().SelectedItem(), &added);
+  EXPECT_EQ(workspace.computer.SelectedItem(), &workspace.computer.At("C:\\News.url"));  // source unchanged
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  ExpectDragOver();
+}
+
+TEST_F(HandheldDrop, ClockDigitsAreTwoEachWithLeadingZeros) {
+  const std::vector<std::pair<MinuteSecond, std::string>> cases = {
+      {{0, 0}, "0000"}, {{59, 59}, "5959"}, {{9, 30}, "0930"}, {{12, 3}, "1203"}};
+  for (const auto& [now, digits] : cases) {
+    fakes.clock.now = now;
+    CopyNewsOnto("Bookmarks4");
+    EXPECT_TRUE(handheld().Contains("Bookmarks4\\News" + digits)) << digits;
+  }
+}
+
+TEST_F(HandheldDrop, ADropOntoALinkLandsLastInItsFolderWithTheLinksKeyInFront) {
+  CopyNewsOnto("key0");
+  Node& folder = handheld().At("Bookmarks1");
+  EXPECT_EQ(ChildKeys(folder), (std::vector<std::string>{"key0", "key1", "key0\\News0705"}));
+  EXPECT_EQ(handheld().At("key0\\News0705").Parent(), &folder);
+  EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key0\\News0705"));
+}
+
+TEST_F(HandheldDrop, TwoCopiesWithinOneSecondKeepBothLinks) {
+  CopyNewsOnto("Bookmarks1");
+  CopyNewsOnto("Bookmarks1");
+  CopyNewsOnto("Bookmarks1");
+  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks1")),
+            (std::vector<std::string>{"key0", "key1", "Bookmarks1\\News0705", "Bookmarks1\\News0705#2",
+                                      "Bookmarks1\\News0705#3"}));
+  EXPECT_EQ(handheld().SelectedItem()->Key(), "Bookmarks1\\News0705#3");
+}
+
+// --- The ten-link limit ----------------------------------------------------------------------
+
+TEST_F(HandheldDrop, TheTenthLinkFitsAndTheEleventhIsRefused) {
+  CopyNewsOnto("Bookmarks2");  // nine links: the tenth fits
+  EXPECT_EQ(handheld().At("Bookmarks2").Children(), 10);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  const int before = handheld().Count();
+  fakes.clock.now = {8, 0};
+  CopyNewsOnto("Bookmarks2");
+  ExpectFolderFullMessage();
+  ExpectDragOver();
+  fakes.messages.shown.clear();
+  CopyNewsOnto("key2");  // onto one of its links
+  ExpectFolderFullMessage();
+  EXPECT_EQ(handheld().Count(), before);
+  EXPECT_EQ(handheld().At("Bookmarks2").Children(), 10);
+}
+
+TEST_F(HandheldDrop, AMoveInsideAFullFolderIsRefused) {
+  const auto before = ChildKeys(handheld().At("Bookmarks3"));
+  Move("key11", "key15");
+  ExpectFolderFullMessage();
+  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks3")), before);
+  EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key11"));
+  ExpectDragOver();
+}
+
+TEST_F(HandheldDrop, TheRootIsRefusedWithTheMaximumMessage) {
+  const int before = handheld().Count();
+  CopyNewsOnto("Root");
+  ExpectFolderFullMessage();
+  EXPECT_EQ(handheld().Count(), before);
+  ExpectDragOver();
+}
+
+TEST_F(HandheldDrop, TheRootIsRefusedEvenWithFewerThanTenChildren) {
+  workspace.handheld.Clear();
+  handheld().Add("Root", "Database", kImageFolder);
+  CopyNewsOnto("Root");
+  ExpectFolderFullMessage();
+  EXPECT_EQ(handheld().Count(), 1);
+}
+
+// --- Moves inside the handheld tree ----------------------------------------------------------
+
+TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
+  const std::string tag = handheld().At("key0").Tag();
+  Move("key0", "Bookmarks4");
+  EXPECT_FALSE(handheld().Contains("key0"));
+  Node& moved = handheld().At("Bookmarks4\\Link 0");
+  EXPECT_EQ(moved.Text(), "Link 0");
+  EXPECT_EQ(moved.Tag(), tag);
+  EXPECT_EQ(moved.Parent()->Key(), "Bookmarks4");
+  EXPECT_EQ(moved.Index(), handheld().Count());
+  EXPECT_EQ(handheld().SelectedItem(), &moved);
+  EXPECT_TRUE(handheld().At("Bookmarks4").Expanded());
+  EXPECT_EQ(handheld().Count(), 11 + 21);
+  ExpectFoldersInPlace();
+  ExpectDragOver();
+}
+
+TEST_F(HandheldDrop, AMoveOntoASiblingOrItsOwnFolderPutsItLast) {
+  Move("key2", "key5");
+  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks2")).back(), "key5\\Link 2");
+  Move("key3", "Bookmarks2");
+  const auto keys = ChildKeys(handheld().At("Bookmarks2"));
+  EXPECT_EQ(keys.size(), 9U);
+  EXPECT_EQ(keys.back(), "Bookmarks2\\Link 3");
+  EXPECT_EQ(keys[keys.size() - 2], "key5\\Link 2");
+  ExpectFoldersInPlace();
+}
+
+TEST_F(HandheldDrop, AMoveIntoTheKeyItAlreadyHoldsKeepsItAndPutsItLast) {
+  Move("key0", "Bookmarks1");  // Bookmarks1\Link 0, after key1
+  Move("Bookmarks1\\Link 0", "Bookmarks1");
+  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks1")), (std::vector<std::string>{"key1", "Bookmarks1\\Link 0"}));
+  Move("key1", "Bookmarks1");
+  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks1")),
+            (std::vector<std::string>{"Bookmarks1\\Link 0", "Bookmarks1\\Link 1"}));
+  EXPECT_EQ(handheld().At("Bookmarks1\\Link 1").Index(), handheld().Count());
+}
+
+TEST_F(HandheldDrop, AMoveOntoAFolderHoldingTheSameTitleKeepsBothLinks) {
+  handheld().At("key1").SetText("Same");
+  Move("key1", "Bookmarks4");
+  handheld().At("key0").SetText("Same");
+  const std::string tag = handheld().At("key0").Tag();
+  Move("key0", "Bookmarks4");
+  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks4")),
+            (std::vector<std::string>{"Bookmarks4\\Same", "Bookmarks4\\Same#2"}));
+  EXPECT_EQ(handheld().At("Bookmarks4\\Same#2").Tag(), tag);
+  EXPECT_EQ(handheld().At("Bookmarks1").Children(), 0);
+}
+
+TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIs) {
+  const auto before = ChildKeys(handheld().At("Bookmarks1"));
+  Move("key0", "key0");
+  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks1")), before);
+  EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key0"));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  ExpectDragOver();
+}
+
+// --- Drops that do nothing -------------------------------------------------------------------
+
+TEST_F(HandheldDrop, NothingHappensWithoutATargetWhileLoadingOrWithoutALink) {
+  const int before = handheld().Count();
+
+  workspace.computer.At("C:\\News.url").SetSelected(true);
+  workspace.dragNode = &workspace.computer.At("C:\\News.url");
+  HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);  // over empty space
+  ExpectDragOver();
+
+  workspace.loading = true;
+  CopyNewsOnto("Bookmarks1");
+  ExpectDragOver();
+  workspace.loading = false;
+
+  workspace.computer.At("C:").SetSelected(true);  // a folder is never dragged
+  handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
+  HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);
+  ExpectDragOver();
+
+  Move("Bookmarks1", "Bookmarks4");
+  ExpectDragOver();
+
+  handheld().SetSelectedItem(nullptr);
+  handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
+  HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  ExpectDragOver();
+
+  EXPECT_EQ(handheld().Count(), before);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  ExpectFoldersInPlace();
+}
+
+TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
+  testing::FakeTreeViewPort view;
+  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Handheld, view};
+  workspace.computer.At("C:\\News.url").SetSelected(true);
+  handheld().SetDropHighlight(&handheld().At("Bookmarks5"));
+  handlers.DragDrop(TreeSide::Computer, 0, 0);
+  EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));
+}
+
+// --- Unique keys -----------------------------------------------------------------------------
+
+TEST(UniqueKeys, KeepTheFormedKeyWhenFreeElseAddTheFirstFreeNumber) {
+  Tree tree;
+  tree.Add("a", "A", kImageFolder);
+  tree.Add("a", kRelationshipChild, "a#2", "A2", kImageLink);
+  tree.Add("a", kRelationshipChild, "b", "B", kImageLink);
+  EXPECT_EQ(UniqueKey(tree, "free"), "free");
+  EXPECT_EQ(UniqueKey(tree, "b"), "b#2");
+  EXPECT_EQ(UniqueKey(tree, "a"), "a#3");
+  EXPECT_EQ(UniqueKey(tree, "b", "b"), "b");      // its own key, about to be given up
+  EXPECT_EQ(UniqueKey(tree, "a", "a#2"), "a#2");  // as above, behind a taken key
+}
+
+}  // namespace
+}  // namespace linkstow

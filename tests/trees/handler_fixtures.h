@@ -1,0 +1,116 @@
+#pragma once
+
+// Trees shaped as the loaders leave them, and a view that stands in for a tree's window, for
+// the tests of the tree handlers.
+
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "platform/paths.h"
+#include "support/temp_dir.h"
+#include "trees/tag_field.h"
+#include "trees/tree_view_port.h"
+#include "trees/workspace.h"
+
+namespace linkstow::testing {
+
+// Rows of 240 twips (16 pixels) from the top; what lies below the last row is empty space.
+class FakeTreeViewPort : public TreeViewPort {
+ public:
+  static constexpr float kRowHeight = 240;
+
+  Node* HitTest(float /*x*/, float y) override {
+    if (y < 0) return nullptr;
+    const auto row = static_cast<std::size_t>(y / kRowHeight);
+    return row < rows.size() ? rows[row] : nullptr;
+  }
+  float Height() override { return height; }
+  void ScrollOneLine(ScrollDirection direction) override { scrolls.push_back(direction); }
+  void BeginDrag(Node& node) override { drags.push_back(&node); }
+
+  // The middle of row `row`.
+  static float RowY(std::size_t row) { return (static_cast<float>(row) + 0.5F) * kRowHeight; }
+
+  std::vector<Node*> rows;
+  float height = 3000;
+  std::vector<ScrollDirection> scrolls;
+  std::vector<Node*> drags;
+};
+
+inline std::string HandheldTag(const std::string& url, const std::string& extra) {
+  return url + kTagSeparator + extra;
+}
+
+// "Root", then "Bookmarks1" … "Bookmarks10" at positions 2 to 11, then `links[i]` links in
+// folder i + 1 with the keys "key0", "key1", … in order, titled "Link <k>", addressed
+// "http://example.com/<k>" with the ExtraText "extra <k>".
+inline void BuildHandheldTree(Tree& tree, const std::vector<int>& links = {}) {
+  tree.Add("Root", "Database", kImageFolder);
+  for (int folder = 1; folder <= 10; ++folder) {
+    tree.Add("Root", kRelationshipChild, "Bookmarks" + std::to_string(folder),
+             "Folder " + std::to_string(folder), kImageFolder);
+  }
+  int k = 0;
+  for (std::size_t folder = 0; folder < links.size(); ++folder) {
+    for (int i = 0; i < links[folder]; ++i, ++k) {
+      const std::string n = std::to_string(k);
+      Node& link = tree.Add("Bookmarks" + std::to_string(folder + 1), kRelationshipChild, "key" + n,
+                            "Link " + n, kImageLink);
+      link.SetTag(HandheldTag("http://example.com/" + n, "extra " + n));
+    }
+  }
+}
+
+// The Favorites folder as start-up leaves it, on disk and in the computer tree: the root, and
+// "Bookmarks" with "Links 01" … "Links 10".
+inline void BuildFavorites(Workspace& workspace, const test_support::TempDir& temp) {
+  workspace.favoritesPath = temp.MakeFolder("Favorites");
+  Tree& tree = workspace.computer;
+  tree.Add(workspace.favoritesPath, "Favorites", kImageFolder);
+  const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
+  temp.MakeFolder("Favorites/Bookmarks");
+  tree.Add(workspace.favoritesPath, kRelationshipChild, bookmarks, "Bookmarks", kImageFolder);
+  for (int i = 1; i <= 10; ++i) {
+    const std::string name = std::string("Links ") + (i < 10 ? "0" : "") + std::to_string(i);
+    temp.MakeFolder("Favorites/Bookmarks/" + name);
+    tree.Add(bookmarks, kRelationshipChild, JoinPath(bookmarks, name), name, kImageFolder);
+  }
+}
+
+inline std::string LinksFolder(const Workspace& workspace, int i) {
+  return JoinPath(JoinPath(workspace.favoritesPath, "Bookmarks"),
+                  std::string("Links ") + (i < 10 ? "0" : "") + std::to_string(i));
+}
+
+// A computer link and its shortcut file, as the Favorites loader leaves them.
+inline Node& AddComputerLink(Tree& tree, const std::string& folder, const std::string& title,
+                             const std::string& url) {
+  const std::string path = JoinPath(folder, title + ".url");
+  files::WriteFile(path, "[InternetShortcut]\r\nURL=" + url + "\r\n");
+  Node& link = tree.Add(folder, kRelationshipChild, path, title, kImageLink);
+  link.SetTag(url);
+  return link;
+}
+
+// Whether taking the write permission from a folder stops this process from creating or
+// deleting files in it: not on Windows (the read-only attribute of a folder means nothing
+// there) and not for root.
+inline bool ReadOnlyFoldersRefuseChanges() {
+#ifdef _WIN32
+  return false;
+#else
+  return ::geteuid() != 0;
+#endif
+}
+
+inline std::vector<std::string> ChildKeys(const Node& folder) {
+  std::vector<std::string> keys;
+  for (const Node* child : folder.ChildNodes()) keys.push_back(child->Key());
+  return keys;
+}
+
+}  // namespace linkstow::testing

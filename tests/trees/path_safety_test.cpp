@@ -1,0 +1,88 @@
+// Titles come from the bookmark database; dropped onto the computer tree they become file
+// names. Whatever they hold, the file lands in the target folder and nowhere else.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "favorites/safe_file_name.h"
+#include "support/fake_seams.h"
+#include "support/temp_dir.h"
+#include "trees/computer_drop.h"
+#include "trees/handler_fixtures.h"
+
+namespace linkstow {
+namespace {
+
+std::set<std::filesystem::path> EverythingUnder(const std::string& folder) {
+  std::set<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) found.insert(entry.path());
+  return found;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
+class HostileTitles : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
+  const std::string& title = GetParam();
+  test_support::TempDir temp;
+  Workspace workspace;
+  // Deep enough that a title climbing out of the target folder would still land in `temp`,
+  // where the listing below sees it.
+  const std::string favorites = temp.MakeFolder("one/two/three/Favorites");
+  workspace.favoritesPath = favorites;
+  workspace.computer.Add(favorites, "Favorites", kImageFolder);
+  const std::string target = temp.MakeFolder("one/two/three/Favorites/Target");
+  workspace.computer.Add(favorites, kRelationshipChild, target, "Target", kImageFolder);
+  testing::BuildHandheldTree(workspace.handheld, {1});
+  Node& link = workspace.handheld.At("key0");
+  link.SetText(title);
+  link.SetSelected(true);
+
+  const auto before = EverythingUnder(temp.Path());
+  testing::FakeSeams fakes;
+  workspace.computer.SetDropHighlight(&workspace.computer.At(target));
+  ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  const auto after = EverythingUnder(temp.Path());
+
+  std::vector<std::filesystem::path> added;
+  for (const auto& path : after) {
+    if (!before.contains(path)) added.push_back(path);
+  }
+#ifdef _WIN32
+  // The ANSI file calls take no path of MAX_PATH (260) characters or more: such a link is
+  // reported and gets neither file nor node.
+  if (ShortcutPathFor(target, title).size() >= 260) {
+    EXPECT_EQ(fakes.messages.shown.size(), 1U);
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(workspace.computer.At(target).Children(), 0);
+    return;
+  }
+#endif
+  EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
+  ASSERT_EQ(added.size(), 1U);
+  EXPECT_EQ(added[0].parent_path(), std::filesystem::path(target));
+  EXPECT_EQ(added[0].extension(), ".url");
+  EXPECT_TRUE(std::filesystem::is_regular_file(added[0]));
+
+  const Node& folder = workspace.computer.At(target);
+  ASSERT_EQ(folder.Children(), 1);
+  const Node& node = *folder.Child();
+  EXPECT_EQ(node.Text(), title);
+  EXPECT_EQ(std::filesystem::path(node.Key()), added[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, HostileTitles,
+                         ::testing::Values("..\\..\\x", "../../x", "a/../../../b", "/etc/passwd",
+                                           "C:\\Windows\\win", "..", ".", "", "CON", "nul.txt", "LPT1",
+                                           Repeat("x", 300), Repeat("\u00E9", 200),
+                                           "tab\there\nnew\rline\x01\x1F\x7F", "a*b?c\"d<e>f|g:h"));
+
+}  // namespace
+}  // namespace linkstow
