@@ -1,5 +1,8 @@
 #include "sync/duplicate_titles.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "platform/text.h"
 #include "sync/synchronize.h"
 
@@ -11,14 +14,25 @@ std::string TwoDigits(int number) {
   return digits;
 }
 
-std::string DuplicateTitleReport(const Tree& handheld) {
+std::string DuplicateTitleReport(const Tree& handheld, std::size_t stopBeyond) {
+  // Links whose title no other link has find no partner; they are passed over without a search.
+  std::unordered_map<std::string_view, int> linksOfTitle;
+  for (int n = 1; n <= kSyncFolderCount; ++n) {
+    for (const Node* link : HandheldFolder(handheld, n).ChildNodes()) ++linksOfTitle[link->Text()];
+  }
+
   std::string report;
+  std::size_t characters = 0;
   for (int a = 1; a <= kSyncFolderCount; ++a) {
     for (const Node* linkA : HandheldFolder(handheld, a).ChildNodes()) {
+      if (linksOfTitle[linkA->Text()] < 2) continue;
       for (int b = 1; b <= kSyncFolderCount; ++b) {
         for (const Node* linkB : HandheldFolder(handheld, b).ChildNodes()) {
           if (linkB->Index() == linkA->Index() || linkB->Text() != linkA->Text()) continue;
-          report += "Bookmark " + TwoDigits(b) + ": " + linkB->Text() + "\r\n";
+          const std::string line = "Bookmark " + TwoDigits(b) + ": " + linkB->Text() + "\r\n";
+          report += line;
+          characters += text::CharacterCount(line);
+          if (characters > stopBeyond) return report;
         }
       }
     }

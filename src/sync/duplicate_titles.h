@@ -5,6 +5,7 @@
 // is copied.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,11 @@ inline constexpr std::size_t kDuplicateReportLimit = 127;
 // handheld links with the same title (exact case): for each link A of folders 1 to 10, each
 // partner B in the same order, reported under B's folder. Empty when every title is unique.
 // The handheld tree must hold its root and ten folders at positions 1 to 11.
-std::string DuplicateTitleReport(const Tree& handheld);
+//
+// The report grows with the square of the links that share a title, and a database may hold
+// thousands of them in one folder; since only its start is ever shown, it is built only until
+// it is longer than `stopBeyond` characters.
+std::string DuplicateTitleReport(const Tree& handheld, std::size_t stopBeyond = SIZE_MAX);
 
 // The warning's whole text for a non-empty report: the advice, CR LF CR LF, and the report cut
 // to its first 127 characters followed by "..." when it is longer.

@@ -124,7 +124,7 @@ SyncOutcome Synchronize(Workspace& workspace, Seams& seams) {
   // The loader hands the window its events between links; the tree is half built meanwhile.
   if (workspace.loading || !HoldsHandheldFolders(workspace.handheld)) return outcome;
 
-  const std::string report = DuplicateTitleReport(workspace.handheld);
+  const std::string report = DuplicateTitleReport(workspace.handheld, kDuplicateReportLimit);
   if (!report.empty()) {
     const int answer =
         seams.messages.Show(DuplicateTitleWarning(report), MessageButtons::YesNo, MessageIcon::Exclamation);

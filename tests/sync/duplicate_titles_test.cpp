@@ -34,6 +34,26 @@ TEST_F(DuplicateTitles, TitlesThatDifferInLetterCaseOnlyAreNotDuplicates) {
   EXPECT_EQ(DuplicateTitleReport(workspace.handheld), "");
 }
 
+TEST_F(DuplicateTitles, TheReportIsBuiltOnlyUntilItIsLongerThanTheLimit) {
+  for (int i = 0; i < 4; ++i) AddHandheldLink(1, "Same", "http://s/");
+  const std::string whole = DuplicateTitleReport(workspace.handheld);
+  EXPECT_EQ(whole.size(), 12 * 19U);
+  EXPECT_EQ(DuplicateTitleReport(workspace.handheld, 38), whole.substr(0, 57));  // three lines: past 38
+  EXPECT_EQ(DuplicateTitleReport(workspace.handheld, 37), whole.substr(0, 38));  // two lines: past 37
+}
+
+TEST_F(DuplicateTitles, ThousandsOfLinksOfOneTitleGiveTheCutWarning) {
+  // The whole report would hold 20000 x 19999 lines; only its first 127 characters are shown.
+  for (int i = 0; i < 20000; ++i) AddHandheldLink(1 + i % 10, "Same", "http://s/");
+  fakes.messages.answers = {kAnswerNo};
+  EXPECT_EQ(Synchronize(workspace, fakes.seams).end, SyncEnd::Declined);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  std::string lines;  // the first link's partners in its own folder come first
+  for (int i = 0; i < 7; ++i) lines += "Bookmark 01: Same\r\n";
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            std::string(kDuplicateWarning) + "\r\n\r\n" + lines.substr(0, 127) + "...");
+}
+
 TEST(DuplicateTitleWarning, HoldsTheAdviceTwoLineBreaksAndTheReport) {
   EXPECT_EQ(
       DuplicateTitleWarning("Bookmark 03: News\r\n"),
