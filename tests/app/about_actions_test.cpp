@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/registry_file_store.h"
+#include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 
@@ -141,8 +142,12 @@ TEST_F(AboutActions, SysInfoRunsMsinfo32FromTheFolderOfMsinfoWhenPathIsMissing) 
   Settings(SysInfoFolder(Quoted(folder)));
   StartSysInfo(*registry, fakes.seams);
   ASSERT_EQ(fakes.shell.started.size(), 1U);
-  // Found without regard to letter case, and run by the name it has on disk.
+  // Found without regard to letter case, and run by the name it has on disk where case matters.
+#ifdef _WIN32
+  EXPECT_TRUE(text::EqualsIgnoreCase(fakes.shell.started[0].program, tool)) << fakes.shell.started[0].program;
+#else
   EXPECT_EQ(fakes.shell.started[0].program, tool);
+#endif
   EXPECT_TRUE(fakes.shell.started[0].arguments.empty());
   EXPECT_TRUE(fakes.messages.shown.empty());
 }

@@ -1,7 +1,10 @@
 #include "sync/synchronize.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -293,7 +296,11 @@ TEST_F(Synchronizing, AFileThatNoNodeStandsForIsNeverOverwritten) {
 }
 
 TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a folder's read-only mode does not stop new files on Windows";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+#endif
   AddHandheldLink(3, "Locked", "http://locked.example/");
   AddHandheldLink(3, "Locked too", "http://locked2.example/");
   AddHandheldLink(4, "Open", "http://open.example/");
