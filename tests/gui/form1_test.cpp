@@ -103,6 +103,19 @@ TEST_F(Form1Fixture, ControlsCarryTheirCaptionsAndKinds) {
   EXPECT_EQ(banner.deviceIndependentSize().toSize(), QSize(449, 105));
 }
 
+TEST_F(Form1Fixture, EveryCaptionFitsItsControl) {
+  Shown();
+  for (const auto* label : Window().findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << label->objectName().toStdString();
+  }
+  for (const auto* button : Window().findChildren<QPushButton*>()) {
+    EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 4)
+        << button->objectName().toStdString();
+  }
+}
+
 TEST_F(Form1Fixture, ClientAreaBelowTheMenuHasTheFixedSize) {
   Form1& window = Shown();
   const QWidget* client = window.centralWidget();

@@ -57,6 +57,7 @@ Form1::Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* pa
   setWindowTitle(QString::fromUtf8(kProgramTitle));
   setWindowIcon(WindowIcon());
   BuildControls();
+  FitFontToCaptions();
   BuildMenus();
   AttachTrees();
   WireButtons();
@@ -109,6 +110,37 @@ void Form1::BuildControls() {
   setTabOrder(command9_, treeView1_);
   setTabOrder(treeView1_, treeView2_);
   setTabOrder(treeView2_, command6_);
+}
+
+namespace {
+
+// Room a button's frame leaves for its caption.
+constexpr int kButtonCaptionPadding = 6;
+
+bool CaptionsFit(const QWidget& window, const QFont& font) {
+  const QFontMetrics metrics(font);
+  for (const auto* label : window.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty() && metrics.horizontalAdvance(label->text()) > label->width()) return false;
+  }
+  for (const auto* button : window.findChildren<QPushButton*>()) {
+    if (metrics.horizontalAdvance(button->text()) + kButtonCaptionPadding > button->width()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Form1::FitFontToCaptions() {
+  // The controls keep their places and sizes whatever the font, so the font must fit them:
+  // 8 points as the window was designed for, less where the desktop's typeface runs wider.
+  constexpr double kDesignPoints = 8.0;
+  constexpr double kSmallestPoints = 6.0;
+  QFont fitted = font();
+  fitted.setPointSizeF(kDesignPoints);
+  while (!CaptionsFit(*this, fitted) && fitted.pointSizeF() > kSmallestPoints) {
+    fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+  }
+  setFont(fitted);
 }
 
 void Form1::BuildMenus() {

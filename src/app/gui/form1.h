@@ -56,6 +56,7 @@ class Form1 : public QMainWindow {
 
  private:
   void BuildControls();
+  void FitFontToCaptions();
   void BuildMenus();
   void AttachTrees();
   void WireButtons();

@@ -1,18 +1,13 @@
-// linkstow: the main window over the core. Reads the command line, opens the settings store,
-// runs the start-up sequence before any window exists, then shows Form1.
+// linkstow: the main window over the core. Reads the command line, then starts the program:
+// settings store, start-up sequence, and only when both succeeded, the window.
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/gui/form1.h"
+#include "app/gui/program.h"
 #include "app/gui/qt_seams.h"
-#include "app/startup.h"
-#include "platform/settings_location.h"
-#include "trees/workspace.h"
 
 namespace {
 
@@ -41,19 +36,9 @@ int main(int argc, char* argv[]) {
   const std::optional<std::string> settingsFile = SettingsFileFromCommandLine(application);
 
   linkstow::gui::QtSeams seams;
-  linkstow::Workspace workspace;
-  std::unique_ptr<linkstow::Registry> registry;
-  try {
-    registry = linkstow::OpenSettingsStore(settingsFile);
-    linkstow::RunStartUp(workspace, *registry, seams.seams);
-  } catch (const std::exception& error) {
-    // The start-up error path: one box with the description, and the window is never shown.
-    seams.messages.Show(error.what(), linkstow::MessageButtons::Ok, linkstow::MessageIcon::None);
-    return 1;
-  }
-
-  linkstow::gui::Form1 form(workspace, *registry, seams.seams);
-  seams.SetParentWindow(&form);
-  form.ShowCentred();
+  linkstow::gui::Program program;
+  if (!linkstow::gui::StartProgram(settingsFile, program, seams.seams)) return 1;
+  seams.SetParentWindow(program.window.get());
+  program.window->ShowCentred();
   return QApplication::exec();
 }

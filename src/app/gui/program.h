@@ -1,0 +1,29 @@
+#pragma once
+
+// The program's start: the settings store, the start-up sequence, then the main window, in
+// that order. main() only reads the command line around it; tests run it with fake seams.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/gui/form1.h"
+#include "platform/registry_store.h"
+#include "platform/ui_seams.h"
+#include "trees/workspace.h"
+
+namespace linkstow::gui {
+
+struct Program {
+  std::unique_ptr<Registry> registry;
+  Workspace workspace;
+  std::unique_ptr<Form1> window;  // built, not yet shown
+};
+
+// Opens the settings store (the file named by --registry, else the usual place), runs the
+// start-up sequence and builds the main window over the trees it filled. When any of it fails,
+// shows one message box with the failure's description (OK only, no icon, the program's title)
+// and returns false; no window is built then.
+bool StartProgram(const std::optional<std::string>& settingsFile, Program& program, Seams& seams);
+
+}  // namespace linkstow::gui
