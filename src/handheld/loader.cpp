@@ -36,13 +36,6 @@ void EnableDatabaseCommands(Workspace& workspace, bool enabled) {
   workspace.StateChanged();
 }
 
-pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
-  pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
-  if (!parsed.database)
-    throw Error("The Bookmarks database \"" + path + "\" is damaged: " + parsed.problem + ".");
-  return *std::move(parsed.database);
-}
-
 // The companion file begins with a copy of the header, the record list and one zero byte;
 // whatever it held beyond them stays.
 void WriteCompanion(const std::string& companionPath, std::string_view databaseBytesFront) {
@@ -79,7 +72,16 @@ void AddLinks(Tree& tree, const std::vector<pdb::BookmarkRecord>& records, Event
   }
 }
 
+pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
+  pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
+  if (!parsed.database)
+    throw Error("The Bookmarks database \"" + path + "\" is damaged: " + parsed.problem + ".");
+  return *std::move(parsed.database);
+}
+
 }  // namespace
+
+pdb::Database ReadDatabaseFile(const std::string& path) { return ParseOrThrow(path, files::ReadFile(path)); }
 
 void LoadHandheldBookmarks(Workspace& workspace, Seams& seams) {
   if (workspace.loading) return;

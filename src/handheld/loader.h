@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "handheld/pdb_format.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
 #include "trees/workspace.h"
@@ -16,6 +17,10 @@ struct DatabasePaths {
 // The database in effect and its companion file: the hand-chosen DatabasePath, else the
 // selected user's "Bookmarks.PDB" (or "Blazer_Bookmarks.PDB") in its Backup folder.
 DatabasePaths ChooseDatabasePaths(const Workspace& workspace);
+
+// Reads and checks the whole database file; raises an Error naming the file and what is wrong
+// with it when it cannot be read or is damaged.
+pdb::Database ReadDatabaseFile(const std::string& path);
 
 // Rebuilds the handheld tree from the database and enables or disables "Synchronize" and
 // "Update Bookmarks". Raises an Error naming the file when the database is damaged; the tree

@@ -1,0 +1,154 @@
+// The console companion's database commands, run as the user runs them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "handheld/database_fixtures.h"
+#include "handheld/report.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+#if __has_include(<nlohmann/json.hpp>)
+#include <nlohmann/json.hpp>
+#define LINKSTOW_HAVE_JSON 1
+#endif
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace linkstow {
+namespace {
+
+using testing::Bookmark;
+using ::testing::HasSubstr;
+using testing::SampleDatabase;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class CliDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "the console test runs the companion as a POSIX process";
+#endif
+  }
+
+  // The test's own paths hold no single quote, so quoting them for the shell is safe.
+  RunResult Run(const std::string& arguments) const {
+    const std::string out = dir.Join("stdout.txt");
+    const std::string err = dir.Join("stderr.txt");
+    const std::string command = "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" + out +
+                                "' 2>'" + err + "' </dev/null";
+    RunResult result;
+    const int status = std::system(command.c_str());
+#ifndef _WIN32
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#else
+    result.exitCode = status;
+#endif
+    result.out = files::ReadFile(out);
+    result.err = files::ReadFile(err);
+    return result;
+  }
+
+  test_support::TempDir dir;
+};
+
+#ifdef LINKSTOW_HAVE_JSON
+TEST_F(CliDatabase, DumpPrintsHeaderEntriesFoldersAndLinks) {
+  pdb::PageNames names = testing::SampleFolderNames();
+  names.names[1] = "Caf\xE9";
+  const std::string db =
+      pdb::BuildDatabase(testing::SampleHeader(), names,
+                         {Bookmark(32, "News \x80", "http://n", "x"), Bookmark(9, "b", "http://b")});
+  const std::string file = dir.WriteFile("Bookmarks.PDB", db);
+  const RunResult result = Run("dump '" + file + "'");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const nlohmann::json json = nlohmann::json::parse(result.out);
+
+  const nlohmann::json& header = json.at("header");
+  EXPECT_EQ(header.at("name"), "Blazer Bookmarks");
+  EXPECT_EQ(header.at("attributes"), 8);
+  EXPECT_EQ(header.at("version"), 3);
+  EXPECT_EQ(header.at("creationDate"), 0xB9E5A0C1U);
+  EXPECT_EQ(header.at("modificationDate"), 0xBA0B1F02U);
+  EXPECT_EQ(header.at("lastBackupDate"), 0xBA0B2003U);
+  EXPECT_EQ(header.at("modificationNumber"), 5);
+  EXPECT_EQ(header.at("appInfoOffset"), 96);
+  EXPECT_EQ(header.at("sortInfoOffset"), 0);
+  EXPECT_EQ(header.at("type"), "DATA");
+  EXPECT_EQ(header.at("creator"), "BLZ5");
+  EXPECT_EQ(header.at("uniqueIdSeed"), 0x00F04200);
+  EXPECT_EQ(header.at("nextRecordList"), 0);
+  EXPECT_EQ(header.at("records"), 2);
+
+  ASSERT_EQ(json.at("entries").size(), 2U);
+  EXPECT_EQ(json.at("entries")[1],
+            nlohmann::json::parse(R"({"offset": )" + std::to_string(testing::U32At(db, testing::EntryAt(1))) +
+                                  R"(, "attributes": 64, "uniqueId": [66, 240, 1]})"));
+  EXPECT_EQ(json.at("folders")[1], "Caf\u00E9");
+  EXPECT_EQ(json.at("folders").size(), 10U);
+  EXPECT_EQ(json.at("links"), nlohmann::json::parse(R"([
+      {"folder": 4, "slot": 32, "title": "News \u20AC", "extra": "x", "url": "http://n"},
+      {"folder": 1, "slot": 9, "title": "b", "extra": "", "url": "http://b"}])"));
+}
+#endif
+
+TEST_F(CliDatabase, DumpOfADamagedFileReportsTheLoadersMessage) {
+  const std::string file = dir.WriteFile("Bookmarks.PDB", SampleDatabase({Bookmark(120, "a", "u")}));
+  const RunResult result = Run("dump '" + file + "'");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_THAT(result.err, HasSubstr("The Bookmarks database \"" + file +
+                                    "\" is damaged: record 1 of 1 has the slot 120"));
+}
+
+TEST_F(CliDatabase, InfoPrintsTheReport) {
+  const std::string db = SampleDatabase({Bookmark(0, "a", "u")});
+  const std::string file = dir.WriteFile("Bookmarks.PDB", db);
+  const RunResult result = Run("info '" + file + "'");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  pdb::HeaderBytes header{};
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(db.data()), 78, header.begin());
+  EXPECT_EQ(result.out, DatabaseInfoReport(header));
+  EXPECT_THAT(result.out, HasSubstr("type: DATA\r\n"));
+}
+
+TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
+  const std::string db = SampleDatabase(testing::BookmarksByFolder({3, 0, 1}));
+  const std::string file = dir.WriteFile("My Bookmarks.pdb", db);
+  const RunResult result = Run("rewrite '" + file + "'");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "HotSync your device to update your Internet Bookmarks.\n");
+  std::string expected = db;
+  testing::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
+  EXPECT_EQ(files::ReadFile(file), expected);
+  EXPECT_FALSE(files::PathExists(file + ".2.pdb", ""));
+}
+
+TEST_F(CliDatabase, RewriteRefusesAFolderOfMoreThanTenLinks) {
+  const std::string db = SampleDatabase(testing::CyclingBookmarks(1100));
+  const std::string file = dir.WriteFile("Big.pdb", db);
+  const RunResult result = Run("rewrite '" + file + "'");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(result.out, HasSubstr("The folder \"Folder 1\" holds 110 links"));
+  EXPECT_EQ(files::ReadFile(file), db);
+}
+
+TEST_F(CliDatabase, RewriteOfAMissingFileSaysSo) {
+  const std::string file = dir.Join("Missing.pdb");
+  const RunResult result = Run("rewrite '" + file + "'");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(result.out, HasSubstr("The Bookmarks database does not exist for this user: \r\n" + file));
+  EXPECT_FALSE(files::PathExists(file, ""));
+}
+
+}  // namespace
+}  // namespace linkstow
