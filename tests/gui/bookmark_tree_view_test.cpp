@@ -159,6 +159,23 @@ TEST_F(ViewFixture, ScrollsOneLineAtATime) {
   EXPECT_EQ(bar->value(), 0);
 }
 
+TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {
+  for (int i = 0; i < 40; ++i) {
+    tree.Add("F2", kRelationshipChild, "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
+  }
+  tree.At("F2").SetExpanded(true);
+  Show();
+  const auto visible = [&](const char* key) {
+    return view.viewport()->rect().contains(view.visualRect(IndexOf(key)));
+  };
+  ASSERT_FALSE(visible("more39"));
+  tree.SetSelectedItem(&tree.At("more39"));  // by code, as a drop selects its new node
+  EXPECT_TRUE(visible("more39"));
+  QTest::keyClick(&view, Qt::Key_Home);  // by keyboard
+  EXPECT_EQ(tree.SelectedItem(), &tree.At("Root"));
+  EXPECT_TRUE(visible("Root"));
+}
+
 TEST_F(ViewFixture, LabelsAreNotEditableUnlessSwitchedOn) {
   Show();
   view.setCurrentIndex(IndexOf("a"));
