@@ -229,7 +229,6 @@ std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
     const std::string which = "The bookmark " + std::to_string(j + 1) + " of " + std::to_string(count);
     CheckText(r.title, which + " (its title)");
     CheckText(r.extraText, which + " (its ExtraText)");
-    CheckText(r.url, which + " (its URL)");
     total += kRecordOverhead + r.title.size() + r.extraText.size() + r.url.size();
   }
   // Every record offset must fit in 32 bits; the last one lies before the end.

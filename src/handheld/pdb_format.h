@@ -168,8 +168,10 @@ ParseResult ParseDatabase(std::string_view bytes);
 // kept as given except for the record count, the app-info offset (80 + 8n) and the sort-info
 // offset (0: no sort-info block is written); the modification number is the caller's. Records
 // get the attributes 0x40 and the unique IDs 0x42 0xF0 j (j's low byte). Raises an Error when a
-// folder name is longer than 16 bytes, a text holds a zero byte, or the records do not fit the
-// format's 16-bit count and 32-bit offsets.
+// folder name is longer than 16 bytes, a folder name, title or ExtraText holds a zero byte, or
+// the records do not fit the format's 16-bit count and 32-bit offsets. A URL may hold zero
+// bytes: it runs to the record's last byte, so they read back as they were (a file from the
+// handheld can hold such a URL, and the reader keeps it).
 std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
                           const std::vector<BookmarkRecord>& records);
 

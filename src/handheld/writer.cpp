@@ -23,9 +23,13 @@ class Refusal : public std::runtime_error {
 // How a text is named in a message: a zero character would end the message box's text early.
 std::string Shown(std::string_view text) { return TrimAtNul(text); }
 
-// The file's bytes for a text of the tree, or a refusal naming `what` when the file cannot hold it.
-std::string FileText(std::string_view text, const std::string& what) {
-  if (text.find('\0') != std::string_view::npos) {
+// The file's bytes for a text of the tree, or a refusal naming `what` when the file cannot hold
+// it. A zero character would end a title, an ExtraText or a folder name early; a URL runs to
+// its record's last byte and keeps one as it is.
+enum class ZeroCharacters { Refused, Kept };
+std::string FileText(std::string_view text, const std::string& what,
+                     ZeroCharacters zeros = ZeroCharacters::Refused) {
+  if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
     throw Refusal(what + " holds a zero character, which the handheld's bookmark database cannot hold.");
   }
   std::optional<std::string> bytes = text::ToWindows1252(text);
@@ -52,7 +56,7 @@ pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, 
   record.slot = static_cast<std::uint8_t>(slot);
   record.title = FileText(link.Text(), "The title of " + which);
   record.extraText = FileText(extra, "The ExtraText of " + which);
-  record.url = FileText(url, "The URL of " + which);
+  record.url = FileText(url, "The URL of " + which, ZeroCharacters::Kept);
   return record;
 }
 

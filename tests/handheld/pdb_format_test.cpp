@@ -111,11 +111,18 @@ TEST(BuildDatabase, RefusesWhatTheFileCannotHold) {
   zeroName.names[3] = std::string("a\0b", 3);
   EXPECT_THROW(BuildDatabase(SampleHeader(), zeroName, {}), Error);
   for (const BookmarkRecord& record :
-       {Bookmark(0, std::string("a\0", 2), "u"), Bookmark(0, "a", std::string("u\0", 2)),
-        Bookmark(0, "a", "u", std::string("\0e", 2))}) {
+       {Bookmark(0, std::string("a\0", 2), "u"), Bookmark(0, "a", "u", std::string("\0e", 2))}) {
     EXPECT_THROW(BuildDatabase(SampleHeader(), SampleFolderNames(), {record}), Error);
   }
   EXPECT_THROW(BuildDatabase(SampleHeader(), SampleFolderNames(), std::vector<BookmarkRecord>(65536)), Error);
+}
+
+TEST(BuildDatabase, KeepsZeroBytesInsideAUrlAsTheReaderFindsThem) {
+  const std::vector<BookmarkRecord> records = {Bookmark(0, "a", std::string("u\0v\0", 4)),
+                                               Bookmark(1, "b", "w")};
+  const ParseResult parsed = ParseDatabase(SampleDatabase(records));
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  EXPECT_EQ(parsed.database->records, records);
 }
 
 TEST(BuildDatabase, TenThousandRecordsKeepCountAndNumberTheirIdsByLowByte) {

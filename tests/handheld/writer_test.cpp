@@ -235,13 +235,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ZeroInTitle",
                     [](auto& f, Tree&) { f.AddLink(3, std::string("ab\0cd", 5), "http://s"); },
                     {"The title of the link \"ab\" in the folder \"Folder 3\" holds a zero character"}},
-        RefusalCase{"ZeroInUrl",
-                    [](auto& f, Tree&) { f.AddLink(3, "z", std::string("http://a\0b", 10)); },
-                    {"The URL of the link \"z\"", "zero character"}},
         RefusalCase{"ZeroInFolderName",
                     [](auto&, Tree& tree) { tree.At("Bookmarks4").SetText(std::string("A\0B", 3)); },
                     {"The name of the folder \"A\"", "zero character"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Writer, KeepsAZeroByteInsideAUrl) {
+  // The URL runs to its record's last byte, so a file can hold one with a zero inside; it is
+  // written back as it was.
+  const std::string old = SampleDatabase({Bookmark(0, "t", std::string("http://a\0tail", 13), "e")});
+  Load(old);
+  EXPECT_EQ(Links().at(0).tag, std::string("http://a\0tail", 13) + "\x01" + "e");
+  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  std::string expected = old;
+  testing::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), expected);
+}
 
 TEST_F(Writer, CutsFolderNamesToSixteenCharacters) {
   Load(SampleDatabase());

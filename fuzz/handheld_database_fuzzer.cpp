@@ -1,0 +1,130 @@
+// Feeds arbitrary bytes to the bookmark database parser and to the handheld loader, and checks
+// what must hold whatever the bytes: a database is either read whole or refused with a reason,
+// a sound one survives being written and read again, and a refused one leaves the handheld
+// tree empty with "Update Bookmarks" and "Synchronize" disabled.
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "handheld/loader.h"
+#include "handheld/pdb_format.h"
+#include "handheld/report.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+using namespace linkstow;
+
+// The window's stand-ins: nothing to show, open or wait for.
+class QuietMessages final : public MessageBoxes {
+ public:
+  int Show(std::string_view, MessageButtons, MessageIcon, std::string_view) override { return kAnswerOk; }
+};
+class NoShell final : public Shell {
+ public:
+  void Open(const std::string&, int) override {}
+  bool Run(const std::string&, const std::vector<std::string>&) override { return false; }
+};
+class CountingEvents final : public EventPump {
+ public:
+  void ProcessPendingEvents() override { ++calls; }
+  std::size_t calls = 0;
+};
+class NoClock final : public Clock {
+ public:
+  MinuteSecond Now() override { return {}; }
+};
+class NoFileDialog final : public FileDialog {
+ public:
+  std::optional<std::string> ChooseOpenFile(const OpenFileRequest&) override { return std::nullopt; }
+};
+
+std::string& DatabaseFile() {
+  static std::string path;
+  return path;
+}
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+  }
+}
+
+void CheckParse(std::string_view bytes) {
+  const pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
+  if (!parsed.database) {
+    Check(!parsed.problem.empty(), "a refused database says why");
+    return;
+  }
+  const pdb::Database& db = *parsed.database;
+  Check(db.records.size() == db.header.recordCount && db.entries.size() == db.records.size(),
+        "one record per entry of the header's count");
+  for (const pdb::BookmarkRecord& record : db.records)
+    Check(record.slot < pdb::kSlotCount, "slots below 100");
+
+  // What was read can be written and reads back the same.
+  const std::string rebuilt = pdb::BuildDatabase(db.header, db.pageNames, db.records);
+  const pdb::ParseResult again = pdb::ParseDatabase(rebuilt);
+  Check(again.database.has_value(), "a rebuilt database reads");
+  Check(again.database->pageNames == db.pageNames, "folder names survive a rebuild");
+  Check(again.database->records == db.records, "records survive a rebuild");
+  Check(again.database->header.sortInfoOffset == 0, "no sort-info block is written");
+
+  (void)DatabaseInfoReport(pdb::EncodeHeader(db.header));
+}
+
+void CheckLoad(std::string_view bytes) {
+  files::WriteFile(DatabaseFile(), bytes);
+  QuietMessages messages;
+  NoShell shell;
+  CountingEvents events;
+  NoClock clock;
+  NoFileDialog fileDialog;
+  Seams seams{messages, shell, events, clock, fileDialog};
+  Workspace workspace;
+  workspace.databasePath = DatabaseFile();
+
+  const pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
+  try {
+    LoadHandheldBookmarks(workspace, seams);
+    Check(parsed.database.has_value(), "the loader refuses what the parser refuses");
+    const auto links = parsed.database->records.size();
+    Check(workspace.handheld.Count() == static_cast<int>(11 + links), "root, ten folders and every link");
+    Check(events.calls == links, "events processed after each link");
+    Check(workspace.updateEnabled && workspace.synchronizeEnabled, "a loaded database can be written");
+  } catch (const Error&) {
+    Check(!parsed.database.has_value(), "the loader reads what the parser reads");
+    Check(workspace.handheld.Count() == 0, "a refused database leaves the tree empty");
+    Check(!workspace.updateEnabled && !workspace.synchronizeEnabled,
+          "a refused database cannot be written over");
+  }
+  Check(!workspace.loading, "the loading mark is cleared");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  char folder[] = "/tmp/linkstow-fuzz-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) std::abort();
+  DatabaseFile() = JoinPath(folder, "Bookmarks.PDB");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckParse(bytes);
+  CheckLoad(bytes);
+  return 0;
+}
