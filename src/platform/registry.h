@@ -28,18 +28,29 @@ inline constexpr const char* kSettingsKey = "SOFTWARE\\Quellby\\LSW\\1.0";
 
 class Registry;  // registry_store.h
 
+// "HKEY_CURRENT_USER" or "HKEY_LOCAL_MACHINE", for messages.
+const char* RootKeyName(RootKey root);
+
 // True when the key opened and a value of at least one byte was read. `output` is set only for
-// REG_SZ (the text) and REG_DWORD (its decimal text); otherwise it keeps what the caller put there.
+// REG_SZ (the text, less one trailing zero byte) and REG_DWORD (its decimal text, unsigned:
+// 0xFFFFFFFF reads "4294967295"); otherwise it keeps what the caller put there. Values longer
+// than 1024 bytes read as missing. Where the key can be read but not written, it is read with
+// read rights alone. The registry itself never makes this raise an error; the settings file
+// that stands in for it raises an Error naming the file and the line when it is malformed.
 bool ReadRegValue(Registry& registry, RootKey root, std::string_view keyPath, std::string_view valueName,
                   std::string& output);
 
-// typeCode 1 (REG_SZ) or 3 (REG_BINARY): the text's bytes without a zero byte; 4 (REG_DWORD):
-// the value as a 32-bit number. Missing keys are created with their parents. True when stored.
+// typeCode 1 (REG_SZ) or 3 (REG_BINARY): the text's Windows-1252 bytes without a zero byte;
+// 4 (REG_DWORD): the value, a decimal text from -2147483648 to 4294967295, as a 32-bit number;
+// any other code stores nothing. Missing keys are created with their parents. True when stored
+// (for another code: when the key opened). Raises an Error, before anything is created, when a
+// text holds a character Windows-1252 cannot hold or code 4 is given no number; the settings
+// file raises an Error naming the file when it is malformed or cannot be written.
 bool WriteRegValue(Registry& registry, RootKey root, std::string_view keyPath, int typeCode,
                    std::string_view valueName, std::string_view value);
 
 // As ReadRegValue, but a missing key or value sets `output` empty, and a value of zero bytes
-// raises an Error.
+// raises an Error naming it.
 bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath, std::string_view valueName,
                  std::string& output);
 

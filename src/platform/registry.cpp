@@ -1,0 +1,170 @@
+#include "platform/registry.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "platform/error.h"
+#include "platform/registry_store.h"
+#include "platform/text.h"
+
+namespace linkstow {
+namespace {
+
+// The read helpers query into a buffer of this many bytes; a longer value reads as missing.
+constexpr std::uint32_t kReadBufferSize = 1024;
+
+// Closes the key on every way out, an error included.
+class OpenedKey {
+ public:
+  OpenedKey(Registry& registry, RegistryKey key) : registry_(registry), key_(key) {}
+  OpenedKey(const OpenedKey&) = delete;
+  OpenedKey& operator=(const OpenedKey&) = delete;
+  ~OpenedKey() { registry_.CloseKey(key_); }
+  [[nodiscard]] RegistryKey Handle() const { return key_; }
+
+ private:
+  Registry& registry_;
+  RegistryKey key_;
+};
+
+struct QueriedValue {
+  std::uint32_t type = 0;
+  std::uint32_t size = 0;
+  std::array<unsigned char, kReadBufferSize> buffer{};
+};
+
+std::string KeyDescription(RootKey root, std::string_view keyPath) {
+  std::string description = RootKeyName(root);
+  if (!keyPath.empty()) description += "\\" + std::string(keyPath);
+  return description;
+}
+
+// Steps 1 and 2 of the read family: open with read and write rights (read rights alone where
+// only those are granted), query into the zero-filled buffer, close. Nullopt when the key or
+// the value is missing or the value does not fit.
+std::optional<QueriedValue> QueryValueOf(Registry& registry, RootKey root, std::string_view keyPath,
+                                         std::string_view valueName) {
+  // A name Windows-1252 cannot hold names nothing the "A" calls can reach.
+  const auto nativePath = text::ToWindows1252(keyPath);
+  const auto nativeName = text::ToWindows1252(valueName);
+  if (!nativePath || !nativeName) return std::nullopt;
+
+  RegistryKey handle = 0;
+  long result = registry.OpenKey(root, *nativePath, kKeyReadWrite, handle);
+  if (result == kRegistryAccessDenied) result = registry.OpenKey(root, *nativePath, kKeyRead, handle);
+  if (result != kRegistrySuccess) return std::nullopt;
+  const OpenedKey key(registry, handle);
+
+  QueriedValue value;
+  value.size = kReadBufferSize;
+  if (registry.QueryValue(key.Handle(), *nativeName, value.type, value.buffer.data(), value.size) !=
+      kRegistrySuccess) {
+    return std::nullopt;
+  }
+  if (value.size > kReadBufferSize) return std::nullopt;  // a backend that overstates what it delivered
+  return value;
+}
+
+// Steps 4 and 5: the first `size` bytes less one trailing zero byte, converted by type.
+void ConvertInto(const QueriedValue& value, std::string& output) {
+  if (value.type == kRegSz) {
+    std::size_t length = value.size;
+    if (length > 0 && value.buffer[length - 1] == 0) --length;
+    output =
+        text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(value.buffer.data()), length));
+  } else if (value.type == kRegDword) {
+    // The number is taken from the buffer's first four bytes (zero-filled beyond what was
+    // delivered), so a zero high byte is never mistaken for a terminator.
+    const std::uint32_t number =
+        static_cast<std::uint32_t>(value.buffer[0]) | static_cast<std::uint32_t>(value.buffer[1]) << 8 |
+        static_cast<std::uint32_t>(value.buffer[2]) << 16 | static_cast<std::uint32_t>(value.buffer[3]) << 24;
+    output = std::to_string(number);
+  }
+}
+
+// The text of a REG_DWORD: optional spaces around an optionally signed decimal number that
+// fits in 32 bits, signed or not. Negative numbers are stored as their two's complement.
+std::uint32_t DwordFromText(std::string_view value, std::string_view valueName) {
+  std::string_view digits = value;
+  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  bool negative = false;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  std::uint64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  const std::string what = "The value \"" + std::string(value) + "\" given for the registry value \"" +
+                           std::string(valueName) + "\"";
+  if (digits.empty() || error == std::errc::invalid_argument || end != digits.data() + digits.size()) {
+    throw Error(what + " is not a number.", "Registry");
+  }
+  const std::uint64_t limit = negative ? 0x80000000ULL : 0xFFFFFFFFULL;
+  if (error == std::errc::result_out_of_range || magnitude > limit) {
+    throw Error(what + " does not fit in a 32-bit number.", "Registry");
+  }
+  const auto bits = static_cast<std::uint32_t>(magnitude);
+  return negative ? ~bits + 1U : bits;
+}
+
+}  // namespace
+
+const char* RootKeyName(RootKey root) {
+  return root == RootKey::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+}
+
+bool ReadRegValue(Registry& registry, RootKey root, std::string_view keyPath, std::string_view valueName,
+                  std::string& output) {
+  const auto value = QueryValueOf(registry, root, keyPath, valueName);
+  if (!value || value->size == 0) return false;
+  ConvertInto(*value, output);
+  return true;
+}
+
+bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath, std::string_view valueName,
+                 std::string& output) {
+  const auto value = QueryValueOf(registry, root, keyPath, valueName);
+  if (!value) {
+    output.clear();
+    return false;
+  }
+  if (value->size == 0) {
+    throw Error("The registry value \"" + std::string(valueName) + "\" of \"" +
+                    KeyDescription(root, keyPath) + "\" is empty.",
+                "Registry");
+  }
+  ConvertInto(*value, output);
+  return true;
+}
+
+bool WriteRegValue(Registry& registry, RootKey root, std::string_view keyPath, int typeCode,
+                   std::string_view valueName, std::string_view value) {
+  // Everything that can be refused is checked before a key is created.
+  const std::string nativePath = text::ToWindows1252OrThrow(keyPath, "The registry key");
+  const std::string nativeName = text::ToWindows1252OrThrow(valueName, "The registry value name");
+  std::string data;
+  std::uint32_t type = 0;
+  if (typeCode == 1 || typeCode == 3) {
+    data = text::ToWindows1252OrThrow(value, "The registry value \"" + std::string(valueName) + "\"");
+    type = typeCode == 1 ? kRegSz : kRegBinary;
+  } else if (typeCode == 4) {
+    const std::uint32_t number = DwordFromText(value, valueName);
+    for (int shift = 0; shift < 32; shift += 8) data += static_cast<char>((number >> shift) & 0xFF);
+    type = kRegDword;
+  }
+
+  RegistryKey handle = 0;
+  if (registry.OpenKey(root, nativePath, kKeyReadWrite, handle) != kRegistrySuccess &&
+      registry.CreateKey(root, nativePath, handle) != kRegistrySuccess) {
+    return false;
+  }
+  const OpenedKey key(registry, handle);
+  if (type == 0) return true;  // a type code that stores nothing
+  return registry.SetValue(key.Handle(), nativeName, type,
+                           reinterpret_cast<const unsigned char*>(data.data()),
+                           static_cast<std::uint32_t>(data.size())) == kRegistrySuccess;
+}
+
+}  // namespace linkstow

@@ -1,0 +1,224 @@
+#include "platform/registry_file_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace linkstow {
+namespace {
+
+regfile::Hive HiveOf(RootKey root) {
+  return root == RootKey::CurrentUser ? regfile::Hive::CurrentUser : regfile::Hive::LocalMachine;
+}
+
+// The key names of a path in the "A" calls' bytes; nullopt for a path with an empty name in it.
+std::optional<std::vector<std::string>> KeyNames(std::string_view subKey) {
+  std::vector<std::string> names;
+  const std::string utf8 = text::FromWindows1252(subKey);
+  if (utf8.empty()) return names;
+  std::size_t start = 0;
+  while (true) {
+    const auto end = utf8.find('\\', start);
+    std::string name = utf8.substr(start, end == std::string::npos ? end : end - start);
+    if (name.empty()) return std::nullopt;
+    names.push_back(std::move(name));
+    if (end == std::string::npos) return names;
+    start = end + 1;
+  }
+}
+
+// Names the file can hold on one line, and the platform would not cut short.
+bool FitsOnALine(std::string_view name) {
+  return name.find_first_of(std::string_view("\r\n\0", 3)) == name.npos;
+}
+
+bool SameNames(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!text::EqualsIgnoreCase(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+bool NamesKey(const regfile::Section& section, regfile::Hive hive, const std::vector<std::string>& path) {
+  return section.hive == hive && section.path.size() == path.size() &&
+         SameNames(section.path, path, path.size());
+}
+
+// The value the registry would hold after importing the file: the last one of that name in any
+// section of the key.
+regfile::Entry* FindValue(regfile::Document& document, regfile::Hive hive,
+                          const std::vector<std::string>& path, std::string_view name) {
+  regfile::Entry* found = nullptr;
+  for (auto& section : document.sections) {
+    if (!NamesKey(section, hive, path)) continue;
+    for (auto& entry : section.entries) {
+      if (entry.value && text::EqualsIgnoreCase(entry.value->name, name)) found = &entry;
+    }
+  }
+  return found;
+}
+
+bool IsBlank(const regfile::Entry& entry) {
+  return !entry.value &&
+         (entry.text.empty() || entry.text.front().find_first_not_of(" \t") == std::string::npos);
+}
+
+// A new section at the end, apart from what stands before it by a blank line, as regedit
+// writes them.
+regfile::Section& AppendSection(regfile::Document& document, regfile::Hive hive,
+                                std::vector<std::string> path) {
+  const std::vector<regfile::Entry>& last =
+      document.sections.empty() ? document.preamble : document.sections.back().entries;
+  const bool apart = !last.empty() && IsBlank(last.back());
+  if (!apart) {
+    auto& entries = document.sections.empty() ? document.preamble : document.sections.back().entries;
+    entries.push_back(regfile::Entry{0, {""}, std::nullopt});
+  }
+  regfile::Section section;
+  section.hive = hive;
+  section.path = std::move(path);
+  section.entries.push_back(regfile::Entry{0, {""}, std::nullopt});
+  document.sections.push_back(std::move(section));
+  document.endsWithLineEnd = true;
+  return document.sections.back();
+}
+
+void CreateMissingFolders(const std::string& folder) {
+  if (folder.empty() || files::IsFolder(folder)) return;
+  const auto separator = folder.rfind(kPathSeparator);
+  if (separator != std::string::npos && separator > 0) CreateMissingFolders(folder.substr(0, separator));
+  files::CreateFolder(folder);
+}
+
+}  // namespace
+
+RegistryFileStore::RegistryFileStore(std::string path, bool createFolders)
+    : path_(std::move(path)), createFolders_(createFolders) {}
+
+regfile::Document& RegistryFileStore::Document() {
+  if (!document_) {
+    if (files::PathExists(path_, "")) {
+      document_ = regfile::Parse(files::ReadFile(path_), path_);
+    } else {
+      document_ = regfile::NewDocument(regfile::NewFileFormat());
+    }
+  }
+  return *document_;
+}
+
+void RegistryFileStore::Save(const regfile::Document& document) {
+  const std::string bytes = regfile::Serialize(document);
+  if (createFolders_) {
+    const auto separator = path_.rfind(kPathSeparator);
+    if (separator != std::string::npos && separator > 0) CreateMissingFolders(path_.substr(0, separator));
+  }
+  files::WriteFileAtomically(path_, bytes);
+}
+
+bool RegistryFileStore::KeyExists(regfile::Hive hive, const std::vector<std::string>& path) {
+  if (path.empty()) return true;
+  return std::any_of(Document().sections.begin(), Document().sections.end(), [&](const regfile::Section& s) {
+    return s.hive == hive && s.path.size() >= path.size() && SameNames(s.path, path, path.size());
+  });
+}
+
+RegistryKey RegistryFileStore::Remember(regfile::Hive hive, std::vector<std::string> path,
+                                        std::uint32_t access) {
+  const RegistryKey key = nextKey_++;
+  open_.emplace(key, OpenedKey{hive, std::move(path), access});
+  return key;
+}
+
+long RegistryFileStore::OpenKey(RootKey root, std::string_view subKey, std::uint32_t access,
+                                RegistryKey& key) {
+  auto names = KeyNames(subKey);
+  if (!names) return kRegistryBadPathname;
+  if (open_.empty()) document_.reset();  // read the file afresh
+  if (!KeyExists(HiveOf(root), *names)) return kRegistryNotFound;
+  key = Remember(HiveOf(root), *std::move(names), access);
+  return kRegistrySuccess;
+}
+
+long RegistryFileStore::QueryValue(RegistryKey key, std::string_view valueName, std::uint32_t& type,
+                                   unsigned char* buffer, std::uint32_t& size) {
+  const auto opened = open_.find(key);
+  if (opened == open_.end()) return kRegistryInvalidHandle;
+  const regfile::Entry* entry =
+      FindValue(Document(), opened->second.hive, opened->second.path, text::FromWindows1252(valueName));
+  if (entry == nullptr) return kRegistryNotFound;
+  const regfile::Value& value = *entry->value;
+  if (!value.problem.empty()) throw Error(value.problem, "Registry");
+  type = value.type;
+  const auto length = static_cast<std::uint32_t>(std::min<std::size_t>(value.data.size(), UINT32_MAX));
+  if (buffer == nullptr) {
+    size = length;
+    return kRegistrySuccess;
+  }
+  if (length > size) {
+    size = length;
+    return kRegistryMoreData;
+  }
+  if (length > 0) std::memcpy(buffer, value.data.data(), length);
+  size = length;
+  return kRegistrySuccess;
+}
+
+long RegistryFileStore::CreateKey(RootKey root, std::string_view subKey, RegistryKey& key) {
+  auto names = KeyNames(subKey);
+  if (!names) return kRegistryBadPathname;
+  if (!FitsOnALine(subKey)) return kRegistryInvalidParameter;
+  if (open_.empty()) document_.reset();
+  if (!KeyExists(HiveOf(root), *names)) {
+    regfile::Document changed = Document();
+    AppendSection(changed, HiveOf(root), *names);
+    Save(changed);
+    document_ = std::move(changed);
+  }
+  key = Remember(HiveOf(root), *std::move(names), kKeyReadWrite);
+  return kRegistrySuccess;
+}
+
+long RegistryFileStore::SetValue(RegistryKey key, std::string_view valueName, std::uint32_t type,
+                                 const unsigned char* data, std::uint32_t size) {
+  const auto opened = open_.find(key);
+  if (opened == open_.end()) return kRegistryInvalidHandle;
+  if ((opened->second.access & kKeySetValue) == 0) return kRegistryAccessDenied;
+  if (!FitsOnALine(valueName) || (data == nullptr && size > 0)) return kRegistryInvalidParameter;
+  const OpenedKey& where = opened->second;
+  const std::string name = text::FromWindows1252(valueName);
+  const std::string bytes = size > 0 ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+
+  // The change is made on a copy, which takes the place of the document once it is on disk.
+  regfile::Document changed = Document();
+  if (regfile::Entry* entry = FindValue(changed, where.hive, where.path, name)) {
+    // The value keeps the name it was stored under; only its type and bytes change.
+    entry->text.clear();
+    entry->value->type = type;
+    entry->value->data = bytes;
+    entry->value->problem.clear();
+  } else {
+    auto section =
+        std::find_if(changed.sections.rbegin(), changed.sections.rend(),
+                     [&](const regfile::Section& s) { return NamesKey(s, where.hive, where.path); });
+    regfile::Section& target =
+        section != changed.sections.rend() ? *section : AppendSection(changed, where.hive, where.path);
+    auto position = target.entries.end();
+    while (position != target.entries.begin() && IsBlank(*std::prev(position))) --position;
+    target.entries.insert(position, regfile::Entry{0, {}, regfile::Value{name, type, bytes, {}}});
+  }
+  Save(changed);
+  document_ = std::move(changed);
+  return kRegistrySuccess;
+}
+
+long RegistryFileStore::CloseKey(RegistryKey key) {
+  if (open_.erase(key) == 0) return kRegistryInvalidHandle;
+  if (open_.empty()) document_.reset();
+  return kRegistrySuccess;
+}
+
+}  // namespace linkstow
