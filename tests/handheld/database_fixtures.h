@@ -47,16 +47,22 @@ inline pdb::BookmarkRecord Bookmark(std::uint8_t slot, std::string title, std::s
 
 // `perFolder[f]` links in folder f + 1, slots in order, titled "Link <k>" with the URL
 // "http://example.com/<k>" (padded to `urlLength` when given) and the ExtraText "extra <k>".
+// (Texts are appended to rather than made with "literal" + std::string, which GCC 12 wrongly
+// warns about in optimised builds.)
 inline std::vector<pdb::BookmarkRecord> BookmarksByFolder(const std::vector<int>& perFolder,
                                                           std::size_t urlLength = 0) {
   std::vector<pdb::BookmarkRecord> records;
   int k = 0;
   for (std::size_t f = 0; f < perFolder.size(); ++f) {
     for (int i = 0; i < perFolder[f]; ++i, ++k) {
-      std::string url = "http://example.com/" + std::to_string(k);
-      if (url.size() < urlLength) url += "/" + std::string(urlLength - url.size() - 1, 'p');
-      records.push_back(Bookmark(static_cast<std::uint8_t>(f * 10 + static_cast<std::size_t>(i)),
-                                 "Link " + std::to_string(k), url, "extra " + std::to_string(k)));
+      const std::string n = std::to_string(k);
+      std::string url = "http://example.com/";
+      url += n;
+      if (url.size() < urlLength) url.append("/").append(urlLength - url.size() - 1, 'p');
+      std::string title = "Link ";
+      std::string extra = "extra ";
+      records.push_back(Bookmark(static_cast<std::uint8_t>(f * 10 + static_cast<std::size_t>(i)), title += n,
+                                 url, extra += n));
     }
   }
   return records;
@@ -68,9 +74,12 @@ inline std::vector<pdb::BookmarkRecord> CyclingBookmarks(std::size_t count, std:
   std::vector<pdb::BookmarkRecord> records;
   records.reserve(count);
   for (std::size_t k = 0; k < count; ++k) {
-    std::string url = "http://example.com/" + std::to_string(k) + "/";
-    if (url.size() < urlLength) url += std::string(urlLength - url.size(), 'q');
-    records.push_back(Bookmark(static_cast<std::uint8_t>(k % 100), "Link " + std::to_string(k), url, ""));
+    const std::string n = std::to_string(k);
+    std::string url = "http://example.com/";
+    url.append(n).append("/");
+    if (url.size() < urlLength) url.append(urlLength - url.size(), 'q');
+    std::string title = "Link ";
+    records.push_back(Bookmark(static_cast<std::uint8_t>(k % 100), title += n, url, ""));
   }
   return records;
 }

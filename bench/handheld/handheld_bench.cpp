@@ -1,0 +1,192 @@
+// Loading and writing bookmark databases, from the full handheld database (100 links with
+// 200-byte URLs) to one of 10,000 records, to show that the cost grows with the records alone;
+// and the loader with a window that has work to do whenever it is given its turn.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "handheld/database_fixtures.h"
+#include "handheld/loader.h"
+#include "handheld/pdb_format.h"
+#include "handheld/writer.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+namespace linkstow::bench {
+namespace {
+
+constexpr std::size_t kUrlLength = 200;
+
+// The 100-link database the handheld holds when full, or `records` records cycling through
+// the slots (every folder then holds more than ten, which the loader accepts).
+std::vector<pdb::BookmarkRecord> Records(std::int64_t records) {
+  if (records == 100) return testing::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, kUrlLength);
+  return testing::CyclingBookmarks(static_cast<std::size_t>(records), kUrlLength);
+}
+
+const std::string& DatabaseBytes(std::int64_t records) {
+  static std::map<std::int64_t, std::string> made;
+  auto found = made.find(records);
+  if (found == made.end()) found = made.emplace(records, testing::SampleDatabase(Records(records))).first;
+  return found->second;
+}
+
+class QuietMessages final : public MessageBoxes {
+ public:
+  int Show(std::string_view, MessageButtons, MessageIcon, std::string_view) override { return kAnswerOk; }
+};
+class NoShell final : public Shell {
+ public:
+  void Open(const std::string&, int) override {}
+  bool Run(const std::string&, const std::vector<std::string>&) override { return false; }
+};
+class NoEvents final : public EventPump {
+ public:
+  void ProcessPendingEvents() override {}
+};
+// Stands in for a window that has something to look at whenever it gets its turn: about as much
+// work as a Qt event loop's pass over an empty queue (BM_PumpWork measures it alone).
+class BusyEvents final : public EventPump {
+ public:
+  void ProcessPendingEvents() override {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (int i = 0; i < 256; ++i) {
+      hash ^= static_cast<std::uint64_t>(i) + state_;
+      hash *= 1099511628211ULL;
+    }
+    state_ = hash;
+    benchmark::DoNotOptimize(state_);
+  }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+class NoClock final : public Clock {
+ public:
+  MinuteSecond Now() override { return {}; }
+};
+class NoFileDialog final : public FileDialog {
+ public:
+  std::optional<std::string> ChooseOpenFile(const OpenFileRequest&) override { return std::nullopt; }
+};
+
+struct Window {
+  QuietMessages messages;
+  NoShell shell;
+  NoClock clock;
+  NoFileDialog fileDialog;
+};
+
+// A hand-chosen database in a folder of its own.
+struct DatabaseOnDisk {
+  explicit DatabaseOnDisk(std::int64_t records)
+      : path(folder.WriteFile("Bookmarks.PDB", DatabaseBytes(records))) {}
+  test_support::TempDir folder;
+  std::string path;
+};
+
+// The writer's file operations in memory: what is left is the writer's own work.
+class MemoryFiles final : public DatabaseFiles {
+ public:
+  bool Exists(const std::string& path) override { return files_.contains(path); }
+  std::string Read(const std::string& path) override { return files_.at(path); }
+  void Remove(const std::string& path) override { files_.erase(path); }
+  void WriteDurably(const std::string& path, std::string_view bytes) override {
+    files_[path] = std::string(bytes);
+  }
+  void Replace(const std::string& source, const std::string& destination) override {
+    files_[destination] = std::move(files_.at(source));
+    files_.erase(source);
+  }
+  std::map<std::string, std::string> files_;
+};
+
+void BM_ParseDatabase(benchmark::State& state) {
+  const std::string& bytes = DatabaseBytes(state.range(0));
+  for (auto _ : state) {
+    pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
+    benchmark::DoNotOptimize(parsed);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_BuildDatabase(benchmark::State& state) {
+  const std::vector<pdb::BookmarkRecord> records = Records(state.range(0));
+  const pdb::PageNames names = testing::SampleFolderNames();
+  for (auto _ : state) {
+    std::string bytes = pdb::BuildDatabase(testing::SampleHeader(), names, records);
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <typename Pump>
+void LoadWith(benchmark::State& state) {
+  DatabaseOnDisk db(state.range(0));
+  Window window;
+  Pump events;
+  Seams seams{window.messages, window.shell, events, window.clock, window.fileDialog};
+  Workspace workspace;
+  workspace.databasePath = db.path;
+  for (auto _ : state) {
+    LoadHandheldBookmarks(workspace, seams);
+    benchmark::DoNotOptimize(workspace.handheld.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The whole load: the file read and checked, the companion written, the tree built.
+void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<NoEvents>(state); }
+void BM_LoadHandheldBookmarksBusyWindow(benchmark::State& state) { LoadWith<BusyEvents>(state); }
+
+void BM_PumpWork(benchmark::State& state) {
+  BusyEvents events;
+  for (auto _ : state) {
+    for (std::int64_t i = 0; i < state.range(0); ++i) events.ProcessPendingEvents();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+template <bool OnDisk>
+void WriteFull(benchmark::State& state) {
+  DatabaseOnDisk db(100);
+  Window window;
+  NoEvents events;
+  Seams seams{window.messages, window.shell, events, window.clock, window.fileDialog};
+  Workspace workspace;
+  workspace.databasePath = db.path;
+  LoadHandheldBookmarks(workspace, seams);
+  MemoryFiles memory;
+  memory.files_[db.path] = DatabaseBytes(100);
+  for (auto _ : state) {
+    const int written =
+        OnDisk ? WriteHandheldBookmarks(workspace, seams) : WriteHandheldBookmarks(workspace, seams, memory);
+    if (written != 1) state.SkipWithError("the write failed");
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+
+// "Update Bookmarks" on the full database: to the disk (the companion flushed, then renamed
+// over the database), and with the files in memory to show the writer's own share.
+void BM_WriteHandheldBookmarksToDisk(benchmark::State& state) { WriteFull<true>(state); }
+void BM_WriteHandheldBookmarksInMemory(benchmark::State& state) { WriteFull<false>(state); }
+
+BENCHMARK(BM_ParseDatabase)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_BuildDatabase)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_LoadHandheldBookmarks)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_LoadHandheldBookmarksBusyWindow)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_PumpWork)->Arg(100)->Arg(10000);
+BENCHMARK(BM_WriteHandheldBookmarksInMemory);
+BENCHMARK(BM_WriteHandheldBookmarksToDisk);
+
+}  // namespace
+}  // namespace linkstow::bench
+
+BENCHMARK_MAIN();
