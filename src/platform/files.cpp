@@ -151,6 +151,9 @@ std::string NativePath(std::string_view path) { return std::string(path); }
 
 namespace {
 
+// The settings file Windows keeps in a customised folder, marked hidden and system there.
+constexpr std::string_view kFolderSettingsFile = "desktop.ini";
+
 bool Exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
@@ -232,20 +235,30 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) Fail("Cannot list the folder", path, errno);
   std::vector<FolderEntry> entries;
-  errno = 0;
-  while (const dirent* raw = ::readdir(dir)) {
-    const std::string name = raw->d_name;
+  while (true) {
+    // readdir tells an error from the end only through errno.
+    errno = 0;
+    const dirent* raw = ::readdir(dir);
+    if (raw == nullptr) break;
+    std::string name = raw->d_name;
     if (name == "." || name == "..") continue;
     FolderEntry entry;
-    entry.name = name;
-    struct stat info {};
-    const std::string full = JoinPath(folder, name);
-    entry.isFolder = ::stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    // Most file systems give the type with the name; only links and the rest need a look at
+    // what they stand for.
+    if (raw->d_type == DT_DIR || raw->d_type == DT_REG) {
+      entry.isFolder = raw->d_type == DT_DIR;
+    } else {
+      struct stat info {};
+      entry.isFolder = ::stat(JoinPath(folder, name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
     entry.hidden = name.front() == '.';
-    entry.system = text::EqualsIgnoreCase(name, "desktop.ini");
+    entry.system = name.size() == kFolderSettingsFile.size() && text::EqualsIgnoreCase(name, kFolderSettingsFile);
+    entry.name = std::move(name);
     entries.push_back(std::move(entry));
   }
+  const int number = errno;
   ::closedir(dir);
+  if (number != 0) Fail("Cannot list the folder", path, number);
   return entries;
 }
 
@@ -279,6 +292,85 @@ void CreateFolder(std::string_view path) {
 
 #endif
 
+#ifndef _WIN32
+
+namespace {
+
+// Reads the rest of an open file after `bytes`. Only a regular file is read on: a pipe could
+// feed it forever and a device may never end.
+void ReadRest(int fd, std::string_view path, std::string& bytes) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) Fail("Cannot read", path, errno);
+  if (!S_ISREG(info.st_mode)) {
+    throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem", EINVAL);
+  }
+  std::size_t filled = bytes.size();
+  // One byte more than the size, so the end is met without growing the buffer.
+  bytes.resize(std::max(filled, static_cast<std::size_t>(info.st_size)) + 1);
+  while (true) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew meanwhile
+    const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot read", path, errno);
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() { ::close(fd_); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+ private:
+  int fd_;
+};
+
+ssize_t ReadRetrying(int fd, char* buffer, std::size_t size) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, buffer, size);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+}  // namespace
+
+std::string ReadFile(std::string_view path) {
+  // Opened as written first: the case-insensitive lookup costs a look at every folder on the
+  // way, and is only needed when the name as written is not there. O_NONBLOCK keeps the open of
+  // a pipe from waiting for a writer.
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(std::string(path).c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT) fd = ::open(ResolveExisting(path).c_str(), kFlags);
+  if (fd < 0) Fail("Cannot open", path, errno);
+  const FileDescriptor closeAtEnd(fd);
+
+  // The files read here (shortcuts, the user list, bookmark databases) are mostly small: one
+  // read into a buffer on the stack, and a second that meets the end, is all they cost. Anything
+  // else is read on after a look at what the file is.
+  char first[4096];
+  const ssize_t head = ReadRetrying(fd, first, sizeof first);
+  if (head < 0) Fail("Cannot read", path, errno);
+  auto filled = static_cast<std::size_t>(head);
+  if (filled < sizeof first) {
+    const ssize_t more = ReadRetrying(fd, first + filled, sizeof first - filled);
+    if (more < 0) Fail("Cannot read", path, errno);
+    if (more == 0) return std::string(first, filled);
+    filled += static_cast<std::size_t>(more);
+  }
+  std::string bytes(first, filled);
+  ReadRest(fd, path, bytes);
+  return bytes;
+}
+
+#else
+
 std::string ReadFile(std::string_view path) {
   const std::string native = NativePath(ResolveExisting(path));
   std::FILE* file = std::fopen(native.c_str(), "rb");
@@ -293,6 +385,8 @@ std::string ReadFile(std::string_view path) {
   if (failed) Fail("Cannot read", path, number);
   return bytes;
 }
+
+#endif
 
 namespace {
 
