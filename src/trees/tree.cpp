@@ -16,6 +16,14 @@ void Renumber(std::vector<Node*>& siblings, std::size_t from, auto setRow) {
   for (std::size_t i = from; i < siblings.size(); ++i) setRow(*siblings[i], static_cast<int>(i));
 }
 
+// Room for one more element, grown geometrically: reserving exactly one more on every add would
+// copy the whole vector each time, and a load of n nodes would cost n squared.
+template <typename T>
+void ReserveOneMore(std::vector<T>& elements) {
+  if (elements.size() < elements.capacity()) return;
+  elements.reserve(std::max<std::size_t>(8, 2 * elements.capacity()));
+}
+
 }  // namespace
 
 Node* Node::Next() const {
@@ -77,8 +85,8 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
     throw Error("Key is not unique in collection: \"" + key + "\"", kTreeComponent, kKeyNotUnique);
   }
   auto& siblings = parent != nullptr ? parent->children_ : roots_;
-  siblings.reserve(siblings.size() + 1);  // may throw before anything has changed
-  nodes_.reserve(nodes_.size() + 1);
+  ReserveOneMore(siblings);  // may throw before anything has changed
+  ReserveOneMore(nodes_);
   const int row = static_cast<int>(siblings.size());
   if (observer_ != nullptr) observer_->NodeAboutToBeAdded(parent, row);
 
