@@ -1,7 +1,118 @@
+// favorites DIR: the computer tree as start-up builds it from a Favorites folder, as JSON.
+// shortcut-url FILE: the address the loader reads from one Internet shortcut.
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "app/cli/cli_commands.h"
+#include "favorites/favorites_loader.h"
+#include "favorites/shortcut_file.h"
+#include "platform/paths.h"
+#include "trees/tree.h"
 
 namespace linkstow::cli {
+namespace {
 
-void AddFavoritesCommands(CLI::App& /*app*/, Cli& /*cli*/) {}
+constexpr const char* kRootText = "Favorites";
+
+// Printable ASCII other than the quote and the backslash stands in JSON as it is.
+bool NeedsNoEscaping(const std::string& value) {
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+// Nearly every key, text and address is plain ASCII, which is copied straight; the rest goes
+// through the JSON library. File names on Linux may be any bytes: what is not UTF-8 is shown as
+// U+FFFD rather than failing the whole listing.
+void AppendJsonString(std::string& out, const std::string& value) {
+  if (NeedsNoEscaping(value)) {
+    out += '"';
+    out += value;
+    out += '"';
+    return;
+  }
+  out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void AppendNodeOpening(std::string& out, const Node& node) {
+  out += "{\"key\":";
+  AppendJsonString(out, node.Key());
+  out += ",\"text\":";
+  AppendJsonString(out, node.Text());
+  out += ",\"image\":";
+  out += std::to_string(node.Image());
+  out += ",\"tag\":";
+  AppendJsonString(out, node.Tag());
+  out += ",\"children\":[";
+}
+
+// Written node by node with a stack of its own, and handed to the stream a piece at a time: a
+// tree of 100,000 links needs neither a document object nor the whole text beside the tree, and
+// no depth of folders can exhaust the machine's stack.
+void WriteTreeAsJson(const Node& root, std::ostream& stream) {
+  constexpr std::size_t kPieceSize = 1 << 20;
+  struct Open {
+    const Node* node;
+    std::size_t next;
+  };
+  std::string out;
+  out.reserve(kPieceSize + 4096);
+  std::vector<Open> open{{&root, 0}};
+  AppendNodeOpening(out, root);
+  while (!open.empty()) {
+    if (out.size() >= kPieceSize) {
+      stream << out;
+      out.clear();
+    }
+    Open& top = open.back();
+    const auto& children = top.node->ChildNodes();
+    if (top.next == children.size()) {
+      out += "]}";
+      open.pop_back();
+      continue;
+    }
+    if (top.next > 0) out += ',';
+    const Node* child = children[top.next++];
+    AppendNodeOpening(out, *child);
+    open.push_back({child, 0});
+  }
+  out += '\n';
+  stream << out;
+  stream.flush();
+}
+
+// The folder as the tree's root key: without trailing separators, as start-up keeps it.
+std::string RootKeyOf(std::string folder) {
+  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+void AddFavoritesCommands(CLI::App& app, Cli& cli) {
+  auto folder = std::make_shared<std::string>();
+  CLI::App* favorites =
+      app.add_subcommand("favorites", "Print the computer tree built from a Favorites folder, as JSON");
+  favorites->add_option("DIR", *folder, "The Favorites folder")->required();
+  favorites->callback([folder, &cli] {
+    Tree computer;
+    const std::string rootKey = RootKeyOf(*folder);
+    computer.Add(rootKey, kRootText, kImageFolder);
+    RegisterFolderFiles(computer, rootKey);
+    WriteTreeAsJson(*computer.Roots().front(), cli.out);
+  });
+
+  auto file = std::make_shared<std::string>();
+  CLI::App* shortcutUrl =
+      app.add_subcommand("shortcut-url", "Print the address that an Internet shortcut file holds");
+  shortcutUrl->add_option("FILE", *file, "The shortcut file")->required();
+  shortcutUrl->callback([file, &cli] { cli.out << ReadShortcutUrl(*file) << '\n'; });
+}
 
 }  // namespace linkstow::cli
