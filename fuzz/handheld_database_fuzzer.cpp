@@ -113,12 +113,26 @@ void CheckLoad(std::string_view bytes) {
   Check(!workspace.loading, "the loading mark is cleared");
 }
 
+std::string& ScratchFolder() {
+  static std::string path;
+  return path;
+}
+
+void RemoveScratchFolder() {
+  for (const char* name : {"Bookmarks.PDB", "Bookmarks.PDB.2.pdb"}) {
+    ::unlink(JoinPath(ScratchFolder(), name).c_str());
+  }
+  ::rmdir(ScratchFolder().c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   char folder[] = "/tmp/linkstow-fuzz-XXXXXX";
   if (::mkdtemp(folder) == nullptr) std::abort();
+  ScratchFolder() = folder;
   DatabaseFile() = JoinPath(folder, "Bookmarks.PDB");
+  std::atexit(RemoveScratchFolder);
   return 0;
 }
 
