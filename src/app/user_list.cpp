@@ -115,10 +115,10 @@ std::string ReadUsersFile(std::string_view palmDesktopFolder, const std::string&
 
 }  // namespace
 
-void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, UserList& users) {
-  const std::string path = JoinPath(palmDesktopFolder, kUsersFileName);
-  const std::vector<std::string> found = ParseUsers(ReadUsersFile(palmDesktopFolder, path), path);
+namespace {
 
+// Entry 0 first, then the remembered user.
+void FillUserList(Registry& registry, const std::vector<std::string>& found, UserList& users) {
   for (const auto& user : found) users.Add(user);
   users.Select(0);
 
@@ -130,6 +130,17 @@ void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, Us
   for (int i = 0; i < count; ++i) {
     if (users.entries[static_cast<std::size_t>(i)] == remembered) users.Select(i);
   }
+}
+
+}  // namespace
+
+void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, UserList& users) {
+  const std::string path = JoinPath(palmDesktopFolder, kUsersFileName);
+  FillUserList(registry, ParseUsers(ReadUsersFile(palmDesktopFolder, path), path), users);
+}
+
+void LoadHotSyncUsersFromFile(Registry& registry, const std::string& usersFile, UserList& users) {
+  FillUserList(registry, ParseUsers(files::ReadFile(usersFile), usersFile), users);
 }
 
 }  // namespace linkstow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/registry.h"
@@ -10,5 +11,8 @@ namespace linkstow {
 // Fills the "User:" list from palmDesktopFolder, separator, "users.dat", selects entry 0 and
 // then the user remembered as "LSW-HotSyncID". Raises an Error naming the file on failure.
 void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, UserList& users);
+
+// The same from a user file given by its path; a missing file is an error here.
+void LoadHotSyncUsersFromFile(Registry& registry, const std::string& usersFile, UserList& users);
 
 }  // namespace linkstow

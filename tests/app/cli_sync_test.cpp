@@ -10,11 +10,9 @@
 #include "handheld/pdb_format.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/run_cli.h"
 #include "support/temp_dir.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace linkstow {
 namespace {
@@ -51,11 +49,7 @@ std::string UsersDat() {
   return std::string("\x01\x00\x00\x00", 4) + std::string(4, '\0') + '\0' + "\x04Jane";
 }
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using RunResult = test_support::CliResult;
 
 class CliSync : public ::testing::Test {
  protected:
@@ -91,23 +85,7 @@ class CliSync : public ::testing::Test {
                     name + ".url");
   }
 
-  // The test's own paths hold no single quote, so quoting them for the shell is safe.
-  RunResult Run(const std::string& arguments) const {
-    const std::string out = dir.Join("stdout.txt");
-    const std::string err = dir.Join("stderr.txt");
-    const std::string command = "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" + out +
-                                "' 2>'" + err + "' </dev/null";
-    RunResult result;
-    const int status = std::system(command.c_str());
-#ifndef _WIN32
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#else
-    result.exitCode = status;
-#endif
-    result.out = files::ReadFile(out);
-    result.err = files::ReadFile(err);
-    return result;
-  }
+  RunResult Run(const std::string& arguments) const { return test_support::RunCompanion(dir, arguments); }
 
   RunResult Sync(const std::string& answer = "") const {
     return Run("sync --registry '" + registry + "'" + (answer.empty() ? "" : " " + answer));
