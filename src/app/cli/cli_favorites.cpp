@@ -1,10 +1,12 @@
 // favorites DIR: the computer tree as start-up builds it from a Favorites folder, as JSON.
 // shortcut-url FILE: the address the loader reads from one Internet shortcut.
 
+#include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/cli_commands.h"
@@ -19,10 +21,16 @@ namespace {
 constexpr const char* kRootText = "Favorites";
 
 // Printable ASCII other than the quote and the backslash stands in JSON as it is.
-bool NeedsNoEscaping(const std::string& value) {
+constexpr std::array<bool, 256> kPlainJsonBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int byte = 0x20; byte < 0x7F; ++byte)
+    plain[static_cast<std::size_t>(byte)] = byte != '"' && byte != '\\';
+  return plain;
+}();
+
+bool NeedsNoEscaping(std::string_view value) {
   for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+    if (!kPlainJsonBytes[static_cast<unsigned char>(c)]) return false;
   }
   return true;
 }
@@ -41,15 +49,16 @@ void AppendJsonString(std::string& out, const std::string& value) {
 }
 
 void AppendNodeOpening(std::string& out, const Node& node) {
-  out += "{\"key\":";
+  using namespace std::string_view_literals;
+  out += R"({"key":)"sv;
   AppendJsonString(out, node.Key());
-  out += ",\"text\":";
+  out += R"(,"text":)"sv;
   AppendJsonString(out, node.Text());
-  out += ",\"image\":";
+  out += R"(,"image":)"sv;
   out += std::to_string(node.Image());
-  out += ",\"tag\":";
+  out += R"(,"tag":)"sv;
   AppendJsonString(out, node.Tag());
-  out += ",\"children\":[";
+  out += R"(,"children":[)"sv;
 }
 
 // Written node by node with a stack of its own, and handed to the stream a piece at a time: a
