@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils xdotool imagemagick
   libpalm-pdb-perl perl
-  hyperfine python3 fonts-dejavu-core
+  hyperfine time python3 fonts-dejavu-core
 )
 if [[ "${1:-}" == "--windows" ]]; then
   packages+=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64)
