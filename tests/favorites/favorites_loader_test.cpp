@@ -104,6 +104,9 @@ TEST_F(FavoritesLoader, TextsFollowTheDotsOfTheNames) {
 }
 
 TEST_F(FavoritesLoader, LeavesOutHiddenAndSystemFiles) {
+#ifdef _WIN32
+  GTEST_SKIP() << "hidden and system are file attributes on Windows, not names";
+#endif
   File("desktop.ini", "[.ShellClassInfo]\r\n");
   File("Desktop.INI", "[.ShellClassInfo]\r\n");
   File(".hidden.url", Shortcut("http://hidden/"));
