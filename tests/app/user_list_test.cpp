@@ -164,6 +164,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Jane", "Bo"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(HotSyncUsers, EveryCutOfTheFileReadsAsWhatItHolds) {
+  const std::string whole = UsersDat()
+                                .ClassHeader("CUserIDEntry")
+                                .Record("Jane")
+                                .Marker()
+                                .Record("Bob")
+                                .Marker()
+                                .Record("Carol")
+                                .Bytes();
+  const std::vector<std::string> names = {"Jane", "Bob", "Carol"};
+  for (std::size_t size = 0; size <= whole.size(); ++size) {
+    SCOPED_TRACE(size);
+    WriteUsers(whole.substr(0, size));
+    const UserList users = Load();
+    ASSERT_GE(users.entries.size(), 1u);
+    ASSERT_LE(users.entries.size(), names.size());
+    // Every entry but the last is whole; the last holds the part of its name that is there.
+    for (std::size_t i = 0; i + 1 < users.entries.size(); ++i) EXPECT_EQ(users.entries[i], names[i]);
+    EXPECT_TRUE(names[users.entries.size() - 1].starts_with(users.entries.back())) << users.entries.back();
+  }
+}
+
 TEST_F(HotSyncUsers, MissingFileInAnExistingFolderListsOneEmptyEntryAndCreatesNothing) {
   const UserList users = Load();
   EXPECT_EQ(users.entries, std::vector<std::string>{""});
