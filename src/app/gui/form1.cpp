@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/frm_about.h"
 #include "app/gui/pictures.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
@@ -257,7 +258,15 @@ void Form1::ShowCentred() {
 void Form1::Exit() { close(); }
 
 void Form1::ShowAbout() {
-  // The About window comes later; until then "&About" opens nothing.
+  if (about_) {
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+    return;
+  }
+  // A child of this window: it stays in front of it, off the task bar, and goes with it.
+  about_ = new frmAbout(workspace_, registry_, seams_, this);
+  about_->ShowCentred();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 // Workspace that start-up filled and hands every button press to the core's handler for it.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,7 @@ class Registry;
 namespace linkstow::gui {
 
 class BookmarkTreeView;
+class frmAbout;
 class TreeItemModel;
 
 class Form1 : public QMainWindow {
@@ -88,6 +90,8 @@ class Form1 : public QMainWindow {
   BookmarkTreeView* treeView2_ = nullptr;
   std::unique_ptr<TreeItemModel> computerModel_;
   std::unique_ptr<TreeItemModel> handheldModel_;
+  // The one About window while it is open; it deletes itself when closed.
+  QPointer<frmAbout> about_;
 };
 
 }  // namespace linkstow::gui

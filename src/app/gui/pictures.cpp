@@ -186,9 +186,11 @@ void DrawBanner(QPainter& painter, QSizeF size) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setBold(true);
-  font.setPixelSize(static_cast<int>(h * 0.42));
+  font.setPixelSize(static_cast<int>(h * 0.40));
   painter.setFont(font);
-  const QRectF nameBox(w * 0.05, 0, w * 0.55, h * 0.76);
+  // The name keeps to the upper part: the About window draws its version number over the band
+  // below it (from 48 % of the height down).
+  const QRectF nameBox(w * 0.05, 0, w * 0.55, h * 0.6);
   painter.setPen(QColor(0, 0, 0, 90));
   painter.drawText(nameBox.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Linkstow"));
   painter.setPen(Qt::white);

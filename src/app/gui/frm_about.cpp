@@ -1,0 +1,215 @@
+#include "app/gui/frm_about.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "app/about/about_actions.h"
+#include "app/gui/pictures.h"
+#include "app/gui/twips.h"
+
+namespace linkstow::gui {
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(TwipsToPixelsRect(left, top, width, height));
+  return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* label = Place(new QLabel(parent), name, left, top, width, height);
+  // Texts from the settings are shown as they are, never taken for markup.
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                    int height) {
+  return Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+// The banner behind lblVersion is dark, so the version is drawn light on it.
+const QColor kVersionColour(255, 255, 255);
+const QColor kTextColour(0, 0, 0);
+const QColor kLinkColour(0, 0, 255);
+const QColor kLineColour(128, 128, 128);
+
+// Room a button's frame leaves for its caption.
+constexpr int kButtonCaptionPadding = 6;
+
+QString Caption(const QString& text) {
+  // A mnemonic's "&" takes no room.
+  QString shown = text;
+  return shown.remove(QLatin1Char('&'));
+}
+
+bool OneLineFits(const QFontMetrics& metrics, const QString& text, int width) {
+  return metrics.horizontalAdvance(text) <= width;
+}
+
+bool WrappedFits(const QFontMetrics& metrics, const QString& text, QRect box) {
+  const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), INT_MAX), Qt::TextWordWrap, text);
+  return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+}  // namespace
+
+frmAbout::frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      workspace_(workspace),
+      registry_(registry),
+      seams_(seams) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowIcon(WindowIcon());
+  setFixedSize(TwipsToPixelsSize(kClientWidthTwips, kClientHeightTwips));
+  BuildControls();
+  ShowOpeningTexts();
+  FitFontToTexts();
+  WireControls();
+}
+
+void frmAbout::BuildControls() {
+  image1_ = Place(new QLabel(this), "Image1", 120, 120, 6750, 1500);
+  image1_->setPixmap(BannerPicture(image1_->size(), devicePixelRatioF()));
+
+  // Created after the banner, so it lies over it; a label fills no background of its own.
+  lblVersion_ = Label(this, "lblVersion", 1440, 840, 3285, 225);
+  lblVersion_->setAutoFillBackground(false);
+  lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
+  SetTextColour(lblVersion_, kVersionColour);
+  lblVersion_->raise();
+
+  lblDescription_ = Label(this, "lblDescription", 120, 1680, 6765, 810);
+  lblDescription_->setWordWrap(true);
+  lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(lblDescription_, kTextColour);
+
+  label1_ = Label(this, "Label1", 120, 2640, 6765, 525);
+  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(label1_, kTextColour);
+
+  label2_ = Label(this, "Label2", 120, 3120, 4485, 210);
+  SetTextColour(label2_, kLinkColour);
+  label2_->setCursor(Qt::PointingHandCursor);
+  label2_->installEventFilter(this);
+
+  cmdOK_ = Button(this, "cmdOK", kAboutCloseCaption, 4560, 3240, 1140, 345);
+  cmdOK_->setDefault(true);  // Enter; Esc closes every dialog
+  cmdSysInfo_ = Button(this, "cmdSysInfo", kAboutSysInfoCaption, 5760, 3240, 1125, 345);
+
+  // From (120, 3720) to (6840, 3720): one pixel high.
+  auto* line1 = Place(new QFrame(this), "Line1", 120, 3720, 6840 - 120, kTwipsPerPixel);
+  line1->setFrameShape(QFrame::HLine);
+  line1->setFrameShadow(QFrame::Plain);
+  line1->setLineWidth(1);
+  SetTextColour(line1, kLineColour);
+
+  QLabel* label3 = Label(this, "Label3", 120, 4440, 1215, 255);
+  label3->setText(QString::fromUtf8(kAboutDatabasePathLabel));
+  label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+  txtDBPath_ = Place(new QLineEdit(this), "txtDBPath", 1440, 4320, 4335, 375);
+  cmdSelectDB_ = Button(this, "cmdSelectDB", kAboutBrowseCaption, 5880, 4320, 975, 375);
+
+  setTabOrder(cmdOK_, cmdSysInfo_);
+  setTabOrder(cmdSysInfo_, txtDBPath_);
+  setTabOrder(txtDBPath_, cmdSelectDB_);
+  cmdOK_->setFocus();
+}
+
+void frmAbout::ShowOpeningTexts() {
+  const AboutTexts texts = OpenAbout(workspace_, registry_);
+  setWindowTitle(QString::fromStdString(texts.caption));
+  lblVersion_->setText(QString::fromStdString(texts.version));
+  lblDescription_->setText(QString::fromStdString(texts.description));
+  label1_->setText(QString::fromStdString(texts.supportLabel));
+  const QString address = QString::fromStdString(texts.supportAddress);
+  label2_->setText(address);
+  label2_->setToolTip(address);  // an address set by hand may run past the label
+  txtDBPath_->setText(QString::fromStdString(texts.databasePath));
+  txtDBPath_->setCursorPosition(0);
+}
+
+void frmAbout::FitFontToTexts() {
+  // The controls keep their places and sizes whatever the font, so the font must fit them:
+  // 8 points as the window was designed for, less where the desktop's typeface runs wider.
+  // The support address is left out: it is a setting and may be of any length.
+  constexpr double kDesignPoints = 8.0;
+  constexpr double kSmallestPoints = 6.0;
+  const auto fits = [this](const QFont& font) {
+    const QFontMetrics metrics(font);
+    for (const QLabel* label : {lblVersion_, label1_, findChild<QLabel*>(QStringLiteral("Label3"))}) {
+      if (!OneLineFits(metrics, label->text(), label->contentsRect().width())) return false;
+    }
+    for (const QPushButton* button : findChildren<QPushButton*>()) {
+      if (!OneLineFits(metrics, Caption(button->text()), button->width() - kButtonCaptionPadding))
+        return false;
+    }
+    return WrappedFits(metrics, lblDescription_->text(), lblDescription_->contentsRect());
+  };
+  QFont fitted = font();
+  fitted.setPointSizeF(kDesignPoints);
+  while (!fits(fitted) && fitted.pointSizeF() > kSmallestPoints)
+    fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+  setFont(fitted);
+}
+
+void frmAbout::WireControls() {
+  connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+  connect(cmdSelectDB_, &QPushButton::clicked, this, &frmAbout::cmdSelectDB_Click);
+}
+
+void frmAbout::ShowCentred() {
+  const QScreen* where = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+  if (where == nullptr) where = QGuiApplication::primaryScreen();
+  if (where != nullptr) {
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+  }
+  show();
+}
+
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(registry_, seams_); }
+
+void frmAbout::Label2_Click() { OpenSupportLink(label2_->text().toStdString(), seams_); }
+
+void frmAbout::cmdSelectDB_Click() {
+  // The text box is only shown: what is typed into it by hand is never used.
+  const std::optional<std::string> chosen = Browse(workspace_, seams_);
+  if (!chosen) return;
+  txtDBPath_->setText(QString::fromStdString(*chosen));
+  txtDBPath_->setCursorPosition(0);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == label2_ && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && label2_->rect().contains(mouse->position().toPoint())) {
+      Label2_Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace linkstow::gui

@@ -1,0 +1,68 @@
+#pragma once
+
+// The About window: the banner with the version over it, the description, the support address,
+// the system information tool and the hand-chosen bookmark database. It opens beside the main
+// window without blocking it and is discarded when closed. What its buttons and the link do is
+// the core's (app/about/about_actions.h); the window only shows texts and passes clicks on.
+
+#include <QDialog>
+
+#include "platform/ui_seams.h"
+#include "trees/workspace.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace linkstow {
+class Registry;
+}
+
+namespace linkstow::gui {
+
+class frmAbout : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The client area in twips.
+  static constexpr int kClientWidthTwips = 7020;
+  static constexpr int kClientHeightTwips = 4845;
+
+  // Runs the window's opening: the texts, and DatabasePath as it is now. `workspace`, `registry`
+  // and `seams` must outlive the window. With the main window as `parent` it stays off the task
+  // bar and in front of it.
+  frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+
+  // Shows the window centred on its screen, without blocking any other window.
+  void ShowCentred();
+
+ public slots:
+  void cmdSysInfo_Click();
+  void Label2_Click();
+  void cmdSelectDB_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void FitFontToTexts();
+  void ShowOpeningTexts();
+  void WireControls();
+
+  Workspace& workspace_;
+  Registry& registry_;
+  Seams& seams_;
+
+  QLabel* image1_ = nullptr;
+  QLabel* lblVersion_ = nullptr;
+  QLabel* lblDescription_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QPushButton* cmdOK_ = nullptr;
+  QPushButton* cmdSysInfo_ = nullptr;
+  QLineEdit* txtDBPath_ = nullptr;
+  QPushButton* cmdSelectDB_ = nullptr;
+};
+
+}  // namespace linkstow::gui

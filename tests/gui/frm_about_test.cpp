@@ -1,0 +1,357 @@
+#include "app/gui/frm_about.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "app/gui/form1.h"
+#include "platform/registry_file_store.h"
+#include "support/fake_seams.h"
+#include "support/temp_dir.h"
+
+namespace linkstow::gui {
+namespace {
+
+// Deletes what WA_DeleteOnClose handed to deleteLater.
+void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class AboutFixture : public ::testing::Test {
+ protected:
+  // The settings file, in regedit's format; `body` comes after the header.
+  void Settings(const std::string& body) {
+    registry = std::make_unique<RegistryFileStore>(
+        dir.WriteFile("registry.reg", "Windows Registry Editor Version 5.00\n\n" + body));
+  }
+
+  frmAbout& Window() {
+    if (!about) about = new frmAbout(workspace, *registry, fakes.seams);
+    return *about;
+  }
+  frmAbout& Shown() {
+    Window().ShowCentred();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(about.data()));
+    return *about;
+  }
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    auto* widget = Window().findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  void TearDown() override {
+    delete about.data();
+    RunDeferredDeletes();
+  }
+
+  test_support::TempDir dir;
+  std::unique_ptr<Registry> registry = std::make_unique<RegistryFileStore>(dir.Join("none.reg"));
+  testing::FakeSeams fakes;
+  Workspace workspace;
+  QPointer<frmAbout> about;
+};
+
+struct Placement {
+  const char* name;
+  int left, top, width, height;  // twips
+};
+
+constexpr Placement kPlacements[] = {
+    {"Image1", 120, 120, 6750, 1500},         {"lblVersion", 1440, 840, 3285, 225},
+    {"lblDescription", 120, 1680, 6765, 810}, {"Label1", 120, 2640, 6765, 525},
+    {"Label2", 120, 3120, 4485, 210},         {"cmdOK", 4560, 3240, 1140, 345},
+    {"cmdSysInfo", 5760, 3240, 1125, 345},    {"Label3", 120, 4440, 1215, 255},
+    {"txtDBPath", 1440, 4320, 4335, 375},     {"cmdSelectDB", 5880, 4320, 975, 375},
+    {"Line1", 120, 3720, 6720, 15},  // the line from (120, 3720) to (6840, 3720), one pixel high
+};
+
+TEST_F(AboutFixture, EveryControlSitsAtItsPlaceInTwips) {
+  frmAbout& window = Shown();
+  EXPECT_EQ(window.size(), QSize(7020 / 15, 4845 / 15));
+  for (const Placement& p : kPlacements) {
+    SCOPED_TRACE(p.name);
+    auto* widget = Find<QWidget>(p.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), &window);
+    EXPECT_EQ(widget->geometry(), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15));
+  }
+  // The version is drawn over the banner, not under it.
+  const QObjectList& children = window.children();
+  EXPECT_GT(children.indexOf(Find<QLabel>("lblVersion")), children.indexOf(Find<QLabel>("Image1")));
+  EXPECT_FALSE(Find<QLabel>("lblVersion")->autoFillBackground());
+  EXPECT_FALSE(Find<QLabel>("Image1")->pixmap().isNull());
+}
+
+TEST_F(AboutFixture, OpensWithItsExactTexts) {
+  frmAbout& window = Window();
+  EXPECT_EQ(window.objectName(), "frmAbout");
+  EXPECT_EQ(window.windowTitle(), "About ");
+  const std::pair<const char*, const char*> texts[] = {
+      {"lblVersion", "1.3 "},
+      {"lblDescription",
+       "Import your favorite internet links from your PC to your handheld device and vice versa.  No more "
+       "copying down, memorizing long URL links, or juggling your links through e-mail just to visit your "
+       "favorite websites.  With the Linkstow, you can synchronize your website links from your handheld to "
+       "your PC with just a click of a button!"},
+      {"Label1", "Visit our website for support and FAQ:"},
+      {"Label2", "https://linkstow.example.org/support"},
+      {"Label3", "Database Path:"},
+  };
+  for (const auto& [name, text] : texts) {
+    EXPECT_EQ(Find<QLabel>(name)->text().toStdString(), text) << name;
+    EXPECT_EQ(Find<QLabel>(name)->textFormat(), Qt::PlainText) << name;
+  }
+  const std::pair<const char*, const char*> buttons[] = {
+      {"cmdOK", "Close"}, {"cmdSysInfo", "&System Info..."}, {"cmdSelectDB", "Browse"}};
+  for (const auto& [name, caption] : buttons) EXPECT_EQ(Find<QPushButton>(name)->text(), caption);
+  EXPECT_TRUE(Find<QLabel>("lblDescription")->wordWrap());
+  EXPECT_TRUE(Find<QLabel>("Label3")->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(Find<QLineEdit>("txtDBPath")->text().isEmpty());  // no database chosen by hand
+}
+
+TEST_F(AboutFixture, EveryTextFitsItsControl) {
+  Shown();
+  auto* description = Find<QLabel>("lblDescription");
+  const QRect needed = description->fontMetrics().boundingRect(
+      QRect(0, 0, description->contentsRect().width(), 10'000), Qt::TextWordWrap, description->text());
+  EXPECT_LE(needed.height(), description->contentsRect().height()) << "the description is cut off";
+  for (const char* name : {"lblVersion", "Label1", "Label2", "Label3"}) {
+    auto* label = Find<QLabel>(name);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << name;
+  }
+  for (const char* name : {"cmdOK", "cmdSysInfo", "cmdSelectDB"}) {
+    auto* button = Find<QPushButton>(name);
+    const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+    EXPECT_LT(button->fontMetrics().horizontalAdvance(caption), button->width() - 4) << name;
+  }
+}
+
+TEST_F(AboutFixture, TheVersionIsDrawnLightOnADarkPartOfTheBanner) {
+  Shown();
+  auto* image = Find<QLabel>("Image1");
+  auto* version = Find<QLabel>("lblVersion");
+  EXPECT_GT(version->palette().color(QPalette::WindowText).lightness(), 200);
+  // Where the version's text lies, the banner shows only its dark ground: no part of the
+  // program's name runs into it.
+  const QImage banner = image->pixmap().toImage();
+  const qreal ratio = banner.devicePixelRatio();
+  const QRect text(version->geometry().topLeft() - image->geometry().topLeft(),
+                   QSize(version->fontMetrics().horizontalAdvance(version->text()), version->height()));
+  int bright = 0;
+  for (int y = text.top(); y <= text.bottom(); ++y) {
+    for (int x = text.left(); x <= text.right(); ++x) {
+      const QPoint device(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+      if (banner.pixelColor(device).lightness() > 120) ++bright;
+    }
+  }
+  EXPECT_EQ(bright, 0);
+}
+
+TEST_F(AboutFixture, ColoursOfTheTextsAndTheLine) {
+  Window();
+  EXPECT_EQ(Find<QLabel>("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(Find<QLabel>("lblDescription")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  EXPECT_EQ(Find<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  auto* line = Find<QFrame>("Line1");
+  EXPECT_EQ(line->frameShape(), QFrame::HLine);
+  EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+}
+
+TEST_F(AboutFixture, IsAFixedDialogWithAnIconThatBlocksNoOtherWindow) {
+  frmAbout& window = Shown();
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
+  EXPECT_FALSE(window.windowIcon().isNull());
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1);
+  EXPECT_LE(std::abs(window.frameGeometry().center().y() - screen.center().y()), 1);
+}
+
+TEST_F(AboutFixture, ShowsTheHandChosenDatabaseAndTheSupportAddressSetting) {
+  Settings(
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
+      "\"LSW-SupportURL\"=\"http://help.example.net/faq\"\n");
+  workspace.databasePath = "/palm/jane/backup/bookmarks.pdb";
+  EXPECT_EQ(Find<QLineEdit>("txtDBPath")->text(), "/palm/jane/backup/bookmarks.pdb");
+  EXPECT_EQ(Find<QLabel>("Label2")->text(), "http://help.example.net/faq");
+}
+
+// Closes the window one way and tells whether it is gone, as closing discards it.
+enum class CloseBy { CloseButton, Enter, Return, Escape, ReturnInTextBox };
+
+TEST_F(AboutFixture, CloseEnterAndEscapeEachCloseAndDiscardTheWindow) {
+  for (const CloseBy way :
+       {CloseBy::CloseButton, CloseBy::Enter, CloseBy::Return, CloseBy::Escape, CloseBy::ReturnInTextBox}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    frmAbout& window = Shown();
+    switch (way) {
+      case CloseBy::CloseButton:
+        QTest::mouseClick(Find<QPushButton>("cmdOK"), Qt::LeftButton);
+        break;
+      case CloseBy::Enter:
+        QTest::keyClick(&window, Qt::Key_Enter);
+        break;
+      case CloseBy::Return:
+        QTest::keyClick(&window, Qt::Key_Return);
+        break;
+      case CloseBy::Escape:
+        QTest::keyClick(&window, Qt::Key_Escape);
+        break;
+      case CloseBy::ReturnInTextBox:
+        QTest::keyClick(Find<QLineEdit>("txtDBPath"), Qt::Key_Return);
+        break;
+    }
+    RunDeferredDeletes();
+    EXPECT_TRUE(about.isNull());
+    EXPECT_TRUE(fakes.shell.opened.empty());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    delete about.data();
+  }
+}
+
+TEST_F(AboutFixture, ClickingTheSupportAddressOpensItWithTheShell) {
+  Shown();
+  auto* link = Find<QLabel>("Label2");
+  EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(link, Qt::RightButton);
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  QTest::mouseClick(link, Qt::LeftButton);
+  ASSERT_EQ(fakes.shell.opened.size(), 1U);
+  EXPECT_EQ(fakes.shell.opened[0].target, "https://linkstow.example.org/support");
+  EXPECT_EQ(fakes.shell.opened[0].showCommand, kShowHide);
+  EXPECT_FALSE(about.isNull());  // the window stays open
+}
+
+TEST_F(AboutFixture, SystemInfoRunsTheToolTheRegistryNamesOrSaysItIsUnavailable) {
+  const std::string tool = dir.WriteFile("msinfo32", "");
+  Settings("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"" + tool + "\"\n");
+  Shown();
+  QTest::mouseClick(Find<QPushButton>("cmdSysInfo"), Qt::LeftButton);
+  ASSERT_EQ(fakes.shell.started.size(), 1U);
+  EXPECT_EQ(fakes.shell.started[0].program, tool);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  fakes.shell.runSucceeds = false;  // the program cannot be started
+  QTest::mouseClick(Find<QPushButton>("cmdSysInfo"), Qt::LeftButton);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text, "System Information Is Unavailable At This Time");
+  EXPECT_EQ(fakes.messages.shown[0].title, "Linkstow");
+  EXPECT_FALSE(about.isNull());
+}
+
+TEST_F(AboutFixture, BrowseShowsThePickedPathInLowerCaseAndCancelChangesNothing) {
+  workspace.databasePath = "/old/bookmarks.pdb";
+  Shown();
+  auto* path = Find<QLineEdit>("txtDBPath");
+  auto* browse = Find<QPushButton>("cmdSelectDB");
+
+  path->selectAll();
+  QTest::keyClicks(path, "/typed/by/hand");  // shown, never used
+  fakes.fileDialog.choice = std::nullopt;    // Cancel
+  QTest::mouseClick(browse, Qt::LeftButton);
+  ASSERT_EQ(fakes.fileDialog.requests.size(), 1U);
+  EXPECT_EQ(fakes.fileDialog.requests[0].title, "Specify Bookmark Database Path");
+  EXPECT_EQ(workspace.databasePath, "/old/bookmarks.pdb");
+  EXPECT_EQ(path->text().toStdString(), "/typed/by/hand");
+
+  fakes.fileDialog.choice = "/Palm/Jane Doe/Backup/Blazer_Bookmarks.PDB";
+  QTest::mouseClick(browse, Qt::LeftButton);
+  EXPECT_EQ(workspace.databasePath, "/palm/jane doe/backup/blazer_bookmarks.pdb");
+  EXPECT_EQ(path->text().toStdString(), "/palm/jane doe/backup/blazer_bookmarks.pdb");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// --- With the main window ------------------------------------------------------------------------
+
+class AboutFromMainWindow : public AboutFixture {
+ protected:
+  void SetUp() override {
+    workspace.favoritesPath = "/home/user/Favorites";
+    workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
+    workspace.handheld.Add("Root", "Database", kImageFolder);
+    form = std::make_unique<Form1>(workspace, *registry, fakes.seams);
+    form->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    RunDeferredDeletes();
+  }
+
+  void ChooseAbout() { form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); }
+  [[nodiscard]] QList<frmAbout*> AboutWindows() const { return form->findChildren<frmAbout*>(); }
+
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(AboutFromMainWindow, AboutOpensOneWindowAndASecondAboutBringsItForward) {
+  ChooseAbout();
+  ASSERT_EQ(AboutWindows().size(), 1);
+  QPointer<frmAbout> first = AboutWindows().front();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(first.data()));
+  EXPECT_TRUE(first->isVisible());
+
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ChooseAbout();
+  EXPECT_EQ(AboutWindows().size(), 1);
+  EXPECT_EQ(AboutWindows().front(), first.data());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(first.data()));
+}
+
+TEST_F(AboutFromMainWindow, TheMainWindowStaysUsableWhileAboutIsOpen) {
+  ChooseAbout();
+  ASSERT_EQ(AboutWindows().size(), 1);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(AboutWindows().front()));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(form->isEnabled());
+  // A handler of the main window runs and reports to the main window's message box.
+  QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command11")), Qt::LeftButton);
+  EXPECT_FALSE(fakes.messages.shown.empty());
+  EXPECT_TRUE(AboutWindows().front()->isVisible());
+}
+
+TEST_F(AboutFromMainWindow, AFreshWindowAfterClosingShowsTheDatabasePathOfThatMoment) {
+  ChooseAbout();
+  ASSERT_EQ(AboutWindows().size(), 1);
+  fakes.fileDialog.choice = "/Backup/Bookmarks.PDB";
+  QTest::mouseClick(AboutWindows().front()->findChild<QPushButton*>(QStringLiteral("cmdSelectDB")),
+                    Qt::LeftButton);
+  QTest::keyClick(AboutWindows().front(), Qt::Key_Escape);
+  RunDeferredDeletes();
+  EXPECT_TRUE(AboutWindows().isEmpty());
+
+  ChooseAbout();
+  ASSERT_EQ(AboutWindows().size(), 1);
+  EXPECT_EQ(AboutWindows().front()->findChild<QLineEdit*>(QStringLiteral("txtDBPath"))->text(),
+            QStringLiteral("/backup/bookmarks.pdb"));
+  EXPECT_EQ(workspace.databasePath, "/backup/bookmarks.pdb");
+}
+
+TEST_F(AboutFromMainWindow, ExitClosesBothWindows) {
+  ChooseAbout();
+  ASSERT_EQ(AboutWindows().size(), 1);
+  QPointer<frmAbout> open = AboutWindows().front();
+  form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_FALSE(form->isVisible());
+  RunDeferredDeletes();
+  EXPECT_TRUE(open.isNull());
+}
+
+}  // namespace
+}  // namespace linkstow::gui
