@@ -1,0 +1,23 @@
+# Cross-compiles for 64-bit Windows with Debian's mingw-w64. The posix thread model is chosen
+# because GCC 12's win32 model has no std::thread or std::mutex, which GoogleTest needs.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(LINKSTOW_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${LINKSTOW_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${LINKSTOW_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${LINKSTOW_MINGW_PREFIX}-windres)
+
+# Libraries and headers come from the mingw-w64 sysroot only; the build machine's programs
+# (Ninja, Perl) are still found on its own PATH.
+set(CMAKE_FIND_ROOT_PATH /usr/${LINKSTOW_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Lets CMake run the test programs through Wine where it needs to (ctest, gtest discovery).
+find_program(LINKSTOW_WINE NAMES wine64 wine)
+if(LINKSTOW_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${LINKSTOW_WINE})
+endif()
