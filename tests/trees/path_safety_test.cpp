@@ -7,6 +7,7 @@
 #include <set>
 
 #include "favorites/safe_file_name.h"
+#include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "trees/computer_drop.h"
@@ -56,9 +57,10 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
     if (!before.contains(path)) added.push_back(path);
   }
 #ifdef _WIN32
-  // The ANSI file calls take no path of MAX_PATH (260) characters or more: such a link is
+  // The ANSI file calls take no path of MAX_PATH (260) characters or more, counted in the
+  // code page, for the file or the temporary copy written beside it (".new"): such a link is
   // reported and gets neither file nor node.
-  if (ShortcutPathFor(target, title).size() >= 260) {
+  if (text::CharacterCount(ShortcutPathFor(target, title)) + std::string_view(".new").size() >= 260) {
     EXPECT_EQ(fakes.messages.shown.size(), 1U);
     EXPECT_TRUE(added.empty());
     EXPECT_EQ(workspace.computer.At(target).Children(), 0);
@@ -75,7 +77,8 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   ASSERT_EQ(folder.Children(), 1);
   const Node& node = *folder.Child();
   EXPECT_EQ(node.Text(), title);
-  EXPECT_EQ(std::filesystem::path(node.Key()), added[0]);
+  // Keys are UTF-8; a path made from a plain string would read them in the ANSI code page on Windows.
+  EXPECT_EQ(std::filesystem::path(std::u8string(node.Key().begin(), node.Key().end())), added[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, HostileTitles,

@@ -1,0 +1,210 @@
+// The file helpers over the Windows calls: the find calls, file attributes, the replacement of
+// a file that another handle holds open, and the limit of the "A" calls on path length.
+
+#include <windows.h>
+// windows.h would turn files::ReplaceFile into files::ReplaceFileA.
+#undef ReplaceFile
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "favorites/favorites_loader.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+#include "trees/tree.h"
+
+namespace linkstow {
+namespace {
+
+using ::testing::HasSubstr;
+
+void SetAttributes(const std::string& path, DWORD attributes) {
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), attributes)) << path << ": " << GetLastError();
+}
+
+// A handle that another program might hold on a file: opened for reading, sharing what it is told.
+class OpenHandle {
+ public:
+  OpenHandle(const std::string& path, DWORD share)
+      : handle_(CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr)) {}
+  ~OpenHandle() { Close(); }
+  OpenHandle(const OpenHandle&) = delete;
+  OpenHandle& operator=(const OpenHandle&) = delete;
+
+  [[nodiscard]] bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  // Everything the handle reads from the start of its file.
+  std::string ReadAll() {
+    SetFilePointer(handle_, 0, nullptr, FILE_BEGIN);
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(handle_, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    return bytes;
+  }
+  void Close() {
+    if (IsOpen()) CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+class WindowsFiles : public ::testing::Test {
+ protected:
+  test_support::TempDir dir;
+};
+
+TEST_F(WindowsFiles, PathExistsMatchesTheFileNameWithoutRegardToCase) {
+  const std::string file = dir.WriteFile("Backup/Bookmarks.PDB", "db");
+  dir.MakeFolder("Backup/Links 01");
+  struct Case {
+    std::string file;
+    std::string folder;
+    bool exists;
+  };
+  const Case cases[] = {
+      {dir.Join("Backup/bookmarks.pdb"), "", true},
+      {dir.Join("BACKUP/BOOKMARKS.PDB"), "", true},
+      {dir.Join("Backup/Bookmarks.PDB"), dir.Join("Nowhere"), true},  // the folder is ignored
+      {dir.Join("Backup/Blazer_Bookmarks.PDB"), "", false},
+      {dir.Join("Nowhere/Bookmarks.PDB"), "", false},
+      {dir.Join("Backup/Links 01"), "", false},  // a folder is no file
+      {"", dir.Join("backup/links 01"), true},
+      {"", file, true},  // folder mode asks whether anything is there
+      {"", dir.Join("Backup/Links 02"), false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files::PathExists(c.file, c.folder), c.exists) << "file " << c.file << ", folder " << c.folder;
+  }
+}
+
+TEST_F(WindowsFiles, PathExistsFindsFilesWhateverTheirAttributes) {
+  // FILE_ATTRIBUTE_NORMAL is what Windows reports for a file that has no other attribute.
+  for (const DWORD attributes :
+       {DWORD{FILE_ATTRIBUTE_NORMAL}, DWORD{FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_READONLY},
+        DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}}) {
+    const std::string file = dir.WriteFile("f" + std::to_string(attributes) + ".pdb", "db");
+    SetAttributes(file, attributes);
+    EXPECT_TRUE(files::PathExists(file, "")) << "attributes " << attributes;
+    SetAttributes(file, FILE_ATTRIBUTE_NORMAL);  // so the folder can be removed
+  }
+}
+
+TEST_F(WindowsFiles, ListFolderReportsHiddenAndSystemAttributes) {
+  SetAttributes(dir.WriteFile("Favorites/hidden.url", "URL=h\r\n"), FILE_ATTRIBUTE_HIDDEN);
+  SetAttributes(dir.WriteFile("Favorites/desktop.ini", "[.ShellClassInfo]\r\n"),
+                FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  SetAttributes(dir.WriteFile("Favorites/system.url", "URL=s\r\n"), FILE_ATTRIBUTE_SYSTEM);
+  dir.MakeFolder("Favorites/Links");
+
+  std::map<std::string, files::FolderEntry> byName;
+  for (auto& entry : files::ListFolder(dir.Join("Favorites"))) byName[entry.name] = entry;
+  ASSERT_EQ(byName.size(), 4U);
+  const auto flags = [&](const std::string& name) {
+    const files::FolderEntry& e = byName.at(name);
+    return std::to_string(e.isFolder) + std::to_string(e.hidden) + std::to_string(e.system);
+  };
+  EXPECT_EQ(flags("hidden.url"), "010");
+  EXPECT_EQ(flags("desktop.ini"), "011");
+  EXPECT_EQ(flags("system.url"), "001");
+  EXPECT_EQ(flags("Links"), "100");
+}
+
+TEST_F(WindowsFiles, FavoritesTreeLeavesOutHiddenAndSystemFiles) {
+  const std::string favorites = dir.MakeFolder("Favorites");
+  dir.WriteFile("Favorites/shown.url", "URL=http://shown\r\n");
+  SetAttributes(dir.WriteFile("Favorites/hidden.url", "URL=http://hidden\r\n"), FILE_ATTRIBUTE_HIDDEN);
+  SetAttributes(dir.WriteFile("Favorites/desktop.ini", "[.ShellClassInfo]\r\n"),
+                FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  dir.WriteFile("Favorites/Links/inner.url", "URL=http://inner\r\n");
+  SetAttributes(dir.WriteFile("Favorites/Links/system.url", "URL=http://system\r\n"), FILE_ATTRIBUTE_SYSTEM);
+
+  Tree computer;
+  computer.Add(favorites, "Favorites", kImageFolder);
+  RegisterFolderFiles(computer, favorites);
+  std::vector<std::string> keys;
+  for (int i = 2; i <= computer.Count(); ++i) keys.push_back(computer.At(i).Key());
+  EXPECT_THAT(keys, ::testing::ElementsAre(dir.Join("Favorites/shown.url"), dir.Join("Favorites/Links"),
+                                           dir.Join("Favorites/Links/inner.url")));
+}
+
+TEST_F(WindowsFiles, ListFolderOfAMissingFolderNamesIt) {
+  const std::string missing = dir.Join("Nowhere");
+  try {
+    files::ListFolder(missing);
+    FAIL() << "listed a missing folder";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), HasSubstr(missing));
+    EXPECT_EQ(e.Number(), ERROR_PATH_NOT_FOUND);
+  }
+}
+
+TEST_F(WindowsFiles, ReplacesAFileThatAReaderSharesForDeletion) {
+  const std::string database = dir.WriteFile("Bookmarks.PDB", "old database");
+  const std::string companion = dir.WriteFile("Bookmarks2.PDB", "new database");
+  OpenHandle reader(database, FILE_SHARE_READ | FILE_SHARE_DELETE);
+  ASSERT_TRUE(reader.IsOpen());
+
+  files::ReplaceFile(companion, database);
+  EXPECT_EQ(reader.ReadAll(), "old database");  // the reader keeps what it opened
+  EXPECT_EQ(files::ReadFile(database), "new database");
+  reader.Close();
+  const auto left = files::ListFolder(dir.Path());
+  ASSERT_EQ(left.size(), 1U);  // neither the companion nor the old file stays behind
+  EXPECT_EQ(left[0].name, "Bookmarks.PDB");
+}
+
+TEST_F(WindowsFiles, ReplacementOfAFileHeldWithoutDeleteSharingFailsAndKeepsIt) {
+  const std::string database = dir.WriteFile("Bookmarks.PDB", "old database");
+  const std::string companion = dir.WriteFile("Bookmarks2.PDB", "new database");
+  OpenHandle reader(database, FILE_SHARE_READ);
+  ASSERT_TRUE(reader.IsOpen());
+
+  try {
+    files::ReplaceFile(companion, database);
+    FAIL() << "replaced a file that is held open";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("\"" + database + "\""));
+    EXPECT_THAT(e.what(), HasSubstr("another program may hold it open"));
+    EXPECT_EQ(e.Source(), "FileSystem");
+  }
+  EXPECT_EQ(reader.ReadAll(), "old database");
+  reader.Close();
+  EXPECT_EQ(files::ReadFile(database), "old database");
+  EXPECT_EQ(files::ReadFile(companion), "new database");
+
+  // Once the other program lets go, the same replacement goes through.
+  files::ReplaceFile(companion, database);
+  EXPECT_EQ(files::ReadFile(database), "new database");
+}
+
+TEST_F(WindowsFiles, PathsTheAnsiCallsCannotTakeAreRefusedByName) {
+  const std::string longest = dir.Join(std::string(MAX_PATH - 1 - dir.Path().size() - 1, 'x'));
+  ASSERT_EQ(longest.size(), static_cast<std::size_t>(MAX_PATH - 1));
+  files::WriteFile(longest, "fits");
+  EXPECT_EQ(files::ReadFile(longest), "fits");
+  files::RemoveFile(longest);
+
+  const std::string tooLong = longest + "x";
+  try {
+    files::WriteFile(tooLong, "does not fit");
+    FAIL() << "wrote a path of " << tooLong.size() << " characters";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), HasSubstr(tooLong));
+    EXPECT_THAT(e.what(), HasSubstr("too long"));
+  }
+  EXPECT_FALSE(files::PathExists(tooLong, ""));
+  EXPECT_FALSE(files::IsFolder(tooLong));
+  EXPECT_TRUE(files::ListFolder(dir.Path()).empty());
+}
+
+}  // namespace
+}  // namespace linkstow
