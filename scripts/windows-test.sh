@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds for Windows (scripts/windows-build.sh), then runs under Wine, in a fresh Wine prefix
+# made for this run alone: the core test suite (linkstow_core_tests.exe), and a console smoke
+# test of linkstow-cli.exe against the prefix's own registry and files. Exits non-zero on any
+# failure. The prefix lives in the build folder and is removed at the end unless
+# LINKSTOW_KEEP_WINEPREFIX=1; nothing outside the build folder is touched.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${LINKSTOW_WINDOWS_BUILD_DIR:-$root/build-windows}"
+started=$SECONDS
+
+LINKSTOW_WINDOWS_BUILD_DIR="$build" "$root/scripts/windows-build.sh"
+
+wine=""
+for candidate in wine64 wine /usr/lib/wine/wine64; do
+  if command -v "$candidate" >/dev/null 2>&1; then
+    wine="$(command -v "$candidate")"
+    break
+  fi
+done
+if [[ -z "$wine" ]]; then
+  echo "windows-test: no wine64 or wine found" >&2
+  exit 1
+fi
+
+export WINEPREFIX="$build/wineprefix"
+export WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs .NET or a web view, and their installers would ask.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+log="$build/windows-test.log"
+: >"$log"
+
+finish() {
+  # Only this prefix's wineserver, which this script started.
+  WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
+  if [[ "${LINKSTOW_KEEP_WINEPREFIX:-0}" != 1 ]]; then rm -rf "$WINEPREFIX"; fi
+}
+trap finish EXIT
+
+echo "== Wine prefix ($("$wine" --version 2>/dev/null))"
+rm -rf "$WINEPREFIX"
+# About ten seconds. Should this Wine want a display for it, Xvfb stands in.
+if ! wineboot -i >>"$log" 2>&1; then
+  if ! command -v xvfb-run >/dev/null || ! xvfb-run -a wineboot -i >>"$log" 2>&1; then
+    echo "windows-test: wineboot failed; see $log" >&2
+    exit 1
+  fi
+fi
+
+status=0
+fail() {
+  echo "FAILED: $*" >&2
+  status=1
+}
+
+echo "== linkstow_core_tests.exe"
+"$wine" "$build/tests/linkstow_core_tests.exe" --gtest_brief=1 || fail "the core tests"
+
+echo "== linkstow-cli.exe smoke test"
+cli="$build/src/app/linkstow-cli.exe"
+drive_c="$WINEPREFIX/drive_c"
+demo='C:\linkstow-demo'
+database="$demo"'\HotSync\Jane Doe\Backup\Bookmarks.PDB'
+
+expect() {  # expect WHAT TEXT: the last output holds TEXT
+  if ! grep -qF -- "$2" <<<"$out"; then
+    fail "$1: no \"$2\" in:"
+    echo "$out" >&2
+  fi
+}
+runs() {  # runs WHAT PROGRAM ARGS...: the program succeeds; its output, without carriage returns, in $out
+  local what="$1" code=0
+  shift
+  "$wine" "$@" >"$build/smoke.out" 2>&1 || code=$?
+  out="$(tr -d '\r' <"$build/smoke.out")"
+  if ((code != 0)); then
+    fail "$what (exit status $code)"
+    echo "$out" >&2
+  fi
+}
+
+runs "the demo data" "$build/src/app/demo/linkstow-demo.exe" "$demo"
+# The demo's settings file is in regedit's format: import it into the prefix's registry, so the
+# companion reads the machine's own registry from here on.
+runs "importing the settings" reg import "$demo"'\registry.reg'
+
+runs "settings" "$cli" settings
+expect "settings" '"FavoritesPath": "C:\\linkstow-demo\\Favorites"'
+expect "settings" '"PalmDesktopFolder": "C:\\linkstow-demo\\HotSync"'
+expect "settings" '"HotSyncUser": "Jane Doe"'
+
+runs "users" "$cli" users
+expect "users" '"Sam Carter"'
+
+runs "favorites" "$cli" favorites "$demo"'\Favorites'
+expect "favorites" '"key":"C:\\linkstow-demo\\Favorites\\News\\Tech Daily.url"'
+expect "favorites" '"tag":"https://wiki.example.org/"'
+expect "favorites" '"text":"Encyclop'$'\xc3\xa6''dia"'
+
+runs "info" "$cli" info "$database"
+expect "info" "records: 10"
+runs "dump before the rewrite" "$cli" dump "$database"
+expect "dump" '"modificationNumber": 12'
+runs "rewrite" "$cli" rewrite "$database"
+expect "rewrite" "HotSync your device to update your Internet Bookmarks."
+runs "dump after the rewrite" "$cli" dump "$database"
+expect "dump after the rewrite" '"modificationNumber": 13'
+expect "dump after the rewrite" '"records": 10'
+
+runs "sync" "$cli" sync --no
+expect "sync" "Links Synchronized."
+shortcut="$drive_c/linkstow-demo/Favorites/Bookmarks/Links 04/City Maps.url"
+if [[ ! -f "$shortcut" ]] || ! grep -q $'^URL=https://maps.example.org/\r$' "$shortcut"; then
+  fail "sync: no shortcut file \"Links 04/City Maps.url\" with its address"
+fi
+
+if "$wine" "$cli" no-such-command >/dev/null 2>&1; then
+  fail "an unknown command was accepted"
+fi
+
+echo "== Windows tests done in $((SECONDS - started)) s"
+exit $status
