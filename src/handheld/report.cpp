@@ -31,24 +31,6 @@ std::string Date(const HeaderBytes& header, std::size_t offset) {
   return FormatDateTime(PalmSecondsToDate(Number32(header, offset)));
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // The modification number read as two 16-bit characters, the first byte of each pair the low
 // half, up to the first zero character. A surrogate that pairs with nothing shows as U+FFFD.
 std::string TwoWideCharacters(const HeaderBytes& header, std::size_t offset) {
@@ -64,10 +46,11 @@ std::string TwoWideCharacters(const HeaderBytes& header, std::size_t offset) {
     const bool high = unit >= 0xD800 && unit <= 0xDBFF;
     const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
     if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      text::AppendUtf8(out,
+                       0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
       ++i;
     } else {
-      AppendUtf8(out, high || low ? char32_t{0xFFFD} : char32_t{unit});
+      text::AppendUtf8(out, high || low ? char32_t{0xFFFD} : char32_t{unit});
     }
   }
   return out;

@@ -34,72 +34,10 @@ constexpr std::array<HiveSpelling, 5> kHives = {{
 
 // --- Characters -------------------------------------------------------------------------------
 
-// Decodes the UTF-8 character at `pos` and advances past it; nullopt (advancing one byte) for
-// anything that is not a valid, shortest-form sequence of a scalar value.
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(s[pos]);
-  std::size_t extra = 0;
-  char32_t cp = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = lead & 0x1FU;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = lead & 0x0FU;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = lead & 0x07U;
-  } else {
-    ++pos;
-    return std::nullopt;
-  }
-  if (s.size() - pos <= extra) {
-    ++pos;
-    return std::nullopt;
-  }
-  for (std::size_t i = 1; i <= extra; ++i) {
-    const auto c = static_cast<unsigned char>(s[pos + i]);
-    if ((c & 0xC0) != 0x80) {
-      ++pos;
-      return std::nullopt;
-    }
-    cp = (cp << 6) | (c & 0x3FU);
-  }
-  constexpr std::array<char32_t, 4> kShortest = {0, 0x80, 0x800, 0x10000};
-  if (cp < kShortest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return std::nullopt;
-  }
-  pos += extra + 1;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 bool IsValidUtf8(std::string_view s) {
   std::size_t pos = 0;
   while (pos < s.size()) {
-    if (!NextCodePoint(s, pos)) return false;
+    if (!text::NextCodePoint(s, pos)) return false;
   }
   return true;
 }
@@ -130,7 +68,7 @@ std::string Utf16LeFromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() * 2);
   std::size_t pos = 0;
-  while (pos < utf8.size()) AppendUtf16Le(out, NextCodePoint(utf8, pos).value_or(0xFFFD));
+  while (pos < utf8.size()) AppendUtf16Le(out, text::NextCodePoint(utf8, pos).value_or(0xFFFD));
   return out;
 }
 
@@ -148,13 +86,13 @@ std::optional<std::string> Utf8FromUtf16Le(std::string_view bytes, std::size_t& 
   for (std::size_t i = 0; i < count; ++i) {
     const char32_t u = unitAt(i);
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && unitAt(i + 1) >= 0xDC00 && unitAt(i + 1) <= 0xDFFF) {
-      AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unitAt(i + 1) - 0xDC00));
+      text::AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unitAt(i + 1) - 0xDC00));
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
       broken = "an unpaired UTF-16 surrogate";
       return std::nullopt;
     } else {
-      AppendUtf8(out, u);
+      text::AppendUtf8(out, u);
     }
     units = i + 1;
   }
@@ -315,7 +253,8 @@ class Parser {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
       const std::size_t start = pos;
-      if (!NextCodePoint(bytes, pos)) Fail(LineOf(bytes, start), "the file is marked as UTF-8 but is not");
+      if (!text::NextCodePoint(bytes, pos))
+        Fail(LineOf(bytes, start), "the file is marked as UTF-8 but is not");
     }
     Fail(1, "the file is marked as UTF-8 but is not");
   }

@@ -28,6 +28,20 @@ std::optional<unsigned char> ByteOfCodePoint(char32_t cp) {
   return std::nullopt;
 }
 
+char32_t LowerCodePoint(char32_t cp) {
+  if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
+  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;
+  switch (cp) {
+    case 0x0160: return 0x0161;  // Š
+    case 0x0152: return 0x0153;  // Œ
+    case 0x017D: return 0x017E;  // Ž
+    case 0x0178: return 0x00FF;  // Ÿ
+    default: return cp;
+  }
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -46,9 +60,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one character at `pos`; advances `pos`. Returns nullopt (advancing one byte) for a
-// byte that does not start a valid UTF-8 sequence.
-std::optional<char32_t> DecodeAt(std::string_view s, std::size_t& pos) {
+std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(s[pos]);
   int extra = 0;
   char32_t cp = 0;
@@ -90,20 +102,6 @@ std::optional<char32_t> DecodeAt(std::string_view s, std::size_t& pos) {
   return cp;
 }
 
-char32_t LowerCodePoint(char32_t cp) {
-  if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
-  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;
-  switch (cp) {
-    case 0x0160: return 0x0161;  // Š
-    case 0x0152: return 0x0153;  // Œ
-    case 0x017D: return 0x017E;  // Ž
-    case 0x0178: return 0x00FF;  // Ÿ
-    default: return cp;
-  }
-}
-
-}  // namespace
-
 std::string FromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
@@ -116,7 +114,7 @@ std::optional<std::string> ToWindows1252(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const auto cp = DecodeAt(utf8, pos);
+    const auto cp = NextCodePoint(utf8, pos);
     if (!cp) return std::nullopt;
     const auto byte = ByteOfCodePoint(*cp);
     if (!byte) return std::nullopt;
@@ -129,7 +127,7 @@ std::string FirstUnrepresentable(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const std::size_t start = pos;
-    const auto cp = DecodeAt(utf8, pos);
+    const auto cp = NextCodePoint(utf8, pos);
     if (!cp || !ByteOfCodePoint(*cp)) return std::string(utf8.substr(start, pos - start));
   }
   return {};
@@ -147,7 +145,7 @@ std::string ToLower(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const std::size_t start = pos;
-    const auto cp = DecodeAt(utf8, pos);
+    const auto cp = NextCodePoint(utf8, pos);
     if (!cp) {
       out.append(utf8.substr(start, pos - start));
       continue;
@@ -173,7 +171,7 @@ std::size_t CharacterCount(std::string_view utf8) {
   std::size_t count = 0;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    DecodeAt(utf8, pos);
+    NextCodePoint(utf8, pos);
     ++count;
   }
   return count;
@@ -181,7 +179,7 @@ std::size_t CharacterCount(std::string_view utf8) {
 
 std::string LeftCharacters(std::string_view utf8, std::size_t count) {
   std::size_t pos = 0;
-  for (std::size_t taken = 0; taken < count && pos < utf8.size(); ++taken) DecodeAt(utf8, pos);
+  for (std::size_t taken = 0; taken < count && pos < utf8.size(); ++taken) NextCodePoint(utf8, pos);
   return std::string(utf8.substr(0, pos));
 }
 

@@ -34,6 +34,14 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // is total and stable.
 int CompareIgnoreCase(std::string_view a, std::string_view b);
 
+// One character as UTF-8 appended to `out`; `cp` is a Unicode scalar value.
+void AppendUtf8(std::string& out, char32_t cp);
+
+// Decodes the UTF-8 character at `pos` and advances past it; nullopt (advancing one byte) for
+// anything that is not a valid, shortest-form sequence of a scalar value. `pos` must be inside
+// `utf8`.
+std::optional<char32_t> NextCodePoint(std::string_view utf8, std::size_t& pos);
+
 // Character counts and cuts, counting characters (code points), as the program's positions do.
 std::size_t CharacterCount(std::string_view utf8);
 std::string LeftCharacters(std::string_view utf8, std::size_t count);
