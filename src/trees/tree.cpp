@@ -1,6 +1,7 @@
 #include "trees/tree.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/error.h"
 
@@ -63,6 +64,42 @@ void Node::SetSelected(bool selected) {
   }
 }
 
+Tree::~Tree() { DeleteAllNodes(); }
+
+Node* Tree::NewNode(std::string key, std::string text, int image) {
+  NodeStorage* storage = nullptr;
+  if (!freeStorage_.empty()) {
+    storage = freeStorage_.back();
+  } else {
+    if (usedInLastBlock_ == kNodesPerBlock) {
+      blocks_.push_back(std::make_unique<NodeStorage[]>(kNodesPerBlock));
+      usedInLastBlock_ = 0;
+    }
+    storage = &blocks_.back()[usedInLastBlock_];
+  }
+  Node* node = new (storage->bytes) Node(this, std::move(key), std::move(text), image);
+  // Taken only once the node stands, so a failure above leaves the storage free.
+  if (!freeStorage_.empty()) {
+    freeStorage_.pop_back();
+  } else {
+    ++usedInLastBlock_;
+  }
+  return node;
+}
+
+void Tree::DeleteNode(Node* node) {
+  node->~Node();
+  freeStorage_.push_back(reinterpret_cast<NodeStorage*>(node));
+}
+
+void Tree::DeleteAllNodes() {
+  for (Node* node : nodes_) node->~Node();
+  nodes_.clear();
+  freeStorage_.clear();
+  blocks_.clear();
+  usedInLastBlock_ = kNodesPerBlock;
+}
+
 Node& Tree::Add(std::string key, std::string text, int image) {
   return Append(nullptr, std::move(key), std::move(text), image);
 }
@@ -81,23 +118,24 @@ Node& Tree::Add(std::string_view relativeKey, int relationship, std::string key,
 }
 
 Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
-  if (byKey_.contains(key)) {
+  if (byKey_.Contains(key)) {
     throw Error("Key is not unique in collection: \"" + key + "\"", kTreeComponent, kKeyNotUnique);
   }
   auto& siblings = parent != nullptr ? parent->children_ : roots_;
-  ReserveOneMore(siblings);  // may throw before anything has changed
+  // Everything that may fail comes before the first change.
+  ReserveOneMore(siblings);
   ReserveOneMore(nodes_);
+  byKey_.Reserve(nodes_.size() + 1);
   const int row = static_cast<int>(siblings.size());
   if (observer_ != nullptr) observer_->NodeAboutToBeAdded(parent, row);
 
-  auto owned = std::unique_ptr<Node>(new Node(this, std::move(key), std::move(text), image));
-  Node* node = owned.get();
+  Node* node = NewNode(std::move(key), std::move(text), image);
   node->parent_ = parent;
   node->row_ = row;
   node->index_ = static_cast<int>(nodes_.size()) + 1;
-  byKey_.emplace(node->key_, node);
+  byKey_.Insert(node->key_, node);
   siblings.push_back(node);
-  nodes_.push_back(std::move(owned));
+  nodes_.push_back(node);
 
   if (observer_ != nullptr) observer_->NodeAdded(*node);
   return *node;
@@ -107,9 +145,9 @@ void Tree::Clear() {
   if (observer_ != nullptr) observer_->AboutToBeCleared();
   selected_ = nullptr;
   dropHighlight_ = nullptr;
-  byKey_.clear();
+  byKey_.Clear();
   roots_.clear();
-  nodes_.clear();
+  DeleteAllNodes();
   if (observer_ != nullptr) observer_->Cleared();
 }
 
@@ -123,7 +161,7 @@ void Tree::Remove(int index) {
     Node* current = pending.back();
     pending.pop_back();
     current->removing_ = true;
-    byKey_.erase(current->key_);
+    byKey_.Erase(current->key_);
     if (selected_ == current) selected_ = nullptr;
     if (dropHighlight_ == current) dropHighlight_ = nullptr;
     pending.insert(pending.end(), current->children_.begin(), current->children_.end());
@@ -137,7 +175,9 @@ void Tree::Remove(int index) {
 
   const auto first = static_cast<std::size_t>(index - 1);
   const auto kept = std::stable_partition(nodes_.begin() + static_cast<std::ptrdiff_t>(first), nodes_.end(),
-                                          [](const std::unique_ptr<Node>& n) { return !n->removing_; });
+                                          [](const Node* n) { return !n->removing_; });
+  freeStorage_.reserve(freeStorage_.size() + static_cast<std::size_t>(nodes_.end() - kept));
+  for (auto it = kept; it != nodes_.end(); ++it) DeleteNode(*it);
   nodes_.erase(kept, nodes_.end());
   for (std::size_t i = first; i < nodes_.size(); ++i) nodes_[i]->index_ = static_cast<int>(i) + 1;
 
@@ -162,8 +202,7 @@ Node& Tree::At(std::string_view key) const {
 }
 
 Node* Tree::Find(std::string_view key) const {
-  const auto found = byKey_.find(key);
-  return found == byKey_.end() ? nullptr : found->second;
+  return byKey_.Find(key);
 }
 
 void Tree::SetSelectedItem(Node* node) {

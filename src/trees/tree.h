@@ -5,11 +5,13 @@
 // unique within a tree and found in constant time, and every change is reported to an observer
 // so a view can follow without ever disagreeing with the model.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "trees/key_index.h"
 
 namespace linkstow {
 
@@ -92,6 +94,7 @@ class TreeObserver {
 class Tree {
  public:
   Tree() = default;
+  ~Tree();
   Tree(const Tree&) = delete;
   Tree& operator=(const Tree&) = delete;
 
@@ -132,9 +135,23 @@ class Tree {
     if (observer_ != nullptr) observer_->NodeChanged(node);
   }
 
-  std::vector<std::unique_ptr<Node>> nodes_;  // in Index order
+  // Nodes live in blocks of storage of their own rather than one allocation each: a tree of
+  // Favorites can hold a hundred thousand of them.
+  struct alignas(Node) NodeStorage {
+    std::byte bytes[sizeof(Node)];
+  };
+  static constexpr std::size_t kNodesPerBlock = 1024;
+  Node* NewNode(std::string key, std::string text, int image);
+  void DeleteNode(Node* node);
+  void DeleteAllNodes();
+
+  std::vector<std::unique_ptr<NodeStorage[]>> blocks_;
+  std::size_t usedInLastBlock_ = kNodesPerBlock;
+  std::vector<NodeStorage*> freeStorage_;
+
+  std::vector<Node*> nodes_;  // in Index order
   std::vector<Node*> roots_;
-  std::unordered_map<std::string_view, Node*> byKey_;  // views into the nodes' own keys
+  KeyIndex byKey_;  // views into the nodes' own keys
   Node* selected_ = nullptr;
   Node* dropHighlight_ = nullptr;
   double indentation_ = 0;

@@ -1,0 +1,77 @@
+#include "trees/key_index.h"
+
+#include <functional>
+
+namespace linkstow {
+namespace {
+
+constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+constexpr std::size_t kSmallest = 16;
+
+std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+}  // namespace
+
+// The slot holding `key`, or kNotFound.
+std::size_t KeyIndex::SlotOf(std::string_view key, std::size_t hash) const {
+  if (slots_.empty()) return kNotFound;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.node == nullptr && !slot.removed) return kNotFound;
+    if (slot.node != nullptr && slot.hash == hash && slot.key == key) return i;
+  }
+}
+
+Node* KeyIndex::Find(std::string_view key) const {
+  const std::size_t i = SlotOf(key, HashOf(key));
+  return i == kNotFound ? nullptr : slots_[i].node;
+}
+
+void KeyIndex::Reserve(std::size_t count) {
+  // At most seven eighths full, tombstones included, so every probe meets an empty slot.
+  if ((count + removed_) * 8 < slots_.size() * 7) return;
+  std::size_t capacity = slots_.empty() ? kSmallest : slots_.size();
+  while (count * 8 >= capacity * 7 / 2) capacity *= 2;
+  Rebuild(capacity);
+}
+
+void KeyIndex::Insert(std::string_view key, Node* node) {
+  Reserve(used_ + 1);
+  const std::size_t hash = HashOf(key);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  while (slots_[i].node != nullptr) i = (i + 1) & mask;
+  if (slots_[i].removed) --removed_;
+  slots_[i] = {key, node, hash, false};
+  ++used_;
+}
+
+void KeyIndex::Erase(std::string_view key) {
+  const std::size_t i = SlotOf(key, HashOf(key));
+  if (i == kNotFound) return;
+  slots_[i] = {{}, nullptr, 0, true};
+  --used_;
+  ++removed_;
+}
+
+void KeyIndex::Clear() {
+  slots_.clear();
+  used_ = 0;
+  removed_ = 0;
+}
+
+void KeyIndex::Rebuild(std::size_t capacity) {
+  std::vector<Slot> old(capacity);
+  old.swap(slots_);
+  removed_ = 0;
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.node == nullptr) continue;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].node != nullptr) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
+
+}  // namespace linkstow
