@@ -87,7 +87,8 @@ TEST_F(WindowsFiles, PathExistsMatchesTheFileNameWithoutRegardToCase) {
 }
 
 TEST_F(WindowsFiles, PathExistsFindsFilesWhateverTheirAttributes) {
-  // FILE_ATTRIBUTE_NORMAL is what Windows reports for a file that has no other attribute.
+  // FILE_ATTRIBUTE_NORMAL is what Windows reports for a file that has no other attribute (Wine
+  // reports FILE_ATTRIBUTE_ARCHIVE for it instead, so only on Windows does this row see 0x80).
   for (const DWORD attributes :
        {DWORD{FILE_ATTRIBUTE_NORMAL}, DWORD{FILE_ATTRIBUTE_ARCHIVE}, DWORD{FILE_ATTRIBUTE_READONLY},
         DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}}) {
