@@ -133,14 +133,12 @@ TEST(QtClock, GivesMinutesAndSeconds) {
   EXPECT_LE(now.second, 59);
 }
 
-// The names the dialog lists in `folder` once it has read it.
+// The names the dialog lists in `folder` so far. The dialog reads folders in the background and
+// may show them a few at a time, so callers wait until the list is what they expect.
 QStringList ListedFiles(QFileDialog& dialog, const QString& folder) {
   auto* model = dialog.findChild<QFileSystemModel*>();
-  EXPECT_NE(model, nullptr);
   if (model == nullptr) return {};
-  QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
   const QModelIndex parent = model->index(folder);
-  if (model->rowCount(parent) == 0) loaded.wait(5000);
   while (model->canFetchMore(parent)) model->fetchMore(parent);
   QStringList names;
   for (int row = 0; row < model->rowCount(parent); ++row)
@@ -160,8 +158,16 @@ TEST(QtFileDialog, OffersBookmarkDatabasesWhateverTheirLetterCase) {
   EXPECT_EQ(dialog->nameFilters(), QStringList{"Bookmark Database (*Bookmarks.pdb)"});
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
   dialog->show();
-  EXPECT_EQ(ListedFiles(*dialog, QString::fromStdString(folder.Path())),
-            (QStringList{"Bookmarks.PDB", "blazer_bookmarks.pdb"}));
+  ASSERT_NE(dialog->findChild<QFileSystemModel*>(), nullptr);
+  const QStringList expected{"Bookmarks.PDB", "blazer_bookmarks.pdb"};
+  QStringList listed;
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        listed = ListedFiles(*dialog, QString::fromStdString(folder.Path()));
+        return listed == expected;
+      },
+      10000));
+  EXPECT_EQ(listed, expected);
 }
 
 TEST(QtFileDialog, CancelledGivesNothing) {
