@@ -3,24 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "platform/files.h"
+#include "support/run_cli.h"
 #include "support/temp_dir.h"
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace linkstow {
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using test_support::CliResult;
+using test_support::Quote;
 
 class CliFavorites : public ::testing::Test {
  protected:
@@ -31,23 +23,7 @@ class CliFavorites : public ::testing::Test {
     favorites = dir.MakeFolder("Favorites");
   }
 
-  // The test's own paths hold no single quote, so quoting them for the shell is safe.
-  RunResult Run(const std::string& arguments) const {
-    const std::string out = dir.Join("stdout.txt");
-    const std::string err = dir.Join("stderr.txt");
-    const std::string command = "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" + out +
-                                "' 2>'" + err + "' </dev/null";
-    RunResult result;
-    const int status = std::system(command.c_str());
-#ifndef _WIN32
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#else
-    result.exitCode = status;
-#endif
-    result.out = files::ReadFile(out);
-    result.err = files::ReadFile(err);
-    return result;
-  }
+  CliResult Run(const std::string& arguments) const { return test_support::RunCompanion(dir, arguments); }
 
   test_support::TempDir dir;
   std::string favorites;
@@ -56,7 +32,7 @@ class CliFavorites : public ::testing::Test {
 TEST_F(CliFavorites, PrintsTheComputerTreeAsNestedJson) {
   dir.WriteFile("Favorites/Sub/b.url", "URL=http://b/\r\n");
   dir.WriteFile("Favorites/a.url", "URL=http://a/?q=\"x\"\\y\r\n");
-  const RunResult result = Run("favorites '" + favorites + "/'");
+  const CliResult result = Run("favorites " + Quote(favorites + "/"));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string& f = favorites;
   EXPECT_EQ(result.out,
@@ -69,7 +45,7 @@ TEST_F(CliFavorites, PrintsTheComputerTreeAsNestedJson) {
 
 TEST_F(CliFavorites, ShowsNamesThatAreNotUtf8WithTheReplacementCharacter) {
   dir.WriteFile("Favorites/caf\xE9.url", "URL=http://caf\xE9/\r\n");
-  const RunResult result = Run("favorites '" + favorites + "'");
+  const CliResult result = Run("favorites " + Quote(favorites));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("\"text\":\"caf\xEF\xBF\xBD\""), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\"tag\":\"http://café/\""), std::string::npos) << result.out;
@@ -77,7 +53,7 @@ TEST_F(CliFavorites, ShowsNamesThatAreNotUtf8WithTheReplacementCharacter) {
 
 TEST_F(CliFavorites, NamesAFolderThatCannotBeListed) {
   const std::string missing = dir.Join("NoFavorites");
-  const RunResult result = Run("favorites '" + missing + "'");
+  const CliResult result = Run("favorites " + Quote(missing));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find(missing), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "");
@@ -85,11 +61,11 @@ TEST_F(CliFavorites, NamesAFolderThatCannotBeListed) {
 
 TEST_F(CliFavorites, ShortcutUrlPrintsTheAddress) {
   const std::string file = dir.WriteFile("Favorites/News.url", "[InternetShortcut]\r\nURL=http://news/\r\n");
-  const RunResult result = Run("shortcut-url '" + file + "'");
+  const CliResult result = Run("shortcut-url " + Quote(file));
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "http://news/\n");
 
-  const RunResult missing = Run("shortcut-url '" + dir.Join("Gone.url") + "'");
+  const CliResult missing = Run("shortcut-url " + Quote(dir.Join("Gone.url")));
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.err.find(dir.Join("Gone.url")), std::string::npos) << missing.err;
 }

@@ -3,11 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "handheld/database_fixtures.h"
 #include "handheld/report.h"
 #include "platform/files.h"
+#include "support/run_cli.h"
 #include "support/temp_dir.h"
 
 #if __has_include(<nlohmann/json.hpp>)
@@ -15,22 +14,14 @@
 #define LINKSTOW_HAVE_JSON 1
 #endif
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
-
 namespace linkstow {
 namespace {
 
+using test_support::CliResult;
+using test_support::Quote;
 using testing::Bookmark;
 using ::testing::HasSubstr;
 using testing::SampleDatabase;
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
 
 class CliDatabase : public ::testing::Test {
  protected:
@@ -40,23 +31,7 @@ class CliDatabase : public ::testing::Test {
 #endif
   }
 
-  // The test's own paths hold no single quote, so quoting them for the shell is safe.
-  RunResult Run(const std::string& arguments) const {
-    const std::string out = dir.Join("stdout.txt");
-    const std::string err = dir.Join("stderr.txt");
-    const std::string command = "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" + out +
-                                "' 2>'" + err + "' </dev/null";
-    RunResult result;
-    const int status = std::system(command.c_str());
-#ifndef _WIN32
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#else
-    result.exitCode = status;
-#endif
-    result.out = files::ReadFile(out);
-    result.err = files::ReadFile(err);
-    return result;
-  }
+  CliResult Run(const std::string& arguments) const { return test_support::RunCompanion(dir, arguments); }
 
   test_support::TempDir dir;
 };
@@ -69,7 +44,7 @@ TEST_F(CliDatabase, DumpPrintsHeaderEntriesFoldersAndLinks) {
       pdb::BuildDatabase(testing::SampleHeader(), names,
                          {Bookmark(32, "News \x80", "http://n", "x"), Bookmark(9, "b", "http://b")});
   const std::string file = dir.WriteFile("Bookmarks.PDB", db);
-  const RunResult result = Run("dump '" + file + "'");
+  const CliResult result = Run("dump " + Quote(file));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const nlohmann::json json = nlohmann::json::parse(result.out);
 
@@ -103,7 +78,7 @@ TEST_F(CliDatabase, DumpPrintsHeaderEntriesFoldersAndLinks) {
 
 TEST_F(CliDatabase, DumpOfADamagedFileReportsTheLoadersMessage) {
   const std::string file = dir.WriteFile("Bookmarks.PDB", SampleDatabase({Bookmark(120, "a", "u")}));
-  const RunResult result = Run("dump '" + file + "'");
+  const CliResult result = Run("dump " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_THAT(result.err, HasSubstr("The Bookmarks database \"" + file +
@@ -113,7 +88,7 @@ TEST_F(CliDatabase, DumpOfADamagedFileReportsTheLoadersMessage) {
 TEST_F(CliDatabase, InfoPrintsTheReport) {
   const std::string db = SampleDatabase({Bookmark(0, "a", "u")});
   const std::string file = dir.WriteFile("Bookmarks.PDB", db);
-  const RunResult result = Run("info '" + file + "'");
+  const CliResult result = Run("info " + Quote(file));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   pdb::HeaderBytes header{};
   std::copy_n(reinterpret_cast<const std::uint8_t*>(db.data()), 78, header.begin());
@@ -124,7 +99,7 @@ TEST_F(CliDatabase, InfoPrintsTheReport) {
 TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
   const std::string db = SampleDatabase(testing::BookmarksByFolder({3, 0, 1}));
   const std::string file = dir.WriteFile("My Bookmarks.pdb", db);
-  const RunResult result = Run("rewrite '" + file + "'");
+  const CliResult result = Run("rewrite " + Quote(file));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "HotSync your device to update your Internet Bookmarks.\n");
   std::string expected = db;
@@ -136,7 +111,7 @@ TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
 TEST_F(CliDatabase, RewriteRefusesAFolderOfMoreThanTenLinks) {
   const std::string db = SampleDatabase(testing::CyclingBookmarks(1100));
   const std::string file = dir.WriteFile("Big.pdb", db);
-  const RunResult result = Run("rewrite '" + file + "'");
+  const CliResult result = Run("rewrite " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.out, HasSubstr("The folder \"Folder 1\" holds 110 links"));
   EXPECT_EQ(files::ReadFile(file), db);
@@ -144,7 +119,7 @@ TEST_F(CliDatabase, RewriteRefusesAFolderOfMoreThanTenLinks) {
 
 TEST_F(CliDatabase, RewriteOfAMissingFileSaysSo) {
   const std::string file = dir.Join("Missing.pdb");
-  const RunResult result = Run("rewrite '" + file + "'");
+  const CliResult result = Run("rewrite " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.out, HasSubstr("The Bookmarks database does not exist for this user: \r\n" + file));
   EXPECT_FALSE(files::PathExists(file, ""));
