@@ -4,12 +4,11 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/console_seams.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "handheld/report.h"
@@ -64,54 +63,11 @@ Json DatabaseJson(const pdb::Database& db) {
       {"header", HeaderJson(db.header)}, {"entries", entries}, {"folders", folders}, {"links", links}};
 }
 
-// Every message's text on the output, one after the other; every box answers OK.
-class PrintedMessages final : public MessageBoxes {
- public:
-  explicit PrintedMessages(std::ostream& out) : out_(out) {}
-  int Show(std::string_view text, MessageButtons buttons, MessageIcon /*icon*/,
-           std::string_view /*title*/) override {
-    out_ << text << "\n";
-    out_.flush();
-    return buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
-  }
-
- private:
-  std::ostream& out_;
-};
-
-// The new database is not handed to any program from the console.
-class NoShell final : public Shell {
- public:
-  void Open(const std::string& /*target*/, int /*showCommand*/) override {}
-  bool Run(const std::string& /*program*/, const std::vector<std::string>& /*arguments*/) override {
-    return false;
-  }
-};
-
-class NoEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override {}
-};
-
-class NoClock final : public Clock {
- public:
-  MinuteSecond Now() override { return {}; }
-};
-
-class NoFileDialog final : public FileDialog {
- public:
-  std::optional<std::string> ChooseOpenFile(const OpenFileRequest& /*request*/) override {
-    return std::nullopt;
-  }
-};
-
+// Each message is printed; a Yes/No question is answered No. The new database is handed to no
+// program.
 void Rewrite(const std::string& file, Cli& cli) {
-  PrintedMessages messages(cli.out);
-  NoShell shell;
-  NoEvents events;
-  NoClock clock;
-  NoFileDialog fileDialog;
-  Seams seams{messages, shell, events, clock, fileDialog};
+  ConsoleSeams console(cli.out);
+  Seams& seams = console.seams;
 
   Workspace workspace;
   workspace.databasePath = file;

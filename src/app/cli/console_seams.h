@@ -1,0 +1,63 @@
+#pragma once
+
+// The window's seams as the console companion has them: every message box is printed, nothing
+// is opened or run, no events wait and nobody is there to pick a file.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui_seams.h"
+
+namespace linkstow::cli {
+
+// Prints each message's text and a newline. A Yes/No question gets `yesNoAnswer`; every other
+// box answers OK.
+class ConsoleMessages final : public MessageBoxes {
+ public:
+  explicit ConsoleMessages(std::ostream& out, int yesNoAnswer = kAnswerNo);
+  int Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override;
+
+ private:
+  std::ostream& out_;
+  int yesNoAnswer_;
+};
+
+class NoShell final : public Shell {
+ public:
+  void Open(const std::string& target, int showCommand) override;
+  bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
+};
+
+class NoEvents final : public EventPump {
+ public:
+  void ProcessPendingEvents() override;
+};
+
+class LocalClock final : public Clock {
+ public:
+  MinuteSecond Now() override;
+};
+
+class NoFileDialog final : public FileDialog {
+ public:
+  std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
+};
+
+// All of them, bundled as the handlers take them.
+struct ConsoleSeams {
+  explicit ConsoleSeams(std::ostream& out, int yesNoAnswer = kAnswerNo) : messages(out, yesNoAnswer) {}
+  ConsoleSeams(const ConsoleSeams&) = delete;  // `seams` refers to the members
+  ConsoleSeams& operator=(const ConsoleSeams&) = delete;
+
+  ConsoleMessages messages;
+  NoShell shell;
+  NoEvents events;
+  LocalClock clock;
+  NoFileDialog fileDialog;
+  Seams seams{messages, shell, events, clock, fileDialog};
+};
+
+}  // namespace linkstow::cli
