@@ -1,13 +1,22 @@
 #include "app/gui/bookmark_tree_view.h"
 
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <cmath>
 
+#include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
+#include "trees/browse_handlers.h"
 
 namespace linkstow::gui {
 
@@ -33,6 +42,27 @@ namespace {
 // allows, and such a control falls back to its smallest useful indentation; so does this view.
 constexpr int kIndentationPixels = 19;
 
+// The values the tree handlers take: buttons 1 left, 2 right, 4 middle (a move passes the sum of
+// those held); Shift 1, Ctrl 2, Alt 4.
+int ButtonValue(Qt::MouseButtons buttons) {
+  int value = 0;
+  if (buttons & Qt::LeftButton) value |= kButtonLeft;
+  if (buttons & Qt::RightButton) value |= kButtonRight;
+  if (buttons & Qt::MiddleButton) value |= 4;
+  return value;
+}
+
+int ShiftValue(Qt::KeyboardModifiers modifiers) {
+  int value = 0;
+  if (modifiers & Qt::ShiftModifier) value |= 1;
+  if (modifiers & Qt::ControlModifier) value |= 2;
+  if (modifiers & Qt::AltModifier) value |= 4;
+  return value;
+}
+
+// The State of a drag-over event: the pointer moves over the control.
+constexpr int kDragStateOver = 2;
+
 }  // namespace
 
 BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
@@ -44,6 +74,11 @@ BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   // The drag handlers scroll by one line near the edges themselves.
   setAutoScroll(false);
+  // Drags start from the handlers' first left-button move, never from Qt's own distance rule.
+  setDragEnabled(false);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDropIndicatorShown(false);  // the drop target is drawn as the tree's DropHighlight
   setAnimated(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setItemDelegate(new LabelEditDelegate(this));
@@ -51,6 +86,28 @@ BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
           [this](const QModelIndex& index) { OnViewExpansionChanged(index, true); });
   connect(this, &QTreeView::collapsed, this,
           [this](const QModelIndex& index) { OnViewExpansionChanged(index, false); });
+}
+
+void BookmarkTreeView::AttachHandlers(BrowseHandlers* handlers, TreeSide side, HandlerRunner run) {
+  handlers_ = handlers;
+  side_ = side;
+  run_ = std::move(run);
+}
+
+bool BookmarkTreeView::Run(const std::function<void(BrowseHandlers&)>& call) {
+  if (handlers_ == nullptr) return false;
+  BrowseHandlers& handlers = *handlers_;
+  bool finished = false;
+  const auto handler = [&] {
+    call(handlers);
+    finished = true;
+  };
+  if (run_) {
+    run_(handler);
+  } else {
+    handler();
+  }
+  return finished;
 }
 
 void BookmarkTreeView::SetTreeModel(TreeItemModel* model) {
@@ -78,9 +135,26 @@ void BookmarkTreeView::SetLabelEditing(bool enabled) {
 }
 
 void BookmarkTreeView::CommitLabelEdit(const QModelIndex& index, const QString& text) {
+  Node* node = treeModel_ != nullptr ? treeModel_->NodeAt(index) : nullptr;
+  if (node == nullptr) return;
   std::string newString = text.toStdString();
+  if (handlers_ != nullptr) {
+    // The rule works on the tree's selected node, which must be the one being edited. Qt commits
+    // an edit when another node becomes current, a tree control before the selection moves; so
+    // the edited node is the tree's selected node while the rule runs, and the selection is put
+    // back afterwards without the view following either change.
+    Tree& tree = node->Owner();
+    Node* const selected = tree.SelectedItem();
+    holdSelection_ = true;
+    tree.SetSelectedItem(node);
+    int cancel = 0;
+    const bool finished = Run([&](BrowseHandlers& handlers) { handlers.AfterLabelEdit(cancel, newString); });
+    tree.SetSelectedItem(selected);
+    holdSelection_ = false;
+    if (!finished || cancel != 0) return;
+  }
   if (afterLabelEdit) afterLabelEdit(newString);
-  model()->setData(index, QString::fromStdString(newString), Qt::EditRole);
+  node->SetText(std::move(newString));  // the tree reports the change to the model
 }
 
 Node* BookmarkTreeView::HitTest(QPoint viewportPoint) const {
@@ -105,6 +179,169 @@ void BookmarkTreeView::ScrollOneLine(bool up) {
                                         : QAbstractSlider::SliderSingleStepAdd);
 }
 
+Node* BookmarkTreeView::HitTest(float x, float y) { return HitTestTwips(x, y); }
+
+float BookmarkTreeView::Height() { return static_cast<float>(HeightInTwips()); }
+
+void BookmarkTreeView::ScrollOneLine(ScrollDirection direction) {
+  ScrollOneLine(direction == ScrollDirection::Up);
+}
+
+QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) const {
+  const QModelIndex index = treeModel_ != nullptr ? treeModel_->IndexOf(&node) : QModelIndex();
+  const QIcon icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+  return NodeDragImage(icon, QString::fromStdString(node.Text()), font(), palette().color(QPalette::Text),
+                       devicePixelRatioF(), hotSpot);
+}
+
+void BookmarkTreeView::BeginDrag(Node& node) {
+  QPointer<QDrag> drag = new QDrag(this);
+  drag->setMimeData(new NodeDragData(this, side_));
+  QPoint hotSpot;
+  drag->setPixmap(CreateDragImage(node, &hotSpot));
+  drag->setHotSpot(hotSpot);
+  if (runDrag) {
+    runDrag(*drag);
+  } else {
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+  }
+  if (drag != nullptr) drag->deleteLater();
+  // The drag took the button's release; the base class would still think it is selecting.
+  setState(NoState);
+  basePressed_ = false;
+}
+
+void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
+  // A tree control selects on a left press on a node. The right button shows the selected node,
+  // which must stay the selected one; the middle button does nothing of the control's own; and
+  // a press on empty space keeps the selection (Qt would clear it, or select the node where the
+  // button comes up).
+  basePressed_ = event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+  if (basePressed_) {
+    QTreeView::mousePressEvent(event);
+  } else {
+    event->accept();
+  }
+  const QPointF at = ControlTwips(event->position().toPoint());
+  const int button = ButtonValue(event->button());
+  const int shift = ShiftValue(event->modifiers());
+  Run([&](BrowseHandlers& handlers) {
+    handlers.MouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+  });
+}
+
+void BookmarkTreeView::mouseMoveEvent(QMouseEvent* event) {
+  // With a button held the base class would select whatever passes under the pointer; a tree
+  // control leaves that to the handlers, which start the drag.
+  if (event->buttons() == Qt::NoButton) {
+    QTreeView::mouseMoveEvent(event);
+  } else {
+    event->accept();
+  }
+  const QPointF at = ControlTwips(event->position().toPoint());
+  const int buttons = ButtonValue(event->buttons());
+  const int shift = ShiftValue(event->modifiers());
+  Run([&](BrowseHandlers& handlers) {
+    handlers.MouseMove(buttons, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+  });
+}
+
+void BookmarkTreeView::mouseReleaseEvent(QMouseEvent* event) {
+  // Only a press the base class saw ends there; any other release would be taken for a click on
+  // the node pressed last (and start an edit there) or select the node under the pointer.
+  if (event->button() == Qt::LeftButton && basePressed_) {
+    basePressed_ = false;
+    QTreeView::mouseReleaseEvent(event);
+  } else {
+    event->accept();
+  }
+}
+
+void BookmarkTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    // The second press of a right or middle double-click is a press like the first.
+    mousePressEvent(event);
+    return;
+  }
+  basePressed_ = indexAt(event->position().toPoint()).isValid();  // its release ends there too
+  QTreeView::mouseDoubleClickEvent(event);                        // folders open and close as usual
+  Run([](BrowseHandlers& handlers) { handlers.DblClick(); });
+}
+
+void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Delete || handlers_ == nullptr) {
+    QTreeView::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const int shift = ShiftValue(event->modifiers());
+  Run([&](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete, shift); });
+}
+
+BookmarkTreeView* BookmarkTreeView::OwnDragSource(const QDropEvent& event) const {
+  // Only the trees' own drags, of this window: another program's data, even under our MIME type,
+  // is a plain QMimeData, and a tree of another window works on another workspace.
+  const auto* carried = qobject_cast<const NodeDragData*>(event.mimeData());
+  if (carried == nullptr || handlers_ == nullptr) return nullptr;
+  auto* source = qobject_cast<BookmarkTreeView*>(carried->Source());
+  if (source == nullptr || source->handlers_ == nullptr || source->window() != window()) return nullptr;
+  if (carried->NamedSide() != source->side_ || carried->Side() != source->side_) return nullptr;
+  // A drag that the platform runs names its source itself; both must agree.
+  if (event.source() != nullptr && event.source() != source) return nullptr;
+  return source;
+}
+
+Qt::DropAction BookmarkTreeView::DropActionFrom(const BookmarkTreeView& source) const {
+  // Only a drag inside the handheld tree moves the link; every other drop copies it.
+  return source.side_ == TreeSide::Handheld && side_ == TreeSide::Handheld ? Qt::MoveAction : Qt::CopyAction;
+}
+
+void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
+  const BookmarkTreeView* source = OwnDragSource(*event);
+  if (source == nullptr) {
+    event->ignore();
+    return;
+  }
+  // The platform follows the enter with a move at the same point; the handler runs on that.
+  event->setDropAction(DropActionFrom(*source));
+  event->accept();
+}
+
+void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
+  const BookmarkTreeView* source = OwnDragSource(*event);
+  if (source == nullptr) {
+    event->ignore();
+    return;
+  }
+  const QPointF at = ControlTwips(event->position().toPoint());
+  Run([&](BrowseHandlers& handlers) {
+    handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()), kDragStateOver);
+  });
+  event->setDropAction(DropActionFrom(*source));
+  event->accept();
+}
+
+void BookmarkTreeView::dragLeaveEvent(QDragLeaveEvent* event) {
+  // The highlight stays where the last move put it: a drag released elsewhere leaves it, and
+  // DragNode, as they are.
+  event->accept();
+}
+
+void BookmarkTreeView::dropEvent(QDropEvent* event) {
+  const BookmarkTreeView* source = OwnDragSource(*event);
+  if (source == nullptr) {
+    event->ignore();
+    return;
+  }
+  const QPointF at = ControlTwips(event->position().toPoint());
+  const TreeSide from = source->side_;
+  event->setDropAction(DropActionFrom(*source));
+  event->accept();
+  Run([&](BrowseHandlers& handlers) {
+    handlers.DragDrop(from, static_cast<float>(at.x()), static_cast<float>(at.y()));
+  });
+}
+
 void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTreeView::currentChanged(current, previous);
   // With the automatic drag scrolling off, Qt no longer brings the current row into view by
@@ -113,7 +350,7 @@ void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIn
 }
 
 void BookmarkTreeView::SyncSelectionFromTree() {
-  if (treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
+  if (holdSelection_ || treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
   const QModelIndex wanted = treeModel_->IndexOf(treeModel_->tree().SelectedItem());
   const QModelIndexList shown = selectionModel()->selectedIndexes();
   if (wanted.isValid() && shown.size() == 1 && shown.front() == wanted && currentIndex() == wanted) return;

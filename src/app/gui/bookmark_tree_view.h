@@ -4,9 +4,10 @@
 // authority: the view shows the tree's selection, expansion and drop highlight, and writes the
 // user's clicks and expand/collapse back into the tree at once.
 //
-// The mouse, key and drag handlers of the trees go into the event methods below (mousePressEvent,
-// mouseMoveEvent, mouseDoubleClickEvent, keyPressEvent, drag events); they call the base class
-// for everything the platform's own tree does (selecting on a click, expanding, keyboard moves).
+// Once the window attaches the tree's handlers, the view feeds them its mouse, key, edit and drag
+// events in twips, and is their TreeViewPort: hit tests, height, scrolling and the drag itself.
+// The base class keeps what a tree control does by itself (selecting on a left click, expanding,
+// keyboard moves, the edit box); it never starts a drag or scrolls during one on its own.
 
 #include <QPointer>
 #include <QTreeView>
@@ -15,14 +16,31 @@
 
 #include "app/gui/tree_item_model.h"
 #include "trees/tree.h"
+#include "trees/tree_side.h"
+#include "trees/tree_view_port.h"
+
+class QDrag;
+class QDropEvent;
+
+namespace linkstow {
+class BrowseHandlers;
+}
 
 namespace linkstow::gui {
 
-class BookmarkTreeView : public QTreeView {
+class BookmarkTreeView : public QTreeView, public TreeViewPort {
   Q_OBJECT
 
  public:
+  // Runs one handler to its end; the window shows an error the handler raises and carries on.
+  using HandlerRunner = std::function<void(const std::function<void()>& handler)>;
+
   explicit BookmarkTreeView(QWidget* parent = nullptr);
+
+  // From now on the view's events go to `handlers`, the handlers of the tree on `side`, each one
+  // through `run`. Null detaches them; the view then behaves as a plain tree.
+  void AttachHandlers(BrowseHandlers* handlers, TreeSide side, HandlerRunner run);
+  [[nodiscard]] TreeSide Side() const { return side_; }
 
   // Shows `model`'s tree, with the expansion and selection the tree holds now. Attaching after
   // the tree is built costs one pass over the nodes; no row is announced one by one.
@@ -32,10 +50,13 @@ class BookmarkTreeView : public QTreeView {
   // Label editing in place: off for the computer tree, on for the handheld tree.
   void SetLabelEditing(bool enabled);
 
-  // Runs when an in-place edit is committed, before the node takes the text; it may change
-  // `newString` (the handheld tree cuts a folder's name to 16 characters). The edit is never
-  // cancelled.
+  // Runs when an in-place edit is committed, after the attached handlers' AfterLabelEdit and
+  // before the node takes the text; it may change `newString`.
   std::function<void(std::string& newString)> afterLabelEdit;
+
+  // How a drag that BeginDrag has built is run: QDrag::exec unless set. The widget tests set it,
+  // since the offscreen platform ends every drag at once without a drop.
+  std::function<void(QDrag& drag)> runDrag;
 
   // The node at a point of the view's viewport (where Qt's mouse events are measured), or null.
   [[nodiscard]] Node* HitTest(QPoint viewportPoint) const;
@@ -48,12 +69,36 @@ class BookmarkTreeView : public QTreeView {
   // Scrolls the view by one line, as a drag near the edges does.
   void ScrollOneLine(bool up);
 
+  // The view as its handlers see it, in twips from the control's top-left corner.
+  Node* HitTest(float x, float y) override;
+  float Height() override;
+  void ScrollOneLine(ScrollDirection direction) override;
+  // Runs a drag of `node` to its end: the drop, in either tree, happens before this returns.
+  void BeginDrag(Node& node) override;
+
+  // The picture shown under the pointer while `node` is dragged: its icon and its text.
+  [[nodiscard]] QPixmap CreateDragImage(const Node& node, QPoint* hotSpot = nullptr) const;
+
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   friend class LabelEditDelegate;
   void CommitLabelEdit(const QModelIndex& index, const QString& text);
+  // Runs `call` on the attached handlers; false when there are none or the handler failed.
+  bool Run(const std::function<void(BrowseHandlers&)>& call);
+  // The view that started the drag, when it is one of the two trees of this window; else null.
+  [[nodiscard]] BookmarkTreeView* OwnDragSource(const QDropEvent& event) const;
+  [[nodiscard]] Qt::DropAction DropActionFrom(const BookmarkTreeView& source) const;
   void SyncSelectionFromTree();
   void SyncExpansionFromTree(const QModelIndex& index);
   void ApplyTreeExpansion();
@@ -61,8 +106,13 @@ class BookmarkTreeView : public QTreeView {
   void OnViewExpansionChanged(const QModelIndex& index, bool expanded);
 
   QPointer<TreeItemModel> treeModel_;  // null again when the model goes first
+  BrowseHandlers* handlers_ = nullptr;
+  TreeSide side_ = TreeSide::Computer;
+  HandlerRunner run_;
   bool labelEditing_ = false;
-  bool syncing_ = false;  // while the view is being set from the tree
+  bool syncing_ = false;        // while the view is being set from the tree
+  bool holdSelection_ = false;  // the tree's selection changes for a moment; the view stays
+  bool basePressed_ = false;    // the base class saw the left press that is down now
 };
 
 }  // namespace linkstow::gui

@@ -21,6 +21,7 @@
 #include "handheld/report.h"
 #include "handheld/writer.h"
 #include "sync/synchronize.h"
+#include "trees/browse_handlers.h"
 
 namespace linkstow::gui {
 namespace {
@@ -72,6 +73,9 @@ Form1::~Form1() {
   // The views let go of the models before the models stop observing the trees.
   treeView1_->SetTreeModel(nullptr);
   treeView2_->SetTreeModel(nullptr);
+  // Nor may a last event of a view (an edit box closing) reach handlers that are gone.
+  treeView1_->AttachHandlers(nullptr, TreeSide::Computer, nullptr);
+  treeView2_->AttachHandlers(nullptr, TreeSide::Handheld, nullptr);
 }
 
 void Form1::BuildControls() {
@@ -162,10 +166,18 @@ void Form1::AttachTrees() {
   computerModel_ = std::make_unique<TreeItemModel>(workspace_.computer);
   handheldModel_ = std::make_unique<TreeItemModel>(workspace_.handheld);
   treeView1_->SetTreeModel(computerModel_.get());
-  // Only the handheld tree's labels can be edited in place; its after-edit rule hooks into
-  // TreeView2's afterLabelEdit.
+  // Only the handheld tree's labels can be edited in place; its handlers' AfterLabelEdit cuts
+  // a folder's new name before the node takes it.
   treeView2_->SetLabelEditing(true);
   treeView2_->SetTreeModel(handheldModel_.get());
+
+  // Mouse, keys, edits and drags of each tree go to its handlers; a drop reaches the handlers of
+  // the tree it lands on. An error a handler raises is shown, and the window carries on.
+  computerHandlers_ = std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Computer, *treeView1_);
+  handheldHandlers_ = std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Handheld, *treeView2_);
+  const auto run = [this](const std::function<void()>& handler) { RunHandler(handler); };
+  treeView1_->AttachHandlers(computerHandlers_.get(), TreeSide::Computer, run);
+  treeView2_->AttachHandlers(handheldHandlers_.get(), TreeSide::Handheld, run);
 }
 
 void Form1::WireButtons() {

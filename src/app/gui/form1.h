@@ -18,8 +18,9 @@ class QLabel;
 class QPushButton;
 
 namespace linkstow {
+class BrowseHandlers;
 class Registry;
-}
+}  // namespace linkstow
 
 namespace linkstow::gui {
 
@@ -92,6 +93,9 @@ class Form1 : public QMainWindow {
   std::unique_ptr<TreeItemModel> handheldModel_;
   // The one About window while it is open; it deletes itself when closed.
   QPointer<frmAbout> about_;
+  // What the user does in each tree; the views feed them their events.
+  std::unique_ptr<BrowseHandlers> computerHandlers_;
+  std::unique_ptr<BrowseHandlers> handheldHandlers_;
 };
 
 }  // namespace linkstow::gui

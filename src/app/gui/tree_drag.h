@@ -1,0 +1,49 @@
+#pragma once
+
+// What a drag between the two trees carries and shows. The drag names only the tree it started
+// in: the dropped link is that tree's selected node, looked up again on the drop, so a drag never
+// holds a pointer into a tree that may change while it runs.
+
+#include <QFont>
+#include <QIcon>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+#include "trees/tree_side.h"
+
+namespace linkstow::gui {
+
+// Private to this program; the payload is the source tree's name, "computer" or "handheld".
+inline constexpr const char* kNodeMimeType = "application/x-linkstow-node";
+
+QString TreeSideName(TreeSide side);
+std::optional<TreeSide> TreeSideFromName(const QString& name);
+
+// The data of a drag that one of the trees started. Drags inside this process hand the very
+// object to the drop target, so its type and `source` tell the trees' own drags from anything
+// another program offers under the same MIME type.
+class NodeDragData : public QMimeData {
+  Q_OBJECT
+
+ public:
+  NodeDragData(QObject* source, TreeSide side);
+
+  [[nodiscard]] QObject* Source() const { return source_; }
+  [[nodiscard]] TreeSide Side() const { return side_; }
+  // The side the payload names, if it is one.
+  [[nodiscard]] std::optional<TreeSide> NamedSide() const;
+
+ private:
+  QPointer<QObject> source_;  // null again once the source view is gone
+  TreeSide side_;
+};
+
+// The picture under the pointer while a node is dragged: its icon and its text in `font`, on a
+// transparent ground. `hotSpot` receives the point that sits under the pointer (the icon's middle).
+QPixmap NodeDragImage(const QIcon& icon, const QString& text, const QFont& font, const QColor& textColour,
+                      qreal devicePixelRatio, QPoint* hotSpot);
+
+}  // namespace linkstow::gui

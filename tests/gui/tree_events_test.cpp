@@ -1,0 +1,619 @@
+// The two trees of the main window driven by real mouse, key and drag events: the view turns
+// them into the tree handlers' calls, and the results show in the trees, the files and the views.
+// The offscreen platform ends a QDrag at once, so the drag loop is played here: while the drag
+// runs, the test sends the drag-enter, drag-move and drop events a platform would send.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/gui/bookmark_tree_view.h"
+#include "app/gui/form1.h"
+#include "app/gui/tree_drag.h"
+#include "app/gui/tree_item_model.h"
+#include "gui/null_registry.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/fake_seams.h"
+#include "support/temp_dir.h"
+#include "trees/browse_handlers.h"
+#include "trees/handheld_drop.h"
+#include "trees/handler_fixtures.h"
+
+namespace linkstow::gui {
+namespace {
+
+using linkstow::testing::FakeSeams;
+
+constexpr const char* kDeleteQuestion = "Are you sure you want to delete the following?\r\n\r\n";
+
+// Favorites with "Bookmarks", "Links 01" … "Links 10" and the link News in "Links 03", on disk
+// in a fresh folder; the handheld tree with two links in folder 1 and nine in folder 2.
+class TreeEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    linkstow::testing::BuildFavorites(workspace, temp);
+    news = &linkstow::testing::AddComputerLink(workspace.computer, Links(3), "News", "http://news.example/");
+    workspace.computer.At(workspace.favoritesPath).SetExpanded(true);
+    workspace.computer.At(JoinPath(workspace.favoritesPath, "Bookmarks")).SetExpanded(true);
+    workspace.computer.At(Links(3)).SetExpanded(true);
+    linkstow::testing::BuildHandheldTree(workspace.handheld, {2, 9});
+    workspace.handheld.At("Root").SetExpanded(true);
+    workspace.handheld.At("Bookmarks1").SetExpanded(true);
+    fakes.clock.now = {7, 5};
+  }
+
+  void Show() {
+    form = std::make_unique<Form1>(workspace, registry, fakes.seams);
+    form->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  BookmarkTreeView* Computer() const { return form->TreeView1(); }
+  BookmarkTreeView* Handheld() const { return form->TreeView2(); }
+  Tree& TreeOf(BookmarkTreeView* view) {
+    return view == Computer() ? workspace.computer : workspace.handheld;
+  }
+  std::string Links(int i) const { return linkstow::testing::LinksFolder(workspace, i); }
+
+  // The middle of `node`'s row, in the viewport's coordinates, scrolled into view first.
+  static QPoint PointOn(BookmarkTreeView* view, const Node& node) {
+    const QModelIndex index = view->TreeModel()->IndexOf(&node);
+    view->scrollTo(index);
+    return view->visualRect(index).center();
+  }
+  // A point of the viewport at `controlY` pixels from the control's top edge.
+  static QPoint AtControlY(BookmarkTreeView* view, int controlY) {
+    return {view->width() / 2 - view->viewport()->x(), controlY - view->viewport()->y()};
+  }
+  static Node* ViewSelection(BookmarkTreeView* view) {
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? view->TreeModel()->NodeAt(selected.front()) : nullptr;
+  }
+  // What the view shows in the rows under `folder`.
+  static QStringList RowTexts(BookmarkTreeView* view, const Node& folder) {
+    const TreeItemModel* model = view->TreeModel();
+    const QModelIndex parent = model->IndexOf(&folder);
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(parent); ++row)
+      texts << model->index(row, 0, parent).data().toString();
+    return texts;
+  }
+  // Press, release, and the second press that the platform reports as a double-click.
+  static void DoubleClick(BookmarkTreeView* view, QPoint at) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+  }
+  // A point of the viewport below the last row.
+  static QPoint EmptySpace(BookmarkTreeView* view) {
+    const QPoint at(view->viewport()->width() / 2, view->viewport()->height() - 3);
+    EXPECT_EQ(view->HitTest(at), nullptr) << "the rows reach the bottom of the view";
+    return at;
+  }
+  static bool ShownHighlighted(BookmarkTreeView* view, const Node& node) {
+    return view->TreeModel()->IndexOf(&node).data(TreeItemModel::kDropHighlightRole).toBool();
+  }
+
+  // A left press on `node` and a move of one pixel: the handlers start dragging it, and `during`
+  // runs as the platform's drag loop. False when no drag began.
+  static bool DragFrom(BookmarkTreeView* view, const Node& node, const std::function<void(QDrag&)>& during) {
+    bool dragged = false;
+    view->runDrag = [&](QDrag& drag) {
+      dragged = true;
+      if (during) during(drag);
+    };
+    const QPoint at = PointOn(view, node);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(1, 0));
+    if (!dragged) QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(1, 0));
+    view->runDrag = nullptr;
+    return dragged;
+  }
+
+  // The events a platform sends to the view under the pointer; each tells whether it was taken.
+  static bool SendEnter(BookmarkTreeView* view, const QMimeData* data, QPoint at) {
+    QDragEnterEvent event(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+    return event.isAccepted();
+  }
+  static bool SendMove(BookmarkTreeView* view, const QMimeData* data, QPoint at) {
+    QDragMoveEvent event(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+    return event.isAccepted();
+  }
+  static bool SendDrop(BookmarkTreeView* view, const QMimeData* data, QPoint at) {
+    QDropEvent event(at, Qt::CopyAction | Qt::MoveAction, data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+    return event.isAccepted();
+  }
+  static void SendLeave(BookmarkTreeView* view) {
+    QDragLeaveEvent event;
+    QApplication::sendEvent(view->viewport(), &event);
+  }
+  // Into `view`, over `target`, and released there.
+  static bool DropOn(BookmarkTreeView* view, const QMimeData* data, const Node& target) {
+    const QPoint at = PointOn(view, target);
+    return SendEnter(view, data, at) && SendMove(view, data, at) && SendDrop(view, data, at);
+  }
+
+  test_support::TempDir temp;
+  Workspace workspace;
+  linkstow::testing::NullRegistry registry;
+  FakeSeams fakes;
+  Node* news = nullptr;
+  std::unique_ptr<Form1> form;
+};
+
+// --- Delete --------------------------------------------------------------------------------
+
+struct DeleteCase {
+  const char* name;
+  bool computer;  // else the handheld tree
+  Qt::KeyboardModifiers modifiers;
+  int answer;
+  bool asks;
+  bool removed;
+};
+
+class DeleteKey : public TreeEvents, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
+  const DeleteCase& c = GetParam();
+  Show();
+  BookmarkTreeView* view = c.computer ? Computer() : Handheld();
+  Tree& tree = TreeOf(view);
+  Node* node =
+      c.computer ? news : &workspace.handheld.At(std::string(c.name) == "folder" ? "Bookmarks2" : "key0");
+  const std::string key = node->Key();
+  const QString text = QString::fromStdString(node->Text());
+  const std::string question = kDeleteQuestion + node->Text() + "\r\n" + TagField(1, node->Tag());
+  Node* parent = node->Parent();
+  const QStringList rowsBefore = RowTexts(view, *parent);
+  fakes.messages.answers.push_back(c.answer);
+
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointOn(view, *node));
+  ASSERT_EQ(tree.SelectedItem(), node);
+  QTest::keyClick(view, Qt::Key_Delete, c.modifiers);
+
+  if (c.asks) {
+    ASSERT_EQ(fakes.messages.shown.size(), 1U);
+    EXPECT_EQ(fakes.messages.shown[0].text, question);
+    EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::YesNo);
+  } else {
+    EXPECT_TRUE(fakes.messages.shown.empty());
+  }
+  EXPECT_EQ(tree.Contains(key), !c.removed);
+  QStringList rowsAfter = rowsBefore;
+  if (c.removed) rowsAfter.removeOne(text);
+  EXPECT_EQ(RowTexts(view, *parent), rowsAfter);
+  if (c.computer) {
+    EXPECT_EQ(files::PathExists(key, ""), !c.removed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothTrees, DeleteKey,
+    ::testing::Values(DeleteCase{"handheldYes", false, Qt::NoModifier, kAnswerYes, true, true},
+                      DeleteCase{"handheldNo", false, Qt::NoModifier, kAnswerNo, true, false},
+                      DeleteCase{"handheldShiftYes", false, Qt::ShiftModifier, kAnswerYes, true, true},
+                      DeleteCase{"folder", false, Qt::NoModifier, kAnswerYes, false, false},
+                      DeleteCase{"computerYes", true, Qt::NoModifier, kAnswerYes, true, true},
+                      DeleteCase{"computerCtrlNo", true, Qt::ControlModifier, kAnswerNo, true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TreeEvents, OtherKeysStillMoveTheSelection) {
+  Show();
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {},
+                    PointOn(Handheld(), workspace.handheld.At("key0")));
+  QTest::keyClick(Handheld(), Qt::Key_Down);
+  EXPECT_EQ(workspace.handheld.SelectedItem(), &workspace.handheld.At("key1"));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// --- Mouse buttons -------------------------------------------------------------------------
+
+TEST_F(TreeEvents, TheRightButtonShowsTheSelectedNodeAndKeepsTheSelection) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  ASSERT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
+
+  QTest::mouseClick(Handheld()->viewport(), Qt::RightButton, {}, PointOn(Handheld(), handheld.At("key1")));
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text, "Link 0\r\nhttp://example.com/0");
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
+  EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key0"));
+  EXPECT_EQ(workspace.dragNode, &handheld.At("key1"));  // every press remembers its node
+
+  // A right click on the selected node itself opens no edit box either.
+  QTest::mouseClick(Handheld()->viewport(), Qt::RightButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  EXPECT_EQ(Handheld()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(fakes.messages.shown.size(), 2U);
+}
+
+TEST_F(TreeEvents, APressOnEmptySpaceForgetsThePressedNodeAndKeepsTheSelection) {
+  workspace.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
+  Show();
+  Node& folder = workspace.handheld.At("Bookmarks2");
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
+  EXPECT_EQ(workspace.dragNode, &folder);
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, EmptySpace(Handheld()));
+  EXPECT_EQ(workspace.dragNode, nullptr);
+  EXPECT_EQ(workspace.handheld.SelectedItem(), &folder);
+  EXPECT_EQ(ViewSelection(Handheld()), &folder);
+}
+
+TEST_F(TreeEvents, ADoubleClickOpensTheSelectedLinkAndFoldersOpenAsUsual) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  handheld.SetDropHighlight(&handheld.At("Bookmarks3"));
+  DoubleClick(Handheld(), PointOn(Handheld(), handheld.At("key1")));
+  ASSERT_EQ(fakes.shell.opened.size(), 1U);
+  EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
+  EXPECT_EQ(handheld.DropHighlight(), nullptr);
+
+  Node& folder = handheld.At("Bookmarks2");
+  ASSERT_FALSE(folder.Expanded());
+  DoubleClick(Handheld(), PointOn(Handheld(), folder));
+  EXPECT_TRUE(folder.Expanded());
+  EXPECT_TRUE(Handheld()->isExpanded(Handheld()->TreeModel()->IndexOf(&folder)));
+  EXPECT_EQ(fakes.shell.opened.size(), 1U);  // a folder has no address to open
+}
+
+// --- Starting a drag -----------------------------------------------------------------------
+
+TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  QPixmap picture;
+  QByteArray payload;
+  QObject* source = nullptr;
+  ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key1"), [&](QDrag& drag) {
+    picture = drag.pixmap();
+    payload = drag.mimeData()->data(QString::fromLatin1(kNodeMimeType));
+    source = drag.source();
+    EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));  // the drop reads it there
+  }));
+  EXPECT_EQ(payload, "handheld");
+  EXPECT_EQ(source, Handheld());
+  EXPECT_FALSE(picture.isNull());
+  EXPECT_GT(picture.deviceIndependentSize().width(),
+            16 + QFontMetrics(Handheld()->font()).horizontalAdvance(QStringLiteral("Link 1")));
+  // Released nowhere: the pressed node and the tree stay as they were.
+  EXPECT_EQ(workspace.dragNode, &handheld.At("key1"));
+  EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
+
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    EXPECT_EQ(drag.mimeData()->data(QString::fromLatin1(kNodeMimeType)), "computer");
+  }));
+}
+
+TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  handheld.SetDropHighlight(&handheld.At("key1"));
+  EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Bookmarks2"), nullptr));
+  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks2"));
+  EXPECT_EQ(handheld.DropHighlight(), nullptr);
+  EXPECT_FALSE(DragFrom(Computer(), workspace.computer.At(Links(3)), nullptr));
+  EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Root"), nullptr));
+
+  bool dragged = false;
+  Handheld()->runDrag = [&](QDrag&) { dragged = true; };
+  handheld.At("Bookmarks1").SetExpanded(false);
+  const QPoint empty = EmptySpace(Handheld());
+  Node* selected = handheld.SelectedItem();
+  QTest::mousePress(Handheld()->viewport(), Qt::LeftButton, {}, empty);
+  QTest::mouseMove(Handheld()->viewport(), empty + QPoint(1, 0));
+  // Moving on with the button held selects nothing that passes under the pointer.
+  const QPoint over = PointOn(Handheld(), handheld.At("Bookmarks5"));
+  QTest::mouseMove(Handheld()->viewport(), over);
+  QTest::mouseRelease(Handheld()->viewport(), Qt::LeftButton, {}, over);
+  EXPECT_FALSE(dragged);
+  EXPECT_EQ(handheld.SelectedItem(), selected);
+
+  handheld.At("Bookmarks1").SetExpanded(true);
+  const QPoint link = PointOn(Handheld(), handheld.At("key0"));
+  QTest::mousePress(Handheld()->viewport(), Qt::LeftButton, {}, link);
+  QTest::mousePress(Handheld()->viewport(), Qt::RightButton, {}, link);
+  QTest::mouseMove(Handheld()->viewport(), link + QPoint(1, 0));
+  EXPECT_FALSE(dragged);
+  QTest::mouseRelease(Handheld()->viewport(), Qt::RightButton, {}, link);
+  QTest::mouseRelease(Handheld()->viewport(), Qt::LeftButton, {}, link);
+  Handheld()->runDrag = nullptr;
+}
+
+// --- Over a tree during a drag ---------------------------------------------------------------
+
+TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
+  workspace.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
+  Show();
+  Tree& handheld = workspace.handheld;
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    const QMimeData* data = drag.mimeData();
+    ASSERT_TRUE(SendEnter(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks2"))));
+    ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks2"))));
+    EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks2"));
+    EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks2")));
+
+    ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks3"))));
+    EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks3"));
+    EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks3")));
+    EXPECT_FALSE(ShownHighlighted(Handheld(), handheld.At("Bookmarks2")));
+
+    ASSERT_TRUE(SendMove(Handheld(), data, EmptySpace(Handheld())));
+    EXPECT_EQ(handheld.DropHighlight(), nullptr);
+
+    ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks4"))));
+    SendLeave(Handheld());
+  }));
+  // Released elsewhere: the last highlight and the pressed node stay.
+  EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
+  EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks4")));
+  EXPECT_EQ(workspace.dragNode, news);
+  EXPECT_EQ(ViewSelection(Handheld()), nullptr);  // the highlight is not the selection
+}
+
+TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
+  for (int i = 0; i < 30; ++i) {
+    workspace.handheld.Add("Bookmarks3", kRelationshipChild, "more" + std::to_string(i), "More", kImageLink);
+  }
+  workspace.handheld.At("Bookmarks2").SetExpanded(true);
+  workspace.handheld.At("Bookmarks3").SetExpanded(true);
+  Show();
+  QScrollBar* bar = Handheld()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 10);
+  bar->setValue(5);
+  BookmarkTreeView* view = Handheld();
+  const QPointF top = view->ControlTwips(AtControlY(view, 0));
+  const QPointF bottom = view->ControlTwips(AtControlY(view, view->height() - 1));
+  ASSERT_LT(top.y(), 15);
+  ASSERT_GT(bottom.y(), view->HeightInTwips() - 100);
+
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    const QMimeData* data = drag.mimeData();
+    ASSERT_TRUE(SendEnter(view, data, AtControlY(view, view->height() / 2)));
+    ASSERT_TRUE(SendMove(view, data, AtControlY(view, view->height() / 2)));
+    EXPECT_EQ(bar->value(), 5);
+    ASSERT_TRUE(SendMove(view, data, AtControlY(view, 0)));
+    EXPECT_EQ(bar->value(), 4);
+    ASSERT_TRUE(SendMove(view, data, AtControlY(view, 0)));
+    EXPECT_EQ(bar->value(), 3);
+    // Just outside the top margin: no scrolling.
+    ASSERT_TRUE(SendMove(view, data, AtControlY(view, 1)));
+    EXPECT_EQ(bar->value(), 3);
+    ASSERT_TRUE(SendMove(view, data, AtControlY(view, view->height() - 1)));
+    EXPECT_EQ(bar->value(), 4);
+    // The highlight marks what lies under the pointer after the scroll.
+    EXPECT_EQ(workspace.handheld.DropHighlight(), view->HitTest(AtControlY(view, view->height() - 1)));
+  }));
+}
+
+// --- Drops ---------------------------------------------------------------------------------
+
+TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks2")));
+  }));
+  Node* added = handheld.Find("Bookmarks2\\News0705");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Tag(), "http://news.example/");
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).back(), "News");
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
+  EXPECT_EQ(ViewSelection(Handheld()), added);
+  EXPECT_TRUE(Handheld()->isExpanded(Handheld()->TreeModel()->IndexOf(&handheld.At("Bookmarks2"))));
+  EXPECT_EQ(workspace.computer.SelectedItem(), news);  // the source stays
+  EXPECT_EQ(handheld.DropHighlight(), nullptr);
+  EXPECT_EQ(workspace.dragNode, nullptr);
+
+  // The folder now holds ten links: the next one is refused.
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks2")));
+  }));
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text, kFolderFullMessage);
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
+}
+
+TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  const std::string tag = handheld.At("key0").Tag();
+  ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key0"), [&](QDrag& drag) {
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")));
+  }));
+  EXPECT_FALSE(handheld.Contains("key0"));
+  Node* moved = handheld.Find("Bookmarks3\\Link 0");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->Tag(), tag);
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks3")), QStringList{"Link 0"});
+  EXPECT_EQ(ViewSelection(Handheld()), moved);
+}
+
+TEST_F(TreeEvents, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
+  Show();
+  Tree& computer = workspace.computer;
+  ASSERT_TRUE(DragFrom(Handheld(), workspace.handheld.At("key1"), [&](QDrag& drag) {
+    EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), computer.At(Links(5))));
+  }));
+  const std::string path = JoinPath(Links(5), "Link 1.url");
+  ASSERT_TRUE(files::PathExists(path, ""));
+  EXPECT_NE(files::ReadFile(path).find("URL=http://example.com/1\r\n"), std::string::npos);
+  Node* added = computer.Find(path);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(RowTexts(Computer(), computer.At(Links(5))), QStringList{"Link 1"});
+  EXPECT_EQ(ViewSelection(Computer()), added);
+  EXPECT_TRUE(workspace.handheld.Contains("key1"));  // a copy: the handheld link stays
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
+  Show();
+  Tree& computer = workspace.computer;
+  const int count = computer.Count();
+  for (Node* target : {&computer.At(JoinPath(workspace.favoritesPath, "Bookmarks")), news}) {
+    ASSERT_TRUE(DragFrom(Handheld(), workspace.handheld.At("key1"),
+                         [&](QDrag& drag) { EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), *target)); }));
+    EXPECT_EQ(computer.Count(), count);
+    EXPECT_EQ(computer.DropHighlight(), nullptr);
+    EXPECT_EQ(workspace.dragNode, nullptr);
+  }
+  EXPECT_FALSE(files::PathExists(JoinPath(JoinPath(workspace.favoritesPath, "Bookmarks"), "Link 1.url"), ""));
+}
+
+// --- Drags from elsewhere ------------------------------------------------------------------
+
+TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  // Another program offering our type, a file manager's files, and a tree of another window.
+  auto spoofed = std::make_unique<QMimeData>();
+  spoofed->setData(QString::fromLatin1(kNodeMimeType), "computer");
+  auto files = std::make_unique<QMimeData>();
+  files->setUrls({QUrl::fromLocalFile(QString::fromStdString(temp.Path()))});
+  Workspace otherWorkspace;
+  linkstow::testing::BuildHandheldTree(otherWorkspace.computer, {1});
+  BookmarkTreeView otherView;
+  TreeItemModel otherModel(otherWorkspace.computer);
+  otherView.SetTreeModel(&otherModel);
+  BrowseHandlers otherHandlers(otherWorkspace, fakes.seams, TreeSide::Computer, otherView);
+  otherView.AttachHandlers(&otherHandlers, TreeSide::Computer, nullptr);
+  auto otherWindow = std::make_unique<NodeDragData>(&otherView, TreeSide::Computer);
+  // A tree of this window whose payload was changed on the way.
+  auto changed = std::make_unique<NodeDragData>(Computer(), TreeSide::Computer);
+  changed->setData(QString::fromLatin1(kNodeMimeType), "handheld");
+
+  workspace.computer.SetSelectedItem(news);
+  workspace.dragNode = news;
+  handheld.SetDropHighlight(&handheld.At("Bookmarks4"));
+  const int count = handheld.Count();
+  for (const QMimeData* data : std::initializer_list<const QMimeData*>{spoofed.get(), files.get(),
+                                                                       otherWindow.get(), changed.get()}) {
+    const QPoint at = PointOn(Handheld(), handheld.At("Bookmarks2"));
+    EXPECT_FALSE(SendEnter(Handheld(), data, at));
+    EXPECT_FALSE(SendMove(Handheld(), data, at));
+    EXPECT_FALSE(SendDrop(Handheld(), data, at));
+    EXPECT_FALSE(SendDrop(Computer(), data, PointOn(Computer(), workspace.computer.At(Links(2)))));
+  }
+  EXPECT_EQ(handheld.Count(), count);
+  EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
+  EXPECT_EQ(workspace.dragNode, news);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  // The same drag from this window's own tree is taken.
+  NodeDragData own(Computer(), TreeSide::Computer);
+  EXPECT_TRUE(DropOn(Handheld(), &own, handheld.At("Bookmarks2")));
+  EXPECT_EQ(handheld.Count(), count + 1);
+}
+
+// --- Renaming in place ---------------------------------------------------------------------
+
+struct RenameCase {
+  const char* name;
+  const char* key;
+  const char* typed;
+  const char* kept;
+};
+
+class Rename : public TreeEvents, public ::testing::WithParamInterface<RenameCase> {};
+
+TEST_P(Rename, TheHandheldTreeCutsFolderNamesOnly) {
+  const RenameCase& c = GetParam();
+  Show();
+  Node& node = workspace.handheld.At(c.key);
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), node));
+  QTest::keyClick(Handheld(), Qt::Key_F2);
+  auto* editor = Handheld()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QString::fromUtf8(c.typed));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(node.Text(), c.kept);
+  EXPECT_EQ(Handheld()->TreeModel()->IndexOf(&node).data().toString(), QString::fromUtf8(c.kept));
+  EXPECT_EQ(workspace.handheld.SelectedItem(), &node);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Rename,
+    ::testing::Values(RenameCase{"folderOf20", "Bookmarks2", "Twenty characters!!!", "Twenty character"},
+                      RenameCase{"folderOf16", "Bookmarks2", "Sixteen chars ok", "Sixteen chars ok"},
+                      // 17 characters, 23 bytes in UTF-8: the limit counts characters.
+                      RenameCase{"folderUmlauts", "Bookmarks2", "Grüße äöü Bücher!", "Grüße äöü Bücher"},
+                      RenameCase{"linkOf40", "key0", "A link title of forty characters, kept..",
+                                 "A link title of forty characters, kept.."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TreeEvents, AnEditEndedByClickingAnotherNodeIsCutAndTheClickSelects) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  Node& folder = handheld.At("Bookmarks2");
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
+  QTest::keyClick(Handheld(), Qt::Key_F2);
+  auto* editor = Handheld()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QStringLiteral("A name far longer than sixteen"));
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key1")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(folder.Text(), "A name far longe");
+  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));
+  EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
+}
+
+TEST_F(TreeEvents, TheComputerTreeHasNoInPlaceEditing) {
+  Show();
+  QTest::mouseClick(Computer()->viewport(), Qt::LeftButton, {}, PointOn(Computer(), *news));
+  QTest::keyClick(Computer(), Qt::Key_F2);
+  EXPECT_EQ(Computer()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(news->Text(), "News");
+}
+
+// --- While the handheld loader runs ----------------------------------------------------------
+
+TEST_F(TreeEvents, TheHandheldTreeHoldsStillWhileItLoads) {
+  Show();
+  Tree& handheld = workspace.handheld;
+  Node& folder = handheld.At("Bookmarks2");
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
+  QTest::keyClick(Handheld(), Qt::Key_F2);
+  auto* editor = Handheld()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  workspace.loading = true;
+  editor->setText(QStringLiteral("Renamed"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(folder.Text(), "Folder 2");
+
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  fakes.messages.answers.push_back(kAnswerYes);
+  QTest::keyClick(Handheld(), Qt::Key_Delete);
+  EXPECT_TRUE(handheld.Contains("key0"));
+
+  const int count = handheld.Count();
+  ASSERT_TRUE(DragFrom(Computer(), *news,
+                       [&](QDrag& drag) { DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")); }));
+  EXPECT_EQ(handheld.Count(), count);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace linkstow::gui
