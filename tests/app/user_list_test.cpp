@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/registry_file_store.h"
 #include "platform/text.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 
 namespace linkstow {
 namespace {
 
+using test_support::ErrorOf;
 using test_support::TempDir;
 
 // users.dat, byte by byte, little-endian.
@@ -56,18 +57,6 @@ class UsersDat {
  private:
   std::string bytes_;
 };
-
-// Runs `action`, which must raise an Error, and gives its message.
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no error was raised";
-  return {};
-}
 
 class HotSyncUsers : public ::testing::Test {
  protected:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/paths.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 #include "trees/tree.h"
 
@@ -18,17 +18,7 @@
 namespace linkstow {
 namespace {
 
-// Runs `action`, which must raise an Error, and gives its message.
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no error was raised";
-  return {};
-}
+using test_support::ErrorOf;
 
 std::string Shortcut(const std::string& url) {
   return "[Default]\r\nBASEURL=" + url + "\r\n[InternetShortcut]\r\nURL=" + url + "\r\n";

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "platform/error.h"
 #include "platform/files.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -16,19 +16,8 @@
 namespace linkstow {
 namespace {
 
+using test_support::ErrorOf;
 using test_support::TempDir;
-
-// Runs `action`, which must raise an Error, and gives its message.
-template <typename Action>
-std::string ErrorOf(Action action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no error was raised";
-  return {};
-}
 
 TEST(WriteShortcut, WritesExactlyFourLinesWithTheAddressTwice) {
   TempDir dir;
