@@ -79,6 +79,15 @@ pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
   return *std::move(parsed.database);
 }
 
+// Empties the handheld tree. The node of the last mouse press may be one of its nodes, and must
+// not outlive it.
+void ClearHandheldTree(Workspace& workspace) {
+  if (workspace.dragNode != nullptr && &workspace.dragNode->Owner() == &workspace.handheld) {
+    workspace.dragNode = nullptr;
+  }
+  workspace.handheld.Clear();
+}
+
 }  // namespace
 
 pdb::Database ReadDatabaseFile(const std::string& path) { return ParseOrThrow(path, files::ReadFile(path)); }
@@ -88,7 +97,7 @@ void LoadHandheldBookmarks(Workspace& workspace, Seams& seams) {
   const LoadingMark mark(workspace);
   const DatabasePaths paths = ChooseDatabasePaths(workspace);
   Tree& tree = workspace.handheld;
-  tree.Clear();
+  ClearHandheldTree(workspace);
   EnableDatabaseCommands(workspace, false);
 
   if (!files::PathExists(paths.database, "")) {
@@ -108,7 +117,7 @@ void LoadHandheldBookmarks(Workspace& workspace, Seams& seams) {
     AddFolders(tree, db.pageNames);
     AddLinks(tree, db.records, seams.events);
   } catch (...) {
-    tree.Clear();
+    ClearHandheldTree(workspace);
     throw;
   }
   workspace.lastHeader = pdb::EncodeHeader(db.header);

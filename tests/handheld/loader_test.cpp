@@ -194,6 +194,19 @@ TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
   EXPECT_FALSE(workspace.synchronizeEnabled);
 }
 
+TEST_F(Loader, AReloadForgetsAPressedHandheldNodeButNotAComputerOne) {
+  PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
+  LoadHandheldBookmarks(workspace, seams);
+  workspace.dragNode = &workspace.handheld.At(12);
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(workspace.dragNode, nullptr);
+
+  Node& computerRoot = workspace.computer.Add("C", "Favorites", kImageFolder);
+  workspace.dragNode = &computerRoot;
+  LoadHandheldBookmarks(workspace, seams);
+  EXPECT_EQ(workspace.dragNode, &computerRoot);
+}
+
 TEST_F(Loader, AUserNameNeverLeadsOutOfTheHotSyncFolder) {
   // A database beside the HotSync folder that a crafted user name would otherwise reach.
   dir.WriteFile("Other/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "elsewhere", "u")}));
