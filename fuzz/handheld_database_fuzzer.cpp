@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
@@ -17,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/quiet_seams.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -26,28 +26,11 @@ namespace {
 
 using namespace linkstow;
 
-// The window's stand-ins: nothing to show, open or wait for.
-class QuietMessages final : public MessageBoxes {
- public:
-  int Show(std::string_view, MessageButtons, MessageIcon, std::string_view) override { return kAnswerOk; }
-};
-class NoShell final : public Shell {
- public:
-  void Open(const std::string&, int) override {}
-  bool Run(const std::string&, const std::vector<std::string>&) override { return false; }
-};
+// Counts its turns: the loader gives the window one after each link.
 class CountingEvents final : public EventPump {
  public:
   void ProcessPendingEvents() override { ++calls; }
   std::size_t calls = 0;
-};
-class NoClock final : public Clock {
- public:
-  MinuteSecond Now() override { return {}; }
-};
-class NoFileDialog final : public FileDialog {
- public:
-  std::optional<std::string> ChooseOpenFile(const OpenFileRequest&) override { return std::nullopt; }
 };
 
 std::string& DatabaseFile() {
@@ -87,12 +70,9 @@ void CheckParse(std::string_view bytes) {
 
 void CheckLoad(std::string_view bytes) {
   files::WriteFile(DatabaseFile(), bytes);
-  QuietMessages messages;
-  NoShell shell;
+  testing::QuietWindow window;
   CountingEvents events;
-  NoClock clock;
-  NoFileDialog fileDialog;
-  Seams seams{messages, shell, events, clock, fileDialog};
+  Seams seams = window.With(events);
   Workspace workspace;
   workspace.databasePath = DatabaseFile();
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "handheld/pdb_format.h"
 #include "handheld/writer.h"
 #include "platform/files.h"
+#include "support/quiet_seams.h"
 #include "support/temp_dir.h"
 
 namespace linkstow::bench {
@@ -37,19 +37,6 @@ const std::string& DatabaseBytes(std::int64_t records) {
   return found->second;
 }
 
-class QuietMessages final : public MessageBoxes {
- public:
-  int Show(std::string_view, MessageButtons, MessageIcon, std::string_view) override { return kAnswerOk; }
-};
-class NoShell final : public Shell {
- public:
-  void Open(const std::string&, int) override {}
-  bool Run(const std::string&, const std::vector<std::string>&) override { return false; }
-};
-class NoEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override {}
-};
 // Stands in for a window that has something to look at whenever it gets its turn: about as much
 // work as a Qt event loop's pass over an empty queue (BM_PumpWork measures it alone).
 class BusyEvents final : public EventPump {
@@ -66,21 +53,6 @@ class BusyEvents final : public EventPump {
 
  private:
   std::uint64_t state_ = 0;
-};
-class NoClock final : public Clock {
- public:
-  MinuteSecond Now() override { return {}; }
-};
-class NoFileDialog final : public FileDialog {
- public:
-  std::optional<std::string> ChooseOpenFile(const OpenFileRequest&) override { return std::nullopt; }
-};
-
-struct Window {
-  QuietMessages messages;
-  NoShell shell;
-  NoClock clock;
-  NoFileDialog fileDialog;
 };
 
 // A hand-chosen database in a folder of its own.
@@ -130,9 +102,9 @@ void BM_BuildDatabase(benchmark::State& state) {
 template <typename Pump>
 void LoadWith(benchmark::State& state) {
   DatabaseOnDisk db(state.range(0));
-  Window window;
+  testing::QuietWindow window;
   Pump events;
-  Seams seams{window.messages, window.shell, events, window.clock, window.fileDialog};
+  Seams seams = window.With(events);
   Workspace workspace;
   workspace.databasePath = db.path;
   for (auto _ : state) {
@@ -143,7 +115,7 @@ void LoadWith(benchmark::State& state) {
 }
 
 // The whole load: the file read and checked, the companion written, the tree built.
-void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<NoEvents>(state); }
+void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<testing::NoEvents>(state); }
 void BM_LoadHandheldBookmarksBusyWindow(benchmark::State& state) { LoadWith<BusyEvents>(state); }
 
 void BM_PumpWork(benchmark::State& state) {
@@ -157,9 +129,9 @@ void BM_PumpWork(benchmark::State& state) {
 template <bool OnDisk>
 void WriteFull(benchmark::State& state) {
   DatabaseOnDisk db(100);
-  Window window;
-  NoEvents events;
-  Seams seams{window.messages, window.shell, events, window.clock, window.fileDialog};
+  testing::QuietWindow window;
+  testing::NoEvents events;
+  Seams seams = window.With(events);
   Workspace workspace;
   workspace.databasePath = db.path;
   LoadHandheldBookmarks(workspace, seams);
