@@ -13,7 +13,10 @@
 
 #include "app/gui/form1.h"
 #include "app/gui/qt_seams.h"
+#include "handheld/loader.h"
+#include "handheld/pdb_format.h"
 #include "platform/registry_store.h"
+#include "support/temp_dir.h"
 #include "trees/workspace.h"
 
 namespace {
@@ -118,6 +121,51 @@ void BM_ShowWindowThenLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowWindowThenLoad)->Unit(benchmark::kMillisecond);
+
+// The handheld loader lets the window handle its events after every link. These load a
+// database with the window shown, once through Qt's own event processing and once with a pump
+// that does nothing, so the difference is what the events cost.
+class NoEvents final : public linkstow::EventPump {
+ public:
+  void ProcessPendingEvents() override {}
+};
+
+std::string DatabaseOfLinks(int links) {
+  linkstow::pdb::PdbHeader header;
+  header.name = linkstow::pdb::TextField<linkstow::pdb::kNameSize>("Bookmarks");
+  linkstow::pdb::PageNames names;
+  for (std::size_t i = 0; i < names.names.size(); ++i) names.names[i] = "Folder " + std::to_string(i + 1);
+  std::vector<linkstow::pdb::BookmarkRecord> records;
+  for (int i = 0; i < links; ++i) {
+    records.push_back({static_cast<std::uint8_t>(i % linkstow::pdb::kSlotCount), "Link " + std::to_string(i), "",
+                       "https://www.example.com/" + std::string(180, 'p') + std::to_string(i)});
+  }
+  return linkstow::pdb::BuildDatabase(header, names, records);
+}
+
+template <bool QtEvents>
+void LoadHandheldWithWindow(benchmark::State& state) {
+  const linkstow::test_support::TempDir folder;
+  const std::string path = folder.WriteFile("Bookmarks.PDB", DatabaseOfLinks(static_cast<int>(state.range(0))));
+  NoRegistry registry;
+  linkstow::gui::QtSeams qt;
+  NoEvents none;
+  linkstow::Seams seams{qt.seams.messages, qt.seams.shell, QtEvents ? qt.seams.events : none, qt.seams.clock,
+                        qt.seams.fileDialog};
+  linkstow::Workspace workspace;
+  workspace.databasePath = path;
+  linkstow::gui::Form1 form(workspace, registry, seams);
+  ShowAndPaint(form);
+  for (auto _ : state) {
+    linkstow::LoadHandheldBookmarks(workspace, seams);
+    benchmark::DoNotOptimize(workspace.handheld.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_LoadHandheldQtEvents(benchmark::State& state) { LoadHandheldWithWindow<true>(state); }
+void BM_LoadHandheldNoEvents(benchmark::State& state) { LoadHandheldWithWindow<false>(state); }
+BENCHMARK(BM_LoadHandheldNoEvents)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadHandheldQtEvents)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // The window's side of the seams the core reaches it through (platform/ui_seams.h): Qt message
 // boxes, the desktop's opener, processing pending events, the clock and the file-open dialog.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -49,9 +50,15 @@ class QtShell : public Shell {
   Starter starter_;
 };
 
+// Lets the window handle what waits for it. A load asks after every link; handling the queue
+// each time would repaint the tree once per link and cost far more than the load itself, so the
+// queue is handled at most once per frame (16 ms): as often as a person can see or click.
 class QtEventPump : public EventPump {
  public:
   void ProcessPendingEvents() override;
+
+ private:
+  QElapsedTimer sinceLast_;
 };
 
 class QtClock : public Clock {
