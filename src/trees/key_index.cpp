@@ -29,10 +29,11 @@ Node* KeyIndex::Find(std::string_view key) const {
 }
 
 void KeyIndex::Reserve(std::size_t count) {
-  // At most seven eighths full, tombstones included, so every probe meets an empty slot.
-  if ((count + removed_) * 8 < slots_.size() * 7) return;
+  // At most half full, tombstones included: linear probing slows down sharply beyond that for
+  // keys that are missing, which every add looks for first.
+  if ((count + removed_) * 2 <= slots_.size()) return;
   std::size_t capacity = slots_.empty() ? kSmallest : slots_.size();
-  while (count * 8 >= capacity * 7 / 2) capacity *= 2;
+  while (count * 4 > capacity) capacity *= 2;
   Rebuild(capacity);
 }
 
