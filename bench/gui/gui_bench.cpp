@@ -137,8 +137,8 @@ std::string DatabaseOfLinks(int links) {
   for (std::size_t i = 0; i < names.names.size(); ++i) names.names[i] = "Folder " + std::to_string(i + 1);
   std::vector<linkstow::pdb::BookmarkRecord> records;
   for (int i = 0; i < links; ++i) {
-    records.push_back({static_cast<std::uint8_t>(i % linkstow::pdb::kSlotCount), "Link " + std::to_string(i), "",
-                       "https://www.example.com/" + std::string(180, 'p') + std::to_string(i)});
+    records.push_back({static_cast<std::uint8_t>(i % linkstow::pdb::kSlotCount), "Link " + std::to_string(i),
+                       "", "https://www.example.com/" + std::string(180, 'p') + std::to_string(i)});
   }
   return linkstow::pdb::BuildDatabase(header, names, records);
 }
@@ -146,7 +146,8 @@ std::string DatabaseOfLinks(int links) {
 template <bool QtEvents>
 void LoadHandheldWithWindow(benchmark::State& state) {
   const linkstow::test_support::TempDir folder;
-  const std::string path = folder.WriteFile("Bookmarks.PDB", DatabaseOfLinks(static_cast<int>(state.range(0))));
+  const std::string path =
+      folder.WriteFile("Bookmarks.PDB", DatabaseOfLinks(static_cast<int>(state.range(0))));
   NoRegistry registry;
   linkstow::gui::QtSeams qt;
   NoEvents none;

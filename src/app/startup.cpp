@@ -13,7 +13,8 @@
 namespace linkstow {
 namespace {
 
-constexpr const char* kShellFoldersKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const char* kShellFoldersKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kPilotDesktopKey = "Software\\U.S. Robotics\\Pilot Desktop\\Core";
 constexpr const char* kPrcOpenCommandKey = "Software\\CLASSES\\prcFile\\Shell\\open\\command";
 

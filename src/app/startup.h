@@ -22,9 +22,9 @@ void RunStartUp(Workspace& workspace, Registry& registry, Seams& seams,
 
 // The steps that only read, for callers that want the values without the side effects of the
 // whole sequence (creating folders, walking Favorites).
-std::string FindFavoritesPath(Registry& registry);                // step 1
-std::string FindPalmDesktopFolder(Registry& registry);            // step 2
-std::string FindDatabasePath(Registry& registry);                 // step 7
+std::string FindFavoritesPath(Registry& registry);      // step 1
+std::string FindPalmDesktopFolder(Registry& registry);  // step 2
+std::string FindDatabasePath(Registry& registry);       // step 7
 // Step 2's cut of an open command down to the folder that holds the installer.
 std::string PalmDesktopFolderFromCommand(std::string command);
 

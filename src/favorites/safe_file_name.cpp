@@ -18,7 +18,15 @@ bool IsForbidden(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte < 0x20 || byte == 0x7F) return true;
   switch (c) {
-    case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+    case '\\':
+    case '/':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
       return true;
     default:
       return false;
@@ -31,8 +39,8 @@ bool IsDeviceName(std::string_view base) {
   for (const auto name : kPlain) {
     if (lowered == name) return true;
   }
-  return lowered.size() == 4 && (lowered.starts_with("com") || lowered.starts_with("lpt")) && lowered[3] >= '1' &&
-         lowered[3] <= '9';
+  return lowered.size() == 4 && (lowered.starts_with("com") || lowered.starts_with("lpt")) &&
+         lowered[3] >= '1' && lowered[3] <= '9';
 }
 
 }  // namespace

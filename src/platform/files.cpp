@@ -25,8 +25,8 @@ namespace linkstow::files {
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int number) {
-  throw Error(std::string(action) + " \"" + std::string(path) + "\": " + std::strerror(number),
-              "FileSystem", number);
+  throw Error(std::string(action) + " \"" + std::string(path) + "\": " + std::strerror(number), "FileSystem",
+              number);
 }
 
 [[maybe_unused]] std::string Parent(std::string_view path) {  // used by the POSIX branches only
@@ -373,7 +373,8 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
       entry.isFolder = ::stat(JoinPath(folder, name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     }
     entry.hidden = name.front() == '.';
-    entry.system = name.size() == kFolderSettingsFile.size() && text::EqualsIgnoreCase(name, kFolderSettingsFile);
+    entry.system =
+        name.size() == kFolderSettingsFile.size() && text::EqualsIgnoreCase(name, kFolderSettingsFile);
     entry.name = std::move(name);
     entries.push_back(std::move(entry));
   }

@@ -8,7 +8,8 @@ std::string TagField(int n, std::string_view text) {
   for (int i = 0; i < n; ++i) {
     start = (pos == std::string_view::npos && i == 0) ? 0 : pos + 1;
     pos = start <= text.size() ? text.find(kTagSeparator, start) : std::string_view::npos;
-    if (pos == std::string_view::npos) return start < text.size() ? std::string(text.substr(start)) : std::string();
+    if (pos == std::string_view::npos)
+      return start < text.size() ? std::string(text.substr(start)) : std::string();
   }
   return std::string(text.substr(start, pos - start));
 }

@@ -104,7 +104,8 @@ Node& Tree::Add(std::string key, std::string text, int image) {
   return Append(nullptr, std::move(key), std::move(text), image);
 }
 
-Node& Tree::Add(std::string_view relativeKey, int relationship, std::string key, std::string text, int image) {
+Node& Tree::Add(std::string_view relativeKey, int relationship, std::string key, std::string text,
+                int image) {
   if (relationship != kRelationshipChild) {
     throw Error("Invalid relationship " + std::to_string(relationship) + " for the node \"" + key + "\"",
                 kTreeComponent, kInvalidArgument);
@@ -201,9 +202,7 @@ Node& Tree::At(std::string_view key) const {
   return *node;
 }
 
-Node* Tree::Find(std::string_view key) const {
-  return byKey_.Find(key);
-}
+Node* Tree::Find(std::string_view key) const { return byKey_.Find(key); }
 
 void Tree::SetSelectedItem(Node* node) {
   if (selected_ == node) return;

@@ -35,9 +35,9 @@ struct Workspace {
   std::string palmDesktopFolder;
   std::string databasePath;  // a database chosen by hand; empty when none
 
-  Tree computer;  // TreeView1
-  Tree handheld;  // TreeView2
-  UserList users; // Combo1
+  Tree computer;   // TreeView1
+  Tree handheld;   // TreeView2
+  UserList users;  // Combo1
 
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9

@@ -16,7 +16,10 @@ using test_support::RunCompanion;
 
 // users.dat with the class header and the users Ann, Bob and Bob.
 std::string UsersDat() {
-  std::string bytes("\x03\x00\xff\xff\x01\x00\x09\x00" "CUserData", 17);
+  std::string bytes(
+      "\x03\x00\xff\xff\x01\x00\x09\x00"
+      "CUserData",
+      17);
   const auto record = [](const std::string& name) {
     return std::string(4, '\0') + '\0' + static_cast<char>(name.size()) + name;
   };
@@ -30,14 +33,19 @@ class CliSettings : public ::testing::Test {
     GTEST_SKIP() << "the console test runs the companion as a POSIX process";
 #endif
     dir.WriteFile("Palm/users.dat", UsersDat());
-    registry = dir.WriteFile("registry.reg",
-                             "REGEDIT4\n\n"
-                             "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n"
-                             "\"Favorites\"=\"" + dir.Join("Fav") + "\"\n\n"
-                             "[HKEY_CURRENT_USER\\Software\\CLASSES\\prcFile\\Shell\\open\\command]\n"
-                             "@=\"\\\"" + dir.Join("Palm") + kPathSeparator + "Instapp.exe\\\" \\\"%1\\\"\"\n\n"
-                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
-                             "\"LSW-HotSyncID\"=\"Bob\"\n\"LSW-DBPATH\"=\"/x/Bookmarks.pdb\"\n");
+    registry = dir.WriteFile(
+        "registry.reg",
+        "REGEDIT4\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n"
+        "\"Favorites\"=\"" +
+            dir.Join("Fav") +
+            "\"\n\n"
+            "[HKEY_CURRENT_USER\\Software\\CLASSES\\prcFile\\Shell\\open\\command]\n"
+            "@=\"\\\"" +
+            dir.Join("Palm") + kPathSeparator +
+            "Instapp.exe\\\" \\\"%1\\\"\"\n\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
+            "\"LSW-HotSyncID\"=\"Bob\"\n\"LSW-DBPATH\"=\"/x/Bookmarks.pdb\"\n");
   }
 
   test_support::TempDir dir;
@@ -55,8 +63,9 @@ TEST_F(CliSettings, SettingsAreWhatStartUpFinds) {
 }
 
 TEST_F(CliSettings, UsersListsEveryEntryWithTheLastMatchSelected) {
-  for (const std::string& args : {"users --registry " + Quote(registry),
-                                  "users --registry " + Quote(registry) + " " + Quote(dir.Join("Palm/users.dat"))}) {
+  for (const std::string& args :
+       {"users --registry " + Quote(registry),
+        "users --registry " + Quote(registry) + " " + Quote(dir.Join("Palm/users.dat"))}) {
     const auto result = RunCompanion(dir, args);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto json = nlohmann::json::parse(result.out);
@@ -66,7 +75,8 @@ TEST_F(CliSettings, UsersListsEveryEntryWithTheLastMatchSelected) {
 }
 
 TEST_F(CliSettings, FailuresAndUsageErrorsHaveTheirExitCodes) {
-  const auto missing = RunCompanion(dir, "users --registry " + Quote(registry) + " " + Quote(dir.Join("none.dat")));
+  const auto missing =
+      RunCompanion(dir, "users --registry " + Quote(registry) + " " + Quote(dir.Join("none.dat")));
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.err.find(dir.Join("none.dat")), std::string::npos) << missing.err;
   EXPECT_EQ(missing.out, "");

@@ -13,7 +13,6 @@
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
-
 namespace linkstow {
 namespace {
 

@@ -18,7 +18,8 @@ constexpr const char* kShellFolders =
     "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n";
 constexpr const char* kPilotCore = "[HKEY_CURRENT_USER\\Software\\U.S. Robotics\\Pilot Desktop\\Core]\n";
 constexpr const char* kUserOpen = "[HKEY_CURRENT_USER\\Software\\CLASSES\\prcFile\\Shell\\open\\command]\n";
-constexpr const char* kMachineOpen = "[HKEY_LOCAL_MACHINE\\Software\\CLASSES\\prcFile\\Shell\\open\\command]\n";
+constexpr const char* kMachineOpen =
+    "[HKEY_LOCAL_MACHINE\\Software\\CLASSES\\prcFile\\Shell\\open\\command]\n";
 constexpr const char* kSettings = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n";
 
 // A .reg value line; backslashes and quotes escaped as regedit writes them.
@@ -37,7 +38,8 @@ class StartUp : public ::testing::Test {
 
   // A profile with a Favorites folder and a HotSync folder holding an empty users.dat.
   std::unique_ptr<RegistryFileStore> Registry(const std::string& sections) {
-    const std::string file = dir.WriteFile("registry.reg", "Windows Registry Editor Version 5.00\n\n" + sections);
+    const std::string file =
+        dir.WriteFile("registry.reg", "Windows Registry Editor Version 5.00\n\n" + sections);
     return std::make_unique<RegistryFileStore>(file);
   }
 
@@ -63,8 +65,8 @@ TEST_F(StartUp, PathValueIsUsedUnchangedAndTheOpenCommandsAreNotRead) {
 }
 
 TEST_F(StartUp, OpenCommandOfTheUserComesBeforeTheMachines) {
-  auto registry = Registry(std::string(kUserOpen) + Value("", "\"C:\\Palm\\Instapp.exe\" \"%1\"") + kMachineOpen +
-                           Value("", "\"D:\\Machine\\Instapp.exe\" \"%1\""));
+  auto registry = Registry(std::string(kUserOpen) + Value("", "\"C:\\Palm\\Instapp.exe\" \"%1\"") +
+                           kMachineOpen + Value("", "\"D:\\Machine\\Instapp.exe\" \"%1\""));
   EXPECT_EQ(FindPalmDesktopFolder(*registry), "C:\\Palm");
 }
 
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenCommands,
                          ::testing::Values(CommandCase{"\"C:\\Palm\\Instapp.exe\" \"%1\"", "C:\\Palm"},
                                            CommandCase{"C:\\Palm\\Instapp.exe %1", "C:\\Palm"},
                                            // Other letter case: no cut, only the quote goes.
-                                           CommandCase{"\"C:\\Palm\\INSTAPP.exe\" \"%1\"", "C:\\Palm\\INSTAPP.exe\" \"%1\""},
+                                           CommandCase{"\"C:\\Palm\\INSTAPP.exe\" \"%1\"",
+                                                       "C:\\Palm\\INSTAPP.exe\" \"%1\""},
                                            CommandCase{"C:\\Palm", "C:\\Palm"},
                                            CommandCase{"Instapp.exe", ""}, CommandCase{"", ""}));
 

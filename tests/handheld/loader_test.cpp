@@ -210,12 +210,14 @@ TEST_F(Loader, AReloadForgetsAPressedHandheldNodeButNotAComputerOne) {
 TEST_F(Loader, AUserNameNeverLeadsOutOfTheHotSyncFolder) {
   // A database beside the HotSync folder that a crafted user name would otherwise reach.
   dir.WriteFile("Other/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "elsewhere", "u")}));
-  for (const std::string& name : {std::string("..") + kPathSeparator + ".." + kPathSeparator + "Other",
-                                 std::string("../../Other"), std::string("..\\..\\Other"), std::string("..")}) {
+  for (const std::string& name :
+       {std::string("..") + kPathSeparator + ".." + kPathSeparator + "Other", std::string("../../Other"),
+        std::string("..\\..\\Other"), std::string("..")}) {
     workspace.users.text = name;
     const std::string database = ChooseDatabasePaths(workspace).database;
     EXPECT_EQ(database.rfind(workspace.palmDesktopFolder + kPathSeparator, 0), 0U) << database;
-    EXPECT_EQ(database.find(std::string(1, kPathSeparator) + ".." + kPathSeparator), std::string::npos) << database;
+    EXPECT_EQ(database.find(std::string(1, kPathSeparator) + ".." + kPathSeparator), std::string::npos)
+        << database;
     LoadHandheldBookmarks(workspace, seams);
     EXPECT_EQ(workspace.handheld.Count(), 0) << name;
   }

@@ -36,8 +36,7 @@ TEST_P(PathPieces, FileNameAndExtension) {
 INSTANTIATE_TEST_SUITE_P(Cases, PathPieces,
                          ::testing::Values(PieceCase{"C:\\Favorites\\Links 01", "Links 01", ""},
                                            PieceCase{"Search Page.url", "", "Search Page"},
-                                           PieceCase{"readme", "", ""},
-                                           PieceCase{"a.b.url", "", "a.b"},
+                                           PieceCase{"readme", "", ""}, PieceCase{"a.b.url", "", "a.b"},
                                            PieceCase{".hidden", "", ""},
                                            PieceCase{"C:\\Favorites\\", "", ""}));
 

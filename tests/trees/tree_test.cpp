@@ -130,7 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, TagFieldCases,
                                            TagCase{"u\x01x", 1, "u"}, TagCase{"u\x01x", 2, "x"},
                                            TagCase{"u\x01x", 3, "x"}, TagCase{"u\x01", 2, ""},
                                            TagCase{"", 1, ""}, TagCase{"\x01x", 1, ""},
-                                           TagCase{"a\x01\x01" "c", 2, ""}, TagCase{"a\x01\x01" "c", 3, "c"}));
+                                           TagCase{"a\x01\x01"
+                                                   "c",
+                                                   2, ""},
+                                           TagCase{"a\x01\x01"
+                                                   "c",
+                                                   3, "c"}));
 
 }  // namespace
 }  // namespace linkstow

@@ -11,9 +11,10 @@ void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFi
 }
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
-               "Favorites folder and a Palm OS handheld's bookmark database.",
-               "linkstow-cli"};
+  CLI::App app{
+      "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
+      "Favorites folder and a Palm OS handheld's bookmark database.",
+      "linkstow-cli"};
   app.set_version_flag("--version", "linkstow-cli 1.3");
   app.require_subcommand(1);
   Cli cli{out, err};
@@ -33,7 +34,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     out << app.version() << "\n";
     return kExitOk;
   } catch (const CLI::ParseError& e) {
-    err << "linkstow-cli: " << e.what() << "\n" << "Run with --help for more information.\n";
+    err << "linkstow-cli: " << e.what() << "\n"
+        << "Run with --help for more information.\n";
     return kExitUsage;
   } catch (const Error& e) {
     err << "linkstow-cli: " << e.what() << "\n";

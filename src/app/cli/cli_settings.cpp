@@ -54,7 +54,8 @@ void AddSettingsCommands(CLI::App& app, Cli& cli) {
   settings->callback([&cli, settingsOptions] { PrintSettings(cli, *settingsOptions); });
 
   auto usersOptions = std::make_shared<UsersOptions>();
-  auto* users = app.add_subcommand("users", "Print the HotSync users as the \"User:\" box holds them, as JSON");
+  auto* users =
+      app.add_subcommand("users", "Print the HotSync users as the \"User:\" box holds them, as JSON");
   AddRegistryOption(*users, usersOptions->registryFile);
   users->add_option("USERS_DAT", usersOptions->usersFile,
                     "The user file (default: the HotSync desktop folder's users.dat)");

@@ -38,9 +38,11 @@ void MakeFavorites(const std::string& favorites) {
   WriteShortcut(favorites, "Search Page", "https://search.example.org/");
   WriteShortcut(favorites, "Linkstow Help", "https://linkstow.example.org/support");
   const std::vector<Folder> folders = {
-      {"News", {{"Morning Paper", "https://news.example.com/"}, {"Tech Daily", "https://tech.example.net/daily"}}},
+      {"News",
+       {{"Morning Paper", "https://news.example.com/"}, {"Tech Daily", "https://tech.example.net/daily"}}},
       {"Reference",
-       {{"Dictionary", "https://dictionary.example.org/"}, {"Encyclop\u00E6dia", "https://wiki.example.org/"}}},
+       {{"Dictionary", "https://dictionary.example.org/"},
+        {"Encyclop\u00E6dia", "https://wiki.example.org/"}}},
       {"Travel", {{"Timetables", "https://trains.example.com/timetable"}}},
   };
   for (const auto& folder : folders) {
@@ -72,8 +74,8 @@ std::string MakeDatabase() {
   header.creator = pdb::TextField<pdb::kFourCharacterSize>("LSWD");
 
   pdb::PageNames names;
-  const std::vector<std::string> folderNames = {"Daily", "News", "Weather", "Travel", "Reference",
-                                                "Shopping", "Tech", "Sports", "Music", "Misc"};
+  const std::vector<std::string> folderNames = {"Daily",    "News", "Weather", "Travel", "Reference",
+                                                "Shopping", "Tech", "Sports",  "Music",  "Misc"};
   for (std::size_t i = 0; i < names.names.size(); ++i) names.names[i] = folderNames[i];
 
   const std::vector<pdb::BookmarkRecord> records = {
@@ -119,11 +121,16 @@ void MakeSettings(const std::string& settingsFile, const std::string& favorites,
   const std::string settings =
       "Windows Registry Editor Version 5.00\r\n\r\n"
       "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\r\n"
-      "\"Favorites\"=" + Quoted(favorites) + "\r\n\r\n"
+      "\"Favorites\"=" +
+      Quoted(favorites) +
+      "\r\n\r\n"
       "[HKEY_CURRENT_USER\\Software\\U.S. Robotics\\Pilot Desktop\\Core]\r\n"
-      "\"Path\"=" + Quoted(hotSync) + "\r\n\r\n"
+      "\"Path\"=" +
+      Quoted(hotSync) +
+      "\r\n\r\n"
       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
-      "\"LSW-HotSyncID\"=" + Quoted(kUsers.front()) + "\r\n";
+      "\"LSW-HotSyncID\"=" +
+      Quoted(kUsers.front()) + "\r\n";
   files::WriteFile(settingsFile, settings);
 }
 

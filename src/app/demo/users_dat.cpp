@@ -14,7 +14,8 @@ void PutWord(std::string& out, std::uint16_t word) {
 }
 
 void PutShortText(std::string& out, std::string_view text) {
-  if (text.size() > 255) throw Error("A users.dat text is longer than 255 bytes: \"" + std::string(text) + "\"");
+  if (text.size() > 255)
+    throw Error("A users.dat text is longer than 255 bytes: \"" + std::string(text) + "\"");
   out += static_cast<char>(text.size());
   out += text;
 }
