@@ -1,5 +1,6 @@
 #include "trees/key_index.h"
 
+#include <cstddef>
 #include <functional>
 
 namespace linkstow {
@@ -10,6 +11,10 @@ constexpr std::size_t kSmallest = 16;
 
 std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
+Node* const kRemoved = reinterpret_cast<Node*>(alignof(std::max_align_t));
+
+bool Live(const Node* node) { return node != nullptr && node != kRemoved; }
+
 }  // namespace
 
 // The slot holding `key`, or kNotFound.
@@ -18,8 +23,8 @@ std::size_t KeyIndex::SlotOf(std::string_view key, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
-    if (slot.node == nullptr && !slot.removed) return kNotFound;
-    if (slot.node != nullptr && slot.hash == hash && slot.key == key) return i;
+    if (slot.node == nullptr) return kNotFound;
+    if (slot.node != kRemoved && slot.hash == hash && KeyOf(*slot.node) == key) return i;
   }
 }
 
@@ -37,21 +42,21 @@ void KeyIndex::Reserve(std::size_t count) {
   Rebuild(capacity);
 }
 
-void KeyIndex::Insert(std::string_view key, Node* node) {
+void KeyIndex::Insert(Node* node) {
   Reserve(used_ + 1);
-  const std::size_t hash = HashOf(key);
+  const std::size_t hash = HashOf(KeyOf(*node));
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
-  while (slots_[i].node != nullptr) i = (i + 1) & mask;
-  if (slots_[i].removed) --removed_;
-  slots_[i] = {key, node, hash, false};
+  while (Live(slots_[i].node)) i = (i + 1) & mask;
+  if (slots_[i].node == kRemoved) --removed_;
+  slots_[i] = {node, hash};
   ++used_;
 }
 
 void KeyIndex::Erase(std::string_view key) {
   const std::size_t i = SlotOf(key, HashOf(key));
   if (i == kNotFound) return;
-  slots_[i] = {{}, nullptr, 0, true};
+  slots_[i] = {kRemoved, 0};
   --used_;
   ++removed_;
 }
@@ -68,7 +73,7 @@ void KeyIndex::Rebuild(std::size_t capacity) {
   removed_ = 0;
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.node == nullptr) continue;
+    if (!Live(slot.node)) continue;
     std::size_t i = slot.hash & mask;
     while (slots_[i].node != nullptr) i = (i + 1) & mask;
     slots_[i] = slot;

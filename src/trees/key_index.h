@@ -12,24 +12,27 @@ namespace linkstow {
 
 class Node;
 
+// The index reads a node's key through this, so its slots need not hold the key themselves.
+std::string_view KeyOf(const Node& node);
+
 class KeyIndex {
  public:
   // Null when no entry has that key.
   [[nodiscard]] Node* Find(std::string_view key) const;
   [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
-  // The key must not be in the index yet; it must stay alive (it is the node's own) until erased.
-  void Insert(std::string_view key, Node* node);
+  // The node's key must not be in the index yet.
+  void Insert(Node* node);
   void Erase(std::string_view key);
   void Clear();
   // Room for `count` entries without growing, so an insert that follows cannot fail halfway.
   void Reserve(std::size_t count);
 
  private:
+  // Sixteen bytes, four to a cache line: a lookup of a missing key, which every add makes,
+  // reads one or two lines and no key at all unless a whole 64-bit hash matches.
   struct Slot {
-    std::string_view key;
-    Node* node = nullptr;  // null: empty, or a removed entry when `removed`
+    Node* node = nullptr;  // null: empty; kRemoved: a removed entry
     std::size_t hash = 0;
-    bool removed = false;
   };
 
   [[nodiscard]] std::size_t SlotOf(std::string_view key, std::size_t hash) const;

@@ -27,6 +27,8 @@ void ReserveOneMore(std::vector<T>& elements) {
 
 }  // namespace
 
+std::string_view KeyOf(const Node& node) { return node.Key(); }
+
 Node* Node::Next() const {
   const auto& siblings = parent_ != nullptr ? parent_->children_ : tree_->roots_;
   const auto next = static_cast<std::size_t>(row_) + 1;
@@ -134,7 +136,7 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
   node->parent_ = parent;
   node->row_ = row;
   node->index_ = static_cast<int>(nodes_.size()) + 1;
-  byKey_.Insert(node->key_, node);
+  byKey_.Insert(node);
   siblings.push_back(node);
   nodes_.push_back(node);
 

@@ -2,41 +2,44 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <random>
+#include <set>
 #include <string>
+
+#include "trees/tree.h"
 
 namespace linkstow {
 namespace {
 
-// Random inserts and erases against a plain map: growth, tombstones and reuse of removed slots
-// must never lose or invent a key.
-TEST(KeyIndex, AgreesWithAPlainMapThroughInsertsAndErases) {
-  KeyIndex index;
-  std::map<std::string, std::unique_ptr<std::string>> reference;  // the keys' stable storage
+// Random adds and removals against a plain set: the index's growth, its tombstones and the
+// reuse of removed slots must never lose or invent a key.
+TEST(KeyIndex, AgreesWithAPlainSetThroughAddsAndRemovals) {
+  Tree tree;
+  tree.Add("root", "Root", kImageFolder);
+  std::set<std::string> reference{"root"};
   std::mt19937 random(20261221);
-  auto* const marker = reinterpret_cast<Node*>(0x10);
   for (int step = 0; step < 20000; ++step) {
     const std::string key = "k" + std::to_string(random() % 700);
-    const auto found = reference.find(key);
-    if (found == reference.end()) {
-      auto owned = std::make_unique<std::string>(key);
-      index.Insert(*owned, marker);
-      reference.emplace(key, std::move(owned));
+    if (!reference.contains(key)) {
+      tree.Add("root", kRelationshipChild, key, key, kImageLink);
+      reference.insert(key);
     } else if (random() % 2 == 0) {
-      index.Erase(*found->second);
-      reference.erase(found);
+      tree.Remove(tree.At(key).Index());
+      reference.erase(key);
     }
     if (step % 97 == 0) {
       for (int k = 0; k < 700; ++k) {
         const std::string probe = "k" + std::to_string(k);
-        ASSERT_EQ(index.Contains(probe), reference.contains(probe)) << probe << " at step " << step;
+        const Node* found = tree.Find(probe);
+        ASSERT_EQ(found != nullptr, reference.contains(probe)) << probe << " at step " << step;
+        if (found != nullptr) {
+          ASSERT_EQ(found->Key(), probe);
+        }
       }
     }
   }
-  index.Clear();
-  EXPECT_FALSE(index.Contains("k1"));
+  tree.Clear();
+  EXPECT_FALSE(tree.Contains("root"));
 }
 
 }  // namespace
