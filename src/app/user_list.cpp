@@ -73,7 +73,9 @@ std::string ReadUserRecord(ByteCursor& cursor) {
   return text::FromWindows1252(cursor.Bytes(cursor.Byte()));
 }
 
-std::vector<std::string> ParseUsers(std::string_view bytes, const std::string& path) {
+}  // namespace
+
+std::vector<std::string> ParseHotSyncUsers(std::string_view bytes, const std::string& path) {
   ByteCursor cursor(bytes);
   cursor.Word();
   if (cursor.Word() == kNewClassTag) {
@@ -98,6 +100,8 @@ std::vector<std::string> ParseUsers(std::string_view bytes, const std::string& p
   }
   return users;
 }
+
+namespace {
 
 std::string ReadUsersFile(std::string_view palmDesktopFolder, const std::string& path) {
   // An empty desktop folder leaves the file at the top of the file system.
@@ -136,11 +140,11 @@ void FillUserList(Registry& registry, const std::vector<std::string>& found, Use
 
 void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, UserList& users) {
   const std::string path = JoinPath(palmDesktopFolder, kUsersFileName);
-  FillUserList(registry, ParseUsers(ReadUsersFile(palmDesktopFolder, path), path), users);
+  FillUserList(registry, ParseHotSyncUsers(ReadUsersFile(palmDesktopFolder, path), path), users);
 }
 
 void LoadHotSyncUsersFromFile(Registry& registry, const std::string& usersFile, UserList& users) {
-  FillUserList(registry, ParseUsers(files::ReadFile(usersFile), usersFile), users);
+  FillUserList(registry, ParseHotSyncUsers(files::ReadFile(usersFile), usersFile), users);
 }
 
 }  // namespace linkstow
