@@ -256,6 +256,14 @@ void ReplaceFile(std::string_view source, std::string_view destination) {
   FailWindows("Cannot replace", destination, error, hint);
 }
 
+bool ExistsExactly(std::string_view path) {
+  try {
+    return GetFileAttributesA(NativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  } catch (const Error&) {
+    return false;  // a path Windows-1252 cannot hold names nothing there
+  }
+}
+
 void RemoveFile(std::string_view path) {
   if (!DeleteFileA(NativePath(path).c_str())) FailWindows("Cannot delete", path, GetLastError());
 }
@@ -404,8 +412,15 @@ void ReplaceFile(std::string_view source, std::string_view destination) {
   }
 }
 
+// Exactly the file named: where two names differ only in letter case they are two files here,
+// each perhaps another link's, so a missing one is never looked for in other letter case.
 void RemoveFile(std::string_view path) {
-  if (::unlink(ResolveExisting(path).c_str()) != 0) Fail("Cannot delete", path, errno);
+  if (::unlink(std::string(path).c_str()) != 0) Fail("Cannot delete", path, errno);
+}
+
+bool ExistsExactly(std::string_view path) {
+  struct stat info {};
+  return ::lstat(std::string(path).c_str(), &info) == 0;
 }
 
 void CreateFolder(std::string_view path) {

@@ -37,7 +37,11 @@ void ReplaceFile(std::string_view source, std::string_view destination);
 // Writes a new file beside `path` and replaces `path` with it (the two calls above).
 void WriteFileAtomically(std::string_view path, std::string_view bytes);
 
+// Removes exactly the file named (where names differ in letter case, never another one).
 void RemoveFile(std::string_view path);
+// Whether anything exists at exactly this path, as the file system names it (no matching of
+// other letter case where the file system minds case).
+bool ExistsExactly(std::string_view path);
 void CreateFolder(std::string_view path);
 bool IsFolder(std::string_view path);
 

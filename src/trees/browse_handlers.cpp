@@ -54,7 +54,7 @@ void BrowseHandlers::DeleteComputerLink(Node& node) {
   try {
     files::RemoveFile(path);
   } catch (const Error& error) {
-    if (files::PathExists(path, "")) {
+    if (files::ExistsExactly(path)) {
       seams_.messages.Show(
           "The shortcut file \"" + path + "\" could not be deleted." + kLineEnd + error.what(),
           MessageButtons::Ok, MessageIcon::Exclamation);

@@ -70,6 +70,15 @@ TEST(ResolveExisting, PrefersTheExactSpellingWhenBothExist) {
   EXPECT_EQ(ReadFile(exact), "lower");
 }
 
+TEST(RemoveFile, NeverTakesAFileOfAnotherLetterCase) {
+  TempDir dir;
+  const std::string other = dir.WriteFile("news.url", "another link's file");
+  EXPECT_THROW(RemoveFile(dir.Join("News.url")), Error);
+  EXPECT_EQ(ReadFile(other), "another link's file");
+  EXPECT_FALSE(ExistsExactly(dir.Join("News.url")));
+  EXPECT_TRUE(ExistsExactly(other));
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndKeepsItsPermissionBits) {
   TempDir dir;
   const std::string path = dir.WriteFile("Bookmarks.PDB", "old");

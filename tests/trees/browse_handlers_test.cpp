@@ -351,6 +351,26 @@ TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
   EXPECT_FALSE(workspace.computer.Contains(path));
 }
 
+#ifndef _WIN32
+// Where names mind letter case, news.url is another link's file, not the one that is gone.
+TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
+  Node& link =
+      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  Node& other =
+      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "news", "http://other.example/");
+  const std::string otherPath = other.Key();
+  std::filesystem::remove(link.Key());
+  const std::string path = link.Key();
+  link.SetSelected(true);
+  fakes.messages.answers = {kAnswerYes};
+  handlers.KeyDown(kKeyDelete, 0);
+  EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
+  EXPECT_FALSE(workspace.computer.Contains(path));
+  EXPECT_TRUE(workspace.computer.Contains(otherPath));
+  EXPECT_TRUE(std::filesystem::exists(otherPath));
+}
+#endif
+
 TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
   if (!testing::ReadOnlyFoldersRefuseChanges()) GTEST_SKIP() << "a read-only folder does not stop us here";
   const std::string folder = testing::LinksFolder(workspace, 2);
