@@ -6,25 +6,11 @@
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "trees/drop_end.h"
 #include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
-
-// However a drop ends, the drag is over: no drop target stays marked, no pressed node is kept.
-class DropEnd {
- public:
-  explicit DropEnd(Workspace& workspace) : workspace_(workspace) {}
-  DropEnd(const DropEnd&) = delete;
-  DropEnd& operator=(const DropEnd&) = delete;
-  ~DropEnd() {
-    workspace_.computer.SetDropHighlight(nullptr);
-    workspace_.dragNode = nullptr;
-  }
-
- private:
-  Workspace& workspace_;
-};
 
 // The "Bookmarks" folder only holds "Links 01" to "Links 10"; those take drops, it does not.
 bool IsBookmarksContainer(const Workspace& workspace, const Node& folder) {
@@ -74,7 +60,7 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
 }  // namespace
 
 void ComputerTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
-  const DropEnd end(workspace);
+  const DropEnd end(workspace, workspace.computer);
   Node* target = workspace.computer.DropHighlight();
   // While the handheld loader runs, the window handles events in the middle of a load.
   if (target == nullptr || workspace.loading) return;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "trees/drop_end.h"
 #include "trees/unique_key.h"
 
 namespace linkstow {
@@ -10,20 +11,6 @@ namespace {
 
 // Handheld keys are identifiers, not paths: their separator is always a backslash.
 constexpr char kKeySeparator = '\\';
-
-class DropEnd {
- public:
-  explicit DropEnd(Workspace& workspace) : workspace_(workspace) {}
-  DropEnd(const DropEnd&) = delete;
-  DropEnd& operator=(const DropEnd&) = delete;
-  ~DropEnd() {
-    workspace_.handheld.SetDropHighlight(nullptr);
-    workspace_.dragNode = nullptr;
-  }
-
- private:
-  Workspace& workspace_;
-};
 
 // "nnss": the minute and the second, two digits each.
 std::string ClockDigits(Clock& clock) {
@@ -67,7 +54,7 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, Node& link) {
 }  // namespace
 
 void HandheldTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
-  const DropEnd end(workspace);
+  const DropEnd end(workspace, workspace.handheld);
   Tree& handheld = workspace.handheld;
   Node* target = handheld.DropHighlight();
   // While the loader runs, the window handles events in the middle of a load.

@@ -26,13 +26,6 @@
 namespace linkstow::gui {
 namespace {
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(TwipsToPixelsRect(left, top, width, height));
-  return widget;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                     int height) {
   auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, height);

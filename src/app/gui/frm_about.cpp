@@ -20,13 +20,6 @@
 namespace linkstow::gui {
 namespace {
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(TwipsToPixelsRect(left, top, width, height));
-  return widget;
-}
-
 QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* label = Place(new QLabel(parent), name, left, top, width, height);
   // Texts from the settings are shown as they are, never taken for markup.

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace linkstow::gui {
 
@@ -27,6 +28,14 @@ inline QSize TwipsToPixelsSize(int width, int height) {
 }
 inline QRect TwipsToPixelsRect(int left, int top, int width, int height) {
   return {TwipsToPixels(left, top), TwipsToPixelsSize(width, height)};
+}
+
+// Names a control and puts it at its place and size, given in twips.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(TwipsToPixelsRect(left, top, width, height));
+  return widget;
 }
 
 }  // namespace linkstow::gui
