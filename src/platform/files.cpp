@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/error.h"
 #include "platform/files_failure.h"
@@ -40,8 +41,22 @@ void WriteFile(std::string_view path, std::string_view bytes) { Write(path, byte
 
 void WriteFileDurably(std::string_view path, std::string_view bytes) { Write(path, bytes, true); }
 
+namespace {
+
+// A name beside `path` that nothing uses yet, as long as ".new": a file of the user's that
+// happens to be named so is never written over, and a name that fits with ".new" fits with it.
+std::string FreeTemporaryName(std::string_view path) {
+  std::string candidate = std::string(path) + ".new";
+  for (int n = 1; n < 100 && ExistsExactly(candidate); ++n) {
+    candidate = std::string(path) + ".n" + (n < 10 ? "0" : "") + std::to_string(n);
+  }
+  return candidate;
+}
+
+}  // namespace
+
 void WriteFileAtomically(std::string_view path, std::string_view bytes) {
-  const std::string temporary = std::string(path) + ".new";
+  const std::string temporary = FreeTemporaryName(path);
   WriteFileDurably(temporary, bytes);
   try {
     ReplaceFile(temporary, path);

@@ -79,6 +79,16 @@ TEST(RemoveFile, NeverTakesAFileOfAnotherLetterCase) {
   EXPECT_TRUE(ExistsExactly(other));
 }
 
+TEST(WriteFileAtomically, NeverWritesOverAFileNamedLikeItsTemporaryCopy) {
+  TempDir dir;
+  const std::string mine = dir.WriteFile("News.url.new", "the user's own file");
+  const std::string target = dir.Join("News.url");
+  WriteFileAtomically(target, "new contents");
+  EXPECT_EQ(ReadFile(target), "new contents");
+  EXPECT_EQ(ReadFile(mine), "the user's own file");
+  EXPECT_FALSE(ExistsExactly(dir.Join("News.url.n01")));
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndKeepsItsPermissionBits) {
   TempDir dir;
   const std::string path = dir.WriteFile("Bookmarks.PDB", "old");

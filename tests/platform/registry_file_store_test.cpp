@@ -185,7 +185,11 @@ TEST_F(RegistryFile, MalformedFileRaisesAnErrorAndIsLeftAlone) {
 TEST_F(RegistryFile, FailedWriteLeavesTheOldFileWhole) {
   const std::string before = "REGEDIT4\n\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\n\"LSW-HotSyncID\"=\"Old\"\n";
   files::WriteFile(file, before);
-  std::filesystem::create_directory(file + ".new");  // where the new file would be written
+  // Folders take every name the new file could be written under, so it cannot be written.
+  std::filesystem::create_directory(file + ".new");
+  for (int n = 1; n < 100; ++n) {
+    std::filesystem::create_directory(file + ".n" + (n < 10 ? "0" : "") + std::to_string(n));
+  }
   RegistryFileStore store(file);
   try {
     WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "New");
