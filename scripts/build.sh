@@ -4,5 +4,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKSTOW_WERROR=ON "$@" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKSTOW_WERROR=ON \
+  -DLINKSTOW_GUI=ON -DLINKSTOW_TESTS=ON -DLINKSTOW_BENCH=ON "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"
