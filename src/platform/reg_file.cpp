@@ -274,7 +274,9 @@ class Parser {
       auto end = decoded.find('\n', start);
       if (end == std::string_view::npos) end = decoded.size();
       std::string_view line = decoded.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      // Every carriage return at the end goes with the line end: a stray one left in the line
+      // would be read as part of the line end once the file is written back.
+      while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       lines.push_back(line);
       start = end + 1;
     }

@@ -254,6 +254,16 @@ TEST(RegFileSerialize, AnUnchangedFileComesOutByteForByte) {
   }
 }
 
+// Stray carriage returns before a line end (a file converted to CR LF twice) go with the line
+// end, so a file written back reads back to itself.
+TEST(RegFileSerialize, StrayCarriageReturnsDoNotShiftOnEveryRewrite) {
+  for (const std::string& file : {std::string("REGEDIT4\n; note\r\r\n[HKLM\\A]\r\r\n\"v\"=\"x\"\r\r"),
+                                  std::string("REGEDIT4\r\r\n;H[K\0\0\r\r", 19)}) {
+    const std::string once = Serialize(Parse(file, kFile));
+    EXPECT_EQ(Serialize(Parse(once, kFile)), once);
+  }
+}
+
 // Values written anew: a REG_SZ with exactly one terminating zero as a quoted text; anything else
 // as hex, texts as UTF-16LE in a "Version 5.00" file and as bytes in a REGEDIT4 one, long data
 // wrapped as regedit wraps it. Each reads back as it was.
