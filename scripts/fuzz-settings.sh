@@ -12,13 +12,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-30}
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 
-cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$sanitizers" \
-  -DLINKSTOW_FUZZ=ON -DLINKSTOW_GUI=OFF -DLINKSTOW_TESTS=OFF -DLINKSTOW_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_settings_files
+# shellcheck source=scripts/fuzz-build.sh
+source "$root/scripts/fuzz-build.sh"
+fuzz_build "$build" fuzz_settings_files
 
 corpus=$build/fuzz/settings-corpus
 seeds=$build/fuzz/settings-seeds

@@ -61,12 +61,22 @@ std::string DefaultFavoritesPath() {
   return JoinPath(home, "Favorites");
 }
 
-std::string FindFavoritesPath(Registry& registry) {
-  std::string path = Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
-  // Keys of the computer tree are built by appending a separator, so one at the end would double.
-  if (path.size() > 1 && path.back() == kPathSeparator) path.pop_back();
-  return path.empty() ? DefaultFavoritesPath() : path;
+namespace {
+
+std::string ReadFavoritesValue(Registry& registry) {
+  return Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
 }
+
+// The registry's Favorites value as the folder to use.
+std::string FavoritesPathFrom(std::string value) {
+  // Keys of the computer tree are built by appending a separator, so one at the end would double.
+  if (value.size() > 1 && value.back() == kPathSeparator) value.pop_back();
+  return value.empty() ? DefaultFavoritesPath() : value;
+}
+
+}  // namespace
+
+std::string FindFavoritesPath(Registry& registry) { return FavoritesPathFrom(ReadFavoritesValue(registry)); }
 
 std::string PalmDesktopFolderFromCommand(std::string command) {
   const auto installer = command.find("Instapp");
@@ -92,8 +102,8 @@ std::string FindDatabasePath(Registry& registry) {
 
 void RunStartUp(Workspace& workspace, Registry& registry, Seams& seams, StartUpThrough through) {
   // 1, 2: where the Favorites and the HotSync desktop software are.
-  const std::string registryFavorites = Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
-  workspace.favoritesPath = FindFavoritesPath(registry);
+  const std::string registryFavorites = ReadFavoritesValue(registry);
+  workspace.favoritesPath = FavoritesPathFrom(registryFavorites);
   workspace.palmDesktopFolder = FindPalmDesktopFolder(registry);
 
   // 3: the "User:" box.

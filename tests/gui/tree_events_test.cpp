@@ -70,6 +70,13 @@ class TreeEvents : public ::testing::Test {
   }
   std::string Links(int i) const { return linkstow::testing::LinksFolder(workspace, i); }
 
+  // Clicks a handheld node and opens its in-place editor with F2; null when none opened.
+  QLineEdit* EditHandheld(const Node& node) const {
+    QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), node));
+    QTest::keyClick(Handheld(), Qt::Key_F2);
+    return Handheld()->findChild<QLineEdit*>();
+  }
+
   // The middle of `node`'s row, in the viewport's coordinates, scrolled into view first.
   static QPoint PointOn(BookmarkTreeView* view, const Node& node) {
     const QModelIndex index = view->TreeModel()->IndexOf(&node);
@@ -541,9 +548,7 @@ TEST_P(Rename, TheHandheldTreeCutsFolderNamesOnly) {
   const RenameCase& c = GetParam();
   Show();
   Node& node = workspace.handheld.At(c.key);
-  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), node));
-  QTest::keyClick(Handheld(), Qt::Key_F2);
-  auto* editor = Handheld()->findChild<QLineEdit*>();
+  auto* editor = EditHandheld(node);
   ASSERT_NE(editor, nullptr);
   editor->setText(QString::fromUtf8(c.typed));
   QTest::keyClick(editor, Qt::Key_Return);
@@ -567,9 +572,7 @@ TEST_F(TreeEvents, AnEditEndedByClickingAnotherNodeIsCutAndTheClickSelects) {
   Show();
   Tree& handheld = workspace.handheld;
   Node& folder = handheld.At("Bookmarks2");
-  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
-  QTest::keyClick(Handheld(), Qt::Key_F2);
-  auto* editor = Handheld()->findChild<QLineEdit*>();
+  auto* editor = EditHandheld(folder);
   ASSERT_NE(editor, nullptr);
   editor->setText(QStringLiteral("A name far longer than sixteen"));
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key1")));
@@ -593,9 +596,7 @@ TEST_F(TreeEvents, TheHandheldTreeHoldsStillWhileItLoads) {
   Show();
   Tree& handheld = workspace.handheld;
   Node& folder = handheld.At("Bookmarks2");
-  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
-  QTest::keyClick(Handheld(), Qt::Key_F2);
-  auto* editor = Handheld()->findChild<QLineEdit*>();
+  auto* editor = EditHandheld(folder);
   ASSERT_NE(editor, nullptr);
   workspace.loading = true;
   editor->setText(QStringLiteral("Renamed"));

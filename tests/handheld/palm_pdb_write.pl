@@ -24,8 +24,8 @@ $pdb->{uniqueIDseed} = 77;
 $pdb->{attributes}{Backup} = 1;
 $pdb->{appinfo} = pack("H*", $appinfo);
 $pdb->{sort} = pack("H*", $sort) unless $sort eq "-";
-foreach my $spec (@records) {
-    my ($data, $category, $flags, $id) = split /:/, $spec;
+foreach my $described (@records) {
+    my ($data, $category, $flags, $id) = split /:/, $described;
     my $record = $pdb->append_Record;
     $record->{data} = pack("H*", $data);
     $record->{category} = $category;

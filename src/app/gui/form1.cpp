@@ -175,11 +175,11 @@ void Form1::AttachTrees() {
 
 void Form1::WireButtons() {
   connect(command11_, &QPushButton::clicked, this,
-          [this] { RunHandheldHandler([this] { Refresh(workspace_, registry_, seams_); }); });
+          [this] { RunHandler([this] { Refresh(workspace_, registry_, seams_); }); });
   connect(command10_, &QPushButton::clicked, this,
-          [this] { RunHandheldHandler([this] { Synchronize(workspace_, seams_); }); });
+          [this] { RunHandler([this] { Synchronize(workspace_, seams_); }); });
   connect(command9_, &QPushButton::clicked, this,
-          [this] { RunHandheldHandler([this] { WriteHandheldBookmarks(workspace_, seams_); }); });
+          [this] { RunHandler([this] { WriteHandheldBookmarks(workspace_, seams_); }); });
   connect(command6_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { ShowDatabaseInfo(workspace_, seams_); }); });
 }
@@ -244,11 +244,6 @@ void Form1::RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& error) {  // linkstow::Error above all
     seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
   }
-}
-
-void Form1::RunHandheldHandler(const std::function<void()>& handler) {
-  if (workspace_.loading) return;
-  RunHandler(handler);
 }
 
 void Form1::ShowCentred() {

@@ -70,9 +70,6 @@ class Form1 : public QMainWindow {
   // Runs one handler of the core to its end. An error it raises is shown and the program goes
   // on: no press of a button may end the program or leave Qt with an exception in flight.
   void RunHandler(const std::function<void()>& handler);
-  // Handlers that touch the handheld tree or its files wait while the loader runs, since the
-  // loader lets the window handle events between links.
-  void RunHandheldHandler(const std::function<void()>& handler);
 
   Workspace& workspace_;
   Registry& registry_;

@@ -104,6 +104,16 @@ void DrawGlobe(QPainter& painter) {
   painter.drawLine(QPointF(2.8, 11.2), QPointF(13.2, 11.2));
 }
 
+// A screen's glass: `rect` shaded from `light` at its top left to `dark` at its bottom right.
+void DrawGlass(QPainter& painter, const QRectF& rect, const QColor& light, const QColor& dark) {
+  QLinearGradient shine(rect.topLeft(), rect.bottomRight());
+  shine.setColorAt(0, light);
+  shine.setColorAt(1, dark);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(shine);
+  painter.drawRect(rect);
+}
+
 // A desktop PC's monitor on its stand, filling `box`.
 void DrawMonitor(QPainter& painter, const QRectF& box, const QColor& ink) {
   const qreal w = box.width();
@@ -113,12 +123,7 @@ void DrawMonitor(QPainter& painter, const QRectF& box, const QColor& ink) {
   painter.setBrush(QColor(255, 255, 255, 40));
   painter.drawRoundedRect(screen, w * 0.06, w * 0.06);
   const QRectF glass = screen.adjusted(w * 0.08, w * 0.08, -w * 0.08, -w * 0.08);
-  QLinearGradient shine(glass.topLeft(), glass.bottomRight());
-  shine.setColorAt(0, QColor(0x9f, 0xd8, 0xf0, 200));
-  shine.setColorAt(1, QColor(0x3c, 0x8d, 0xbc, 200));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(shine);
-  painter.drawRect(glass);
+  DrawGlass(painter, glass, QColor(0x9f, 0xd8, 0xf0, 200), QColor(0x3c, 0x8d, 0xbc, 200));
   painter.setBrush(ink);
   const qreal neckWidth = w * 0.12;
   painter.drawRect(QRectF(box.center().x() - neckWidth / 2, screen.bottom(), neckWidth, h * 0.16));
@@ -133,12 +138,7 @@ void DrawHandheld(QPainter& painter, const QRectF& box, const QColor& ink) {
   painter.setBrush(QColor(255, 255, 255, 40));
   painter.drawRoundedRect(box, w * 0.18, w * 0.18);
   const QRectF screen(box.left() + w * 0.16, box.top() + h * 0.1, w * 0.68, h * 0.56);
-  QLinearGradient shine(screen.topLeft(), screen.bottomRight());
-  shine.setColorAt(0, QColor(0xc9, 0xe6, 0xb5, 220));
-  shine.setColorAt(1, QColor(0x86, 0xb3, 0x6d, 220));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(shine);
-  painter.drawRect(screen);
+  DrawGlass(painter, screen, QColor(0xc9, 0xe6, 0xb5, 220), QColor(0x86, 0xb3, 0x6d, 220));
   painter.setBrush(ink);
   const qreal button = w * 0.14;
   for (int i = 0; i < 4; ++i) {
