@@ -109,7 +109,6 @@ void RunStartUp(Workspace& workspace, Registry& registry, Seams& seams, StartUpT
   // 3: the "User:" box.
   LoadHotSyncUsers(registry, workspace.palmDesktopFolder, workspace.users);
   workspace.StateChanged();
-  if (!Reached(through, StartUpThrough::ComputerTree)) return;
 
   // 4: the computer tree's root. Without a registry value the home folder's "Favorites" is
   // used, and made when missing, as a fresh machine has none.

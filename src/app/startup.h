@@ -10,7 +10,7 @@ namespace linkstow {
 
 // How far the start-up sequence runs: the window runs it all; the console companion stops
 // before the parts that only the window needs.
-enum class StartUpThrough { UserList = 3, ComputerTree = 6, DatabasePath = 7, HandheldTree = 8, All = 9 };
+enum class StartUpThrough { ComputerTree = 6, HandheldTree = 8, All = 9 };
 
 // The start-up sequence, steps 1 to 9 in order: the Favorites and HotSync folders from the
 // registry, the user list, the computer tree's root, the bookmark folders, the computer tree,
