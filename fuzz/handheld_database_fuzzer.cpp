@@ -70,7 +70,7 @@ void CheckParse(std::string_view bytes) {
 
 void CheckLoad(std::string_view bytes) {
   files::WriteFile(DatabaseFile(), bytes);
-  testing::QuietWindow window;
+  test_support::QuietWindow window;
   CountingEvents events;
   Seams seams = window.With(events);
   Workspace workspace;

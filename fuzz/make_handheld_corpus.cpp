@@ -18,20 +18,20 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   std::vector<std::pair<std::string, std::string>> seeds = {
-      {"empty.pdb", testing::SampleDatabase()},
-      {"one.pdb", testing::SampleDatabase({testing::Bookmark(0, "abc", "x")})},
-      {"slots.pdb",
-       testing::SampleDatabase({testing::Bookmark(0, "a", "u"), testing::Bookmark(9, "b", "v", "e"),
-                                testing::Bookmark(10, "c", "w"), testing::Bookmark(99, "d", "z")})},
-      {"full.pdb",
-       testing::SampleDatabase(testing::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}))},
-      {"cycling.pdb", testing::SampleDatabase(testing::CyclingBookmarks(300, 20))},
+      {"empty.pdb", test_support::SampleDatabase()},
+      {"one.pdb", test_support::SampleDatabase({test_support::Bookmark(0, "abc", "x")})},
+      {"slots.pdb", test_support::SampleDatabase(
+                        {test_support::Bookmark(0, "a", "u"), test_support::Bookmark(9, "b", "v", "e"),
+                         test_support::Bookmark(10, "c", "w"), test_support::Bookmark(99, "d", "z")})},
+      {"full.pdb", test_support::SampleDatabase(
+                       test_support::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}))},
+      {"cycling.pdb", test_support::SampleDatabase(test_support::CyclingBookmarks(300, 20))},
   };
   std::string all;
   for (int b = 1; b <= 255; ++b) all += static_cast<char>(b);
   seeds.emplace_back("codepage.pdb",
-                     testing::SampleDatabase({testing::Bookmark(5, all, all.substr(1), all)}));
-  for (const testing::Damage& damage : testing::DamagedDatabases()) {
+                     test_support::SampleDatabase({test_support::Bookmark(5, all, all.substr(1), all)}));
+  for (const test_support::Damage& damage : test_support::DamagedDatabases()) {
     seeds.emplace_back(std::string("damaged-") + damage.name + ".pdb", damage.bytes);
   }
   try {

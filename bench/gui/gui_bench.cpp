@@ -23,7 +23,6 @@ namespace {
 
 using linkstow::kImageFolder;
 using linkstow::kImageLink;
-using linkstow::kRelationshipChild;
 
 constexpr int kNodes = 100'000;
 constexpr int kFolders = 1'000;
@@ -56,13 +55,13 @@ void BuildComputerTree(linkstow::Tree& tree) {
   folders.reserve(kFolders);
   for (int f = 0; f < kFolders; ++f) {
     folders.push_back(root + "/Folder " + std::to_string(f));
-    tree.Add(root, kRelationshipChild, folders.back(), "Folder " + std::to_string(f), kImageFolder);
+    tree.AddChild(root, folders.back(), "Folder " + std::to_string(f), kImageFolder);
   }
   for (int i = 0; i < kNodes - 1 - kFolders; ++i) {
     const std::string& folder =
         folders[static_cast<std::size_t>(i / ((kNodes - 1 - kFolders) / kFolders + 1))];
     const std::string title = "A link with a title of usual length " + std::to_string(i);
-    tree.Add(folder, kRelationshipChild, folder + "/" + title + ".url", title, kImageLink)
+    tree.AddChild(folder, folder + "/" + title + ".url", title, kImageLink)
         .SetTag("https://www.example.com/some/page/" + std::to_string(i));
   }
 }

@@ -26,14 +26,16 @@ constexpr std::size_t kUrlLength = 200;
 // The 100-link database the handheld holds when full, or `records` records cycling through
 // the slots (every folder then holds more than ten, which the loader accepts).
 std::vector<pdb::BookmarkRecord> Records(std::int64_t records) {
-  if (records == 100) return testing::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, kUrlLength);
-  return testing::CyclingBookmarks(static_cast<std::size_t>(records), kUrlLength);
+  if (records == 100)
+    return test_support::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, kUrlLength);
+  return test_support::CyclingBookmarks(static_cast<std::size_t>(records), kUrlLength);
 }
 
 const std::string& DatabaseBytes(std::int64_t records) {
   static std::map<std::int64_t, std::string> made;
   auto found = made.find(records);
-  if (found == made.end()) found = made.emplace(records, testing::SampleDatabase(Records(records))).first;
+  if (found == made.end())
+    found = made.emplace(records, test_support::SampleDatabase(Records(records))).first;
   return found->second;
 }
 
@@ -91,9 +93,9 @@ void BM_ParseDatabase(benchmark::State& state) {
 
 void BM_BuildDatabase(benchmark::State& state) {
   const std::vector<pdb::BookmarkRecord> records = Records(state.range(0));
-  const pdb::PageNames names = testing::SampleFolderNames();
+  const pdb::PageNames names = test_support::SampleFolderNames();
   for (auto _ : state) {
-    std::string bytes = pdb::BuildDatabase(testing::SampleHeader(), names, records);
+    std::string bytes = pdb::BuildDatabase(test_support::SampleHeader(), names, records);
     benchmark::DoNotOptimize(bytes);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -102,7 +104,7 @@ void BM_BuildDatabase(benchmark::State& state) {
 template <typename Pump>
 void LoadWith(benchmark::State& state) {
   DatabaseOnDisk db(state.range(0));
-  testing::QuietWindow window;
+  test_support::QuietWindow window;
   Pump events;
   Seams seams = window.With(events);
   Workspace workspace;
@@ -115,7 +117,7 @@ void LoadWith(benchmark::State& state) {
 }
 
 // The whole load: the file read and checked, the companion written, the tree built.
-void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<testing::NoEvents>(state); }
+void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<test_support::NoEvents>(state); }
 void BM_LoadHandheldBookmarksBusyWindow(benchmark::State& state) { LoadWith<BusyEvents>(state); }
 
 void BM_PumpWork(benchmark::State& state) {
@@ -129,8 +131,8 @@ void BM_PumpWork(benchmark::State& state) {
 template <bool OnDisk>
 void WriteFull(benchmark::State& state) {
   DatabaseOnDisk db(100);
-  testing::QuietWindow window;
-  testing::NoEvents events;
+  test_support::QuietWindow window;
+  test_support::NoEvents events;
   Seams seams = window.With(events);
   Workspace workspace;
   workspace.databasePath = db.path;

@@ -90,7 +90,7 @@ class FavoritesWalk {
       }
       const std::string& name = top.names[top.next++];
       std::string key = JoinPath(top.path, name);
-      computer_.Add(top.path, kRelationshipChild, key, FileNameFromPath(key), kImageFolder);
+      computer_.AddChild(top.path, key, FileNameFromPath(key), kImageFolder);
       // `top` may move when Enter pushes, so nothing of it is used after this point.
       if (FirstVisit(key)) Enter(std::move(key));
     }
@@ -109,7 +109,7 @@ class FavoritesWalk {
     FolderListing listing = ListLinksAndFolders(path);
     for (const auto& file : listing.files) {
       std::string key = JoinPath(path, file);
-      Node& link = computer_.Add(path, kRelationshipChild, key, StripExtension(file), kImageLink);
+      Node& link = computer_.AddChild(path, key, StripExtension(file), kImageLink);
       link.SetTag(ReadShortcutUrl(key));
     }
     if (!listing.folders.empty()) pending_.push_back({std::move(path), std::move(listing.folders)});

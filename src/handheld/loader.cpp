@@ -54,8 +54,8 @@ void AddFolders(Tree& tree, const pdb::PageNames& pageNames) {
   tree.SetIndentation(2.0);
   tree.Add("Root", "Database", kImageFolder).SetExpanded(true);
   for (std::size_t i = 0; i < pdb::kFolderCount; ++i) {
-    tree.Add("Root", kRelationshipChild, FolderKey(static_cast<int>(i) + 1),
-             text::FromWindows1252(pageNames.names[i]), kImageFolder);
+    tree.AddChild("Root", FolderKey(static_cast<int>(i) + 1), text::FromWindows1252(pageNames.names[i]),
+                  kImageFolder);
   }
   tree.At(FolderKey(1)).SetExpanded(true);
 }
@@ -64,8 +64,8 @@ void AddFolders(Tree& tree, const pdb::PageNames& pageNames) {
 void AddLinks(Tree& tree, const std::vector<pdb::BookmarkRecord>& records, EventPump& events) {
   int k = 0;
   for (const pdb::BookmarkRecord& record : records) {
-    Node& link = tree.Add(FolderKey(pdb::FolderOfSlot(record.slot)), kRelationshipChild,
-                          "key" + std::to_string(k), text::FromWindows1252(record.title), kImageLink);
+    Node& link = tree.AddChild(FolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
+                               text::FromWindows1252(record.title), kImageLink);
     link.SetTag(text::FromWindows1252(record.url) + kTagSeparator + text::FromWindows1252(record.extraText));
     ++k;
     events.ProcessPendingEvents();

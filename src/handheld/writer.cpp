@@ -71,7 +71,7 @@ CollectedTree CollectTree(const Tree& tree) {
     Node& folder = tree.At(kFirstFolderIndex + static_cast<int>(f));
     const std::string name = text::LeftCharacters(folder.Text(), pdb::kFolderNameSize);
     collected.names.names[f] = FileText(name, "The name of the folder \"" + Shown(name) + "\"");
-    const int count = folder.Children();
+    const int count = folder.ChildCount();
     if (count > pdb::kLinksPerFolder) {
       throw Refusal("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
                     " links; a folder of the handheld holds at most " + std::to_string(pdb::kLinksPerFolder) +
@@ -161,7 +161,7 @@ int WriteHandheldBookmarks(Workspace& workspace, Seams& seams, DatabaseFiles& fi
 
     step = WriteStep::kHandOff;
     try {
-      seams.shell.Open(paths.database, kShowMaximized);
+      seams.shell.Open(paths.database, ShowCommand::Maximized);
     } catch (...) {
       // The new database is in place; what the shell makes of it does not change that.
     }

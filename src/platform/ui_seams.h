@@ -15,30 +15,26 @@ inline constexpr const char* kProgramTitle = "Linkstow";
 enum class MessageButtons { Ok = 0, YesNo = 4 };
 enum class MessageIcon { None, Information, Exclamation };
 
-// Answers as the platform numbers them.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+// The button that closed a message box, numbered as the platform numbers it.
+enum class Answer { Ok = 1, Yes = 6, No = 7 };
 
 // Modal message boxes. A box that names no title shows the program's title.
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  virtual int Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
-                   std::string_view title = kProgramTitle) = 0;
+  virtual Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                      std::string_view title = kProgramTitle) = 0;
 };
 
-// Show commands of the shell's open action.
-inline constexpr int kShowHide = 0;
-inline constexpr int kShowNormal = 1;
-inline constexpr int kShowMaximized = 3;
+// How the shell's open action shows what it opens, numbered as the platform numbers it.
+enum class ShowCommand { Hide = 0, Normal = 1, Maximized = 3 };
 
 // The shell's "open" action on a file or an address, and the running of a program. The open
 // action's result is never looked at; Run reports whether the program could be started.
 class Shell {
  public:
   virtual ~Shell() = default;
-  virtual void Open(const std::string& target, int showCommand) = 0;
+  virtual void Open(const std::string& target, ShowCommand showCommand) = 0;
   // `program` is started with `arguments`, never through a command interpreter.
   virtual bool Run(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };

@@ -54,11 +54,12 @@ std::optional<std::string> WindowsCommandLine(const std::string& program,
   return line;
 }
 
-void WindowsShell::Open(const std::string& target, int showCommand) {
+void WindowsShell::Open(const std::string& target, ShowCommand showCommand) {
   if (target.empty()) return;
   const auto native = text::ToWindows1252(target);
   if (!native || HoldsNul(*native)) return;
-  ShellExecuteA(reinterpret_cast<HWND>(owner_), "open", native->c_str(), nullptr, nullptr, showCommand);
+  ShellExecuteA(reinterpret_cast<HWND>(owner_), "open", native->c_str(), nullptr, nullptr,
+                static_cast<int>(showCommand));
 }
 
 bool WindowsShell::Run(const std::string& program, const std::vector<std::string>& arguments) {

@@ -22,7 +22,7 @@ class WindowsShell final : public Shell {
 
   // ShellExecuteA with "open", no parameters and no working folder. The shell's answer is not
   // looked at; an empty target, or one Windows-1252 cannot hold, opens nothing.
-  void Open(const std::string& target, int showCommand) override;
+  void Open(const std::string& target, ShowCommand showCommand) override;
   // False when the program could not be started, or a text cannot be passed on unchanged.
   bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
 

@@ -77,7 +77,7 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
     return Skip(n, link, SkipReason::WriteFailed,
                 std::string("the shortcut file could not be written: ") + e.what());
   }
-  Node& node = computer.Add(target.Key(), kRelationshipChild, key, title, kImageLink);
+  Node& node = computer.AddChild(target.Key(), key, title, kImageLink);
   node.SetTag(link.Tag());
   return std::nullopt;
 }
@@ -126,9 +126,9 @@ SyncOutcome Synchronize(Workspace& workspace, Seams& seams) {
 
   const std::string report = DuplicateTitleReport(workspace.handheld, kDuplicateReportLimit);
   if (!report.empty()) {
-    const int answer =
+    const Answer answer =
         seams.messages.Show(DuplicateTitleWarning(report), MessageButtons::YesNo, MessageIcon::Exclamation);
-    if (answer != kAnswerYes) {
+    if (answer != Answer::Yes) {
       outcome.end = SyncEnd::Declined;
       return outcome;
     }

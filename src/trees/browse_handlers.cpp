@@ -26,18 +26,18 @@ void BrowseHandlers::DblClick() {
   // Folders and roots have no address; handing the empty text to the opener could open
   // whatever the desktop makes of it (a file manager, an error box).
   const std::string address = TagField(1, node->Tag());
-  if (!address.empty()) seams_.shell.Open(address, kShowHide);
+  if (!address.empty()) seams_.shell.Open(address, ShowCommand::Hide);
   tree.SetDropHighlight(nullptr);
 }
 
-void BrowseHandlers::KeyDown(int keyCode, int /*shift*/) {
+void BrowseHandlers::KeyDown(int keyCode) {
   if (keyCode != kKeyDelete) return;
   Node* node = OwnTree().SelectedItem();
   if (node == nullptr) return;
   // Computer folders are never deleted; the handheld root and its ten folders are fixed nodes
   // whose positions 1 to 11 the writer and Synchronize rely on.
   if (node->IsFolder() || HandheldBusy()) return;
-  if (seams_.messages.Show(DeleteQuestion(*node), MessageButtons::YesNo, MessageIcon::None) != kAnswerYes)
+  if (seams_.messages.Show(DeleteQuestion(*node), MessageButtons::YesNo, MessageIcon::None) != Answer::Yes)
     return;
 
   if (side_ == TreeSide::Computer) {
@@ -66,7 +66,7 @@ void BrowseHandlers::DeleteComputerLink(Node& node) {
   workspace_.computer.Remove(node.Index());
 }
 
-void BrowseHandlers::MouseDown(int button, int /*shift*/, float x, float y) {
+void BrowseHandlers::MouseDown(int button, float x, float y) {
   if (button == kButtonRight) {
     if (const Node* selected = OwnTree().SelectedItem()) {
       seams_.messages.Show(selected->Text() + kLineEnd + TagField(1, selected->Tag()), MessageButtons::Ok,
@@ -76,7 +76,7 @@ void BrowseHandlers::MouseDown(int button, int /*shift*/, float x, float y) {
   workspace_.dragNode = view_.HitTest(x, y);
 }
 
-void BrowseHandlers::MouseMove(int button, int /*shift*/, float /*x*/, float /*y*/) {
+void BrowseHandlers::MouseMove(int button) {
   Node* node = workspace_.dragNode;
   if (node == nullptr || button != kButtonLeft) return;
   // A press in the other tree cannot start a drag here, nor select a node of another tree.
@@ -90,7 +90,7 @@ void BrowseHandlers::MouseMove(int button, int /*shift*/, float /*x*/, float /*y
   view_.BeginDrag(*node);
 }
 
-void BrowseHandlers::DragOver(float x, float y, int /*state*/) {
+void BrowseHandlers::DragOver(float x, float y) {
   if (y < kScrollUpMargin) view_.ScrollOneLine(ScrollDirection::Up);
   if (y > view_.Height() - kScrollDownMargin) view_.ScrollOneLine(ScrollDirection::Down);
   if (workspace_.dragNode == nullptr) return;
@@ -98,12 +98,12 @@ void BrowseHandlers::DragOver(float x, float y, int /*state*/) {
   OwnTree().SetDropHighlight(view_.HitTest(x, y));
 }
 
-void BrowseHandlers::AfterLabelEdit(int& cancel, std::string& newString) {
+void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
   if (side_ != TreeSide::Handheld) return;
   if (workspace_.loading) {
     // The loader is filling the tree; a name given now would bypass the limit below or be
     // overwritten, so the rename does not happen.
-    cancel = 1;
+    cancel = true;
     return;
   }
   const Node* node = workspace_.handheld.SelectedItem();
@@ -112,7 +112,7 @@ void BrowseHandlers::AfterLabelEdit(int& cancel, std::string& newString) {
   }
 }
 
-void BrowseHandlers::DragDrop(TreeSide source, float /*x*/, float /*y*/) {
+void BrowseHandlers::DragDrop(TreeSide source) {
   if (side_ == TreeSide::Computer) {
     ComputerTreeDragDrop(workspace_, seams_, source);
   } else {

@@ -34,19 +34,19 @@ class BrowseHandlers {
   // Opens the selected link's address; a folder opens nothing.
   void DblClick();
   // The Delete key (Shift and Ctrl make no difference) removes the selected link after asking.
-  void KeyDown(int keyCode, int shift);
+  void KeyDown(int keyCode);
   // The right button shows the selected node; every press remembers the node under it.
-  void MouseDown(int button, int shift, float x, float y);
+  void MouseDown(int button, float x, float y);
   // The first move with the left button alone after a press on a link starts dragging it.
-  void MouseMove(int button, int shift, float x, float y);
+  void MouseMove(int button);
   // Scrolls near the edges and marks the node under the pointer as the drop target.
-  void DragOver(float x, float y, int state);
+  void DragOver(float x, float y);
   // Before an in-place rename takes effect (handheld tree only; the view edits the selected
   // node): cuts a folder's new name to 16 characters. The view applies `newString` unless
   // `cancel` has been set.
-  void AfterLabelEdit(int& cancel, std::string& newString);
+  void AfterLabelEdit(bool& cancel, std::string& newString);
   // A drag released over this tree, coming from `source`.
-  void DragDrop(TreeSide source, float x, float y);
+  void DragDrop(TreeSide source);
 
  private:
   [[nodiscard]] Tree& OwnTree() const { return TreeOf(workspace_, side_); }

@@ -51,7 +51,7 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
     TellNotWritten(seams, path, error);
     return;
   }
-  Node& added = computer.Add(folder.Key(), kRelationshipChild, path, link.Text(), kImageLink);
+  Node& added = computer.AddChild(folder.Key(), path, link.Text(), kImageLink);
   added.SetTag(link.Tag());
   folder.SetExpanded(true);
   computer.At(added.Index()).SetSelected(true);

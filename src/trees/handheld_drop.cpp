@@ -26,7 +26,7 @@ Node* ReceivingFolder(Node& target) { return target.IsFolder() ? &target : targe
 Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const Node& link) {
   const std::string key =
       UniqueKey(handheld, target.Key() + kKeySeparator + link.Text() + ClockDigits(seams.clock));
-  Node& added = handheld.Add(folder.Key(), kRelationshipChild, key, link.Text(), kImageLink);
+  Node& added = handheld.AddChild(folder.Key(), key, link.Text(), kImageLink);
   added.SetTag(link.Tag());
   return added;
 }
@@ -40,13 +40,13 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, Node& link) {
   const std::string tag = link.Tag();
   const int oldIndex = link.Index();
   if (key != link.Key()) {
-    Node& added = handheld.Add(folder.Key(), kRelationshipChild, key, text, kImageLink);
+    Node& added = handheld.AddChild(folder.Key(), key, text, kImageLink);
     added.SetTag(tag);
     handheld.Remove(oldIndex);  // before the new node in the collection, so its place holds
     return added;
   }
   handheld.Remove(oldIndex);
-  Node& added = handheld.Add(folder.Key(), kRelationshipChild, key, text, kImageLink);
+  Node& added = handheld.AddChild(folder.Key(), key, text, kImageLink);
   added.SetTag(tag);
   return added;
 }
@@ -64,7 +64,7 @@ void HandheldTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
 
   // Counted before anything is removed: a move inside a full folder is refused too. The root
   // holds the ten folders and never takes a link.
-  if (folder->Children() >= kMaxLinksPerFolder || folder->Parent() == nullptr) {
+  if (folder->ChildCount() >= kMaxLinksPerFolder || folder->Parent() == nullptr) {
     seams.messages.Show(kFolderFullMessage, MessageButtons::Ok, MessageIcon::Information);
     return;
   }

@@ -11,7 +11,6 @@ namespace {
 const char* const kTreeComponent = "TreeView";
 constexpr int kKeyNotUnique = 35602;
 constexpr int kElementNotFound = 35601;
-constexpr int kInvalidArgument = 5;
 
 void Renumber(std::vector<Node*>& siblings, std::size_t from, auto setRow) {
   for (std::size_t i = from; i < siblings.size(); ++i) setRow(*siblings[i], static_cast<int>(i));
@@ -106,18 +105,13 @@ Node& Tree::Add(std::string key, std::string text, int image) {
   return Append(nullptr, std::move(key), std::move(text), image);
 }
 
-Node& Tree::Add(std::string_view relativeKey, int relationship, std::string key, std::string text,
-                int image) {
-  if (relationship != kRelationshipChild) {
-    throw Error("Invalid relationship " + std::to_string(relationship) + " for the node \"" + key + "\"",
-                kTreeComponent, kInvalidArgument);
-  }
-  Node* relative = Find(relativeKey);
-  if (relative == nullptr) {
-    throw Error("Element not found: no node has the key \"" + std::string(relativeKey) + "\"", kTreeComponent,
+Node& Tree::AddChild(std::string_view parentKey, std::string key, std::string text, int image) {
+  Node* parent = Find(parentKey);
+  if (parent == nullptr) {
+    throw Error("Element not found: no node has the key \"" + std::string(parentKey) + "\"", kTreeComponent,
                 kElementNotFound);
   }
-  return Append(relative, std::move(key), std::move(text), image);
+  return Append(parent, std::move(key), std::move(text), image);
 }
 
 Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {

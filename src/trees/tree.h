@@ -18,7 +18,6 @@ namespace linkstow {
 inline constexpr int kImageFolder = 1;  // folders and the two roots
 inline constexpr int kImageOpenFolder = 2;
 inline constexpr int kImageLink = 3;
-inline constexpr int kRelationshipChild = 4;
 
 class Tree;
 
@@ -39,7 +38,7 @@ class Node {
   [[nodiscard]] Node* Child() const { return children_.empty() ? nullptr : children_.front(); }
   [[nodiscard]] Node* Next() const;
   [[nodiscard]] Node* FirstSibling() const;
-  [[nodiscard]] int Children() const { return static_cast<int>(children_.size()); }
+  [[nodiscard]] int ChildCount() const { return static_cast<int>(children_.size()); }
   [[nodiscard]] const std::vector<Node*>& ChildNodes() const { return children_; }
   // 0-based place among its siblings (roots count among the roots).
   [[nodiscard]] int Row() const { return row_; }
@@ -100,10 +99,9 @@ class Tree {
 
   // A root, appended at the top level.
   Node& Add(std::string key, std::string text, int image);
-  // With relationship 4 (child): the last child of the node whose key is `relativeKey`.
-  // Raises an Error when the key is taken, the relative is missing or the relationship unknown;
-  // the tree is then unchanged.
-  Node& Add(std::string_view relativeKey, int relationship, std::string key, std::string text, int image);
+  // The last child of the node whose key is `parentKey`. Raises an Error when the key is taken
+  // or the parent is missing; the tree is then unchanged.
+  Node& AddChild(std::string_view parentKey, std::string key, std::string text, int image);
 
   void Clear();
   // Removes the node at the 1-based `index` with all its descendants; later nodes move down.

@@ -13,7 +13,7 @@
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 namespace {
 
 // A settings file in regedit's format; `body` is written after the header.
@@ -109,7 +109,7 @@ TEST_F(AboutActions, TheSupportLinkIsOpenedWithTheShellsOpenAction) {
   OpenSupportLink("https://linkstow.example.org/support", fakes.seams);
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "https://linkstow.example.org/support");
-  EXPECT_EQ(fakes.shell.opened[0].showCommand, 0);
+  EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(AboutActions, SysInfoRunsTheCommandLineOfPathAsAProgramWithItsArguments) 
   const std::string tool = dir.WriteFile("Tools/msinfo32", "");
   Settings(SysInfoPath(Quoted("\"" + tool + "\" /report \"my file.txt\"")) +
            SysInfoFolder(Quoted(dir.Join("Elsewhere"))));
-  StartSysInfo(*registry, fakes.seams);
+  StartSystemInfo(*registry, fakes.seams);
   ASSERT_EQ(fakes.shell.started.size(), 1U);
   EXPECT_EQ(fakes.shell.started[0].program, tool);
   EXPECT_EQ(fakes.shell.started[0].arguments, (std::vector<std::string>{"/report", "my file.txt"}));
@@ -130,7 +130,7 @@ TEST_F(AboutActions, SysInfoTakesAPathWithBlanksThatNamesAFileAsTheProgramAlone)
   const std::string tool = dir.WriteFile("Program Files/MSInfo/msinfo32", "");
   dir.WriteFile("Program", "");  // an impostor where a prefix of the path would find it
   Settings(SysInfoPath(Quoted(tool)));
-  StartSysInfo(*registry, fakes.seams);
+  StartSystemInfo(*registry, fakes.seams);
   ASSERT_EQ(fakes.shell.started.size(), 1U);
   EXPECT_EQ(fakes.shell.started[0].program, tool);
   EXPECT_TRUE(fakes.shell.started[0].arguments.empty());
@@ -140,7 +140,7 @@ TEST_F(AboutActions, SysInfoRunsMsinfo32FromTheFolderOfMsinfoWhenPathIsMissing) 
   const std::string folder = dir.MakeFolder("Shared/MSInfo");
   const std::string tool = dir.WriteFile("Shared/MSInfo/msinfo32.exe", "");
   Settings(SysInfoFolder(Quoted(folder)));
-  StartSysInfo(*registry, fakes.seams);
+  StartSystemInfo(*registry, fakes.seams);
   ASSERT_EQ(fakes.shell.started.size(), 1U);
   // Found without regard to letter case, and run by the name it has on disk where case matters.
 #ifdef _WIN32
@@ -175,7 +175,7 @@ TEST_P(SysInfoUnavailable, EndsInTheOneMessage) {
   }
   Settings(body);
   fakes.shell.runSucceeds = !c.runFails;
-  StartSysInfo(*registry, fakes.seams);
+  StartSystemInfo(*registry, fakes.seams);
   ExpectUnavailable();
   if (!c.runFails) {
     EXPECT_TRUE(fakes.shell.started.empty());
@@ -264,4 +264,4 @@ TEST_F(AboutActions, TheLowerCasedPathStillFindsAndLoadsTheFile) {
 }
 
 }  // namespace
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

@@ -54,7 +54,7 @@ class StartUp : public ::testing::Test {
   }
 
   test_support::TempDir dir;
-  testing::FakeSeams fakes;
+  test_support::FakeSeams fakes;
   Workspace workspace;
 };
 

@@ -78,7 +78,7 @@ TEST_F(FavoritesLoader, LinksInNameOrderIgnoringCaseThenFolders) {
   EXPECT_EQ(computer.At(At("A.url")).Tag(), "http://a/");
   EXPECT_EQ(computer.At(At("b.url")).Tag(), "http://b/");
   EXPECT_EQ(computer.At(At("M")).Tag(), "");
-  EXPECT_EQ(computer.At(At("z")).Children(), 0);
+  EXPECT_EQ(computer.At(At("z")).ChildCount(), 0);
 }
 
 TEST_F(FavoritesLoader, TextsFollowTheDotsOfTheNames) {
@@ -124,7 +124,7 @@ TEST_F(FavoritesLoader, WalksDepthFirstEachSubtreeCompleteBeforeTheNextFolder) {
                                Rel("One/Two/Three/x.url"), Rel("One/Two/Three/Empty"), Rel("One/Zed"),
                                Rel("One/Zed/zed.url"), Rel("Other"), Rel("Other/other.url")}));
   EXPECT_EQ(computer.At(At("One/Two/Three/three.url")).Parent()->Key(), At("One/Two/Three"));
-  EXPECT_EQ(computer.At(At("One/Two/Three/Empty")).Children(), 0);
+  EXPECT_EQ(computer.At(At("One/Two/Three/Empty")).ChildCount(), 0);
   EXPECT_EQ(computer.At(At("One/Two/Three")).Text(), "Three");
 }
 
@@ -173,8 +173,8 @@ TEST_F(FavoritesLoader, SymbolicLinkLoopsShowOnceAndEndTheWalk) {
   Load();
   EXPECT_EQ(KeysInOrder(), (std::vector<std::string>{"A", "A/a.url", "A/Self", "A/Up", "B", "C", "C/c.url"}));
   EXPECT_EQ(computer.At(At("A/Up")).Image(), kImageFolder);
-  EXPECT_EQ(computer.At(At("A/Up")).Children(), 0);
-  EXPECT_EQ(computer.At(At("B")).Children(), 0);
+  EXPECT_EQ(computer.At(At("A/Up")).ChildCount(), 0);
+  EXPECT_EQ(computer.At(At("B")).ChildCount(), 0);
 }
 
 TEST_F(FavoritesLoader, ALinkToAFileIsALink) {

@@ -39,7 +39,7 @@ TEST(SafeFileNames, NodeOwningFileIgnoresLetterCase) {
   Tree tree;
   tree.Add("F", "Favorites", kImageFolder);
   const std::string news = JoinPath("F", "News.url");
-  tree.Add("F", kRelationshipChild, news, "News", kImageLink);
+  tree.AddChild("F", news, "News", kImageLink);
   EXPECT_EQ(NodeOwningFile(tree.At("F"), ShortcutPathFor("F", "news")), &tree.At(news));
   EXPECT_EQ(NodeOwningFile(tree.At("F"), ShortcutPathFor("F", "Weather")), nullptr);
 }

@@ -17,11 +17,11 @@ class ViewFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     tree.Add("Root", "Database", kImageFolder);
-    tree.Add("Root", kRelationshipChild, "F1", "Folder 1", kImageFolder);
-    tree.Add("Root", kRelationshipChild, "F2", "Folder 2", kImageFolder);
-    tree.Add("F1", kRelationshipChild, "a", "A", kImageLink);
-    tree.Add("F1", kRelationshipChild, "b", "B", kImageLink);
-    tree.Add("F2", kRelationshipChild, "c", "C", kImageLink);
+    tree.AddChild("Root", "F1", "Folder 1", kImageFolder);
+    tree.AddChild("Root", "F2", "Folder 2", kImageFolder);
+    tree.AddChild("F1", "a", "A", kImageLink);
+    tree.AddChild("F1", "b", "B", kImageLink);
+    tree.AddChild("F2", "c", "C", kImageLink);
     tree.At("Root").SetExpanded(true);
     tree.At("F1").SetExpanded(true);
   }
@@ -143,7 +143,7 @@ TEST_F(ViewFixture, HitTestFindsTheNodeUnderAPoint) {
 
 TEST_F(ViewFixture, ScrollsOneLineAtATime) {
   for (int i = 0; i < 40; ++i) {
-    tree.Add("F2", kRelationshipChild, "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
+    tree.AddChild("F2", "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
   }
   tree.At("F2").SetExpanded(true);
   Show();
@@ -161,7 +161,7 @@ TEST_F(ViewFixture, ScrollsOneLineAtATime) {
 
 TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {
   for (int i = 0; i < 40; ++i) {
-    tree.Add("F2", kRelationshipChild, "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
+    tree.AddChild("F2", "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
   }
   tree.At("F2").SetExpanded(true);
   Show();

@@ -25,8 +25,8 @@ class Form1Fixture : public ::testing::Test {
   void SetUp() override {
     workspace.favoritesPath = "/home/user/Favorites";
     workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder).SetExpanded(true);
-    workspace.computer.Add(workspace.favoritesPath, kRelationshipChild, "/home/user/Favorites/Bookmarks",
-                           "Bookmarks", kImageFolder);
+    workspace.computer.AddChild(workspace.favoritesPath, "/home/user/Favorites/Bookmarks", "Bookmarks",
+                                kImageFolder);
     workspace.handheld.Add("Root", "Database", kImageFolder);
     workspace.users.Add("Alice");
     workspace.users.Add("Bob");
@@ -50,8 +50,8 @@ class Form1Fixture : public ::testing::Test {
   }
 
   Workspace workspace;
-  testing::NullRegistry registry;
-  testing::FakeSeams fakes;
+  test_support::NullRegistry registry;
+  test_support::FakeSeams fakes;
   std::unique_ptr<Form1> form;
 };
 
@@ -241,8 +241,8 @@ TEST_F(Form1Fixture, TreesShowTheWorkspaceTrees) {
   EXPECT_FALSE(Window().TreeView1()->TreeModel()->IsEditable());
   EXPECT_TRUE(Window().TreeView2()->TreeModel()->IsEditable());
   // Nodes added later, as a drop or Synchronize adds them, appear at once.
-  workspace.computer.Add("/home/user/Favorites/Bookmarks", kRelationshipChild,
-                         "/home/user/Favorites/Bookmarks/x.url", "x", kImageLink);
+  workspace.computer.AddChild("/home/user/Favorites/Bookmarks", "/home/user/Favorites/Bookmarks/x.url", "x",
+                              kImageLink);
   EXPECT_EQ(Window().TreeView1()->model()->rowCount(Window().TreeView1()->model()->index(1, 0, root)), 1);
 }
 
@@ -268,8 +268,7 @@ TEST_F(Form1Fixture, LetsGoOfTheWorkspaceWhenDestroyed) {
   Window();
   form.reset();
   workspace.StateChanged();  // must not reach the destroyed window
-  workspace.computer.Add(workspace.favoritesPath, kRelationshipChild, "/home/user/Favorites/y.url", "y",
-                         kImageLink);
+  workspace.computer.AddChild(workspace.favoritesPath, "/home/user/Favorites/y.url", "y", kImageLink);
   EXPECT_FALSE(workspace.onStateChanged);
 }
 

@@ -55,7 +55,7 @@ class AboutFixture : public ::testing::Test {
 
   test_support::TempDir dir;
   std::unique_ptr<Registry> registry = std::make_unique<RegistryFileStore>(dir.Join("none.reg"));
-  testing::FakeSeams fakes;
+  test_support::FakeSeams fakes;
   Workspace workspace;
   QPointer<frmAbout> about;
 };
@@ -233,7 +233,7 @@ TEST_F(AboutFixture, ClickingTheSupportAddressOpensItWithTheShell) {
   QTest::mouseClick(link, Qt::LeftButton);
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "https://linkstow.example.org/support");
-  EXPECT_EQ(fakes.shell.opened[0].showCommand, kShowHide);
+  EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
   EXPECT_FALSE(about.isNull());  // the window stays open
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/registry_store.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 
 class NullRegistry final : public Registry {
  public:
@@ -20,4 +20,4 @@ class NullRegistry final : public Registry {
   long CloseKey(RegistryKey) override { return kRegistryInvalidHandle; }
 };
 
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

@@ -14,12 +14,12 @@ namespace {
 TEST(StartProgram, AFailureShowsOneBoxAndBuildsNoWindow) {
   test_support::TempDir folder;
   const std::string settings = folder.WriteFile("broken.reg", "this is no registry file\r\n");
-  testing::FakeSeams fakes;
+  test_support::FakeSeams fakes;
   Program program;
   EXPECT_FALSE(StartProgram(settings, program, fakes.seams));
   EXPECT_EQ(program.window, nullptr);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
-  const testing::ShownMessage& shown = fakes.messages.shown.front();
+  const test_support::ShownMessage& shown = fakes.messages.shown.front();
   EXPECT_NE(shown.text.find("broken.reg"), std::string::npos) << shown.text;  // names what failed
   EXPECT_EQ(shown.buttons, MessageButtons::Ok);
   EXPECT_EQ(shown.icon, MessageIcon::None);
@@ -43,7 +43,7 @@ TEST(StartProgram, BuildsTheWindowOverTheTreesStartUpFilled) {
           "\"Path\"=\"" +
           escaped + "\"\n");
   folder.WriteFile("Favorites/users.dat", std::string(64, '\0'));
-  testing::FakeSeams fakes;
+  test_support::FakeSeams fakes;
   Program program;
   ASSERT_TRUE(StartProgram(settings, program, fakes.seams))
       << (fakes.messages.Texts().empty() ? "" : fakes.messages.Texts().front());

@@ -56,7 +56,7 @@ TEST(QtMessageBoxes, ShowsTextPlainWithItsLineBreaks) {
 }
 
 // Answers the next modal box with a key, as a person would.
-int ShowAndPress(MessageButtons buttons, Qt::Key key) {
+Answer ShowAndPress(MessageButtons buttons, Qt::Key key) {
   QTimer::singleShot(0, [key] {
     QWidget* box = QApplication::activeModalWidget();
     ASSERT_NE(box, nullptr);
@@ -67,11 +67,11 @@ int ShowAndPress(MessageButtons buttons, Qt::Key key) {
 }
 
 TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
-  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Return), kAnswerYes);  // Yes is the default
-  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Escape), kAnswerNo);
-  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_N), kAnswerNo);
-  EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Return), kAnswerOk);
-  EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Escape), kAnswerOk);
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Return), Answer::Yes);  // Yes is the default
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Escape), Answer::No);
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_N), Answer::No);
+  EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Return), Answer::Ok);
+  EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Escape), Answer::Ok);
 }
 
 struct Start {
@@ -85,14 +85,14 @@ TEST(QtShell, HandsTheTargetToTheOpenerAsOneArgument) {
     starts.push_back({program, arguments});
     return true;
   });
-  shell.Open("", kShowHide);  // a folder's address: nothing opens
+  shell.Open("", ShowCommand::Hide);  // a folder's address: nothing opens
   EXPECT_TRUE(starts.empty());
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
   const char* targets[] = {"http://example.com/a b", "x\"; rm -rf ~; echo \"", "$(touch /tmp/p)`id`",
                            "/home/u/Backup/Bookmarks.PDB"};
   for (const char* target : targets) {
     starts.clear();
-    shell.Open(target, kShowNormal);
+    shell.Open(target, ShowCommand::Normal);
     ASSERT_EQ(starts.size(), 1u) << target;
     EXPECT_EQ(starts[0].program, "xdg-open");
     EXPECT_EQ(starts[0].arguments, QStringList{QString::fromUtf8(target)});

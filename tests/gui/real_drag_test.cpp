@@ -87,23 +87,23 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
 
   test_support::TempDir temp;
   Workspace workspace;
-  linkstow::testing::BuildFavorites(workspace, temp);
+  linkstow::test_support::BuildFavorites(workspace, temp);
   workspace.computer.At(workspace.favoritesPath).SetExpanded(true);
   workspace.computer.At(JoinPath(workspace.favoritesPath, "Bookmarks")).SetExpanded(true);
-  linkstow::testing::BuildHandheldTree(workspace.handheld, {2});
+  linkstow::test_support::BuildHandheldTree(workspace.handheld, {2});
   workspace.handheld.At("Root").SetExpanded(true);
   workspace.handheld.At("Bookmarks1").SetExpanded(true);
   Node& link = workspace.handheld.At("key1");
   link.SetText("Weather");
-  linkstow::testing::NullRegistry registry;
-  linkstow::testing::FakeSeams fakes;
+  linkstow::test_support::NullRegistry registry;
+  linkstow::test_support::FakeSeams fakes;
 
   Form1 form(workspace, registry, fakes.seams);
   form.ShowCentred();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   BookmarkTreeView* handheldView = form.TreeView2();
   BookmarkTreeView* computerView = form.TreeView1();
-  const std::string folder = linkstow::testing::LinksFolder(workspace, 3);
+  const std::string folder = linkstow::test_support::LinksFolder(workspace, 3);
   const QPoint from = GlobalCentreOf(handheldView, link);
   const QPoint to = GlobalCentreOf(computerView, workspace.computer.At(folder));
 

@@ -37,7 +37,7 @@
 namespace linkstow::gui {
 namespace {
 
-using linkstow::testing::FakeSeams;
+using linkstow::test_support::FakeSeams;
 
 constexpr const char* kDeleteQuestion = "Are you sure you want to delete the following?\r\n\r\n";
 
@@ -46,12 +46,13 @@ constexpr const char* kDeleteQuestion = "Are you sure you want to delete the fol
 class TreeEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    linkstow::testing::BuildFavorites(workspace, temp);
-    news = &linkstow::testing::AddComputerLink(workspace.computer, Links(3), "News", "http://news.example/");
+    linkstow::test_support::BuildFavorites(workspace, temp);
+    news = &linkstow::test_support::AddComputerLink(workspace.computer, Links(3), "News",
+                                                    "http://news.example/");
     workspace.computer.At(workspace.favoritesPath).SetExpanded(true);
     workspace.computer.At(JoinPath(workspace.favoritesPath, "Bookmarks")).SetExpanded(true);
     workspace.computer.At(Links(3)).SetExpanded(true);
-    linkstow::testing::BuildHandheldTree(workspace.handheld, {2, 9});
+    linkstow::test_support::BuildHandheldTree(workspace.handheld, {2, 9});
     workspace.handheld.At("Root").SetExpanded(true);
     workspace.handheld.At("Bookmarks1").SetExpanded(true);
     fakes.clock.now = {7, 5};
@@ -68,7 +69,7 @@ class TreeEvents : public ::testing::Test {
   Tree& TreeOf(BookmarkTreeView* view) {
     return view == Computer() ? workspace.computer : workspace.handheld;
   }
-  std::string Links(int i) const { return linkstow::testing::LinksFolder(workspace, i); }
+  std::string Links(int i) const { return linkstow::test_support::LinksFolder(workspace, i); }
 
   // Clicks a handheld node and opens its in-place editor with F2; null when none opened.
   QLineEdit* EditHandheld(const Node& node) const {
@@ -160,7 +161,7 @@ class TreeEvents : public ::testing::Test {
 
   test_support::TempDir temp;
   Workspace workspace;
-  linkstow::testing::NullRegistry registry;
+  linkstow::test_support::NullRegistry registry;
   FakeSeams fakes;
   Node* news = nullptr;
   std::unique_ptr<Form1> form;
@@ -172,7 +173,7 @@ struct DeleteCase {
   const char* name;
   bool computer;  // else the handheld tree
   Qt::KeyboardModifiers modifiers;
-  int answer;
+  Answer answer;
   bool asks;
   bool removed;
 };
@@ -215,12 +216,12 @@ TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothTrees, DeleteKey,
-    ::testing::Values(DeleteCase{"handheldYes", false, Qt::NoModifier, kAnswerYes, true, true},
-                      DeleteCase{"handheldNo", false, Qt::NoModifier, kAnswerNo, true, false},
-                      DeleteCase{"handheldShiftYes", false, Qt::ShiftModifier, kAnswerYes, true, true},
-                      DeleteCase{"folder", false, Qt::NoModifier, kAnswerYes, false, false},
-                      DeleteCase{"computerYes", true, Qt::NoModifier, kAnswerYes, true, true},
-                      DeleteCase{"computerCtrlNo", true, Qt::ControlModifier, kAnswerNo, true, false}),
+    ::testing::Values(DeleteCase{"handheldYes", false, Qt::NoModifier, Answer::Yes, true, true},
+                      DeleteCase{"handheldNo", false, Qt::NoModifier, Answer::No, true, false},
+                      DeleteCase{"handheldShiftYes", false, Qt::ShiftModifier, Answer::Yes, true, true},
+                      DeleteCase{"folder", false, Qt::NoModifier, Answer::Yes, false, false},
+                      DeleteCase{"computerYes", true, Qt::NoModifier, Answer::Yes, true, true},
+                      DeleteCase{"computerCtrlNo", true, Qt::ControlModifier, Answer::No, true, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TreeEvents, OtherKeysStillMoveTheSelection) {
@@ -380,7 +381,7 @@ TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
 
 TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
   for (int i = 0; i < 30; ++i) {
-    workspace.handheld.Add("Bookmarks3", kRelationshipChild, "more" + std::to_string(i), "More", kImageLink);
+    workspace.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", kImageLink);
   }
   workspace.handheld.At("Bookmarks2").SetExpanded(true);
   workspace.handheld.At("Bookmarks3").SetExpanded(true);
@@ -499,7 +500,7 @@ TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
   auto files = std::make_unique<QMimeData>();
   files->setUrls({QUrl::fromLocalFile(QString::fromStdString(temp.Path()))});
   Workspace otherWorkspace;
-  linkstow::testing::BuildHandheldTree(otherWorkspace.computer, {1});
+  linkstow::test_support::BuildHandheldTree(otherWorkspace.computer, {1});
   BookmarkTreeView otherView;
   TreeItemModel otherModel(otherWorkspace.computer);
   otherView.SetTreeModel(&otherModel);
@@ -605,7 +606,7 @@ TEST_F(TreeEvents, TheHandheldTreeHoldsStillWhileItLoads) {
   EXPECT_EQ(folder.Text(), "Folder 2");
 
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
-  fakes.messages.answers.push_back(kAnswerYes);
+  fakes.messages.answers.push_back(Answer::Yes);
   QTest::keyClick(Handheld(), Qt::Key_Delete);
   EXPECT_TRUE(handheld.Contains("key0"));
 

@@ -36,12 +36,12 @@ class TesterWarnings {
 
 void BuildSample(Tree& tree) {
   tree.Add("Root", "Database", kImageFolder);
-  tree.Add("Root", kRelationshipChild, "F1", "Folder 1", kImageFolder);
-  tree.Add("Root", kRelationshipChild, "F2", "Folder 2", kImageFolder);
-  tree.Add("F1", kRelationshipChild, "a", "A", kImageLink);
-  tree.Add("F2", kRelationshipChild, "b", "B", kImageLink);
-  tree.Add("F1", kRelationshipChild, "S", "Sub", kImageFolder);
-  tree.Add("S", kRelationshipChild, "c", "C", kImageLink);
+  tree.AddChild("Root", "F1", "Folder 1", kImageFolder);
+  tree.AddChild("Root", "F2", "Folder 2", kImageFolder);
+  tree.AddChild("F1", "a", "A", kImageLink);
+  tree.AddChild("F2", "b", "B", kImageLink);
+  tree.AddChild("F1", "S", "Sub", kImageFolder);
+  tree.AddChild("S", "c", "C", kImageLink);
 }
 
 // The model's structure, written out depth first as "text(children)"; it must match the tree's.
@@ -74,7 +74,7 @@ TEST(TreeItemModel, FollowsAddsRemovesRenamesAndClearsUnderTheTester) {
   BuildSample(tree);
   EXPECT_EQ(Outline(model), "Database(Folder 1(A Sub(C)) Folder 2(B))");
   tree.Add("Second root", "Other", kImageFolder);
-  tree.Add("Second root", kRelationshipChild, "x", "X", kImageLink);
+  tree.AddChild("Second root", "x", "X", kImageLink);
   EXPECT_EQ(Outline(model), Outline(tree.Roots()));
 
   tree.Remove(tree.At("F1").Index());  // a folder with a subfolder under it
@@ -93,8 +93,8 @@ TEST(TreeItemModel, FollowsAddsRemovesRenamesAndClearsUnderTheTester) {
 TEST(TreeItemModel, IndexesPointAtTheirNodesAfterSiblingsAreRemoved) {
   Tree tree;
   BuildSample(tree);
-  tree.Add("F2", kRelationshipChild, "d", "D", kImageLink);
-  tree.Add("F2", kRelationshipChild, "e", "E", kImageLink);
+  tree.AddChild("F2", "d", "D", kImageLink);
+  tree.AddChild("F2", "e", "E", kImageLink);
   TreeItemModel model(tree);
   tree.Remove(tree.At("b").Index());
   const QModelIndex folder2 = model.IndexOf(&tree.At("F2"));

@@ -17,11 +17,11 @@
 namespace linkstow {
 namespace {
 
+using test_support::Bookmark;
 using test_support::CliResult;
 using test_support::Quote;
-using testing::Bookmark;
+using test_support::SampleDatabase;
 using ::testing::HasSubstr;
-using testing::SampleDatabase;
 
 class CliDatabase : public ::testing::Test {
  protected:
@@ -38,10 +38,10 @@ class CliDatabase : public ::testing::Test {
 
 #ifdef LINKSTOW_HAVE_JSON
 TEST_F(CliDatabase, DumpPrintsHeaderEntriesFoldersAndLinks) {
-  pdb::PageNames names = testing::SampleFolderNames();
+  pdb::PageNames names = test_support::SampleFolderNames();
   names.names[1] = "Caf\xE9";
   const std::string db =
-      pdb::BuildDatabase(testing::SampleHeader(), names,
+      pdb::BuildDatabase(test_support::SampleHeader(), names,
                          {Bookmark(32, "News \x80", "http://n", "x"), Bookmark(9, "b", "http://b")});
   const std::string file = dir.WriteFile("Bookmarks.PDB", db);
   const CliResult result = Run("dump " + Quote(file));
@@ -66,7 +66,8 @@ TEST_F(CliDatabase, DumpPrintsHeaderEntriesFoldersAndLinks) {
 
   ASSERT_EQ(json.at("entries").size(), 2U);
   EXPECT_EQ(json.at("entries")[1],
-            nlohmann::json::parse(R"({"offset": )" + std::to_string(testing::U32At(db, testing::EntryAt(1))) +
+            nlohmann::json::parse(R"({"offset": )" +
+                                  std::to_string(test_support::U32At(db, test_support::EntryAt(1))) +
                                   R"(, "attributes": 64, "uniqueId": [66, 240, 1]})"));
   EXPECT_EQ(json.at("folders")[1], "Caf\u00E9");
   EXPECT_EQ(json.at("folders").size(), 10U);
@@ -97,19 +98,19 @@ TEST_F(CliDatabase, InfoPrintsTheReport) {
 }
 
 TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
-  const std::string db = SampleDatabase(testing::BookmarksByFolder({3, 0, 1}));
+  const std::string db = SampleDatabase(test_support::BookmarksByFolder({3, 0, 1}));
   const std::string file = dir.WriteFile("My Bookmarks.pdb", db);
   const CliResult result = Run("rewrite " + Quote(file));
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "HotSync your device to update your Internet Bookmarks.\n");
   std::string expected = db;
-  testing::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
+  test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
   EXPECT_EQ(files::ReadFile(file), expected);
   EXPECT_FALSE(files::PathExists(file + ".2.pdb", ""));
 }
 
 TEST_F(CliDatabase, RewriteRefusesAFolderOfMoreThanTenLinks) {
-  const std::string db = SampleDatabase(testing::CyclingBookmarks(1100));
+  const std::string db = SampleDatabase(test_support::CyclingBookmarks(1100));
   const std::string file = dir.WriteFile("Big.pdb", db);
   const CliResult result = Run("rewrite " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);

@@ -12,7 +12,7 @@
 
 #include "handheld/pdb_format.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 
 // A header such as the handheld's backup holds: every kept field set to something other than
 // zero, so a writer that drops one is caught.
@@ -169,4 +169,4 @@ inline std::vector<Damage> DamagedDatabases() {
   return damages;
 }
 
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

@@ -16,7 +16,7 @@
 #include "trees/tag_field.h"
 #include "trees/workspace.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 
 // A link of the handheld tree as the tests compare it.
 struct TreeLink {
@@ -74,8 +74,8 @@ class HandheldFixture : public ::testing::Test {
 
   // A link added to folder `folder` (1 … 10) as a drop would add it.
   Node& AddLink(int folder, const std::string& title, const std::string& tag) {
-    Node& node = workspace.handheld.Add("Bookmarks" + std::to_string(folder), kRelationshipChild,
-                                        "added" + std::to_string(nextKey_++), title, kImageLink);
+    Node& node = workspace.handheld.AddChild("Bookmarks" + std::to_string(folder),
+                                             "added" + std::to_string(nextKey_++), title, kImageLink);
     node.SetTag(tag);
     return node;
   }
@@ -91,4 +91,4 @@ class HandheldFixture : public ::testing::Test {
   int nextKey_ = 0;
 };
 
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

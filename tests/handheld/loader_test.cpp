@@ -14,13 +14,13 @@
 namespace linkstow {
 namespace {
 
-using testing::Bookmark;
+using test_support::Bookmark;
+using test_support::SampleDatabase;
+using test_support::TreeLink;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::SampleDatabase;
-using testing::TreeLink;
 
-class Loader : public testing::HandheldFixture {};
+class Loader : public test_support::HandheldFixture {};
 
 TEST_F(Loader, BuildsRootTenFoldersAndLinksInRecordOrder) {
   PutDatabase(SampleDatabase({Bookmark(2, "two", "http://2", "e2"), Bookmark(0, "zero", "http://0"),
@@ -76,7 +76,7 @@ TEST_F(Loader, FolderNamesAndTextsComeFromWindows1252) {
   names.names[0] = "ABCDEFGHIJKLMNOP";  // sixteen, no zero byte
   names.names[1] = "News";
   names.names[2] = "Caf\xE9";
-  PutDatabase(pdb::BuildDatabase(testing::SampleHeader(), names,
+  PutDatabase(pdb::BuildDatabase(test_support::SampleHeader(), names,
                                  {Bookmark(5, "\x80 price", "http://x/\xE9", "\x93q\x94")}));
   LoadHandheldBookmarks(workspace, seams);
   EXPECT_THAT(FolderNames(),
@@ -112,7 +112,7 @@ struct PathCase {
   const char* companion;  // likewise
 };
 
-class LoaderPaths : public testing::HandheldFixture, public ::testing::WithParamInterface<PathCase> {};
+class LoaderPaths : public test_support::HandheldFixture, public ::testing::WithParamInterface<PathCase> {};
 
 // Windows spells a path as it is asked for; elsewhere the names on disk are looked up.
 void ExpectSamePath(const std::string& actual, const std::string& expected) {
@@ -183,7 +183,7 @@ TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
 
   LoadHandheldBookmarks(workspace, seams);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  const testing::ShownMessage& message = fakes.messages.shown[0];
+  const test_support::ShownMessage& message = fakes.messages.shown[0];
   EXPECT_EQ(message.text, "The Bookmarks database does not exist for this user: John\r\n" +
                               BackupPath("Blazer_Bookmarks.PDB"));
   EXPECT_EQ(message.icon, MessageIcon::Exclamation);
@@ -223,7 +223,8 @@ TEST_F(Loader, AUserNameNeverLeadsOutOfTheHotSyncFolder) {
   }
 }
 
-class DamagedLoad : public testing::HandheldFixture, public ::testing::WithParamInterface<testing::Damage> {};
+class DamagedLoad : public test_support::HandheldFixture,
+                    public ::testing::WithParamInterface<test_support::Damage> {};
 
 TEST_P(DamagedLoad, LeavesTheTreeEmptyAndTheCommandsDisabled) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
@@ -245,11 +246,11 @@ TEST_P(DamagedLoad, LeavesTheTreeEmptyAndTheCommandsDisabled) {
   EXPECT_EQ(fakes.events.calls, 1);  // only the first, sound load's link
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamagedLoad, ::testing::ValuesIn(testing::DamagedDatabases()),
+INSTANTIATE_TEST_SUITE_P(Table, DamagedLoad, ::testing::ValuesIn(test_support::DamagedDatabases()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Loader, ProcessesEventsAfterEachLinkWhileMarkedAsLoading) {
-  PutDatabase(SampleDatabase(testing::BookmarksByFolder({3, 0, 2})));
+  PutDatabase(SampleDatabase(test_support::BookmarksByFolder({3, 0, 2})));
   std::vector<int> linksSeen;
   fakes.events.onEvents = [&] {
     EXPECT_TRUE(workspace.loading);
@@ -261,7 +262,7 @@ TEST_F(Loader, ProcessesEventsAfterEachLinkWhileMarkedAsLoading) {
 }
 
 TEST_F(Loader, HoldsOffRefreshAndUpdateWhileLoading) {
-  PutDatabase(SampleDatabase(testing::BookmarksByFolder({2})));
+  PutDatabase(SampleDatabase(test_support::BookmarksByFolder({2})));
   const std::string before = files::ReadFile(DatabasePath());
   class NoRegistry : public Registry {
    public:

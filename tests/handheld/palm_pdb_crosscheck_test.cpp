@@ -21,10 +21,10 @@
 namespace linkstow {
 namespace {
 
-using testing::Bookmark;
+using test_support::Bookmark;
+using test_support::SampleDatabase;
+using test_support::TreeLink;
 using ::testing::ElementsAre;
-using testing::SampleDatabase;
-using testing::TreeLink;
 
 std::string Hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";
@@ -107,7 +107,7 @@ std::string OurReading(const std::string& file) {
   return out;
 }
 
-class PalmPdb : public testing::HandheldFixture {
+class PalmPdb : public test_support::HandheldFixture {
  protected:
   void SetUp() override {
 #ifdef _WIN32
@@ -150,7 +150,7 @@ TEST_F(PalmPdb, ReadsOneBookmarkAsWeDo) { WriteAndCrossCheck(SampleDatabase({Boo
 
 TEST_F(PalmPdb, ReadsAFullDatabaseAsWeDo) {
   WriteAndCrossCheck(
-      SampleDatabase(testing::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, 200)));
+      SampleDatabase(test_support::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, 200)));
 }
 
 TEST_F(PalmPdb, ReadsEveryByteOfTheCodePageAsWeDo) {
@@ -160,16 +160,17 @@ TEST_F(PalmPdb, ReadsEveryByteOfTheCodePageAsWeDo) {
 }
 
 TEST_F(PalmPdb, ReadsTheWrittenFileOfADatabaseThatHadASortInfoBlock) {
-  pdb::PdbHeader header = testing::SampleHeader();
+  pdb::PdbHeader header = test_support::SampleHeader();
   std::string db =
-      pdb::BuildDatabase(header, testing::SampleFolderNames(), testing::BookmarksByFolder({2, 2}));
+      pdb::BuildDatabase(header, test_support::SampleFolderNames(), test_support::BookmarksByFolder({2, 2}));
   // A sort-info block of eight bytes between the folder names and the records.
   const std::size_t sortAt = 80 + 8 * 4 + 166;
   db.insert(sortAt, "SORTINFO");
   for (std::size_t i = 0; i < 4; ++i) {
-    testing::PutU32At(db, testing::EntryAt(i), testing::U32At(db, testing::EntryAt(i)) + 8);
+    test_support::PutU32At(db, test_support::EntryAt(i),
+                           test_support::U32At(db, test_support::EntryAt(i)) + 8);
   }
-  testing::PutU32At(db, pdb::header_offset::kSortInfoOffset, static_cast<std::uint32_t>(sortAt));
+  test_support::PutU32At(db, pdb::header_offset::kSortInfoOffset, static_cast<std::uint32_t>(sortAt));
   PutDatabase(db);
   ASSERT_THAT(PalmReading(DatabasePath()), ::testing::HasSubstr("sort " + Hex("SORTINFO")));
 
@@ -194,7 +195,7 @@ TEST_F(PalmPdb, FilesItWritesLoadAsTheHandheldsOwn) {
                                         record(0, "Mail \xE9", "opaque", "http://mail") + ":0:Dirty,Busy:1",
                                         record(99, "Last", "e", "http://last") + ":15:-:16777215"});
   const std::string written = files::ReadFile(file);
-  ASSERT_GT(testing::U32At(written, pdb::header_offset::kSortInfoOffset), 0U);
+  ASSERT_GT(test_support::U32At(written, pdb::header_offset::kSortInfoOffset), 0U);
 
   LoadHandheldBookmarks(workspace, seams);
   EXPECT_THAT(FolderNames(), ElementsAre("Palm 1", "Palm 2", "Palm 3", "ABCDEFGHIJKLMNOP", "Palm 5", "Palm 6",

@@ -9,13 +9,13 @@
 namespace linkstow::pdb {
 namespace {
 
-using testing::Bookmark;
+using test_support::Bookmark;
+using test_support::SampleDatabase;
+using test_support::SampleFolderNames;
+using test_support::SampleHeader;
+using test_support::U16At;
+using test_support::U32At;
 using ::testing::HasSubstr;
-using testing::SampleDatabase;
-using testing::SampleFolderNames;
-using testing::SampleHeader;
-using testing::U16At;
-using testing::U32At;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string out;
@@ -87,8 +87,8 @@ TEST(BuildDatabase, KeepsTheHeaderButCountOffsetsAndSortInfo) {
   expected.sortInfoOffset = 0;
   EXPECT_EQ(DecodeHeader(written), expected);
   // Record offsets follow the record lengths: 11 + 1 + 0 + 1.
-  EXPECT_EQ(U32At(db, testing::EntryAt(0)), 262U);
-  EXPECT_EQ(U32At(db, testing::EntryAt(1)), 275U);
+  EXPECT_EQ(U32At(db, test_support::EntryAt(0)), 262U);
+  EXPECT_EQ(U32At(db, test_support::EntryAt(1)), 275U);
 }
 
 TEST(BuildDatabase, FolderNameOfSixteenBytesFillsItsFieldWithoutZero) {
@@ -126,9 +126,9 @@ TEST(BuildDatabase, KeepsZeroBytesInsideAUrlAsTheReaderFindsThem) {
 }
 
 TEST(BuildDatabase, TenThousandRecordsKeepCountAndNumberTheirIdsByLowByte) {
-  const std::string db = SampleDatabase(testing::CyclingBookmarks(10000));
+  const std::string db = SampleDatabase(test_support::CyclingBookmarks(10000));
   EXPECT_EQ(U16At(db, header_offset::kRecordCount), 10000);
-  EXPECT_EQ(static_cast<std::uint8_t>(db.at(testing::EntryAt(257) + 7)), 1);
+  EXPECT_EQ(static_cast<std::uint8_t>(db.at(test_support::EntryAt(257) + 7)), 1);
   const ParseResult parsed = ParseDatabase(db);
   ASSERT_TRUE(parsed.database) << parsed.problem;
   EXPECT_EQ(parsed.database->records.size(), 10000U);
@@ -149,7 +149,7 @@ TEST(ParseDatabase, ReadsBackWhatWasBuilt) {
   EXPECT_EQ(parsed.database->records, records);
   ASSERT_EQ(parsed.database->entries.size(), 3U);
   EXPECT_EQ(parsed.database->entries[2],
-            (PdbRecordEntry{U32At(db, testing::EntryAt(2)), 0x40, {0x42, 0xF0, 0x02}}));
+            (PdbRecordEntry{U32At(db, test_support::EntryAt(2)), 0x40, {0x42, 0xF0, 0x02}}));
 }
 
 TEST(ParseDatabase, RecordsExtendToTheNextOffsetAndTheLastToTheEnd) {
@@ -165,23 +165,23 @@ TEST(ParseDatabase, RecordsExtendToTheNextOffsetAndTheLastToTheEnd) {
 
 TEST(ParseDatabase, ReadsFolderNamesAfterTheFillerWhateverTheAppInfoOffsetSays) {
   std::string db = SampleDatabase({Bookmark(0, "t", "u")});
-  testing::PutU32At(db, header_offset::kAppInfoOffset, 5000);
-  db[testing::EntryAt(1)] = 'Q';  // the filler is skipped whatever it holds
+  test_support::PutU32At(db, header_offset::kAppInfoOffset, 5000);
+  db[test_support::EntryAt(1)] = 'Q';  // the filler is skipped whatever it holds
   const ParseResult parsed = ParseDatabase(db);
   ASSERT_TRUE(parsed.database) << parsed.problem;
   EXPECT_EQ(parsed.database->pageNames.names[0], "Folder 1");
 }
 
-class DamagedDatabase : public ::testing::TestWithParam<testing::Damage> {};
+class DamagedDatabase : public ::testing::TestWithParam<test_support::Damage> {};
 
 TEST_P(DamagedDatabase, IsRefusedWithItsReason) {
-  const testing::Damage& damage = GetParam();
+  const test_support::Damage& damage = GetParam();
   const ParseResult parsed = ParseDatabase(damage.bytes);
   EXPECT_FALSE(parsed.database);
   EXPECT_THAT(parsed.problem, HasSubstr(damage.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamagedDatabase, ::testing::ValuesIn(testing::DamagedDatabases()),
+INSTANTIATE_TEST_SUITE_P(Table, DamagedDatabase, ::testing::ValuesIn(test_support::DamagedDatabases()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseDatabase, EveryTruncationIsReadWithinItsBytes) {

@@ -94,9 +94,9 @@ TEST(DatabaseInfoReport, ShowsFieldTextsFromWindows1252AndWideModificationNumber
 
 TEST(ShowDatabaseInfo, ShowsThirtyTwoThenTheReportOfTheLastHeader) {
   Workspace workspace;
-  testing::FakeSeams fakes;
+  test_support::FakeSeams fakes;
   ShowDatabaseInfo(workspace, fakes.seams);  // before any load the header is all zero
-  pdb::PdbHeader h = testing::SampleHeader();
+  pdb::PdbHeader h = test_support::SampleHeader();
   workspace.lastHeader = Header(h);
   ShowDatabaseInfo(workspace, fakes.seams);
 

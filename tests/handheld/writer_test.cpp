@@ -19,15 +19,15 @@
 namespace linkstow {
 namespace {
 
-using testing::Bookmark;
+using test_support::Bookmark;
+using test_support::SampleDatabase;
+using test_support::TreeLink;
+using test_support::U16At;
+using test_support::U32At;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::SampleDatabase;
-using testing::TreeLink;
-using testing::U16At;
-using testing::U32At;
 
-class Writer : public testing::HandheldFixture {
+class Writer : public test_support::HandheldFixture {
  protected:
   // Loads `db` as John's database.
   void Load(const std::string& db) {
@@ -80,14 +80,14 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
 }
 
 TEST_F(Writer, KeepsTheOldHeaderButModificationNumberCountAndOffsets) {
-  pdb::PdbHeader old = testing::SampleHeader();
+  pdb::PdbHeader old = test_support::SampleHeader();
   old.modificationNumber = 5;
   old.sortInfoOffset = 250;  // a sort-info block that the new file will not have
   old.nextRecordList = 7;
-  Load(pdb::BuildDatabase(old, testing::SampleFolderNames(), {Bookmark(0, "a", "u")}));
+  Load(pdb::BuildDatabase(old, test_support::SampleFolderNames(), {Bookmark(0, "a", "u")}));
   // The header is read afresh from the file on disk, not from the load.
   std::string onDisk = files::ReadFile(DatabasePath());
-  testing::PutU32At(onDisk, pdb::header_offset::kSortInfoOffset, 250);
+  test_support::PutU32At(onDisk, pdb::header_offset::kSortInfoOffset, 250);
   files::WriteFile(DatabasePath(), onDisk);
 
   ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
@@ -148,7 +148,7 @@ TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItToTheShell) {
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, DatabasePath());
-  EXPECT_EQ(fakes.shell.opened[0].showCommand, kShowMaximized);
+  EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Maximized);
 }
 
 TEST_F(Writer, WritesAHandChosenDatabaseWithoutTouchingTheUsersBackupFolder) {
@@ -181,14 +181,14 @@ TEST_F(Writer, MissingDatabaseIsReportedAndNothingWritten) {
 
 struct RefusalCase {
   const char* name;
-  std::function<void(testing::HandheldFixture&, Tree&)> edit;
+  std::function<void(test_support::HandheldFixture&, Tree&)> edit;
   std::vector<std::string> expected;  // parts of the message
 };
 
 class WriterRefusals : public Writer, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(WriterRefusals, WriteNothing) {
-  Load(SampleDatabase(testing::BookmarksByFolder({1, 2})));
+  Load(SampleDatabase(test_support::BookmarksByFolder({1, 2})));
   const std::string before = files::ReadFile(DatabasePath());
   files::RemoveFile(BackupPath("Bookmarks2.PDB"));
   GetParam().edit(*this, workspace.handheld);
@@ -204,7 +204,7 @@ TEST_P(WriterRefusals, WriteNothing) {
   EXPECT_TRUE(fakes.shell.opened.empty());
 }
 
-void AddLinks(testing::HandheldFixture& f, int folder, int count) {
+void AddLinks(test_support::HandheldFixture& f, int folder, int count) {
   for (int i = 0; i < count; ++i) f.AddLink(folder, "more " + std::to_string(i), "http://more");
 }
 
@@ -248,7 +248,7 @@ TEST_F(Writer, KeepsAZeroByteInsideAUrl) {
   EXPECT_EQ(Links().at(0).tag, std::string("http://a\0tail", 13) + "\x01" + "e");
   ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
   std::string expected = old;
-  testing::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
+  test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
   EXPECT_EQ(files::ReadFile(DatabasePath()), expected);
 }
 
@@ -269,13 +269,13 @@ TEST_F(Writer, DoesNothingWhileLoading) {
 }
 
 TEST_F(Writer, LoadWriteLoadKeepsFoldersLinksTextsAndOrder) {
-  pdb::PageNames names = testing::SampleFolderNames();
+  pdb::PageNames names = test_support::SampleFolderNames();
   names.names[3] = "ABCDEFGHIJKLMNOP";
   std::vector<pdb::BookmarkRecord> records =
-      testing::BookmarksByFolder({10, 0, 3, 1, 0, 0, 0, 0, 0, 10}, 200);
+      test_support::BookmarksByFolder({10, 0, 3, 1, 0, 0, 0, 0, 0, 10}, 200);
   records.push_back(Bookmark(27, "\x80\xE9\xFF", "http://\xE4/x", ""));
   records.push_back(Bookmark(20, "placed by list order", "u", "\x01 extra with separator"));
-  Load(pdb::BuildDatabase(testing::SampleHeader(), names, records));
+  Load(pdb::BuildDatabase(test_support::SampleHeader(), names, records));
   const std::vector<TreeLink> links = Links();
   const std::vector<std::string> folders = FolderNames();
 
@@ -298,13 +298,13 @@ TEST_F(Writer, EveryByteFromOneTo255RoundTripsByteForByte) {
   pdb::PageNames names;
   for (std::size_t f = 0; f < pdb::kFolderCount; ++f) names.names[f] = all.substr(16 * f + 95, 16);
   // A URL cannot hold U+0001: the tag would split there.
-  const std::string old = pdb::BuildDatabase(testing::SampleHeader(), names,
+  const std::string old = pdb::BuildDatabase(test_support::SampleHeader(), names,
                                              {Bookmark(0, all, all.substr(1), all), Bookmark(1, "", "", "")});
   Load(old);
   ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
   // The same file but for the modification number, 5 then 6.
   std::string expected = old;
-  testing::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
+  test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
   EXPECT_EQ(files::ReadFile(DatabasePath()), expected);
 }
 
@@ -358,8 +358,8 @@ class FailingFiles : public DatabaseFiles {
 };
 
 TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
-  const std::string old = SampleDatabase(testing::BookmarksByFolder({2, 1}));
-  auto prepare = [&](testing::HandheldFixture& f) {
+  const std::string old = SampleDatabase(test_support::BookmarksByFolder({2, 1}));
+  auto prepare = [&](test_support::HandheldFixture& f) {
     f.PutDatabase(old);
     LoadHandheldBookmarks(f.workspace, f.seams);
     f.AddLink(3, "new", "http://new\x01x");
@@ -376,7 +376,7 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
   std::set<int> stepsReported;
   for (int failAt = 1; failAt <= counting.calls; ++failAt) {
     SCOPED_TRACE("failure at file operation " + std::to_string(failAt));
-    class Fresh : public testing::HandheldFixture {
+    class Fresh : public test_support::HandheldFixture {
       void TestBody() override {}
     } run;
     prepare(run);

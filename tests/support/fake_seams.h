@@ -12,7 +12,7 @@
 
 #include "platform/ui_seams.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 
 struct ShownMessage {
   std::string text;
@@ -23,14 +23,15 @@ struct ShownMessage {
 
 class FakeMessageBoxes : public MessageBoxes {
  public:
-  int Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override {
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+              std::string_view title) override {
     shown.push_back({std::string(text), buttons, icon, std::string(title)});
     if (!answers.empty()) {
-      const int answer = answers.front();
+      const Answer answer = answers.front();
       answers.pop_front();
       return answer;
     }
-    return buttons == MessageButtons::YesNo ? kAnswerNo : kAnswerOk;
+    return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
   }
   // Texts of every message shown, in order.
   [[nodiscard]] std::vector<std::string> Texts() const {
@@ -40,20 +41,22 @@ class FakeMessageBoxes : public MessageBoxes {
   }
 
   std::vector<ShownMessage> shown;
-  std::deque<int> answers;  // for Yes/No boxes; without one, No
+  std::deque<Answer> answers;  // for Yes/No boxes; without one, No
 };
 
 class FakeShell : public Shell {
  public:
   struct Opened {
     std::string target;
-    int showCommand;
+    ShowCommand showCommand;
   };
   struct Started {
     std::string program;
     std::vector<std::string> arguments;
   };
-  void Open(const std::string& target, int showCommand) override { opened.push_back({target, showCommand}); }
+  void Open(const std::string& target, ShowCommand showCommand) override {
+    opened.push_back({target, showCommand});
+  }
   bool Run(const std::string& program, const std::vector<std::string>& arguments) override {
     started.push_back({program, arguments});
     return runSucceeds;
@@ -100,4 +103,4 @@ struct FakeSeams {
   Seams seams{messages, shell, events, clock, fileDialog};
 };
 
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

@@ -12,16 +12,16 @@
 
 #include "platform/ui_seams.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 
 class QuietMessages final : public MessageBoxes {
  public:
-  int Show(std::string_view, MessageButtons, MessageIcon, std::string_view) override { return kAnswerOk; }
+  Answer Show(std::string_view, MessageButtons, MessageIcon, std::string_view) override { return Answer::Ok; }
 };
 
 class NoShell final : public Shell {
  public:
-  void Open(const std::string&, int) override {}
+  void Open(const std::string&, ShowCommand) override {}
   bool Run(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
@@ -49,4 +49,4 @@ struct QuietWindow {
   NoFileDialog fileDialog;
 };
 
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

@@ -5,7 +5,7 @@
 #include "platform/text.h"
 #include "sync/sync_fixture.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 namespace {
 
 using DuplicateTitles = SyncFixture;
@@ -45,7 +45,7 @@ TEST_F(DuplicateTitles, TheReportIsBuiltOnlyUntilItIsLongerThanTheLimit) {
 TEST_F(DuplicateTitles, ThousandsOfLinksOfOneTitleGiveTheCutWarning) {
   // The whole report would hold 20000 x 19999 lines; only its first 127 characters are shown.
   for (int i = 0; i < 20000; ++i) AddHandheldLink(1 + i % 10, "Same", "http://s/");
-  fakes.messages.answers = {kAnswerNo};
+  fakes.messages.answers = {Answer::No};
   EXPECT_EQ(Synchronize(workspace, fakes.seams).end, SyncEnd::Declined);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   std::string lines;  // the first link's partners in its own folder come first
@@ -86,4 +86,4 @@ TEST(DuplicateTitleWarning, TheCutMayFallBetweenCarriageReturnAndLineFeed) {
 }
 
 }  // namespace
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

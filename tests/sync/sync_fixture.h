@@ -18,7 +18,7 @@
 #include "trees/tag_field.h"
 #include "trees/workspace.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 
 // The bytes of a shortcut file as the program writes it.
 inline std::string ShortcutBytes(std::string_view address) {
@@ -34,18 +34,17 @@ class SyncFixture : public ::testing::Test {
     computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
     const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
     files::CreateFolder(bookmarks);
-    computer.Add(workspace.favoritesPath, kRelationshipChild, bookmarks, "Bookmarks", kImageFolder);
+    computer.AddChild(workspace.favoritesPath, bookmarks, "Bookmarks", kImageFolder);
     for (int n = 1; n <= kSyncFolderCount; ++n) {
       const std::string links = ComputerFolderKey(workspace.favoritesPath, n);
       files::CreateFolder(links);
-      computer.Add(bookmarks, kRelationshipChild, links, FileNameFromPath(links), kImageFolder);
+      computer.AddChild(bookmarks, links, FileNameFromPath(links), kImageFolder);
     }
 
     Tree& handheld = workspace.handheld;
     handheld.Add("Root", "Database", kImageFolder);
     for (int n = 1; n <= kSyncFolderCount; ++n) {
-      handheld.Add("Root", kRelationshipChild, "Bookmarks" + std::to_string(n), "Folder " + std::to_string(n),
-                   kImageFolder);
+      handheld.AddChild("Root", "Bookmarks" + std::to_string(n), "Folder " + std::to_string(n), kImageFolder);
     }
     workspace.synchronizeEnabled = true;
   }
@@ -55,8 +54,8 @@ class SyncFixture : public ::testing::Test {
   // A handheld link as the loader makes it: key "key" + k, tag URL, U+0001, ExtraText.
   Node& AddHandheldLink(int folder, const std::string& title, const std::string& url,
                         const std::string& extra = "") {
-    Node& node = workspace.handheld.Add("Bookmarks" + std::to_string(folder), kRelationshipChild,
-                                        "key" + std::to_string(nextHandheldKey++), title, kImageLink);
+    Node& node = workspace.handheld.AddChild("Bookmarks" + std::to_string(folder),
+                                             "key" + std::to_string(nextHandheldKey++), title, kImageLink);
     node.SetTag(url + kTagSeparator + extra);
     return node;
   }
@@ -65,8 +64,7 @@ class SyncFixture : public ::testing::Test {
   Node& AddComputerLink(int folder, const std::string& fileName, const std::string& url) {
     const std::string path = JoinPath(LinksFolder(folder), fileName);
     files::WriteFile(path, ShortcutBytes(url));
-    Node& node = workspace.computer.Add(LinksFolder(folder), kRelationshipChild, path,
-                                        StripExtension(fileName), kImageLink);
+    Node& node = workspace.computer.AddChild(LinksFolder(folder), path, StripExtension(fileName), kImageLink);
     node.SetTag(url);
     return node;
   }
@@ -74,7 +72,7 @@ class SyncFixture : public ::testing::Test {
   Node& AddComputerFolder(int folder, const std::string& name) {
     const std::string path = JoinPath(LinksFolder(folder), name);
     files::CreateFolder(path);
-    return workspace.computer.Add(LinksFolder(folder), kRelationshipChild, path, name, kImageFolder);
+    return workspace.computer.AddChild(LinksFolder(folder), path, name, kImageFolder);
   }
 
   std::string ShortcutPath(int folder, const std::string& title) const {
@@ -89,4 +87,4 @@ class SyncFixture : public ::testing::Test {
   int nextHandheldKey = 0;
 };
 
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

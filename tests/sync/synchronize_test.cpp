@@ -12,7 +12,7 @@
 #include "sync/duplicate_titles.h"
 #include "sync/sync_fixture.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 namespace {
 
 using Synchronizing = SyncFixture;
@@ -30,7 +30,7 @@ std::size_t FilesIn(const std::string& folder) { return files::ListFolder(folder
 TEST_F(Synchronizing, DuplicatesAreWarnedAboutAndYesCopiesEachIntoItsOwnFolder) {
   AddHandheldLink(1, "News", "http://one.example/");
   AddHandheldLink(3, "News", "http://three.example/");
-  fakes.messages.answers = {kAnswerYes};
+  fakes.messages.answers = {Answer::Yes};
 
   const SyncOutcome outcome = Run();
 
@@ -56,7 +56,7 @@ TEST_F(Synchronizing, NoCopiesNothingAndSaysNothingMore) {
   AddHandheldLink(1, "News", "http://two.example/");
   AddHandheldLink(2, "Weather", "http://weather.example/");
   const int nodesBefore = workspace.computer.Count();
-  fakes.messages.answers = {kAnswerNo};
+  fakes.messages.answers = {Answer::No};
 
   EXPECT_EQ(Run().end, SyncEnd::Declined);
 
@@ -70,7 +70,7 @@ TEST_F(Synchronizing, ALongReportIsCutIn127Characters) {
   const std::string title(60, 'T');
   AddHandheldLink(1, title, "http://a/");
   AddHandheldLink(2, title, "http://b/");
-  fakes.messages.answers = {kAnswerNo};
+  fakes.messages.answers = {Answer::No};
   Run();
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   const std::string report = "Bookmark 02: " + title + "\r\nBookmark 01: " + title + "\r\n";
@@ -140,7 +140,7 @@ TEST_F(Synchronizing, FoldersArePairedByPositionAlone) {
   EXPECT_EQ(files::ReadFile(ShortcutPath(2, "Weather")), ShortcutBytes("http://weather.example/"));
   EXPECT_EQ(files::ReadFile(ShortcutPath(5, "Weather")), ShortcutBytes("http://other.example/"));
   EXPECT_TRUE(files::PathExists(ShortcutPath(10, "Ten"), ""));
-  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).Children(), 1);
+  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).ChildCount(), 1);
 }
 
 TEST_F(Synchronizing, ALinkOfTheSameTitleIsPresentWhateverItsAddress) {
@@ -159,13 +159,13 @@ TEST_F(Synchronizing, ASubfolderNamedLikeTheTitleCountsAsPresent) {
   const SyncOutcome outcome = Run();
   EXPECT_EQ(outcome.copied, 0);
   EXPECT_TRUE(outcome.skipped.empty());
-  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).Children(), 1);
+  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).ChildCount(), 1);
 }
 
 TEST_F(Synchronizing, OfOneTitleTwiceInAFolderOnlyTheFirstIsCopied) {
   AddHandheldLink(2, "Weather", "http://first.example/");
   AddHandheldLink(2, "Weather", "http://second.example/");
-  fakes.messages.answers = {kAnswerYes};
+  fakes.messages.answers = {Answer::Yes};
   const SyncOutcome outcome = Run();
   EXPECT_EQ(outcome.copied, 1);
   EXPECT_TRUE(outcome.skipped.empty());
@@ -203,7 +203,7 @@ TEST_F(Synchronizing, ATitleThatIsNoFileNameStaysInsideItsLinksFolder) {
   AddHandheldLink(1, "a/b: c?", "http://ab.example/");
   EXPECT_EQ(Run().copied, 2);
   const Node& folder = workspace.computer.At(LinksFolder(1));
-  ASSERT_EQ(folder.Children(), 2);
+  ASSERT_EQ(folder.ChildCount(), 2);
   for (const Node* node : folder.ChildNodes()) {
     EXPECT_EQ(node->Key(), ShortcutPathFor(LinksFolder(1), node->Text()));
     EXPECT_TRUE(files::PathExists(node->Key(), "")) << node->Key();
@@ -292,7 +292,7 @@ TEST_F(Synchronizing, AFileThatNoNodeStandsForIsNeverOverwritten) {
   const SyncOutcome outcome = Run();
   ExpectSkipped(outcome, fakes.messages, {{"Mail", SkipReason::WouldOverwrite}});
   EXPECT_EQ(files::ReadFile(path), "not mine to replace");
-  EXPECT_EQ(workspace.computer.At(LinksFolder(8)).Children(), 0);
+  EXPECT_EQ(workspace.computer.At(LinksFolder(8)).ChildCount(), 0);
 }
 
 TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
@@ -313,7 +313,7 @@ TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
   ExpectSkipped(outcome, fakes.messages,
                 {{"Locked", SkipReason::WriteFailed}, {"Locked too", SkipReason::WriteFailed}});
   EXPECT_NE(outcome.skipped[0].why.find("Links 03"), std::string::npos) << "the reason names the file";
-  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).Children(), 0);
+  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).ChildCount(), 0);
   EXPECT_EQ(outcome.copied, 1);
   EXPECT_TRUE(files::PathExists(ShortcutPath(4, "Open"), ""));
   std::filesystem::permissions(LinksFolder(3), std::filesystem::perms::owner_all);
@@ -325,7 +325,7 @@ TEST_F(Synchronizing, AnAddressTheFileCannotHoldIsSkipped) {
   const SyncOutcome outcome = Run();
   ExpectSkipped(outcome, fakes.messages, {{"Snowman", SkipReason::WriteFailed}});
   EXPECT_EQ(FilesIn(LinksFolder(5)), 0U);
-  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).Children(), 0);
+  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).ChildCount(), 0);
 }
 
 TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
@@ -337,4 +337,4 @@ TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
 }
 
 }  // namespace
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

@@ -12,13 +12,13 @@
 namespace linkstow {
 namespace {
 
-using testing::FakeSeams;
-using testing::FakeTreeViewPort;
+using test_support::FakeSeams;
+using test_support::FakeTreeViewPort;
 
 const std::string kDeleteQuestion = "Are you sure you want to delete the following?\r\n\r\n";
 
 struct HandheldBrowsing : ::testing::Test {
-  HandheldBrowsing() { testing::BuildHandheldTree(workspace.handheld, {0, 0, 3}); }
+  HandheldBrowsing() { test_support::BuildHandheldTree(workspace.handheld, {0, 0, 3}); }
 
   Tree& tree() { return workspace.handheld; }
 
@@ -36,7 +36,7 @@ TEST_F(HandheldBrowsing, DoubleClickOpensTheAddressAloneAndClearsTheHighlight) {
   handlers.DblClick();
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
-  EXPECT_EQ(fakes.shell.opened[0].showCommand, kShowHide);
+  EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
   EXPECT_EQ(tree().DropHighlight(), nullptr);
 }
 
@@ -59,8 +59,8 @@ TEST_F(HandheldBrowsing, DoubleClickWithoutSelectionDoesNothing) {
 
 TEST_F(HandheldBrowsing, DeleteAnsweredYesRemovesTheLinkAndKeepsTheFolders) {
   tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {kAnswerYes};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::Yes};
+  handlers.KeyDown(kKeyDelete);
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, kDeleteQuestion + "Link 1\r\nhttp://example.com/1");
@@ -71,23 +71,11 @@ TEST_F(HandheldBrowsing, DeleteAnsweredYesRemovesTheLinkAndKeepsTheFolders) {
   for (int i = 2; i <= 11; ++i) EXPECT_EQ(tree().At(i).Key(), "Bookmarks" + std::to_string(i - 1));
 }
 
-TEST_F(HandheldBrowsing, DeleteActsAlikeWithShiftOrCtrlHeld) {
-  for (const int shift : {1, 2, 3}) {
-    Node* link = tree().At("Bookmarks3").Child();
-    ASSERT_NE(link, nullptr);
-    const std::string key = link->Key();
-    link->SetSelected(true);
-    fakes.messages.answers = {kAnswerYes};
-    handlers.KeyDown(kKeyDelete, shift);
-    EXPECT_FALSE(tree().Contains(key)) << "shift " << shift;
-  }
-}
-
 TEST_F(HandheldBrowsing, DeleteAnsweredNoOrAnotherKeyChangesNothing) {
   tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {kAnswerNo};
-  handlers.KeyDown(kKeyDelete, 0);
-  handlers.KeyDown(45, 0);  // Insert
+  fakes.messages.answers = {Answer::No};
+  handlers.KeyDown(kKeyDelete);
+  handlers.KeyDown(45);  // Insert
   EXPECT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_TRUE(tree().Contains("key1"));
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
@@ -96,8 +84,8 @@ TEST_F(HandheldBrowsing, DeleteAnsweredNoOrAnotherKeyChangesNothing) {
 TEST_F(HandheldBrowsing, DeleteLeavesTheRootAndTheTenFoldersWithoutAsking) {
   for (const char* key : {"Root", "Bookmarks1", "Bookmarks3", "Bookmarks10"}) {
     tree().At(key).SetSelected(true);
-    fakes.messages.answers = {kAnswerYes};
-    handlers.KeyDown(kKeyDelete, 0);
+    fakes.messages.answers = {Answer::Yes};
+    handlers.KeyDown(kKeyDelete);
     EXPECT_TRUE(tree().Contains(key));
   }
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -106,29 +94,29 @@ TEST_F(HandheldBrowsing, DeleteLeavesTheRootAndTheTenFoldersWithoutAsking) {
 
 TEST_F(HandheldBrowsing, DeleteForgetsThePressedNodeItRemoves) {
   view.rows = {&tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
+  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
   ASSERT_EQ(workspace.dragNode, &tree().At("key1"));
   tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {kAnswerYes};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::Yes};
+  handlers.KeyDown(kKeyDelete);
   EXPECT_EQ(workspace.dragNode, nullptr);
-  handlers.MouseMove(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));  // must not touch the removed node
+  handlers.MouseMove(kButtonLeft);  // must not touch the removed node
   EXPECT_TRUE(view.drags.empty());
 }
 
 TEST_F(HandheldBrowsing, WhileLoadingNeitherDeleteNorRenameTakesEffect) {
   workspace.loading = true;
   tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {kAnswerYes};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::Yes};
+  handlers.KeyDown(kKeyDelete);
   EXPECT_TRUE(tree().Contains("key1"));
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   tree().At("Bookmarks2").SetSelected(true);
-  int cancel = 0;
+  bool cancel = false;
   std::string name = "A folder name of twenty";
   handlers.AfterLabelEdit(cancel, name);
-  EXPECT_NE(cancel, 0);
+  EXPECT_TRUE(cancel);
 }
 
 // --- Showing and pressing --------------------------------------------------------------------
@@ -136,7 +124,7 @@ TEST_F(HandheldBrowsing, WhileLoadingNeitherDeleteNorRenameTakesEffect) {
 TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {
   tree().At("key2").SetSelected(true);
   view.rows = {&tree().At("key0")};
-  handlers.MouseDown(kButtonRight, 0, 10, FakeTreeViewPort::RowY(0));
+  handlers.MouseDown(kButtonRight, 10, FakeTreeViewPort::RowY(0));
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, "Link 2\r\nhttp://example.com/2");
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
@@ -147,12 +135,12 @@ TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {
 
 TEST_F(HandheldBrowsing, EveryPressRemembersTheNodeUnderIt) {
   view.rows = {&tree().At("Bookmarks3"), &tree().At("key0")};
-  handlers.MouseDown(kButtonRight, 0, 10, FakeTreeViewPort::RowY(1));  // no selection: no message
+  handlers.MouseDown(kButtonRight, 10, FakeTreeViewPort::RowY(1));  // no selection: no message
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(workspace.dragNode, &tree().At("key0"));
-  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
+  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
   EXPECT_EQ(workspace.dragNode, &tree().At("Bookmarks3"));
-  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(5));  // empty space
+  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(5));  // empty space
   EXPECT_EQ(workspace.dragNode, nullptr);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -161,8 +149,8 @@ TEST_F(HandheldBrowsing, EveryPressRemembersTheNodeUnderIt) {
 
 TEST_F(HandheldBrowsing, PressOnALinkAndMoveSelectsItAndStartsTheDrag) {
   view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(1));
-  handlers.MouseMove(kButtonLeft, 0, 11, FakeTreeViewPort::RowY(1));
+  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(1));
+  handlers.MouseMove(kButtonLeft);
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
   ASSERT_EQ(view.drags.size(), 1U);
   EXPECT_EQ(view.drags[0], &tree().At("key1"));
@@ -170,8 +158,8 @@ TEST_F(HandheldBrowsing, PressOnALinkAndMoveSelectsItAndStartsTheDrag) {
 
 TEST_F(HandheldBrowsing, PressOnEmptySpaceAndMoveStartsNoDrag) {
   tree().At("key0").SetSelected(true);
-  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(4));
-  handlers.MouseMove(kButtonLeft, 0, 11, FakeTreeViewPort::RowY(4));
+  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(4));
+  handlers.MouseMove(kButtonLeft);
   EXPECT_TRUE(view.drags.empty());
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key0"));
 }
@@ -179,8 +167,8 @@ TEST_F(HandheldBrowsing, PressOnEmptySpaceAndMoveStartsNoDrag) {
 TEST_F(HandheldBrowsing, PressOnAFolderAndMoveSelectsItClearsTheHighlightAndStartsNoDrag) {
   view.rows = {&tree().At("Bookmarks3")};
   tree().SetDropHighlight(&tree().At("key0"));
-  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
-  handlers.MouseMove(kButtonLeft, 0, 11, FakeTreeViewPort::RowY(0));
+  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
+  handlers.MouseMove(kButtonLeft);
   EXPECT_EQ(tree().SelectedItem(), &tree().At("Bookmarks3"));
   EXPECT_EQ(tree().DropHighlight(), nullptr);
   EXPECT_TRUE(view.drags.empty());
@@ -188,9 +176,9 @@ TEST_F(HandheldBrowsing, PressOnAFolderAndMoveSelectsItClearsTheHighlightAndStar
 
 TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
   view.rows = {&tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 0, 10, FakeTreeViewPort::RowY(0));
+  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
   for (const int buttons : {0, kButtonRight, kButtonLeft | kButtonRight, 4}) {
-    handlers.MouseMove(buttons, 0, 11, FakeTreeViewPort::RowY(0));
+    handlers.MouseMove(buttons);
   }
   EXPECT_TRUE(view.drags.empty());
   EXPECT_EQ(tree().SelectedItem(), nullptr);
@@ -198,9 +186,9 @@ TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
 
 TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
   workspace.computer.Add("C:", "Favorites", kImageFolder);
-  Node& other = workspace.computer.Add("C:", kRelationshipChild, "C:/a.url", "a", kImageLink);
+  Node& other = workspace.computer.AddChild("C:", "C:/a.url", "a", kImageLink);
   workspace.dragNode = &other;
-  handlers.MouseMove(kButtonLeft, 0, 10, 10);
+  handlers.MouseMove(kButtonLeft);
   EXPECT_TRUE(view.drags.empty());
   EXPECT_EQ(tree().SelectedItem(), nullptr);
 }
@@ -217,7 +205,7 @@ class DragOverScrolling : public HandheldBrowsing, public ::testing::WithParamIn
 
 TEST_P(DragOverScrolling, ScrollsOneLineNearTheEdges) {
   view.height = GetParam().height;
-  handlers.DragOver(10, GetParam().y, 0);  // no DragNode: scrolling does not depend on it
+  handlers.DragOver(10, GetParam().y);  // no DragNode: scrolling does not depend on it
   EXPECT_EQ(view.scrolls, GetParam().expected) << "height " << GetParam().height << ", y " << GetParam().y;
 }
 
@@ -234,15 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HandheldBrowsing, DragOverMarksTheNodeUnderThePointerOnlyWhileADragNodeIsSet) {
   view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
-  handlers.DragOver(10, FakeTreeViewPort::RowY(1), 0);
+  handlers.DragOver(10, FakeTreeViewPort::RowY(1));
   EXPECT_EQ(tree().DropHighlight(), nullptr);
 
   workspace.dragNode = &workspace.handheld.At("key0");
-  handlers.DragOver(10, FakeTreeViewPort::RowY(1), 0);
+  handlers.DragOver(10, FakeTreeViewPort::RowY(1));
   EXPECT_EQ(tree().DropHighlight(), &tree().At("key1"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(0), 0);
+  handlers.DragOver(10, FakeTreeViewPort::RowY(0));
   EXPECT_EQ(tree().DropHighlight(), &tree().At("Bookmarks3"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(7), 0);
+  handlers.DragOver(10, FakeTreeViewPort::RowY(7));
   EXPECT_EQ(tree().DropHighlight(), nullptr);
 }
 
@@ -258,11 +246,11 @@ class HandheldRenaming : public HandheldBrowsing, public ::testing::WithParamInt
 
 TEST_P(HandheldRenaming, CutsFolderNamesToSixteenCharacters) {
   tree().At(GetParam().node).SetSelected(true);
-  int cancel = 0;
+  bool cancel = false;
   std::string name = GetParam().newName;
   handlers.AfterLabelEdit(cancel, name);
   EXPECT_EQ(name, GetParam().expected);
-  EXPECT_EQ(cancel, 0);
+  EXPECT_FALSE(cancel);
 }
 
 std::string Repeat(const std::string& piece, int times) {
@@ -286,17 +274,17 @@ TEST(ComputerRenaming, IsLeftAsItIs) {
   FakeTreeViewPort view;
   BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Computer, view};
   workspace.computer.Add("C:", "Favorites", kImageFolder).SetSelected(true);
-  int cancel = 0;
+  bool cancel = false;
   std::string name = Repeat("x", 20);
   handlers.AfterLabelEdit(cancel, name);
   EXPECT_EQ(name, Repeat("x", 20));
-  EXPECT_EQ(cancel, 0);
+  EXPECT_FALSE(cancel);
 }
 
 // --- The computer tree: deleting a link deletes its file -------------------------------------
 
 struct ComputerBrowsing : ::testing::Test {
-  ComputerBrowsing() { testing::BuildFavorites(workspace, temp); }
+  ComputerBrowsing() { test_support::BuildFavorites(workspace, temp); }
 
   test_support::TempDir temp;
   Workspace workspace;
@@ -306,12 +294,12 @@ struct ComputerBrowsing : ::testing::Test {
 };
 
 TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
-  Node& link =
-      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+                                             "http://news.example/");
   const std::string path = link.Key();
   link.SetSelected(true);
-  fakes.messages.answers = {kAnswerYes};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::Yes};
+  handlers.KeyDown(kKeyDelete);
   EXPECT_EQ(fakes.messages.Texts(),
             (std::vector<std::string>{kDeleteQuestion + "News\r\nhttp://news.example/"}));
   EXPECT_FALSE(workspace.computer.Contains(path));
@@ -319,20 +307,20 @@ TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
 }
 
 TEST_F(ComputerBrowsing, DeleteAnsweredNoKeepsNodeAndFile) {
-  Node& link =
-      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+                                             "http://news.example/");
   link.SetSelected(true);
-  fakes.messages.answers = {kAnswerNo};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::No};
+  handlers.KeyDown(kKeyDelete);
   EXPECT_TRUE(workspace.computer.Contains(link.Key()));
   EXPECT_TRUE(std::filesystem::exists(link.Key()));
 }
 
 TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
-  for (const std::string& key : {workspace.favoritesPath, testing::LinksFolder(workspace, 1)}) {
+  for (const std::string& key : {workspace.favoritesPath, test_support::LinksFolder(workspace, 1)}) {
     workspace.computer.At(key).SetSelected(true);
-    fakes.messages.answers = {kAnswerYes};
-    handlers.KeyDown(kKeyDelete, 0);
+    fakes.messages.answers = {Answer::Yes};
+    handlers.KeyDown(kKeyDelete);
     EXPECT_TRUE(workspace.computer.Contains(key));
     EXPECT_TRUE(std::filesystem::is_directory(key));
   }
@@ -340,13 +328,13 @@ TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
 }
 
 TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
-  Node& link =
-      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+                                             "http://news.example/");
   const std::string path = link.Key();
   std::filesystem::remove(path);
   link.SetSelected(true);
-  fakes.messages.answers = {kAnswerYes};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::Yes};
+  handlers.KeyDown(kKeyDelete);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(workspace.computer.Contains(path));
 }
@@ -354,16 +342,16 @@ TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
 #ifndef _WIN32
 // Where names mind letter case, news.url is another link's file, not the one that is gone.
 TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
-  Node& link =
-      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
-  Node& other =
-      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "news", "http://other.example/");
+  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+                                             "http://news.example/");
+  Node& other = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "news",
+                                              "http://other.example/");
   const std::string otherPath = other.Key();
   std::filesystem::remove(link.Key());
   const std::string path = link.Key();
   link.SetSelected(true);
-  fakes.messages.answers = {kAnswerYes};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::Yes};
+  handlers.KeyDown(kKeyDelete);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(workspace.computer.Contains(path));
   EXPECT_TRUE(workspace.computer.Contains(otherPath));
@@ -372,15 +360,16 @@ TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
 #endif
 
 TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
-  if (!testing::ReadOnlyFoldersRefuseChanges()) GTEST_SKIP() << "a read-only folder does not stop us here";
-  const std::string folder = testing::LinksFolder(workspace, 2);
-  Node& link = testing::AddComputerLink(workspace.computer, folder, "News", "http://news.example/");
+  if (!test_support::ReadOnlyFoldersRefuseChanges())
+    GTEST_SKIP() << "a read-only folder does not stop us here";
+  const std::string folder = test_support::LinksFolder(workspace, 2);
+  Node& link = test_support::AddComputerLink(workspace.computer, folder, "News", "http://news.example/");
   const std::string path = link.Key();
   std::filesystem::permissions(folder,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   link.SetSelected(true);
-  fakes.messages.answers = {kAnswerYes};
-  handlers.KeyDown(kKeyDelete, 0);
+  fakes.messages.answers = {Answer::Yes};
+  handlers.KeyDown(kKeyDelete);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 
   ASSERT_EQ(fakes.messages.shown.size(), 2U);

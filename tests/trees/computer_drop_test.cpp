@@ -14,15 +14,15 @@
 namespace linkstow {
 namespace {
 
-using testing::FakeSeams;
+using test_support::FakeSeams;
 
 struct ComputerDrop : ::testing::Test {
   ComputerDrop() {
-    testing::BuildFavorites(workspace, temp);
-    testing::BuildHandheldTree(workspace.handheld, {2});
+    test_support::BuildFavorites(workspace, temp);
+    test_support::BuildHandheldTree(workspace.handheld, {2});
     Node& weather = workspace.handheld.At("key1");
     weather.SetText("Weather");
-    weather.SetTag(testing::HandheldTag("http://weather.example/today", "Sunny side"));
+    weather.SetTag(test_support::HandheldTag("http://weather.example/today", "Sunny side"));
   }
 
   // Drags the handheld link `key` onto the computer node `target`, as the handlers leave it.
@@ -45,7 +45,7 @@ struct ComputerDrop : ::testing::Test {
 };
 
 TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
-  const std::string folder = testing::LinksFolder(workspace, 3);
+  const std::string folder = test_support::LinksFolder(workspace, 3);
   DropHandheldLink("key1", folder);
 
   const std::string path = JoinPath(folder, "Weather.url");
@@ -53,7 +53,7 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Text(), "Weather");
   EXPECT_EQ(added->Image(), kImageLink);
-  EXPECT_EQ(added->Tag(), testing::HandheldTag("http://weather.example/today", "Sunny side"));
+  EXPECT_EQ(added->Tag(), test_support::HandheldTag("http://weather.example/today", "Sunny side"));
   EXPECT_EQ(added->Parent(), &workspace.computer.At(folder));
   EXPECT_TRUE(workspace.computer.At(folder).Expanded());
   EXPECT_EQ(workspace.computer.SelectedItem(), added);
@@ -72,14 +72,14 @@ TEST_F(ComputerDrop, TheFavoritesRootTakesTheFileDirectly) {
 }
 
 TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
-  Node& news = testing::AddComputerLink(workspace.computer, testing::LinksFolder(workspace, 1), "News",
-                                        "http://news.example/");
+  Node& news = test_support::AddComputerLink(workspace.computer, test_support::LinksFolder(workspace, 1),
+                                             "News", "http://news.example/");
   const std::string original = news.Key();
   news.SetSelected(true);
-  workspace.computer.SetDropHighlight(&workspace.computer.At(testing::LinksFolder(workspace, 2)));
+  workspace.computer.SetDropHighlight(&workspace.computer.At(test_support::LinksFolder(workspace, 2)));
   ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);
 
-  const std::string copy = JoinPath(testing::LinksFolder(workspace, 2), "News.url");
+  const std::string copy = JoinPath(test_support::LinksFolder(workspace, 2), "News.url");
   ASSERT_TRUE(workspace.computer.Contains(copy));
   EXPECT_EQ(workspace.computer.At(copy).Tag(), "http://news.example/");
   EXPECT_TRUE(workspace.computer.Contains(original));
@@ -89,8 +89,8 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
 }
 
 TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
-  Node& news =
-      testing::AddComputerLink(workspace.computer, workspace.favoritesPath, "News", "http://news.example/");
+  Node& news = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+                                             "http://news.example/");
   const int before = workspace.computer.Count();
   const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
 
@@ -122,7 +122,7 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
 }
 
 TEST_F(ComputerDrop, ANameTheFolderAlreadyHoldsIsRefusedWithoutTouchingTheFile) {
-  const std::string folder = testing::LinksFolder(workspace, 4);
+  const std::string folder = test_support::LinksFolder(workspace, 4);
   DropHandheldLink("key1", folder);
   const std::string path = JoinPath(folder, "Weather.url");
   files::WriteFile(path, "kept");
@@ -143,8 +143,8 @@ TEST_F(ComputerDrop, ANameTheFolderAlreadyHoldsIsRefusedWithoutTouchingTheFile) 
 }
 
 TEST_F(ComputerDrop, ANameThatDiffersOnlyInLetterCaseIsTheSameFile) {
-  const std::string folder = testing::LinksFolder(workspace, 5);
-  testing::AddComputerLink(workspace.computer, folder, "weather", "http://old.example/");
+  const std::string folder = test_support::LinksFolder(workspace, 5);
+  test_support::AddComputerLink(workspace.computer, folder, "weather", "http://old.example/");
   const int before = workspace.computer.Count();
   DropHandheldLink("key1", folder);
 
@@ -156,7 +156,7 @@ TEST_F(ComputerDrop, ANameThatDiffersOnlyInLetterCaseIsTheSameFile) {
 }
 
 TEST_F(ComputerDrop, AFileThatNoNodeStandsForIsReplaced) {
-  const std::string folder = testing::LinksFolder(workspace, 6);
+  const std::string folder = test_support::LinksFolder(workspace, 6);
   const std::string path = JoinPath(folder, "Weather.url");
   files::WriteFile(path, "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
   DropHandheldLink("key1", folder);
@@ -168,8 +168,9 @@ TEST_F(ComputerDrop, AFileThatNoNodeStandsForIsReplaced) {
 }
 
 TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
-  if (!testing::ReadOnlyFoldersRefuseChanges()) GTEST_SKIP() << "a read-only folder does not stop us here";
-  const std::string folder = testing::LinksFolder(workspace, 7);
+  if (!test_support::ReadOnlyFoldersRefuseChanges())
+    GTEST_SKIP() << "a read-only folder does not stop us here";
+  const std::string folder = test_support::LinksFolder(workspace, 7);
   const int before = workspace.computer.Count();
   std::filesystem::permissions(folder,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -187,7 +188,7 @@ TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
 }
 
 TEST_F(ComputerDrop, AnAddressTheFileCannotHoldIsReportedAndGetsNoNode) {
-  const std::string folder = testing::LinksFolder(workspace, 8);
+  const std::string folder = test_support::LinksFolder(workspace, 8);
   workspace.handheld.At("key1").SetTag("http://example.com/\u4E2D");  // outside Windows-1252
   const int before = workspace.computer.Count();
   DropHandheldLink("key1", folder);
@@ -201,13 +202,13 @@ TEST_F(ComputerDrop, AnAddressTheFileCannotHoldIsReportedAndGetsNoNode) {
 TEST_F(ComputerDrop, WaitsForTheHandheldLoaderButEndsTheDrag) {
   workspace.loading = true;
   const int before = workspace.computer.Count();
-  DropHandheldLink("key1", testing::LinksFolder(workspace, 1));
+  DropHandheldLink("key1", test_support::LinksFolder(workspace, 1));
   EXPECT_EQ(workspace.computer.Count(), before);
   ExpectDragOver();
 }
 
 TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraText) {
-  DropHandheldLink("key1", testing::LinksFolder(workspace, 1));
+  DropHandheldLink("key1", test_support::LinksFolder(workspace, 1));
   Node* onComputer = workspace.computer.SelectedItem();
   ASSERT_NE(onComputer, nullptr);
 
@@ -222,12 +223,12 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraText) {
 }
 
 TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
-  testing::FakeTreeViewPort view;
+  test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Computer, view};
   workspace.handheld.At("key1").SetSelected(true);
-  workspace.computer.SetDropHighlight(&workspace.computer.At(testing::LinksFolder(workspace, 9)));
-  handlers.DragDrop(TreeSide::Handheld, 0, 0);
-  EXPECT_TRUE(workspace.computer.Contains(JoinPath(testing::LinksFolder(workspace, 9), "Weather.url")));
+  workspace.computer.SetDropHighlight(&workspace.computer.At(test_support::LinksFolder(workspace, 9)));
+  handlers.DragDrop(TreeSide::Handheld);
+  EXPECT_TRUE(workspace.computer.Contains(JoinPath(test_support::LinksFolder(workspace, 9), "Weather.url")));
 }
 
 }  // namespace

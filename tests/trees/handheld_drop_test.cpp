@@ -10,16 +10,16 @@
 namespace linkstow {
 namespace {
 
-using testing::ChildKeys;
-using testing::FakeSeams;
+using test_support::ChildKeys;
+using test_support::FakeSeams;
 
 // Handheld folders 1 to 3 hold 2, 9 and 10 links: key0 key1 | key2 … key10 | key11 … key20.
 // The computer tree holds one link, News.
 struct HandheldDrop : ::testing::Test {
   HandheldDrop() {
-    testing::BuildHandheldTree(workspace.handheld, {2, 9, 10});
+    test_support::BuildHandheldTree(workspace.handheld, {2, 9, 10});
     workspace.computer.Add("C:", "Favorites", kImageFolder);
-    Node& news = workspace.computer.Add("C:", kRelationshipChild, "C:\\News.url", "News", kImageLink);
+    Node& news = workspace.computer.AddChild("C:", "C:\\News.url", "News", kImageLink);
     news.SetTag("http://news.example/");
   }
 
@@ -113,7 +113,7 @@ TEST_F(HandheldDrop, TwoCopiesWithinOneSecondKeepBothLinks) {
 
 TEST_F(HandheldDrop, TheTenthLinkFitsAndTheEleventhIsRefused) {
   CopyNewsOnto("Bookmarks2");  // nine links: the tenth fits
-  EXPECT_EQ(handheld().At("Bookmarks2").Children(), 10);
+  EXPECT_EQ(handheld().At("Bookmarks2").ChildCount(), 10);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   const int before = handheld().Count();
@@ -125,7 +125,7 @@ TEST_F(HandheldDrop, TheTenthLinkFitsAndTheEleventhIsRefused) {
   CopyNewsOnto("key2");  // onto one of its links
   ExpectFolderFullMessage();
   EXPECT_EQ(handheld().Count(), before);
-  EXPECT_EQ(handheld().At("Bookmarks2").Children(), 10);
+  EXPECT_EQ(handheld().At("Bookmarks2").ChildCount(), 10);
 }
 
 TEST_F(HandheldDrop, AMoveInsideAFullFolderIsRefused) {
@@ -201,7 +201,7 @@ TEST_F(HandheldDrop, AMoveOntoAFolderHoldingTheSameTitleKeepsBothLinks) {
   EXPECT_EQ(ChildKeys(handheld().At("Bookmarks4")),
             (std::vector<std::string>{"Bookmarks4\\Same", "Bookmarks4\\Same#2"}));
   EXPECT_EQ(handheld().At("Bookmarks4\\Same#2").Tag(), tag);
-  EXPECT_EQ(handheld().At("Bookmarks1").Children(), 0);
+  EXPECT_EQ(handheld().At("Bookmarks1").ChildCount(), 0);
 }
 
 TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIs) {
@@ -247,11 +247,11 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetWhileLoadingOrWithoutALink) {
 }
 
 TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
-  testing::FakeTreeViewPort view;
+  test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Handheld, view};
   workspace.computer.At("C:\\News.url").SetSelected(true);
   handheld().SetDropHighlight(&handheld().At("Bookmarks5"));
-  handlers.DragDrop(TreeSide::Computer, 0, 0);
+  handlers.DragDrop(TreeSide::Computer);
   EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));
 }
 
@@ -260,8 +260,8 @@ TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
 TEST(UniqueKeys, KeepTheFormedKeyWhenFreeElseAddTheFirstFreeNumber) {
   Tree tree;
   tree.Add("a", "A", kImageFolder);
-  tree.Add("a", kRelationshipChild, "a#2", "A2", kImageLink);
-  tree.Add("a", kRelationshipChild, "b", "B", kImageLink);
+  tree.AddChild("a", "a#2", "A2", kImageLink);
+  tree.AddChild("a", "b", "B", kImageLink);
   EXPECT_EQ(UniqueKey(tree, "free"), "free");
   EXPECT_EQ(UniqueKey(tree, "b"), "b#2");
   EXPECT_EQ(UniqueKey(tree, "a"), "a#3");

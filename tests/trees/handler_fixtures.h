@@ -16,7 +16,7 @@
 #include "trees/tree_view_port.h"
 #include "trees/workspace.h"
 
-namespace linkstow::testing {
+namespace linkstow::test_support {
 
 // Rows of 240 twips (16 pixels) from the top; what lies below the last row is empty space.
 class FakeTreeViewPort : public TreeViewPort {
@@ -51,15 +51,15 @@ inline std::string HandheldTag(const std::string& url, const std::string& extra)
 inline void BuildHandheldTree(Tree& tree, const std::vector<int>& links = {}) {
   tree.Add("Root", "Database", kImageFolder);
   for (int folder = 1; folder <= 10; ++folder) {
-    tree.Add("Root", kRelationshipChild, "Bookmarks" + std::to_string(folder),
-             "Folder " + std::to_string(folder), kImageFolder);
+    tree.AddChild("Root", "Bookmarks" + std::to_string(folder), "Folder " + std::to_string(folder),
+                  kImageFolder);
   }
   int k = 0;
   for (std::size_t folder = 0; folder < links.size(); ++folder) {
     for (int i = 0; i < links[folder]; ++i, ++k) {
       const std::string n = std::to_string(k);
-      Node& link = tree.Add("Bookmarks" + std::to_string(folder + 1), kRelationshipChild, "key" + n,
-                            "Link " + n, kImageLink);
+      Node& link =
+          tree.AddChild("Bookmarks" + std::to_string(folder + 1), "key" + n, "Link " + n, kImageLink);
       link.SetTag(HandheldTag("http://example.com/" + n, "extra " + n));
     }
   }
@@ -73,11 +73,11 @@ inline void BuildFavorites(Workspace& workspace, const test_support::TempDir& te
   tree.Add(workspace.favoritesPath, "Favorites", kImageFolder);
   const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
   temp.MakeFolder("Favorites/Bookmarks");
-  tree.Add(workspace.favoritesPath, kRelationshipChild, bookmarks, "Bookmarks", kImageFolder);
+  tree.AddChild(workspace.favoritesPath, bookmarks, "Bookmarks", kImageFolder);
   for (int i = 1; i <= 10; ++i) {
     const std::string name = std::string("Links ") + (i < 10 ? "0" : "") + std::to_string(i);
     temp.MakeFolder("Favorites/Bookmarks/" + name);
-    tree.Add(bookmarks, kRelationshipChild, JoinPath(bookmarks, name), name, kImageFolder);
+    tree.AddChild(bookmarks, JoinPath(bookmarks, name), name, kImageFolder);
   }
 }
 
@@ -91,7 +91,7 @@ inline Node& AddComputerLink(Tree& tree, const std::string& folder, const std::s
                              const std::string& url) {
   const std::string path = JoinPath(folder, title + ".url");
   files::WriteFile(path, "[InternetShortcut]\r\nURL=" + url + "\r\n");
-  Node& link = tree.Add(folder, kRelationshipChild, path, title, kImageLink);
+  Node& link = tree.AddChild(folder, path, title, kImageLink);
   link.SetTag(url);
   return link;
 }
@@ -113,4 +113,4 @@ inline std::vector<std::string> ChildKeys(const Node& folder) {
   return keys;
 }
 
-}  // namespace linkstow::testing
+}  // namespace linkstow::test_support

@@ -21,7 +21,7 @@ TEST(KeyIndex, AgreesWithAPlainSetThroughAddsAndRemovals) {
   for (int step = 0; step < 20000; ++step) {
     const std::string key = "k" + std::to_string(random() % 700);
     if (!reference.contains(key)) {
-      tree.Add("root", kRelationshipChild, key, key, kImageLink);
+      tree.AddChild("root", key, key, kImageLink);
       reference.insert(key);
     } else if (random() % 2 == 0) {
       tree.Remove(tree.At(key).Index());

@@ -40,14 +40,14 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   workspace.favoritesPath = favorites;
   workspace.computer.Add(favorites, "Favorites", kImageFolder);
   const std::string target = temp.MakeFolder("one/two/three/Favorites/Target");
-  workspace.computer.Add(favorites, kRelationshipChild, target, "Target", kImageFolder);
-  testing::BuildHandheldTree(workspace.handheld, {1});
+  workspace.computer.AddChild(favorites, target, "Target", kImageFolder);
+  test_support::BuildHandheldTree(workspace.handheld, {1});
   Node& link = workspace.handheld.At("key0");
   link.SetText(title);
   link.SetSelected(true);
 
   const auto before = EverythingUnder(temp.Path());
-  testing::FakeSeams fakes;
+  test_support::FakeSeams fakes;
   workspace.computer.SetDropHighlight(&workspace.computer.At(target));
   ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
   const auto after = EverythingUnder(temp.Path());
@@ -63,7 +63,7 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   if (text::CharacterCount(ShortcutPathFor(target, title)) + std::string_view(".new").size() >= 260) {
     EXPECT_EQ(fakes.messages.shown.size(), 1U);
     EXPECT_TRUE(added.empty());
-    EXPECT_EQ(workspace.computer.At(target).Children(), 0);
+    EXPECT_EQ(workspace.computer.At(target).ChildCount(), 0);
     return;
   }
 #endif
@@ -74,7 +74,7 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   EXPECT_TRUE(std::filesystem::is_regular_file(added[0]));
 
   const Node& folder = workspace.computer.At(target);
-  ASSERT_EQ(folder.Children(), 1);
+  ASSERT_EQ(folder.ChildCount(), 1);
   const Node& node = *folder.Child();
   EXPECT_EQ(node.Text(), title);
   // Keys are UTF-8; a path made from a plain string would read them in the ANSI code page on Windows.

@@ -11,13 +11,13 @@ namespace {
 // Root, two folders, links under each; a subfolder under the first folder.
 void BuildSample(Tree& tree) {
   tree.Add("Root", "Database", kImageFolder);
-  tree.Add("Root", kRelationshipChild, "F1", "Folder 1", kImageFolder);
-  tree.Add("Root", kRelationshipChild, "F2", "Folder 2", kImageFolder);
-  tree.Add("F1", kRelationshipChild, "a", "A", kImageLink);
-  tree.Add("F2", kRelationshipChild, "b", "B", kImageLink);
-  tree.Add("F1", kRelationshipChild, "S", "Sub", kImageFolder);
-  tree.Add("S", kRelationshipChild, "c", "C", kImageLink);
-  tree.Add("F2", kRelationshipChild, "d", "D", kImageLink);
+  tree.AddChild("Root", "F1", "Folder 1", kImageFolder);
+  tree.AddChild("Root", "F2", "Folder 2", kImageFolder);
+  tree.AddChild("F1", "a", "A", kImageLink);
+  tree.AddChild("F2", "b", "B", kImageLink);
+  tree.AddChild("F1", "S", "Sub", kImageFolder);
+  tree.AddChild("S", "c", "C", kImageLink);
+  tree.AddChild("F2", "d", "D", kImageLink);
 }
 
 std::vector<std::string> KeysInOrder(const Tree& tree) {
@@ -34,7 +34,7 @@ TEST(Tree, AddsChildrenInOrderWithStructure) {
   BuildSample(tree);
   EXPECT_EQ(KeysInOrder(tree), (std::vector<std::string>{"Root", "F1", "F2", "a", "b", "S", "c", "d"}));
   Node& f1 = tree.At("F1");
-  EXPECT_EQ(f1.Children(), 2);
+  EXPECT_EQ(f1.ChildCount(), 2);
   EXPECT_EQ(f1.Child()->Key(), "a");
   EXPECT_EQ(f1.Child()->Next()->Key(), "S");
   EXPECT_EQ(f1.Child()->Next()->Next(), nullptr);
@@ -46,12 +46,11 @@ TEST(Tree, AddsChildrenInOrderWithStructure) {
 TEST(Tree, RefusesDuplicateKeysAndMissingRelativesWithoutChange) {
   Tree tree;
   BuildSample(tree);
-  EXPECT_THROW(tree.Add("F1", kRelationshipChild, "a", "again", kImageLink), Error);
-  EXPECT_THROW(tree.Add("nowhere", kRelationshipChild, "x", "X", kImageLink), Error);
+  EXPECT_THROW(tree.AddChild("F1", "a", "again", kImageLink), Error);
+  EXPECT_THROW(tree.AddChild("nowhere", "x", "X", kImageLink), Error);
   EXPECT_THROW(tree.Add("Root", "again", kImageFolder), Error);
-  EXPECT_THROW(tree.Add("F1", 2, "y", "Y", kImageLink), Error);
   EXPECT_EQ(tree.Count(), 8);
-  EXPECT_EQ(tree.At("F1").Children(), 2);
+  EXPECT_EQ(tree.At("F1").ChildCount(), 2);
   EXPECT_THROW(static_cast<void>(tree.At(9)), Error);
   EXPECT_THROW(static_cast<void>(tree.At(0)), Error);
   EXPECT_THROW(static_cast<void>(tree.At("x")), Error);
@@ -70,7 +69,7 @@ TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
   EXPECT_EQ(tree.At("F2").Row(), 0);
   // A removed key is free again.
-  tree.Add("F2", kRelationshipChild, "a", "A again", kImageLink);
+  tree.AddChild("F2", "a", "A again", kImageLink);
   EXPECT_EQ(tree.At("a").Index(), 5);
 }
 
@@ -106,7 +105,7 @@ TEST(Tree, ReportsEveryChangeToItsObserver) {
   Recorder recorder;
   tree.SetObserver(&recorder);
   tree.Add("Root", "Database", kImageFolder);
-  tree.Add("Root", kRelationshipChild, "a", "A", kImageLink);
+  tree.AddChild("Root", "a", "A", kImageLink);
   tree.At("a").SetText("renamed");
   tree.Remove(2);
   EXPECT_EQ(recorder.events,

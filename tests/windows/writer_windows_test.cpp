@@ -14,11 +14,11 @@
 namespace linkstow {
 namespace {
 
-using testing::Bookmark;
+using test_support::Bookmark;
+using test_support::SampleDatabase;
 using ::testing::HasSubstr;
-using testing::SampleDatabase;
 
-class HeldDatabase : public testing::HandheldFixture {
+class HeldDatabase : public test_support::HandheldFixture {
  protected:
   void SetUp() override {
     old_ = SampleDatabase({Bookmark(0, "old", "http://old")});

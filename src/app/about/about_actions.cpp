@@ -65,7 +65,7 @@ AboutTexts OpenAbout(const Workspace& workspace, Registry& registry) {
       workspace.databasePath};
 }
 
-void StartSysInfo(Registry& registry, Seams& seams) {
+void StartSystemInfo(Registry& registry, Seams& seams) {
   bool started = false;
   try {
     started = RunSysInfo(registry, seams);
@@ -77,7 +77,7 @@ void StartSysInfo(Registry& registry, Seams& seams) {
 
 void OpenSupportLink(const std::string& address, Seams& seams) {
   try {
-    seams.shell.Open(address, kShowHide);
+    seams.shell.Open(address, ShowCommand::Hide);
   } catch (const std::exception&) {
     // The open action's failures are not reported.
   }

@@ -67,7 +67,7 @@ AboutTexts OpenAbout(const Workspace& workspace, Registry& registry);
 // Starts the system information tool: the program named by "PATH" of the MSINFO key, with the
 // arguments its command line gives, else MSINFO32.EXE in the folder named by "MSINFO". Every
 // failure ends in the message "System Information Is Unavailable At This Time".
-void StartSysInfo(Registry& registry, Seams& seams);
+void StartSystemInfo(Registry& registry, Seams& seams);
 
 // Opens the support page with the shell's "open" action; the result is not looked at.
 void OpenSupportLink(const std::string& address, Seams& seams);

@@ -24,7 +24,7 @@ struct SyncOptions {
 
 void RunSync(const SyncOptions& options, Cli& cli) {
   // The duplicate-title warning is answered as the command line says; without an answer, No.
-  ConsoleSeams console(cli.out, options.yes ? kAnswerYes : kAnswerNo);
+  ConsoleSeams console(cli.out, options.yes ? Answer::Yes : Answer::No);
   Seams& seams = console.seams;
 
   Workspace workspace;

@@ -6,16 +6,17 @@
 
 namespace linkstow::cli {
 
-ConsoleMessages::ConsoleMessages(std::ostream& out, int yesNoAnswer) : out_(out), yesNoAnswer_(yesNoAnswer) {}
+ConsoleMessages::ConsoleMessages(std::ostream& out, Answer yesNoAnswer)
+    : out_(out), yesNoAnswer_(yesNoAnswer) {}
 
-int ConsoleMessages::Show(std::string_view text, MessageButtons buttons, MessageIcon /*icon*/,
-                          std::string_view /*title*/) {
+Answer ConsoleMessages::Show(std::string_view text, MessageButtons buttons, MessageIcon /*icon*/,
+                             std::string_view /*title*/) {
   out_ << text << "\n";
   out_.flush();
-  return buttons == MessageButtons::YesNo ? yesNoAnswer_ : kAnswerOk;
+  return buttons == MessageButtons::YesNo ? yesNoAnswer_ : Answer::Ok;
 }
 
-void NoShell::Open(const std::string& /*target*/, int /*showCommand*/) {}
+void NoShell::Open(const std::string& /*target*/, ShowCommand /*showCommand*/) {}
 
 bool NoShell::Run(const std::string& /*program*/, const std::vector<std::string>& /*arguments*/) {
   return false;

@@ -17,17 +17,18 @@ namespace linkstow::cli {
 // box answers OK.
 class ConsoleMessages final : public MessageBoxes {
  public:
-  explicit ConsoleMessages(std::ostream& out, int yesNoAnswer = kAnswerNo);
-  int Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override;
+  explicit ConsoleMessages(std::ostream& out, Answer yesNoAnswer = Answer::No);
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+              std::string_view title) override;
 
  private:
   std::ostream& out_;
-  int yesNoAnswer_;
+  Answer yesNoAnswer_;
 };
 
 class NoShell final : public Shell {
  public:
-  void Open(const std::string& target, int showCommand) override;
+  void Open(const std::string& target, ShowCommand showCommand) override;
   bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
@@ -48,7 +49,7 @@ class NoFileDialog final : public FileDialog {
 
 // All of them, bundled as the handlers take them.
 struct ConsoleSeams {
-  explicit ConsoleSeams(std::ostream& out, int yesNoAnswer = kAnswerNo) : messages(out, yesNoAnswer) {}
+  explicit ConsoleSeams(std::ostream& out, Answer yesNoAnswer = Answer::No) : messages(out, yesNoAnswer) {}
   ConsoleSeams(const ConsoleSeams&) = delete;  // `seams` refers to the members
   ConsoleSeams& operator=(const ConsoleSeams&) = delete;
 

@@ -52,17 +52,6 @@ int ButtonValue(Qt::MouseButtons buttons) {
   return value;
 }
 
-int ShiftValue(Qt::KeyboardModifiers modifiers) {
-  int value = 0;
-  if (modifiers & Qt::ShiftModifier) value |= 1;
-  if (modifiers & Qt::ControlModifier) value |= 2;
-  if (modifiers & Qt::AltModifier) value |= 4;
-  return value;
-}
-
-// The State of a drag-over event: the pointer moves over the control.
-constexpr int kDragStateOver = 2;
-
 }  // namespace
 
 BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
@@ -147,11 +136,11 @@ void BookmarkTreeView::CommitLabelEdit(const QModelIndex& index, const QString& 
     Node* const selected = tree.SelectedItem();
     holdSelection_ = true;
     tree.SetSelectedItem(node);
-    int cancel = 0;
+    bool cancel = false;
     const bool finished = Run([&](BrowseHandlers& handlers) { handlers.AfterLabelEdit(cancel, newString); });
     tree.SetSelectedItem(selected);
     holdSelection_ = false;
-    if (!finished || cancel != 0) return;
+    if (!finished || cancel) return;
   }
   if (afterLabelEdit) afterLabelEdit(newString);
   node->SetText(std::move(newString));  // the tree reports the change to the model
@@ -224,9 +213,8 @@ void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
   }
   const QPointF at = ControlTwips(event->position().toPoint());
   const int button = ButtonValue(event->button());
-  const int shift = ShiftValue(event->modifiers());
   Run([&](BrowseHandlers& handlers) {
-    handlers.MouseDown(button, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    handlers.MouseDown(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
   });
 }
 
@@ -238,12 +226,8 @@ void BookmarkTreeView::mouseMoveEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  const QPointF at = ControlTwips(event->position().toPoint());
   const int buttons = ButtonValue(event->buttons());
-  const int shift = ShiftValue(event->modifiers());
-  Run([&](BrowseHandlers& handlers) {
-    handlers.MouseMove(buttons, shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
-  });
+  Run([&](BrowseHandlers& handlers) { handlers.MouseMove(buttons); });
 }
 
 void BookmarkTreeView::mouseReleaseEvent(QMouseEvent* event) {
@@ -274,8 +258,7 @@ void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  const int shift = ShiftValue(event->modifiers());
-  Run([&](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete, shift); });
+  Run([](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete); });
 }
 
 BookmarkTreeView* BookmarkTreeView::OwnDragSource(const QDropEvent& event) const {
@@ -315,7 +298,7 @@ void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
   }
   const QPointF at = ControlTwips(event->position().toPoint());
   Run([&](BrowseHandlers& handlers) {
-    handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()), kDragStateOver);
+    handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
   });
   event->setDropAction(DropActionFrom(*source));
   event->accept();
@@ -333,13 +316,10 @@ void BookmarkTreeView::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  const QPointF at = ControlTwips(event->position().toPoint());
   const TreeSide from = source->side_;
   event->setDropAction(DropActionFrom(*source));
   event->accept();
-  Run([&](BrowseHandlers& handlers) {
-    handlers.DragDrop(from, static_cast<float>(at.x()), static_cast<float>(at.y()));
-  });
+  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from); });
 }
 
 void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

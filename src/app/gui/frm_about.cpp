@@ -182,7 +182,7 @@ void frmAbout::ShowCentred() {
   show();
 }
 
-void frmAbout::cmdSysInfo_Click() { StartSysInfo(registry_, seams_); }
+void frmAbout::cmdSysInfo_Click() { StartSystemInfo(registry_, seams_); }
 
 void frmAbout::Label2_Click() { OpenSupportLink(label2_->text().toStdString(), seams_); }
 

@@ -56,14 +56,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
   return box;
 }
 
-int AnswerOf(const QMessageBox& box, MessageButtons buttons) {
-  if (buttons != MessageButtons::YesNo) return kAnswerOk;
+Answer AnswerOf(const QMessageBox& box, MessageButtons buttons) {
+  if (buttons != MessageButtons::YesNo) return Answer::Ok;
   // Closing a Yes/No box by its close box or Escape counts as No.
-  return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+  return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-int QtMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
-                         std::string_view title) {
+Answer QtMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                            std::string_view title) {
   const auto box = MakeMessageBox(text, buttons, icon, title, parent_.data());
   box->exec();
   return AnswerOf(*box, buttons);
@@ -77,7 +77,7 @@ QtShell::QtShell(Starter starter) : starter_(std::move(starter)) {
   }
 }
 
-void QtShell::Open(const std::string& target, int /*showCommand*/) {
+void QtShell::Open(const std::string& target, ShowCommand /*showCommand*/) {
   if (target.empty()) return;  // a folder's empty address opens nothing
   const QString what = QString::fromStdString(target);
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)

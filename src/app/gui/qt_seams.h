@@ -23,13 +23,13 @@ namespace linkstow::gui {
 std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
                                             std::string_view title, QWidget* parent);
 // The platform's answer number for the button that closed `box`: 1 OK, 6 Yes, 7 No.
-int AnswerOf(const QMessageBox& box, MessageButtons buttons);
+Answer AnswerOf(const QMessageBox& box, MessageButtons buttons);
 
 class QtMessageBoxes : public MessageBoxes {
  public:
   void SetParentWindow(QWidget* window) { parent_ = window; }
-  int Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
-           std::string_view title = kProgramTitle) override;
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+              std::string_view title = kProgramTitle) override;
 
  private:
   QPointer<QWidget> parent_;
@@ -43,7 +43,7 @@ class QtShell : public Shell {
   explicit QtShell(Starter starter = {});
 
   // The show command has no counterpart on the desktop openers and is not passed on.
-  void Open(const std::string& target, int showCommand) override;
+  void Open(const std::string& target, ShowCommand showCommand) override;
   bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
 
  private:

@@ -71,7 +71,7 @@ QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole: {
       // An expanded folder shows the open folder; the node's Image stays 1 all the same.
       int image = node->Image();
-      if (image == kImageFolder && node->Expanded() && node->Children() > 0) image = kImageOpenFolder;
+      if (image == kImageFolder && node->Expanded() && node->ChildCount() > 0) image = kImageOpenFolder;
       if (image < 1 || image > static_cast<int>(images_.size())) return {};
       return images_[static_cast<std::size_t>(image - 1)];
     }
