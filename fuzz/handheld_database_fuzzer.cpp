@@ -16,7 +16,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "support/quiet_seams.h"
+#include "platform/quiet_seams.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -70,7 +70,7 @@ void CheckParse(std::string_view bytes) {
 
 void CheckLoad(std::string_view bytes) {
   files::WriteFile(DatabaseFile(), bytes);
-  test_support::QuietWindow window;
+  QuietWindow window;
   CountingEvents events;
   Seams seams = window.With(events);
   Workspace workspace;

@@ -15,7 +15,7 @@
 #include "handheld/pdb_format.h"
 #include "handheld/writer.h"
 #include "platform/files.h"
-#include "support/quiet_seams.h"
+#include "platform/quiet_seams.h"
 #include "support/temp_dir.h"
 
 namespace linkstow::bench {
@@ -104,7 +104,7 @@ void BM_BuildDatabase(benchmark::State& state) {
 template <typename Pump>
 void LoadWith(benchmark::State& state) {
   DatabaseOnDisk db(state.range(0));
-  test_support::QuietWindow window;
+  QuietWindow window;
   Pump events;
   Seams seams = window.With(events);
   Workspace workspace;
@@ -117,7 +117,7 @@ void LoadWith(benchmark::State& state) {
 }
 
 // The whole load: the file read and checked, the companion written, the tree built.
-void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<test_support::NoEvents>(state); }
+void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<NoEvents>(state); }
 void BM_LoadHandheldBookmarksBusyWindow(benchmark::State& state) { LoadWith<BusyEvents>(state); }
 
 void BM_PumpWork(benchmark::State& state) {
@@ -131,8 +131,8 @@ void BM_PumpWork(benchmark::State& state) {
 template <bool OnDisk>
 void WriteFull(benchmark::State& state) {
   DatabaseOnDisk db(100);
-  test_support::QuietWindow window;
-  test_support::NoEvents events;
+  QuietWindow window;
+  NoEvents events;
   Seams seams = window.With(events);
   Workspace workspace;
   workspace.databasePath = db.path;

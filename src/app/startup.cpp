@@ -1,11 +1,11 @@
 #include "app/startup.h"
 
-#include <array>
 #include <cstdlib>
 
+#include "app/commands.h"
 #include "app/user_list.h"
+#include "favorites/bookmark_folders.h"
 #include "favorites/favorites_loader.h"
-#include "handheld/loader.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -23,24 +23,6 @@ std::string Read(Registry& registry, RootKey root, std::string_view key, std::st
   std::string text;
   ReadRegValue(registry, root, key, value, text);
   return text;
-}
-
-// The folders Synchronize writes into, "Bookmarks" first so its ten subfolders can follow.
-std::array<std::string, 11> BookmarkFolders() {
-  std::array<std::string, 11> folders;
-  folders[0] = "Bookmarks";
-  for (int n = 1; n <= 10; ++n) {
-    folders[static_cast<std::size_t>(n)] =
-        JoinPath("Bookmarks", std::string("Links ") + (n < 10 ? "0" : "") + std::to_string(n));
-  }
-  return folders;
-}
-
-void CreateMissingBookmarkFolders(const std::string& favoritesPath) {
-  for (const auto& folder : BookmarkFolders()) {
-    const std::string path = JoinPath(favoritesPath, folder);
-    if (!files::PathExists("", path)) files::CreateFolder(path);
-  }
 }
 
 bool Reached(StartUpThrough through, StartUpThrough step) {
@@ -100,41 +82,42 @@ std::string FindDatabasePath(Registry& registry) {
   return Read(registry, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH");
 }
 
-void RunStartUp(Workspace& workspace, Registry& registry, Seams& seams, StartUpThrough through) {
+void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through) {
+  Session& session = state.session;
   // 1, 2: where the Favorites and the HotSync desktop software are.
   const std::string registryFavorites = ReadFavoritesValue(registry);
-  workspace.favoritesPath = FavoritesPathFrom(registryFavorites);
-  workspace.palmDesktopFolder = FindPalmDesktopFolder(registry);
+  session.favoritesPath = FavoritesPathFrom(registryFavorites);
+  session.palmDesktopFolder = FindPalmDesktopFolder(registry);
 
   // 3: the "User:" box.
-  LoadHotSyncUsers(registry, workspace.palmDesktopFolder, workspace.users);
-  workspace.StateChanged();
+  LoadHotSyncUsers(registry, session.palmDesktopFolder, state.users);
+  state.StateChanged();
 
   // 4: the computer tree's root. Without a registry value the home folder's "Favorites" is
   // used, and made when missing, as a fresh machine has none.
-  if (registryFavorites.empty() && !files::PathExists("", workspace.favoritesPath)) {
-    files::CreateFolder(workspace.favoritesPath);
+  if (registryFavorites.empty() && !files::PathExists("", session.favoritesPath)) {
+    files::CreateFolder(session.favoritesPath);
   }
-  workspace.computer.SetIndentation(3.0);
-  workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
-  workspace.computer.At(workspace.favoritesPath).SetExpanded(true);
+  session.computer.SetIndentation(3.0);
+  session.computer.Add(session.favoritesPath, "Favorites", kImageFolder);
+  session.computer.At(session.favoritesPath).SetExpanded(true);
 
   // 5, 6: the bookmark folders, then everything in Favorites.
-  CreateMissingBookmarkFolders(workspace.favoritesPath);
-  RegisterFolderFiles(workspace.computer, workspace.favoritesPath);
+  CreateMissingBookmarkFolders(session.favoritesPath);
+  RegisterFolderFiles(session.computer, session.favoritesPath);
 
   // 7: a database chosen by hand.
-  workspace.databasePath = FindDatabasePath(registry);
+  session.databasePath = FindDatabasePath(registry);
   if (!Reached(through, StartUpThrough::HandheldTree)) return;
 
   // 8: the handheld tree.
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   if (!Reached(through, StartUpThrough::All)) return;
 
   // 9: a hand-chosen database decides which database is used, so no other user can be picked.
-  if (!workspace.databasePath.empty()) {
-    workspace.users.enabled = false;
-    workspace.StateChanged();
+  if (!session.databasePath.empty()) {
+    state.users.enabled = false;
+    state.StateChanged();
   }
 }
 

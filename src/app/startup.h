@@ -4,7 +4,7 @@
 
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
+#include "app/main_window_state.h"
 
 namespace linkstow {
 
@@ -17,7 +17,7 @@ enum class StartUpThrough { ComputerTree = 6, HandheldTree = 8, All = 9 };
 // the database path, the handheld tree, and the "User:" box disabled when a database was chosen
 // by hand. Any failure raises an Error whose description says what failed and which path; the
 // caller shows it and ends the program.
-void RunStartUp(Workspace& workspace, Registry& registry, Seams& seams,
+void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams,
                 StartUpThrough through = StartUpThrough::All);
 
 // The steps that only read, for callers that want the values without the side effects of the

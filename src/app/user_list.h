@@ -5,17 +5,32 @@
 #include <vector>
 
 #include "platform/registry.h"
-#include "trees/workspace.h"
 
 namespace linkstow {
 
-// Fills the "User:" list from palmDesktopFolder, separator, "users.dat", selects entry 0 and
-// then the user remembered as "LSW-HotSyncID". Raises an Error naming the file on failure.
-void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, UserList& users);
+// `Combo1`: an editable drop-down list of the backup's users. `text` is what the box shows: the
+// selected entry's text, or what the user typed.
+struct UserList {
+  std::vector<std::string> entries;
+  int selected = -1;
+  std::string text;
+  bool enabled = true;
 
-// The user names that users.dat's bytes hold, in file order, converted from Windows-1252. Raises
-// an Error naming `path` when the bytes cannot be read as the file (a negative class-name length).
-std::vector<std::string> ParseHotSyncUsers(std::string_view bytes, const std::string& path);
+  void Add(std::string entry) { entries.push_back(std::move(entry)); }
+  // Selects entry `index`, whose text the box then shows.
+  void Select(int index);
+  // The user picked entry `index` from the list; a negative index (the list emptied) changes
+  // nothing.
+  void Choose(int index);
+  // The user typed `typed` into the box. The selected entry is the one the box shows: typing
+  // another name selects none, typing an entry's name exactly selects that entry (the first
+  // one, when names repeat, unless the selected one already shows it).
+  void Type(std::string typed);
+};
+
+// Fills the "User:" list with the users of the backup folder `palmDesktopFolder`, selects entry 0
+// and then the user remembered as "LSW-HotSyncID". Raises an Error naming the file on failure.
+void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, UserList& users);
 
 // The same from a user file given by its path; a missing file is an error here.
 void LoadHotSyncUsersFromFile(Registry& registry, const std::string& usersFile, UserList& users);

@@ -1,33 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "handheld/database_paths.h"
 #include "handheld/pdb_format.h"
-#include "platform/registry.h"
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
+#include "trees/tree.h"
 
 namespace linkstow {
-
-struct DatabasePaths {
-  std::string database;
-  std::string companion;
-};
-
-// The database in effect and its companion file: the hand-chosen DatabasePath, else the
-// selected user's "Bookmarks.PDB" (or "Blazer_Bookmarks.PDB") in its Backup folder.
-DatabasePaths ChooseDatabasePaths(const Workspace& workspace);
 
 // Reads and checks the whole database file; raises an Error naming the file and what is wrong
 // with it when it cannot be read or is damaged.
 pdb::Database ReadDatabaseFile(const std::string& path);
 
-// Rebuilds the handheld tree from the database and enables or disables "Synchronize" and
-// "Update Bookmarks". Raises an Error naming the file when the database is damaged; the tree
-// is then left empty and both buttons disabled.
-void LoadHandheldBookmarks(Workspace& workspace, Seams& seams);
-
-// "Refresh": remembers the "User:" text as "LSW-HotsyncID", then reloads.
-void Refresh(Workspace& workspace, Registry& registry, Seams& seams);
+// Empties the handheld tree and fills it anew from the database at `paths.database`, letting the
+// window handle its events between links; the companion file gets the database's header and
+// record list. Returns the header it read, or nullopt when there is no database file (the tree
+// is then left empty). The whole file is read and checked before the tree is touched; a damaged
+// database raises an Error naming the file, and the tree is left empty.
+std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths, EventPump& events);
 
 }  // namespace linkstow

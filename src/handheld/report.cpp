@@ -58,7 +58,7 @@ std::string TwoWideCharacters(const HeaderBytes& header, std::size_t offset) {
 
 }  // namespace
 
-std::string DatabaseInfoReport(const std::array<std::uint8_t, 78>& header) {
+std::string DatabaseInfoReport(const pdb::HeaderBytes& header) {
   const struct {
     const char* label;
     std::string value;
@@ -83,9 +83,9 @@ std::string DatabaseInfoReport(const std::array<std::uint8_t, 78>& header) {
   return report;
 }
 
-void ShowDatabaseInfo(const Workspace& workspace, Seams& seams) {
+void ShowDatabaseInfo(const pdb::HeaderBytes& lastHeader, Seams& seams) {
   seams.messages.Show(std::to_string(pdb::kNameSize), MessageButtons::Ok, MessageIcon::None);
-  seams.messages.Show(DatabaseInfoReport(workspace.lastHeader), MessageButtons::Ok, MessageIcon::None);
+  seams.messages.Show(DatabaseInfoReport(lastHeader), MessageButtons::Ok, MessageIcon::None);
 }
 
 }  // namespace linkstow

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 
+#include "handheld/pdb_format.h"
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
 
 namespace linkstow {
 
 // The report of a database header, one line per field, each ended by CR LF.
-std::string DatabaseInfoReport(const std::array<std::uint8_t, 78>& header);
+std::string DatabaseInfoReport(const pdb::HeaderBytes& header);
 
 // "Info": the message with the number 32, then the report of the header last read or written.
-void ShowDatabaseInfo(const Workspace& workspace, Seams& seams);
+void ShowDatabaseInfo(const pdb::HeaderBytes& lastHeader, Seams& seams);
 
 }  // namespace linkstow

@@ -66,4 +66,8 @@ void WriteFileAtomically(std::string_view path, std::string_view bytes) {
   }
 }
 
+std::string AsOnDisk(std::string_view path) {
+  return PathExists(path, "") ? ResolveExisting(path) : std::string(path);
+}
+
 }  // namespace linkstow::files

@@ -24,6 +24,10 @@ bool PathExists(std::string_view filePath, std::string_view folderPath);
 // for). Components from the first one that matches nothing on are kept as written.
 std::string ResolveExisting(std::string_view path);
 
+// The file as it is spelled on disk when it exists (PathExists in file mode), else `path` as
+// it is.
+std::string AsOnDisk(std::string_view path);
+
 // Whole-file reads and writes. Reads go through ResolveExisting.
 std::string ReadFile(std::string_view path);
 // Creates or empties the file and writes the bytes.

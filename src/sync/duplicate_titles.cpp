@@ -3,30 +3,25 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "favorites/bookmark_folders.h"
+#include "handheld/handheld_tree.h"
 #include "platform/text.h"
-#include "sync/synchronize.h"
 
 namespace linkstow {
-
-std::string TwoDigits(int number) {
-  std::string digits = std::to_string(number);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return digits;
-}
 
 std::string DuplicateTitleReport(const Tree& handheld, std::size_t stopBeyond) {
   // Links whose title no other link has find no partner; they are passed over without a search.
   std::unordered_map<std::string_view, int> linksOfTitle;
-  for (int n = 1; n <= kSyncFolderCount; ++n) {
+  for (int n = 1; n <= kHandheldFolderCount; ++n) {
     for (const Node* link : HandheldFolder(handheld, n).ChildNodes()) ++linksOfTitle[link->Text()];
   }
 
   std::string report;
   std::size_t characters = 0;
-  for (int a = 1; a <= kSyncFolderCount; ++a) {
+  for (int a = 1; a <= kHandheldFolderCount; ++a) {
     for (const Node* linkA : HandheldFolder(handheld, a).ChildNodes()) {
       if (linksOfTitle[linkA->Text()] < 2) continue;
-      for (int b = 1; b <= kSyncFolderCount; ++b) {
+      for (int b = 1; b <= kHandheldFolderCount; ++b) {
         for (const Node* linkB : HandheldFolder(handheld, b).ChildNodes()) {
           if (linkB->Index() == linkA->Index() || linkB->Text() != linkA->Text()) continue;
           const std::string line = "Bookmark " + TwoDigits(b) + ": " + linkB->Text() + "\r\n";

@@ -34,7 +34,4 @@ std::string DuplicateTitleReport(const Tree& handheld, std::size_t stopBeyond = 
 // to its first 127 characters followed by "..." when it is longer.
 std::string DuplicateTitleWarning(std::string_view report);
 
-// "01" … "10": folder numbers as the report and the "Links" folders spell them.
-std::string TwoDigits(int number);
-
 }  // namespace linkstow

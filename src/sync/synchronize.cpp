@@ -3,10 +3,12 @@
 #include <exception>
 #include <optional>
 
+#include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "handheld/handheld_tree.h"
 #include "sync/duplicate_titles.h"
 #include "trees/tag_field.h"
 
@@ -14,10 +16,6 @@ namespace linkstow {
 namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string LinksFolderName(int n) { return "Links " + TwoDigits(n); }
-
-bool HoldsHandheldFolders(const Tree& handheld) { return handheld.Count() >= 1 + kSyncFolderCount; }
 
 // Every child counts, subfolders included, and links copied earlier in this pass too.
 bool HoldsTitle(const Node& folder, std::string_view title) {
@@ -82,10 +80,11 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
   return std::nullopt;
 }
 
-void CopyMissingLinks(Workspace& workspace, SyncOutcome& outcome) {
-  for (int n = 1; n <= kSyncFolderCount; ++n) {
-    const Node& source = HandheldFolder(workspace.handheld, n);
-    const Node* target = workspace.computer.Find(ComputerFolderKey(workspace.favoritesPath, n));
+void CopyMissingLinks(const Tree& handheld, Tree& computer, std::string_view favoritesPath,
+                      SyncOutcome& outcome) {
+  for (int n = 1; n <= kLinksFolderCount; ++n) {
+    const Node& source = HandheldFolder(handheld, n);
+    const Node* target = computer.Find(LinksFolderPath(favoritesPath, n));
     for (const Node* link : source.ChildNodes()) {
       if (target == nullptr) {
         outcome.skipped.push_back(
@@ -94,7 +93,7 @@ void CopyMissingLinks(Workspace& workspace, SyncOutcome& outcome) {
         continue;
       }
       if (HoldsTitle(*target, link->Text())) continue;
-      if (auto skipped = CopyLink(workspace.computer, *target, n, *link)) {
+      if (auto skipped = CopyLink(computer, *target, n, *link)) {
         outcome.skipped.push_back(std::move(*skipped));
       } else {
         ++outcome.copied;
@@ -105,12 +104,6 @@ void CopyMissingLinks(Workspace& workspace, SyncOutcome& outcome) {
 
 }  // namespace
 
-const Node& HandheldFolder(const Tree& handheld, int n) { return handheld.At(n + 1); }
-
-std::string ComputerFolderKey(std::string_view favoritesPath, int n) {
-  return JoinPath(JoinPath(favoritesPath, "Bookmarks"), LinksFolderName(n));
-}
-
 std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped) {
   std::string message = "These links were not copied to the computer:\r\n\r\n";
   for (const SkippedLink& link : skipped) {
@@ -119,12 +112,11 @@ std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped) {
   return message;
 }
 
-SyncOutcome Synchronize(Workspace& workspace, Seams& seams) {
+SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams) {
   SyncOutcome outcome;
-  // The loader hands the window its events between links; the tree is half built meanwhile.
-  if (workspace.loading || !HoldsHandheldFolders(workspace.handheld)) return outcome;
+  if (!HoldsHandheldFolders(handheld)) return outcome;
 
-  const std::string report = DuplicateTitleReport(workspace.handheld, kDuplicateReportLimit);
+  const std::string report = DuplicateTitleReport(handheld, kDuplicateReportLimit);
   if (!report.empty()) {
     const Answer answer =
         seams.messages.Show(DuplicateTitleWarning(report), MessageButtons::YesNo, MessageIcon::Exclamation);
@@ -134,7 +126,7 @@ SyncOutcome Synchronize(Workspace& workspace, Seams& seams) {
     }
   }
 
-  CopyMissingLinks(workspace, outcome);
+  CopyMissingLinks(handheld, computer, favoritesPath, outcome);
   if (!outcome.skipped.empty()) {
     seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);
   }

@@ -5,22 +5,14 @@
 #include <vector>
 
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
+#include "trees/tree.h"
 
 namespace linkstow {
 
 // Handheld folder n (1 … 10) is paired with the computer folder "Bookmarks\Links " + n as two
 // digits, by position alone.
-inline constexpr int kSyncFolderCount = 10;
 
 inline constexpr const char* kLinksSynchronized = "Links Synchronized.";
-
-// The handheld folder node with number n: the node at position n + 1. Raises an Error when
-// the handheld tree does not hold it.
-const Node& HandheldFolder(const Tree& handheld, int n);
-
-// The key, and path, of computer folder n: favoritesPath, "Bookmarks", "Links " + two digits.
-std::string ComputerFolderKey(std::string_view favoritesPath, int n);
 
 // Why a handheld link that the paired folder lacks was not copied.
 enum class SkipReason {
@@ -38,7 +30,7 @@ struct SkippedLink {
 };
 
 enum class SyncEnd {
-  NotRun,     // a load of the handheld tree is in progress, or the tree holds no database
+  NotRun,     // the handheld tree holds no database, or is being loaded
   Declined,   // the user answered No to the duplicate warning
   Completed,  // the pass ran to its end and said "Links Synchronized."
 };
@@ -58,6 +50,7 @@ std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped);
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
 // "Links Synchronized.".
-SyncOutcome Synchronize(Workspace& workspace, Seams& seams);
+// `computer` holds the Favorites folder at `favoritesPath`.
+SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams);
 
 }  // namespace linkstow

@@ -142,6 +142,7 @@ void Tree::Clear() {
   if (observer_ != nullptr) observer_->AboutToBeCleared();
   selected_ = nullptr;
   dropHighlight_ = nullptr;
+  pressed_ = nullptr;
   byKey_.Clear();
   roots_.clear();
   DeleteAllNodes();
@@ -161,6 +162,7 @@ void Tree::Remove(int index) {
     byKey_.Erase(current->key_);
     if (selected_ == current) selected_ = nullptr;
     if (dropHighlight_ == current) dropHighlight_ = nullptr;
+    if (pressed_ == current) pressed_ = nullptr;
     pending.insert(pending.end(), current->children_.begin(), current->children_.end());
   }
 

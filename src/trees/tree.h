@@ -120,6 +120,10 @@ class Tree {
   void SetSelectedItem(Node* node);
   [[nodiscard]] Node* DropHighlight() const { return dropHighlight_; }
   void SetDropHighlight(Node* node);
+  // The node under the last mouse press, which a drag starts from. The tree forgets it when the
+  // node goes, as it forgets the selection, so nobody is left holding a removed node.
+  [[nodiscard]] Node* PressedNode() const { return pressed_; }
+  void SetPressedNode(Node* node) { pressed_ = node; }
 
   [[nodiscard]] double Indentation() const { return indentation_; }
   void SetIndentation(double indentation) { indentation_ = indentation; }
@@ -152,6 +156,7 @@ class Tree {
   KeyIndex byKey_;  // views into the nodes' own keys
   Node* selected_ = nullptr;
   Node* dropHighlight_ = nullptr;
+  Node* pressed_ = nullptr;
   double indentation_ = 0;
   TreeObserver* observer_ = nullptr;
 };

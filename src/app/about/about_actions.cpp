@@ -59,10 +59,10 @@ std::string SupportAddress(Registry& registry) {
   return IsWebAddress(address) ? address : std::string(kDefaultSupportAddress);
 }
 
-AboutTexts OpenAbout(const Workspace& workspace, Registry& registry) {
+AboutTexts OpenAbout(const Session& session, Registry& registry) {
   return AboutTexts{
       kAboutCaption,         kAboutVersion, kAboutDescription, kAboutSupportLabel, SupportAddress(registry),
-      workspace.databasePath};
+      session.databasePath};
 }
 
 void StartSystemInfo(Registry& registry, Seams& seams) {
@@ -83,7 +83,7 @@ void OpenSupportLink(const std::string& address, Seams& seams) {
   }
 }
 
-std::optional<std::string> Browse(Workspace& workspace, Seams& seams) {
+std::optional<std::string> Browse(Session& session, Seams& seams) {
   try {
     const OpenFileRequest request{kBrowseInitialFolder, kBrowseTitle, kBrowseFilterName,
                                   kBrowseFilterPattern};
@@ -92,7 +92,7 @@ std::optional<std::string> Browse(Workspace& workspace, Seams& seams) {
     // Lower case as on Windows; where letter case matters the file lookups match each part of
     // the path without regard to it, so the lower-cased path still finds the file.
     std::string path = text::ToLower(*picked);
-    workspace.databasePath = path;
+    session.databasePath = path;
     return path;
   } catch (const std::exception&) {
     return std::nullopt;

@@ -9,7 +9,7 @@
 
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
+#include "editing/session.h"
 
 namespace linkstow {
 
@@ -62,7 +62,7 @@ struct AboutTexts {
 
 std::string SupportAddress(Registry& registry);
 
-AboutTexts OpenAbout(const Workspace& workspace, Registry& registry);
+AboutTexts OpenAbout(const Session& session, Registry& registry);
 
 // Starts the system information tool: the program named by "PATH" of the MSINFO key, with the
 // arguments its command line gives, else MSINFO32.EXE in the folder named by "MSINFO". Every
@@ -75,6 +75,6 @@ void OpenSupportLink(const std::string& address, Seams& seams);
 // The file dialog for a bookmark database. A picked file, in lower case, becomes DatabasePath
 // for the rest of the run and is returned for txtDBPath. Cancel or any failure changes nothing
 // and returns nullopt.
-std::optional<std::string> Browse(Workspace& workspace, Seams& seams);
+std::optional<std::string> Browse(Session& session, Seams& seams);
 
 }  // namespace linkstow

@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/console_seams.h"
+#include "app/commands.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "handheld/report.h"
@@ -69,15 +70,15 @@ void Rewrite(const std::string& file, Cli& cli) {
   ConsoleSeams console(cli.out);
   Seams& seams = console.seams;
 
-  Workspace workspace;
-  workspace.databasePath = file;
-  LoadHandheldBookmarks(workspace, seams);
-  if (!workspace.updateEnabled) {  // the loader has said why
+  MainWindowState state;
+  state.session.databasePath = file;
+  LoadHandheldBookmarks(state, seams);
+  if (!state.updateEnabled) {  // the loader has said why
     cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to write\n";
     cli.exitCode = kExitFailure;
     return;
   }
-  cli.exitCode = WriteHandheldBookmarks(workspace, seams) == 1 ? kExitOk : kExitFailure;
+  cli.exitCode = WriteHandheldBookmarks(state, seams) == 1 ? kExitOk : kExitFailure;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/console_seams.h"
+#include "app/commands.h"
 #include "app/startup.h"
 #include "platform/error.h"
 #include "platform/settings_location.h"
@@ -27,22 +28,22 @@ void RunSync(const SyncOptions& options, Cli& cli) {
   ConsoleSeams console(cli.out, options.yes ? Answer::Yes : Answer::No);
   Seams& seams = console.seams;
 
-  Workspace workspace;
+  MainWindowState state;
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
-    RunStartUp(workspace, *registry, seams, StartUpThrough::HandheldTree);
+    RunStartUp(state, *registry, seams, StartUpThrough::HandheldTree);
   } catch (const Error& e) {
     cli.err << "linkstow-cli: " << e.what() << "\n";
     cli.exitCode = kExitFailure;
     return;
   }
   // The window disables "Synchronize" when no database was found; the loader has said why.
-  if (!workspace.synchronizeEnabled) {
+  if (!state.synchronizeEnabled) {
     cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to synchronize\n";
     cli.exitCode = kExitFailure;
     return;
   }
-  Synchronize(workspace, seams);
+  Synchronize(state, seams);
   cli.exitCode = kExitOk;
 }
 

@@ -4,11 +4,9 @@
 // is opened or run, no events wait and nobody is there to pick a file.
 
 #include <iosfwd>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/quiet_seams.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow::cli {
@@ -18,33 +16,11 @@ namespace linkstow::cli {
 class ConsoleMessages final : public MessageBoxes {
  public:
   explicit ConsoleMessages(std::ostream& out, Answer yesNoAnswer = Answer::No);
-  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
-              std::string_view title) override;
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override;
 
  private:
   std::ostream& out_;
   Answer yesNoAnswer_;
-};
-
-class NoShell final : public Shell {
- public:
-  void Open(const std::string& target, ShowCommand showCommand) override;
-  bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
-};
-
-class NoEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override;
-};
-
-class LocalClock final : public Clock {
- public:
-  MinuteSecond Now() override;
-};
-
-class NoFileDialog final : public FileDialog {
- public:
-  std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
 };
 
 // All of them, bundled as the handlers take them.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editing/session.h"
 #include "trees/tree.h"
-#include "trees/workspace.h"
 
 namespace linkstow {
 
@@ -11,8 +11,8 @@ enum class TreeSide {
   Handheld,  // TreeView2, the bookmark database
 };
 
-inline Tree& TreeOf(Workspace& workspace, TreeSide side) {
-  return side == TreeSide::Computer ? workspace.computer : workspace.handheld;
+inline Tree& TreeOf(Session& session, TreeSide side) {
+  return side == TreeSide::Computer ? session.computer : session.handheld;
 }
 
 }  // namespace linkstow

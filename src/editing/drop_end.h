@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editing/session.h"
 #include "trees/tree.h"
-#include "trees/workspace.h"
 
 namespace linkstow {
 
@@ -9,16 +9,16 @@ namespace linkstow {
 // no pressed node is kept.
 class DropEnd {
  public:
-  DropEnd(Workspace& workspace, Tree& receiver) : workspace_(workspace), receiver_(receiver) {}
+  DropEnd(Session& session, Tree& receiver) : session_(session), receiver_(receiver) {}
   DropEnd(const DropEnd&) = delete;
   DropEnd& operator=(const DropEnd&) = delete;
   ~DropEnd() {
     receiver_.SetDropHighlight(nullptr);
-    workspace_.dragNode = nullptr;
+    session_.Press(nullptr);
   }
 
  private:
-  Workspace& workspace_;
+  Session& session_;
   Tree& receiver_;
 };
 

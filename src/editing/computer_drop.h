@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui_seams.h"
-#include "trees/tree_side.h"
-#include "trees/workspace.h"
+#include "editing/tree_side.h"
+#include "editing/session.h"
 
 namespace linkstow {
 
@@ -11,7 +11,7 @@ namespace linkstow {
 // and a new node under it; the dragged link stays where it was. Links, the "Bookmarks"
 // container and a missing target take nothing. A folder that already holds a link of that name,
 // or a file that cannot be written, is reported and changes nothing. Always ends with no drop
-// target and no DragNode.
-void ComputerTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source);
+// target and no pressed node.
+void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 
 }  // namespace linkstow

@@ -1,23 +1,20 @@
 #pragma once
 
 #include "platform/ui_seams.h"
-#include "trees/tree_side.h"
-#include "trees/workspace.h"
+#include "editing/tree_side.h"
+#include "editing/session.h"
 
 namespace linkstow {
 
 inline constexpr const char* kFolderFullMessage =
     "Try another folder. The maximum links for this folder has been reached.";
 
-// A handheld folder is one page of the database: ten slots.
-inline constexpr int kMaxLinksPerFolder = 10;
-
 // A link released over the handheld tree (TreeView2), in memory only. The receiving folder is
 // the drop target, or the folder of the link marked as target. From the computer tree the link
 // is copied (key: target key, "\", title, minutes and seconds "nnss"); from the handheld tree it
 // is moved (key: target key, "\", title) and becomes the folder's last link. A taken key gets
 // "#2", "#3", … added. A full folder (ten links) and the root refuse with kFolderFullMessage.
-// Always ends with no drop target and no DragNode.
-void HandheldTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source);
+// Always ends with no drop target and no pressed node.
+void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 
 }  // namespace linkstow

@@ -1,10 +1,10 @@
-#include "trees/browse_handlers.h"
+#include "editing/browse_handlers.h"
 
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "trees/computer_drop.h"
-#include "trees/handheld_drop.h"
+#include "editing/computer_drop.h"
+#include "editing/handheld_drop.h"
 #include "trees/tag_field.h"
 
 namespace linkstow {
@@ -44,7 +44,6 @@ void BrowseHandlers::KeyDown(int keyCode) {
     DeleteComputerLink(*node);
     return;
   }
-  if (workspace_.dragNode == node) workspace_.dragNode = nullptr;
   OwnTree().Remove(node->Index());
 }
 
@@ -62,8 +61,7 @@ void BrowseHandlers::DeleteComputerLink(Node& node) {
     }
     // Already gone (deleted outside the program): the node has nothing left to stand for.
   }
-  if (workspace_.dragNode == &node) workspace_.dragNode = nullptr;
-  workspace_.computer.Remove(node.Index());
+  session_.computer.Remove(node.Index());
 }
 
 void BrowseHandlers::MouseDown(int button, float x, float y) {
@@ -73,11 +71,11 @@ void BrowseHandlers::MouseDown(int button, float x, float y) {
                            MessageIcon::None);
     }
   }
-  workspace_.dragNode = view_.HitTest(x, y);
+  session_.Press(view_.HitTest(x, y));
 }
 
 void BrowseHandlers::MouseMove(int button) {
-  Node* node = workspace_.dragNode;
+  Node* node = session_.PressedNode();
   if (node == nullptr || button != kButtonLeft) return;
   // A press in the other tree cannot start a drag here, nor select a node of another tree.
   Tree& tree = OwnTree();
@@ -93,20 +91,20 @@ void BrowseHandlers::MouseMove(int button) {
 void BrowseHandlers::DragOver(float x, float y) {
   if (y < kScrollUpMargin) view_.ScrollOneLine(ScrollDirection::Up);
   if (y > view_.Height() - kScrollDownMargin) view_.ScrollOneLine(ScrollDirection::Down);
-  if (workspace_.dragNode == nullptr) return;
+  if (session_.PressedNode() == nullptr) return;
   // Asked only after scrolling, so the mark lands on what is under the pointer now.
   OwnTree().SetDropHighlight(view_.HitTest(x, y));
 }
 
 void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
   if (side_ != TreeSide::Handheld) return;
-  if (workspace_.loading) {
+  if (session_.loading) {
     // The loader is filling the tree; a name given now would bypass the limit below or be
     // overwritten, so the rename does not happen.
     cancel = true;
     return;
   }
-  const Node* node = workspace_.handheld.SelectedItem();
+  const Node* node = session_.handheld.SelectedItem();
   if (node != nullptr && node->IsFolder() && text::CharacterCount(newString) > kMaxFolderNameCharacters) {
     newString = text::LeftCharacters(newString, kMaxFolderNameCharacters);
   }
@@ -114,9 +112,9 @@ void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
 
 void BrowseHandlers::DragDrop(TreeSide source) {
   if (side_ == TreeSide::Computer) {
-    ComputerTreeDragDrop(workspace_, seams_, source);
+    ComputerTreeDragDrop(session_, seams_, source);
   } else {
-    HandheldTreeDragDrop(workspace_, seams_, source);
+    HandheldTreeDragDrop(session_, seams_, source);
   }
 }
 

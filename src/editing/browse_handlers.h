@@ -7,10 +7,11 @@
 
 #include <string>
 
+#include "handheld/handheld_tree.h"
 #include "platform/ui_seams.h"
-#include "trees/tree_side.h"
-#include "trees/tree_view_port.h"
-#include "trees/workspace.h"
+#include "editing/tree_side.h"
+#include "editing/tree_view_port.h"
+#include "editing/session.h"
 
 namespace linkstow {
 
@@ -23,13 +24,10 @@ inline constexpr int kKeyDelete = 46;
 inline constexpr float kScrollUpMargin = 15;
 inline constexpr float kScrollDownMargin = 100;
 
-// The database keeps a folder's name in a field of 16 bytes.
-inline constexpr std::size_t kMaxFolderNameCharacters = 16;
-
 class BrowseHandlers {
  public:
-  BrowseHandlers(Workspace& workspace, Seams& seams, TreeSide side, TreeViewPort& view)
-      : workspace_(workspace), seams_(seams), side_(side), view_(view) {}
+  BrowseHandlers(Session& session, Seams& seams, TreeSide side, TreeViewPort& view)
+      : session_(session), seams_(seams), side_(side), view_(view) {}
 
   // Opens the selected link's address; a folder opens nothing.
   void DblClick();
@@ -49,12 +47,12 @@ class BrowseHandlers {
   void DragDrop(TreeSide source);
 
  private:
-  [[nodiscard]] Tree& OwnTree() const { return TreeOf(workspace_, side_); }
+  [[nodiscard]] Tree& OwnTree() const { return TreeOf(session_, side_); }
   // The handheld loader lets events in between links; the handheld tree is left alone then.
-  [[nodiscard]] bool HandheldBusy() const { return side_ == TreeSide::Handheld && workspace_.loading; }
+  [[nodiscard]] bool HandheldBusy() const { return side_ == TreeSide::Handheld && session_.loading; }
   void DeleteComputerLink(Node& node);
 
-  Workspace& workspace_;
+  Session& session_;
   Seams& seams_;
   TreeSide side_;
   TreeViewPort& view_;

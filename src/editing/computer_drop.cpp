@@ -1,20 +1,20 @@
-#include "trees/computer_drop.h"
+#include "editing/computer_drop.h"
 
 #include <string>
 
+#include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "trees/drop_end.h"
+#include "editing/drop_end.h"
 #include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
 
 // The "Bookmarks" folder only holds "Links 01" to "Links 10"; those take drops, it does not.
-bool IsBookmarksContainer(const Workspace& workspace, const Node& folder) {
-  return folder.Key() == JoinPath(workspace.favoritesPath, "Bookmarks");
+bool IsBookmarksContainer(const Session& session, const Node& folder) {
+  return folder.Key() == BookmarksFolderPath(session.favoritesPath);
 }
 
 void TellNameTaken(Seams& seams, const Node& folder, const Node& link) {
@@ -59,15 +59,15 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
 
 }  // namespace
 
-void ComputerTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
-  const DropEnd end(workspace, workspace.computer);
-  Node* target = workspace.computer.DropHighlight();
+void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
+  const DropEnd end(session, session.computer);
+  Node* target = session.computer.DropHighlight();
   // While the handheld loader runs, the window handles events in the middle of a load.
-  if (target == nullptr || workspace.loading) return;
-  if (!target->IsFolder() || IsBookmarksContainer(workspace, *target)) return;
-  const Node* link = TreeOf(workspace, source).SelectedItem();
+  if (target == nullptr || session.loading) return;
+  if (!target->IsFolder() || IsBookmarksContainer(session, *target)) return;
+  const Node* link = TreeOf(session, source).SelectedItem();
   if (link == nullptr || link->IsFolder()) return;
-  CopyLinkInto(workspace.computer, seams, *target, *link);
+  CopyLinkInto(session.computer, seams, *target, *link);
 }
 
 }  // namespace linkstow

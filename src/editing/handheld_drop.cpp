@@ -1,9 +1,10 @@
-#include "trees/handheld_drop.h"
+#include "editing/handheld_drop.h"
 
 #include <cstdio>
 #include <string>
 
-#include "trees/drop_end.h"
+#include "editing/drop_end.h"
+#include "handheld/handheld_tree.h"
 #include "trees/unique_key.h"
 
 namespace linkstow {
@@ -31,34 +32,43 @@ Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder,
   return added;
 }
 
+// What a moved link takes to its new place. The move removes the dragged node part way
+// through, so everything it needs of the node is copied out before it starts, and the node
+// itself is never touched again.
+struct MovedLink {
+  std::string key;
+  std::string text;
+  std::string tag;
+  int index = 0;
+
+  explicit MovedLink(const Node& link) : key(link.Key()), text(link.Text()), tag(link.Tag()), index(link.Index()) {}
+};
+
 // The moved link ends as the folder's last child under its new key. Its own key counts as free,
 // since it gives it up; the new node is added before the old one goes whenever the keys differ,
 // and when they are the same the key is sure to be free once the old node is gone.
-Node& Move(Tree& handheld, const Node& target, const Node& folder, Node& link) {
-  const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link.Text(), link.Key());
-  const std::string text = link.Text();
-  const std::string tag = link.Tag();
-  const int oldIndex = link.Index();
-  if (key != link.Key()) {
-    Node& added = handheld.AddChild(folder.Key(), key, text, kImageLink);
-    added.SetTag(tag);
-    handheld.Remove(oldIndex);  // before the new node in the collection, so its place holds
+Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLink& link) {
+  const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link.text, link.key);
+  if (key != link.key) {
+    Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
+    added.SetTag(link.tag);
+    handheld.Remove(link.index);  // before the new node in the collection, so its place holds
     return added;
   }
-  handheld.Remove(oldIndex);
-  Node& added = handheld.AddChild(folder.Key(), key, text, kImageLink);
-  added.SetTag(tag);
+  handheld.Remove(link.index);
+  Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
+  added.SetTag(link.tag);
   return added;
 }
 
 }  // namespace
 
-void HandheldTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
-  const DropEnd end(workspace, workspace.handheld);
-  Tree& handheld = workspace.handheld;
+void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
+  const DropEnd end(session, session.handheld);
+  Tree& handheld = session.handheld;
   Node* target = handheld.DropHighlight();
   // While the loader runs, the window handles events in the middle of a load.
-  if (target == nullptr || workspace.loading) return;
+  if (target == nullptr || session.loading) return;
   Node* folder = ReceivingFolder(*target);
   if (folder == nullptr) return;
 
@@ -69,7 +79,7 @@ void HandheldTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
     return;
   }
 
-  Node* link = TreeOf(workspace, source).SelectedItem();
+  Node* link = TreeOf(session, source).SelectedItem();
   // Only links travel; a folder moved would break the ten fixed folders.
   if (link == nullptr || link->IsFolder()) return;
 
@@ -78,7 +88,7 @@ void HandheldTreeDragDrop(Workspace& workspace, Seams& seams, TreeSide source) {
     added = &Copy(handheld, seams, *target, *folder, *link);
   } else {
     if (!target->IsFolder() && target->Key() == link->Key()) return;  // dropped onto itself
-    added = &Move(handheld, *target, *folder, *link);
+    added = &Move(handheld, *target, *folder, MovedLink(*link));  // *link is gone after this
   }
   target->SetExpanded(true);
   handheld.At(added->Index()).SetSelected(true);

@@ -1,0 +1,43 @@
+#pragma once
+
+// The editing session: the places start-up found, the two trees, the press a drag starts from,
+// whether the handheld tree is being loaded, and the database header last read or written.
+// Every tree handler works on this; the window's own state (the "User:" box, which buttons are
+// enabled) lies above it.
+
+#include <string>
+
+#include "handheld/pdb_format.h"
+#include "trees/tree.h"
+
+namespace linkstow {
+
+struct Session {
+  // Set at start-up.
+  std::string favoritesPath;
+  std::string palmDesktopFolder;
+  std::string databasePath;  // a database chosen by hand; empty when none
+
+  Tree computer;  // TreeView1
+  Tree handheld;  // TreeView2
+
+  // True while the handheld loader runs; handlers that touch the handheld tree or its files
+  // hold off meanwhile, since the loader lets the window handle events between links.
+  bool loading = false;
+
+  // The database header last read or written (all zero before), for the Info report.
+  pdb::HeaderBytes lastHeader{};
+
+  // The node under the last mouse press in either tree, or null. Each tree keeps its own and
+  // forgets it when the node goes; a press in one tree forgets the other's.
+  [[nodiscard]] Node* PressedNode() const {
+    return computer.PressedNode() != nullptr ? computer.PressedNode() : handheld.PressedNode();
+  }
+  // `node` (of either tree, or null) becomes the pressed node.
+  void Press(Node* node) {
+    computer.SetPressedNode(node != nullptr && &node->Owner() == &computer ? node : nullptr);
+    handheld.SetPressedNode(node != nullptr && &node->Owner() == &handheld ? node : nullptr);
+  }
+};
+
+}  // namespace linkstow

@@ -1,0 +1,106 @@
+#include "handheld/handheld_tree.h"
+
+#include <optional>
+
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "trees/tag_field.h"
+
+namespace linkstow {
+namespace {
+
+constexpr int kFirstFolderIndex = 2;  // the root is at 1
+
+// How a text is named in a message: a zero character would end the message box's text early.
+std::string Shown(std::string_view text) { return TrimAtNul(text); }
+
+// The file's bytes for a text of the tree, or a refusal naming `what` when the file cannot hold
+// it. A zero character would end a title, an ExtraText or a folder name early; a URL runs to
+// its record's last byte and keeps one as it is.
+enum class ZeroCharacters { Refused, Kept };
+std::string FileText(std::string_view text, const std::string& what,
+                     ZeroCharacters zeros = ZeroCharacters::Refused) {
+  if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
+    throw TreeNotWritable(what + " holds a zero character, which the handheld's bookmark database cannot hold.");
+  }
+  std::optional<std::string> bytes = text::ToWindows1252(text);
+  if (!bytes) {
+    throw TreeNotWritable(what + " holds the character \"" + text::FirstUnrepresentable(text) +
+                          "\", which the handheld's bookmark database cannot hold.");
+  }
+  return *std::move(bytes);
+}
+
+pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot) {
+  const std::string& tag = link.Tag();
+  const std::size_t separator = tag.find(kTagSeparator);
+  const std::string url = tag.substr(0, separator);
+  const std::string extra = separator == std::string::npos ? std::string() : tag.substr(separator + 1);
+  const std::string which = "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
+  pdb::BookmarkRecord record;
+  record.slot = static_cast<std::uint8_t>(slot);
+  record.title = FileText(link.Text(), "The title of " + which);
+  record.extraText = FileText(extra, "The ExtraText of " + which);
+  record.url = FileText(url, "The URL of " + which, ZeroCharacters::Kept);
+  return record;
+}
+
+}  // namespace
+
+std::string HandheldFolderKey(int n) { return "Bookmarks" + std::to_string(n); }
+
+bool HoldsHandheldFolders(const Tree& handheld) { return handheld.Count() >= 1 + kHandheldFolderCount; }
+
+Node& HandheldFolder(const Tree& handheld, int n) { return handheld.At(kFirstFolderIndex - 1 + n); }
+
+void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames) {
+  handheld.Add(kHandheldRootKey, kHandheldRootText, kImageFolder).SetExpanded(true);
+  for (int n = 1; n <= kHandheldFolderCount; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    handheld.AddChild(kHandheldRootKey, HandheldFolderKey(n), i < folderNames.size() ? folderNames[i] : "",
+                      kImageFolder);
+  }
+  handheld.At(HandheldFolderKey(1)).SetExpanded(true);
+}
+
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events) {
+  handheld.SetIndentation(2.0);
+  std::vector<std::string> names;
+  for (const std::string& name : database.pageNames.names) names.push_back(text::FromWindows1252(name));
+  AddHandheldFolders(handheld, names);
+  int k = 0;
+  for (const pdb::BookmarkRecord& record : database.records) {
+    Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
+                                   text::FromWindows1252(record.title), kImageLink);
+    link.SetTag(text::FromWindows1252(record.url) + kTagSeparator + text::FromWindows1252(record.extraText));
+    ++k;
+    events.ProcessPendingEvents();
+  }
+}
+
+CollectedTree CollectHandheldTree(const Tree& handheld) {
+  if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
+  CollectedTree collected;
+  for (int f = 0; f < kHandheldFolderCount; ++f) {
+    Node& folder = HandheldFolder(handheld, f + 1);
+    const std::string name = text::LeftCharacters(folder.Text(), kMaxFolderNameCharacters);
+    collected.names.names[static_cast<std::size_t>(f)] =
+        FileText(name, "The name of the folder \"" + Shown(name) + "\"");
+    const int count = folder.ChildCount();
+    if (count > kMaxLinksPerFolder) {
+      throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
+                            " links; a folder of the handheld holds at most " + std::to_string(kMaxLinksPerFolder) +
+                            ". Move or delete " + std::to_string(count - kMaxLinksPerFolder) +
+                            " of them, then update again.");
+    }
+    if (count > 0) collected.lastFolderWithLinks = &folder;
+    int k = 0;
+    for (const Node* link : folder.ChildNodes()) {
+      collected.records.push_back(LinkRecord(*link, Shown(name), f * kMaxLinksPerFolder + k));
+      ++k;
+    }
+  }
+  return collected;
+}
+
+}  // namespace linkstow

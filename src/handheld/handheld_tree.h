@@ -1,0 +1,65 @@
+#pragma once
+
+// The shape of the handheld tree, and the one place that knows it: the root at position 1, the
+// ten folders (the database's pages) at positions 2 to 11 under the keys "Bookmarks1" to
+// "Bookmarks10", and at most ten links in each, as the database holds them. The loader builds
+// the tree here from a parsed database and the writer collects it back here; whoever else needs
+// the folders (Synchronize, the drops, an exporter) asks these functions instead of counting
+// positions itself.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "handheld/pdb_format.h"
+#include "platform/error.h"
+#include "platform/ui_seams.h"
+#include "trees/tree.h"
+
+namespace linkstow {
+
+inline constexpr const char* kHandheldRootKey = "Root";
+inline constexpr const char* kHandheldRootText = "Database";
+inline constexpr int kHandheldFolderCount = static_cast<int>(pdb::kFolderCount);
+// A handheld folder is one page of the database: ten slots.
+inline constexpr int kMaxLinksPerFolder = pdb::kLinksPerFolder;
+// The database keeps a folder's name in a field of 16 bytes.
+inline constexpr std::size_t kMaxFolderNameCharacters = pdb::kFolderNameSize;
+
+// The key of folder n (1 … 10): "Bookmarks" + n.
+std::string HandheldFolderKey(int n);
+
+// Whether the tree holds the root and the ten folders.
+bool HoldsHandheldFolders(const Tree& handheld);
+
+// Folder n (1 … 10), the node at position n + 1. Raises an Error when the tree does not hold it.
+Node& HandheldFolder(const Tree& handheld, int n);
+
+// The root and the ten folders with these names (texts of the tree, not of the file), the root
+// and the first folder expanded. The tree must be empty.
+void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames);
+
+// Fills an empty tree from a parsed database: the folders, then the links in record-list order,
+// each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText.
+// The window gets its turn after each link.
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events);
+
+// The tree cannot be written as it stands (no database in it, a folder of more than ten links, a
+// text the file cannot hold); the text says why, in words for the user.
+class TreeNotWritable : public Error {
+ public:
+  using Error::Error;
+};
+
+// The tree as the writer puts it in a database: the ten folder names, and the links of every
+// folder in tree order, the k-th link of folder f (0 … 9) in slot 10 f + k.
+struct CollectedTree {
+  pdb::PageNames names;
+  std::vector<pdb::BookmarkRecord> records;  // in writing order
+  Node* lastFolderWithLinks = nullptr;
+};
+
+// Raises TreeNotWritable when the tree cannot be written as it stands.
+CollectedTree CollectHandheldTree(const Tree& handheld);
+
+}  // namespace linkstow

@@ -1,0 +1,60 @@
+#pragma once
+
+// Stand-ins for a window nobody looks at: every message box answers OK unseen, the shell opens
+// and runs nothing, no events wait and nobody is there to pick a file. The console companion,
+// the benchmarks, the fuzzers and the tests share them; they keep no record, so calling them
+// costs nothing however often a loop does.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui_seams.h"
+
+namespace linkstow {
+
+class QuietMessages final : public MessageBoxes {
+ public:
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override;
+};
+
+class NoShell final : public Shell {
+ public:
+  void Open(const std::string& target, ShowCommand showCommand) override;
+  bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
+};
+
+class NoEvents final : public EventPump {
+ public:
+  void ProcessPendingEvents() override;
+};
+
+class NoFileDialog final : public FileDialog {
+ public:
+  std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
+};
+
+// The local clock's minutes and seconds.
+class LocalClock final : public Clock {
+ public:
+  MinuteSecond Now() override;
+};
+
+// A clock that stands at 00:00, for runs that must repeat exactly.
+class StoppedClock final : public Clock {
+ public:
+  MinuteSecond Now() override;
+};
+
+// A window nobody looks at, with the event pump of the caller's choice.
+struct QuietWindow {
+  [[nodiscard]] Seams With(EventPump& events) { return Seams{messages, shell, events, clock, fileDialog}; }
+
+  QuietMessages messages;
+  NoShell shell;
+  StoppedClock clock;
+  NoFileDialog fileDialog;
+};
+
+}  // namespace linkstow
