@@ -44,11 +44,8 @@ std::string Hex(const std::array<std::uint8_t, N>& field) {
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }  // test paths hold no quote
 
-// The Perl scripts lie beside this file.
-std::string Script(const char* name) {
-  const std::string self = __FILE__;
-  return self.substr(0, self.find_last_of("/\\") + 1) + name;
-}
+// The Perl scripts are test data files.
+std::string Script(const char* name) { return std::string(TEST_DATA_DIR) + "/" + name; }
 
 // The command's output, or nullopt when it failed.
 std::optional<std::string> Capture(const std::string& command) {

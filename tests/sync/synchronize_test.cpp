@@ -7,6 +7,10 @@
 #endif
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "sync/duplicate_titles.h"
@@ -143,25 +147,6 @@ TEST_F(Synchronizing, FoldersArePairedByPositionAlone) {
   EXPECT_EQ(workspace.computer.At(LinksFolder(5)).ChildCount(), 1);
 }
 
-TEST_F(Synchronizing, ALinkOfTheSameTitleIsPresentWhateverItsAddress) {
-  AddComputerLink(1, "News.url", "http://pc.example/");
-  AddHandheldLink(1, "News", "http://handheld.example/");
-  const SyncOutcome outcome = Run();
-  EXPECT_EQ(outcome.copied, 0);
-  EXPECT_TRUE(outcome.skipped.empty());
-  EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://pc.example/"));
-  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
-}
-
-TEST_F(Synchronizing, ASubfolderNamedLikeTheTitleCountsAsPresent) {
-  AddComputerFolder(3, "Weather");
-  AddHandheldLink(3, "Weather", "http://weather.example/");
-  const SyncOutcome outcome = Run();
-  EXPECT_EQ(outcome.copied, 0);
-  EXPECT_TRUE(outcome.skipped.empty());
-  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).ChildCount(), 1);
-}
-
 TEST_F(Synchronizing, OfOneTitleTwiceInAFolderOnlyTheFirstIsCopied) {
   AddHandheldLink(2, "Weather", "http://first.example/");
   AddHandheldLink(2, "Weather", "http://second.example/");
@@ -257,42 +242,12 @@ TEST_F(Synchronizing, ANewKeyThatIsTakenBySubfolderIsSkippedAndListed) {
       "already taken in \"Links 02\")\r\n");
 }
 
-TEST_F(Synchronizing, ALinkWhoseFileDiffersOnlyInLetterCaseFromAnotherLinksFileIsSkipped) {
-  AddComputerLink(1, "News.url", "http://pc.example/");
-  AddHandheldLink(1, "news", "http://handheld.example/");
-
-  const SyncOutcome outcome = Run();
-
-  ExpectSkipped(outcome, fakes.messages, {{"news", SkipReason::WouldOverwrite}});
-  EXPECT_EQ(files::ReadFile(JoinPath(LinksFolder(1), "News.url")), ShortcutBytes("http://pc.example/"));
-  EXPECT_EQ(FilesIn(LinksFolder(1)), 1U);
-  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(1))), std::vector<std::string>{"News"});
-}
-
 TEST_F(Synchronizing, TwoNewLinksWhoseFilesDifferOnlyInLetterCaseCopyTheFirst) {
   AddHandheldLink(1, "News", "http://first.example/");
   AddHandheldLink(1, "NEWS", "http://second.example/");
   const SyncOutcome outcome = Run();
   ExpectSkipped(outcome, fakes.messages, {{"NEWS", SkipReason::WouldOverwrite}});
   EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://first.example/"));
-}
-
-TEST_F(Synchronizing, TitlesThatMakeOneFileNameCopyTheFirst) {
-  AddComputerLink(1, "a_b.url", "http://pc.example/");
-  AddHandheldLink(1, "a/b", "http://handheld.example/");
-  const SyncOutcome outcome = Run();
-  ExpectSkipped(outcome, fakes.messages, {{"a/b", SkipReason::NameTaken}});
-  EXPECT_EQ(files::ReadFile(JoinPath(LinksFolder(1), "a_b.url")), ShortcutBytes("http://pc.example/"));
-}
-
-TEST_F(Synchronizing, AFileThatNoNodeStandsForIsNeverOverwritten) {
-  // Left out of the tree (a hidden file on Windows), or put there since start-up.
-  const std::string path = dir.WriteFile("Favorites/Bookmarks/Links 08/Mail.url", "not mine to replace");
-  AddHandheldLink(8, "Mail", "http://mail.example/");
-  const SyncOutcome outcome = Run();
-  ExpectSkipped(outcome, fakes.messages, {{"Mail", SkipReason::WouldOverwrite}});
-  EXPECT_EQ(files::ReadFile(path), "not mine to replace");
-  EXPECT_EQ(workspace.computer.At(LinksFolder(8)).ChildCount(), 0);
 }
 
 TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
@@ -320,14 +275,6 @@ TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
   EXPECT_EQ(FilesIn(LinksFolder(3)), 0U);
 }
 
-TEST_F(Synchronizing, AnAddressTheFileCannotHoldIsSkipped) {
-  AddHandheldLink(5, "Snowman", "http://\u2603.example/");
-  const SyncOutcome outcome = Run();
-  ExpectSkipped(outcome, fakes.messages, {{"Snowman", SkipReason::WriteFailed}});
-  EXPECT_EQ(FilesIn(LinksFolder(5)), 0U);
-  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).ChildCount(), 0);
-}
-
 TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
   workspace.computer.Remove(workspace.computer.At(LinksFolder(9)).Index());
   AddHandheldLink(9, "Nine", "http://nine.example/");
@@ -335,6 +282,165 @@ TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
   ExpectSkipped(outcome, fakes.messages, {{"Nine", SkipReason::FolderMissing}});
   EXPECT_EQ(FilesIn(LinksFolder(9)), 0U);
 }
+
+// --- one handheld link against what its Links folder already holds -------------------------------
+
+enum class Holds {
+  Nothing,
+  Link,             // a shortcut file and its node: `existing` is the file name, `contents` its address
+  Subfolder,        // a folder and its node: `existing` is the folder name
+  FileWithoutNode,  // a file no node stands for: `existing` is the file name, `contents` its bytes
+};
+
+struct OneLinkCase {
+  const char* name;
+  int folder;
+  Holds holds;
+  const char* existing;
+  const char* contents;
+  const char* title;  // the handheld link
+  const char* address;
+  int copied;
+  std::optional<SkipReason> skipped;    // the link's reason; nullopt when nothing is skipped
+  std::vector<std::string> nodesAfter;  // the Links folder's children after the pass
+  std::size_t filesAfter;               // entries of the Links folder on disk after the pass
+};
+
+void PrintTo(const OneLinkCase& c, std::ostream* os) { *os << c.name; }
+
+const OneLinkCase kOneLinkCases[] = {
+    {.name = "ALinkOfTheSameTitleIsPresentWhateverItsAddress",
+     .folder = 1,
+     .holds = Holds::Link,
+     .existing = "News.url",
+     .contents = "http://pc.example/",
+     .title = "News",
+     .address = "http://handheld.example/",
+     .copied = 0,
+     .skipped = std::nullopt,
+     .nodesAfter = {"News"},
+     .filesAfter = 1},
+    {.name = "ASubfolderNamedLikeTheTitleCountsAsPresent",
+     .folder = 3,
+     .holds = Holds::Subfolder,
+     .existing = "Weather",
+     .contents = "",
+     .title = "Weather",
+     .address = "http://weather.example/",
+     .copied = 0,
+     .skipped = std::nullopt,
+     .nodesAfter = {"Weather"},
+     .filesAfter = 1},
+    {.name = "ALinkWhoseNameOnlyBeginsLikeTheTitleDoesNotStopTheCopy",
+     .folder = 4,
+     .holds = Holds::Link,
+     .existing = "Newsletter.url",
+     .contents = "http://letter.example/",
+     .title = "News",
+     .address = "http://news.example/",
+     .copied = 1,
+     .skipped = std::nullopt,
+     .nodesAfter = {"Newsletter", "News"},
+     .filesAfter = 2},
+    {.name = "ALinkWhoseFileDiffersOnlyInLetterCaseFromAnotherLinksFileIsSkipped",
+     .folder = 1,
+     .holds = Holds::Link,
+     .existing = "News.url",
+     .contents = "http://pc.example/",
+     .title = "news",
+     .address = "http://handheld.example/",
+     .copied = 0,
+     .skipped = SkipReason::WouldOverwrite,
+     .nodesAfter = {"News"},
+     .filesAfter = 1},
+    {.name = "TitlesThatMakeOneFileNameCopyTheFirst",
+     .folder = 1,
+     .holds = Holds::Link,
+     .existing = "a_b.url",
+     .contents = "http://pc.example/",
+     .title = "a/b",
+     .address = "http://handheld.example/",
+     .copied = 0,
+     .skipped = SkipReason::NameTaken,
+     .nodesAfter = {"a_b"},
+     .filesAfter = 1},
+    // Left out of the tree (a hidden file on Windows), or put there since start-up.
+    {.name = "AFileThatNoNodeStandsForIsNeverOverwritten",
+     .folder = 8,
+     .holds = Holds::FileWithoutNode,
+     .existing = "Mail.url",
+     .contents = "not mine to replace",
+     .title = "Mail",
+     .address = "http://mail.example/",
+     .copied = 0,
+     .skipped = SkipReason::WouldOverwrite,
+     .nodesAfter = {},
+     .filesAfter = 1},
+    {.name = "AnAddressTheFileCannotHoldIsSkipped",
+     .folder = 5,
+     .holds = Holds::Nothing,
+     .existing = "",
+     .contents = "",
+     .title = "Snowman",
+     .address = "http://\u2603.example/",
+     .copied = 0,
+     .skipped = SkipReason::WriteFailed,
+     .nodesAfter = {},
+     .filesAfter = 0},
+};
+
+class OneHandheldLink : public SyncFixture, public ::testing::WithParamInterface<OneLinkCase> {};
+
+TEST_P(OneHandheldLink, IsCopiedOrSkippedForWhatItsLinksFolderHolds) {
+  const OneLinkCase& c = GetParam();
+  const std::string existing = JoinPath(LinksFolder(c.folder), c.existing);
+  switch (c.holds) {
+    case Holds::Nothing:
+      break;
+    case Holds::Link:
+      AddComputerLink(c.folder, c.existing, c.contents);
+      break;
+    case Holds::Subfolder:
+      AddComputerFolder(c.folder, c.existing);
+      break;
+    case Holds::FileWithoutNode:
+      files::WriteFile(existing, c.contents);
+      break;
+  }
+  AddHandheldLink(c.folder, c.title, c.address);
+
+  const SyncOutcome outcome = Run();
+
+  EXPECT_EQ(outcome.copied, c.copied);
+  if (c.skipped) {
+    ExpectSkipped(outcome, fakes.messages, {{c.title, *c.skipped}});
+  } else {
+    EXPECT_TRUE(outcome.skipped.empty());
+    EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
+  }
+  // What was there before is left as it was.
+  switch (c.holds) {
+    case Holds::Nothing:
+      break;
+    case Holds::Link:
+      EXPECT_EQ(files::ReadFile(existing), ShortcutBytes(c.contents));
+      break;
+    case Holds::Subfolder:
+      EXPECT_TRUE(files::IsFolder(existing));
+      break;
+    case Holds::FileWithoutNode:
+      EXPECT_EQ(files::ReadFile(existing), c.contents);
+      break;
+  }
+  if (c.copied == 1) {
+    EXPECT_EQ(files::ReadFile(ShortcutPath(c.folder, c.title)), ShortcutBytes(c.address));
+  }
+  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(c.folder))), c.nodesAfter);
+  EXPECT_EQ(FilesIn(LinksFolder(c.folder)), c.filesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Synchronizing, OneHandheldLink, ::testing::ValuesIn(kOneLinkCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace linkstow::test_support
