@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/commands.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "handheld/report.h"
@@ -73,24 +74,24 @@ void CheckLoad(std::string_view bytes) {
   QuietWindow window;
   CountingEvents events;
   Seams seams = window.With(events);
-  Workspace workspace;
-  workspace.databasePath = DatabaseFile();
+  MainWindowState program;
+  program.session.databasePath = DatabaseFile();
 
   const pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
   try {
-    LoadHandheldBookmarks(workspace, seams);
+    LoadHandheldBookmarks(program, seams);
     Check(parsed.database.has_value(), "the loader refuses what the parser refuses");
     const auto links = parsed.database->records.size();
-    Check(workspace.handheld.Count() == static_cast<int>(11 + links), "root, ten folders and every link");
+    Check(program.session.handheld.Count() == static_cast<int>(11 + links), "root, ten folders and every link");
     Check(events.calls == links, "events processed after each link");
-    Check(workspace.updateEnabled && workspace.synchronizeEnabled, "a loaded database can be written");
+    Check(program.updateEnabled && program.synchronizeEnabled, "a loaded database can be written");
   } catch (const Error&) {
     Check(!parsed.database.has_value(), "the loader reads what the parser reads");
-    Check(workspace.handheld.Count() == 0, "a refused database leaves the tree empty");
-    Check(!workspace.updateEnabled && !workspace.synchronizeEnabled,
+    Check(program.session.handheld.Count() == 0, "a refused database leaves the tree empty");
+    Check(!program.updateEnabled && !program.synchronizeEnabled,
           "a refused database cannot be written over");
   }
-  Check(!workspace.loading, "the loading mark is cleared");
+  Check(!program.session.loading, "the loading mark is cleared");
 }
 
 std::string& ScratchFolder() {

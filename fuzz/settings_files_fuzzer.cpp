@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/user_list.h"
+#include "hotsync/users_dat.h"
 #include "platform/error.h"
 #include "platform/reg_file.h"
 

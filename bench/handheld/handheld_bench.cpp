@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "handheld/database_fixtures.h"
+#include "app/commands.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "handheld/writer.h"
@@ -107,11 +108,11 @@ void LoadWith(benchmark::State& state) {
   QuietWindow window;
   Pump events;
   Seams seams = window.With(events);
-  Workspace workspace;
-  workspace.databasePath = db.path;
+  MainWindowState program;
+  program.session.databasePath = db.path;
   for (auto _ : state) {
-    LoadHandheldBookmarks(workspace, seams);
-    benchmark::DoNotOptimize(workspace.handheld.Count());
+    LoadHandheldBookmarks(program, seams);
+    benchmark::DoNotOptimize(program.session.handheld.Count());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -134,14 +135,14 @@ void WriteFull(benchmark::State& state) {
   QuietWindow window;
   NoEvents events;
   Seams seams = window.With(events);
-  Workspace workspace;
-  workspace.databasePath = db.path;
-  LoadHandheldBookmarks(workspace, seams);
+  MainWindowState program;
+  program.session.databasePath = db.path;
+  LoadHandheldBookmarks(program, seams);
   MemoryFiles memory;
   memory.files_[db.path] = DatabaseBytes(100);
   for (auto _ : state) {
     const int written =
-        OnDisk ? WriteHandheldBookmarks(workspace, seams) : WriteHandheldBookmarks(workspace, seams, memory);
+        OnDisk ? WriteHandheldBookmarks(program, seams) : WriteHandheldBookmarks(program, seams, memory);
     if (written != 1) state.SkipWithError("the write failed");
   }
   state.SetItemsProcessed(state.iterations() * 100);

@@ -54,13 +54,12 @@ bool HoldsHandheldFolders(const Tree& handheld) { return handheld.Count() >= 1 +
 Node& HandheldFolder(const Tree& handheld, int n) { return handheld.At(kFirstFolderIndex - 1 + n); }
 
 void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames) {
-  handheld.Add(kHandheldRootKey, kHandheldRootText, kImageFolder).SetExpanded(true);
+  handheld.Add(kHandheldRootKey, kHandheldRootText, kImageFolder);
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     handheld.AddChild(kHandheldRootKey, HandheldFolderKey(n), i < folderNames.size() ? folderNames[i] : "",
                       kImageFolder);
   }
-  handheld.At(HandheldFolderKey(1)).SetExpanded(true);
 }
 
 void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events) {
@@ -68,6 +67,8 @@ void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump&
   std::vector<std::string> names;
   for (const std::string& name : database.pageNames.names) names.push_back(text::FromWindows1252(name));
   AddHandheldFolders(handheld, names);
+  handheld.At(kHandheldRootKey).SetExpanded(true);
+  HandheldFolder(handheld, 1).SetExpanded(true);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
     Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),

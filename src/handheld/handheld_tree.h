@@ -35,11 +35,12 @@ bool HoldsHandheldFolders(const Tree& handheld);
 // Folder n (1 … 10), the node at position n + 1. Raises an Error when the tree does not hold it.
 Node& HandheldFolder(const Tree& handheld, int n);
 
-// The root and the ten folders with these names (texts of the tree, not of the file), the root
-// and the first folder expanded. The tree must be empty.
+// The root and the ten folders with these names (texts of the tree, not of the file), all
+// collapsed. The tree must be empty.
 void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames);
 
-// Fills an empty tree from a parsed database: the folders, then the links in record-list order,
+// Fills an empty tree from a parsed database: the folders (the root and the first one expanded),
+// then the links in record-list order,
 // each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText.
 // The window gets its turn after each link.
 void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events);

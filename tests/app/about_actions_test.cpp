@@ -1,3 +1,4 @@
+#include "app/commands.h"
 #include "app/about/about_actions.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +54,16 @@ class AboutActions : public ::testing::Test {
   std::string registryPath;
   std::unique_ptr<Registry> registry;
   FakeSeams fakes;
-  Workspace workspace;
+  MainWindowState state;
+  Session& session = state.session;
 };
 
 // --- Opening and the support link ---------------------------------------------------------------
 
 TEST_F(AboutActions, OpensWithItsTextsAndTheDatabasePathOfThatMoment) {
   Settings("");
-  workspace.databasePath = "/palm/backup/bookmarks.pdb";
-  const AboutTexts texts = OpenAbout(workspace, *registry);
+  session.databasePath = "/palm/backup/bookmarks.pdb";
+  const AboutTexts texts = OpenAbout(session, *registry);
   EXPECT_EQ(texts.caption, "About ");
   EXPECT_EQ(texts.version, "1.3 ");
   EXPECT_EQ(
@@ -74,8 +76,8 @@ TEST_F(AboutActions, OpensWithItsTextsAndTheDatabasePathOfThatMoment) {
   EXPECT_EQ(texts.supportAddress, "https://linkstow.example.org/support");
   EXPECT_EQ(texts.databasePath, "/palm/backup/bookmarks.pdb");
 
-  workspace.databasePath.clear();
-  EXPECT_EQ(OpenAbout(workspace, *registry).databasePath, "");
+  session.databasePath.clear();
+  EXPECT_EQ(OpenAbout(session, *registry).databasePath, "");
 }
 
 struct AddressCase {
@@ -201,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AboutActions, BrowseAsksForABookmarkDatabaseFromTheFilesystemRoot) {
   fakes.fileDialog.choice = std::nullopt;
-  Browse(workspace, fakes.seams);
+  Browse(session, fakes.seams);
   ASSERT_EQ(fakes.fileDialog.requests.size(), 1U);
   const OpenFileRequest& request = fakes.fileDialog.requests[0];
   EXPECT_EQ(request.title, "Specify Bookmark Database Path");
@@ -215,10 +217,10 @@ TEST_F(AboutActions, BrowseAsksForABookmarkDatabaseFromTheFilesystemRoot) {
 }
 
 TEST_F(AboutActions, BrowseMakesThePickedPathInLowerCaseTheDatabasePath) {
-  workspace.databasePath = "/old/bookmarks.pdb";
+  session.databasePath = "/old/bookmarks.pdb";
   fakes.fileDialog.choice = "/Palm/JANE Doe/Backup/Blazer_Bookmarks.PDB";
-  EXPECT_EQ(Browse(workspace, fakes.seams), "/palm/jane doe/backup/blazer_bookmarks.pdb");
-  EXPECT_EQ(workspace.databasePath, "/palm/jane doe/backup/blazer_bookmarks.pdb");
+  EXPECT_EQ(Browse(session, fakes.seams), "/palm/jane doe/backup/blazer_bookmarks.pdb");
+  EXPECT_EQ(session.databasePath, "/palm/jane doe/backup/blazer_bookmarks.pdb");
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -230,15 +232,15 @@ class ThrowingFileDialog : public FileDialog {
 };
 
 TEST_F(AboutActions, BrowseCancelledOrFailingChangesNothing) {
-  workspace.databasePath = "/old/bookmarks.pdb";
+  session.databasePath = "/old/bookmarks.pdb";
   fakes.fileDialog.choice = std::nullopt;
-  EXPECT_EQ(Browse(workspace, fakes.seams), std::nullopt);
-  EXPECT_EQ(workspace.databasePath, "/old/bookmarks.pdb");
+  EXPECT_EQ(Browse(session, fakes.seams), std::nullopt);
+  EXPECT_EQ(session.databasePath, "/old/bookmarks.pdb");
 
   ThrowingFileDialog failing;
   Seams seams{fakes.messages, fakes.shell, fakes.events, fakes.clock, failing};
-  EXPECT_EQ(Browse(workspace, seams), std::nullopt);
-  EXPECT_EQ(workspace.databasePath, "/old/bookmarks.pdb");
+  EXPECT_EQ(Browse(session, seams), std::nullopt);
+  EXPECT_EQ(session.databasePath, "/old/bookmarks.pdb");
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -250,17 +252,17 @@ TEST_F(AboutActions, TheLowerCasedPathStillFindsAndLoadsTheFile) {
   const std::string picked = dir.WriteFile("X/Backup/Bookmarks.PDB", bytes);
   fakes.fileDialog.choice = picked;
 
-  const std::optional<std::string> shown = Browse(workspace, fakes.seams);
+  const std::optional<std::string> shown = Browse(session, fakes.seams);
 
   ASSERT_TRUE(shown.has_value());
   EXPECT_NE(*shown, picked);
   EXPECT_TRUE(files::PathExists(*shown, ""));
   EXPECT_EQ(files::ReadFile(*shown), bytes);
-  LoadHandheldBookmarks(workspace, fakes.seams);
-  EXPECT_TRUE(workspace.synchronizeEnabled);
-  ASSERT_EQ(workspace.handheld.Count(), 12);
-  EXPECT_EQ(workspace.handheld.At(2).Text(), "News");
-  EXPECT_EQ(workspace.handheld.At(12).Text(), "Daily");
+  LoadHandheldBookmarks(state, fakes.seams);
+  EXPECT_TRUE(state.synchronizeEnabled);
+  ASSERT_EQ(session.handheld.Count(), 12);
+  EXPECT_EQ(session.handheld.At(2).Text(), "News");
+  EXPECT_EQ(session.handheld.At(12).Text(), "Daily");
 }
 
 }  // namespace

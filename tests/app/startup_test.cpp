@@ -55,7 +55,7 @@ class StartUp : public ::testing::Test {
 
   test_support::TempDir dir;
   test_support::FakeSeams fakes;
-  Workspace workspace;
+  MainWindowState state;
 };
 
 TEST_F(StartUp, PathValueIsUsedUnchangedAndTheOpenCommandsAreNotRead) {
@@ -104,19 +104,19 @@ TEST_F(StartUp, MakesOnlyTheMissingBookmarkFolders) {
   }
   const std::string keep = dir.WriteFile("Favorites/Bookmarks/Links 01/keep.url", "URL=x\r\n");
   auto registry = Registry(StandardSections());
-  RunStartUp(workspace, *registry, fakes.seams, StartUpThrough::ComputerTree);
+  RunStartUp(state, *registry, fakes.seams, StartUpThrough::ComputerTree);
 
   EXPECT_TRUE(std::filesystem::is_directory(dir.Join("Favorites/Bookmarks/Links 04")));
   EXPECT_TRUE(std::filesystem::exists(keep));
   // The root first, expanded; the folders start-up made always appear in the tree.
-  const Node& root = workspace.computer.At(1);
+  const Node& root = state.session.computer.At(1);
   EXPECT_EQ(root.Key(), Favorites());
   EXPECT_EQ(root.Text(), "Favorites");
   EXPECT_TRUE(root.Expanded());
-  EXPECT_DOUBLE_EQ(workspace.computer.Indentation(), 3.0);
+  EXPECT_DOUBLE_EQ(state.session.computer.Indentation(), 3.0);
   const std::string bookmarks = JoinPath(Favorites(), "Bookmarks");
   for (const char* links : {"Links 01", "Links 04", "Links 10"}) {
-    const Node* folder = workspace.computer.Find(JoinPath(bookmarks, links));
+    const Node* folder = state.session.computer.Find(JoinPath(bookmarks, links));
     ASSERT_NE(folder, nullptr) << links;
     EXPECT_EQ(folder->Image(), kImageFolder);
   }
@@ -124,14 +124,14 @@ TEST_F(StartUp, MakesOnlyTheMissingBookmarkFolders) {
 
 TEST_F(StartUp, HandChosenDatabaseDisablesTheUserList) {
   auto registry = Registry(StandardSections() + kSettings + Value("LSW-DBPATH", dir.Join("mine.pdb")));
-  RunStartUp(workspace, *registry, fakes.seams);
-  EXPECT_EQ(workspace.databasePath, dir.Join("mine.pdb"));
-  EXPECT_FALSE(workspace.users.enabled);
+  RunStartUp(state, *registry, fakes.seams);
+  EXPECT_EQ(state.session.databasePath, dir.Join("mine.pdb"));
+  EXPECT_FALSE(state.users.enabled);
 
-  Workspace other;
+  MainWindowState other;
   auto plain = Registry(StandardSections());
   RunStartUp(other, *plain, fakes.seams);
-  EXPECT_EQ(other.databasePath, "");
+  EXPECT_EQ(other.session.databasePath, "");
   EXPECT_TRUE(other.users.enabled);
 }
 
@@ -140,12 +140,12 @@ TEST_F(StartUp, UsersFileInAMissingFolderStopsWithAnErrorNamingIt) {
   auto registry = Registry(std::string(kShellFolders) + Value("Favorites", Favorites()) + kPilotCore +
                            Value("Path", missing));
   try {
-    RunStartUp(workspace, *registry, fakes.seams);
+    RunStartUp(state, *registry, fakes.seams);
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
   }
-  EXPECT_EQ(workspace.computer.Count(), 0) << "the sequence stops at the failing step";
+  EXPECT_EQ(state.session.computer.Count(), 0) << "the sequence stops at the failing step";
 }
 
 TEST_F(StartUp, WithoutAFavoritesValueUsesAndMakesTheHomeFavorites) {
@@ -155,9 +155,9 @@ TEST_F(StartUp, WithoutAFavoritesValueUsesAndMakesTheHomeFavorites) {
 #ifndef _WIN32
   setenv("HOME", home.c_str(), 1);
   auto registry = Registry(std::string(kPilotCore) + Value("Path", dir.Join("HotSync")));
-  RunStartUp(workspace, *registry, fakes.seams, StartUpThrough::ComputerTree);
+  RunStartUp(state, *registry, fakes.seams, StartUpThrough::ComputerTree);
   if (oldHome != nullptr) setenv("HOME", savedHome.c_str(), 1);
-  EXPECT_EQ(workspace.favoritesPath, JoinPath(home, "Favorites"));
+  EXPECT_EQ(state.session.favoritesPath, JoinPath(home, "Favorites"));
   EXPECT_TRUE(std::filesystem::is_directory(JoinPath(JoinPath(home, "Favorites"), "Bookmarks")));
 #endif
 }

@@ -1,4 +1,4 @@
-#include "trees/browse_handlers.h"
+#include "editing/browse_handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "trees/handler_fixtures.h"
+#include "support/tree_fixtures.h"
 
 namespace linkstow {
 namespace {
@@ -18,14 +18,14 @@ using test_support::FakeTreeViewPort;
 const std::string kDeleteQuestion = "Are you sure you want to delete the following?\r\n\r\n";
 
 struct HandheldBrowsing : ::testing::Test {
-  HandheldBrowsing() { test_support::BuildHandheldTree(workspace.handheld, {0, 0, 3}); }
+  HandheldBrowsing() { test_support::BuildHandheldTree(session.handheld, {0, 0, 3}); }
 
-  Tree& tree() { return workspace.handheld; }
+  Tree& tree() { return session.handheld; }
 
-  Workspace workspace;
+  Session session;
   FakeSeams fakes;
   FakeTreeViewPort view;
-  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Handheld, view};
+  BrowseHandlers handlers{session, fakes.seams, TreeSide::Handheld, view};
 };
 
 // --- Opening ---------------------------------------------------------------------------------
@@ -95,17 +95,17 @@ TEST_F(HandheldBrowsing, DeleteLeavesTheRootAndTheTenFoldersWithoutAsking) {
 TEST_F(HandheldBrowsing, DeleteForgetsThePressedNodeItRemoves) {
   view.rows = {&tree().At("key1")};
   handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  ASSERT_EQ(workspace.dragNode, &tree().At("key1"));
+  ASSERT_EQ(session.PressedNode(), &tree().At("key1"));
   tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
   handlers.KeyDown(kKeyDelete);
-  EXPECT_EQ(workspace.dragNode, nullptr);
+  EXPECT_EQ(session.PressedNode(), nullptr);
   handlers.MouseMove(kButtonLeft);  // must not touch the removed node
   EXPECT_TRUE(view.drags.empty());
 }
 
 TEST_F(HandheldBrowsing, WhileLoadingNeitherDeleteNorRenameTakesEffect) {
-  workspace.loading = true;
+  session.loading = true;
   tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
   handlers.KeyDown(kKeyDelete);
@@ -130,18 +130,18 @@ TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key2"));
-  EXPECT_EQ(workspace.dragNode, &tree().At("key0"));
+  EXPECT_EQ(session.PressedNode(), &tree().At("key0"));
 }
 
 TEST_F(HandheldBrowsing, EveryPressRemembersTheNodeUnderIt) {
   view.rows = {&tree().At("Bookmarks3"), &tree().At("key0")};
   handlers.MouseDown(kButtonRight, 10, FakeTreeViewPort::RowY(1));  // no selection: no message
   EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(workspace.dragNode, &tree().At("key0"));
+  EXPECT_EQ(session.PressedNode(), &tree().At("key0"));
   handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  EXPECT_EQ(workspace.dragNode, &tree().At("Bookmarks3"));
+  EXPECT_EQ(session.PressedNode(), &tree().At("Bookmarks3"));
   handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(5));  // empty space
-  EXPECT_EQ(workspace.dragNode, nullptr);
+  EXPECT_EQ(session.PressedNode(), nullptr);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -185,9 +185,9 @@ TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
 }
 
 TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
-  workspace.computer.Add("C:", "Favorites", kImageFolder);
-  Node& other = workspace.computer.AddChild("C:", "C:/a.url", "a", kImageLink);
-  workspace.dragNode = &other;
+  session.computer.Add("C:", "Favorites", kImageFolder);
+  Node& other = session.computer.AddChild("C:", "C:/a.url", "a", kImageLink);
+  session.Press(&other);
   handlers.MouseMove(kButtonLeft);
   EXPECT_TRUE(view.drags.empty());
   EXPECT_EQ(tree().SelectedItem(), nullptr);
@@ -225,7 +225,7 @@ TEST_F(HandheldBrowsing, DragOverMarksTheNodeUnderThePointerOnlyWhileADragNodeIs
   handlers.DragOver(10, FakeTreeViewPort::RowY(1));
   EXPECT_EQ(tree().DropHighlight(), nullptr);
 
-  workspace.dragNode = &workspace.handheld.At("key0");
+  session.Press(&session.handheld.At("key0"));
   handlers.DragOver(10, FakeTreeViewPort::RowY(1));
   EXPECT_EQ(tree().DropHighlight(), &tree().At("key1"));
   handlers.DragOver(10, FakeTreeViewPort::RowY(0));
@@ -269,11 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RenameCase{"key1", Repeat("Title", 8), Repeat("Title", 8)}));
 
 TEST(ComputerRenaming, IsLeftAsItIs) {
-  Workspace workspace;
+  Session session;
   FakeSeams fakes;
   FakeTreeViewPort view;
-  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Computer, view};
-  workspace.computer.Add("C:", "Favorites", kImageFolder).SetSelected(true);
+  BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
+  session.computer.Add("C:", "Favorites", kImageFolder).SetSelected(true);
   bool cancel = false;
   std::string name = Repeat("x", 20);
   handlers.AfterLabelEdit(cancel, name);
@@ -284,17 +284,17 @@ TEST(ComputerRenaming, IsLeftAsItIs) {
 // --- The computer tree: deleting a link deletes its file -------------------------------------
 
 struct ComputerBrowsing : ::testing::Test {
-  ComputerBrowsing() { test_support::BuildFavorites(workspace, temp); }
+  ComputerBrowsing() { test_support::BuildFavorites(session, temp); }
 
   test_support::TempDir temp;
-  Workspace workspace;
+  Session session;
   FakeSeams fakes;
   FakeTreeViewPort view;
-  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Computer, view};
+  BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
 };
 
 TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
-  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
                                              "http://news.example/");
   const std::string path = link.Key();
   link.SetSelected(true);
@@ -302,33 +302,33 @@ TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
   handlers.KeyDown(kKeyDelete);
   EXPECT_EQ(fakes.messages.Texts(),
             (std::vector<std::string>{kDeleteQuestion + "News\r\nhttp://news.example/"}));
-  EXPECT_FALSE(workspace.computer.Contains(path));
+  EXPECT_FALSE(session.computer.Contains(path));
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(ComputerBrowsing, DeleteAnsweredNoKeepsNodeAndFile) {
-  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
                                              "http://news.example/");
   link.SetSelected(true);
   fakes.messages.answers = {Answer::No};
   handlers.KeyDown(kKeyDelete);
-  EXPECT_TRUE(workspace.computer.Contains(link.Key()));
+  EXPECT_TRUE(session.computer.Contains(link.Key()));
   EXPECT_TRUE(std::filesystem::exists(link.Key()));
 }
 
 TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
-  for (const std::string& key : {workspace.favoritesPath, test_support::LinksFolder(workspace, 1)}) {
-    workspace.computer.At(key).SetSelected(true);
+  for (const std::string& key : {session.favoritesPath, test_support::LinksFolder(session, 1)}) {
+    session.computer.At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
     handlers.KeyDown(kKeyDelete);
-    EXPECT_TRUE(workspace.computer.Contains(key));
+    EXPECT_TRUE(session.computer.Contains(key));
     EXPECT_TRUE(std::filesystem::is_directory(key));
   }
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
-  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
                                              "http://news.example/");
   const std::string path = link.Key();
   std::filesystem::remove(path);
@@ -336,15 +336,15 @@ TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
   fakes.messages.answers = {Answer::Yes};
   handlers.KeyDown(kKeyDelete);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
-  EXPECT_FALSE(workspace.computer.Contains(path));
+  EXPECT_FALSE(session.computer.Contains(path));
 }
 
 #ifndef _WIN32
 // Where names mind letter case, news.url is another link's file, not the one that is gone.
 TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
-  Node& link = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
                                              "http://news.example/");
-  Node& other = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "news",
+  Node& other = test_support::AddComputerLink(session.computer, session.favoritesPath, "news",
                                               "http://other.example/");
   const std::string otherPath = other.Key();
   std::filesystem::remove(link.Key());
@@ -353,8 +353,8 @@ TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
   fakes.messages.answers = {Answer::Yes};
   handlers.KeyDown(kKeyDelete);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
-  EXPECT_FALSE(workspace.computer.Contains(path));
-  EXPECT_TRUE(workspace.computer.Contains(otherPath));
+  EXPECT_FALSE(session.computer.Contains(path));
+  EXPECT_TRUE(session.computer.Contains(otherPath));
   EXPECT_TRUE(std::filesystem::exists(otherPath));
 }
 #endif
@@ -362,8 +362,8 @@ TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
 TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
   if (!test_support::ReadOnlyFoldersRefuseChanges())
     GTEST_SKIP() << "a read-only folder does not stop us here";
-  const std::string folder = test_support::LinksFolder(workspace, 2);
-  Node& link = test_support::AddComputerLink(workspace.computer, folder, "News", "http://news.example/");
+  const std::string folder = test_support::LinksFolder(session, 2);
+  Node& link = test_support::AddComputerLink(session.computer, folder, "News", "http://news.example/");
   const std::string path = link.Key();
   std::filesystem::permissions(folder,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -375,7 +375,7 @@ TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
   ASSERT_EQ(fakes.messages.shown.size(), 2U);
   EXPECT_NE(fakes.messages.shown[1].text.find(path), std::string::npos) << fakes.messages.shown[1].text;
   EXPECT_EQ(fakes.messages.shown[1].buttons, MessageButtons::Ok);
-  EXPECT_TRUE(workspace.computer.Contains(path));
+  EXPECT_TRUE(session.computer.Contains(path));
   EXPECT_TRUE(std::filesystem::exists(path));
 }
 

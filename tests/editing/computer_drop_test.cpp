@@ -1,4 +1,4 @@
-#include "trees/computer_drop.h"
+#include "editing/computer_drop.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include "platform/files.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "trees/browse_handlers.h"
-#include "trees/handheld_drop.h"
-#include "trees/handler_fixtures.h"
+#include "editing/browse_handlers.h"
+#include "editing/handheld_drop.h"
+#include "support/tree_fixtures.h"
 
 namespace linkstow {
 namespace {
@@ -18,86 +18,86 @@ using test_support::FakeSeams;
 
 struct ComputerDrop : ::testing::Test {
   ComputerDrop() {
-    test_support::BuildFavorites(workspace, temp);
-    test_support::BuildHandheldTree(workspace.handheld, {2});
-    Node& weather = workspace.handheld.At("key1");
+    test_support::BuildFavorites(session, temp);
+    test_support::BuildHandheldTree(session.handheld, {2});
+    Node& weather = session.handheld.At("key1");
     weather.SetText("Weather");
     weather.SetTag(test_support::HandheldTag("http://weather.example/today", "Sunny side"));
   }
 
   // Drags the handheld link `key` onto the computer node `target`, as the handlers leave it.
   void DropHandheldLink(const std::string& key, const std::string& target) {
-    Node& link = workspace.handheld.At(key);
+    Node& link = session.handheld.At(key);
     link.SetSelected(true);
-    workspace.dragNode = &link;
-    workspace.computer.SetDropHighlight(&workspace.computer.At(target));
-    ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+    session.Press(&link);
+    session.computer.SetDropHighlight(&session.computer.At(target));
+    ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
   }
 
   void ExpectDragOver() const {
-    EXPECT_EQ(workspace.computer.DropHighlight(), nullptr);
-    EXPECT_EQ(workspace.dragNode, nullptr);
+    EXPECT_EQ(session.computer.DropHighlight(), nullptr);
+    EXPECT_EQ(session.PressedNode(), nullptr);
   }
 
   test_support::TempDir temp;
-  Workspace workspace;
+  Session session;
   FakeSeams fakes;
 };
 
 TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
-  const std::string folder = test_support::LinksFolder(workspace, 3);
+  const std::string folder = test_support::LinksFolder(session, 3);
   DropHandheldLink("key1", folder);
 
   const std::string path = JoinPath(folder, "Weather.url");
-  Node* added = workspace.computer.Find(path);
+  Node* added = session.computer.Find(path);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Text(), "Weather");
   EXPECT_EQ(added->Image(), kImageLink);
   EXPECT_EQ(added->Tag(), test_support::HandheldTag("http://weather.example/today", "Sunny side"));
-  EXPECT_EQ(added->Parent(), &workspace.computer.At(folder));
-  EXPECT_TRUE(workspace.computer.At(folder).Expanded());
-  EXPECT_EQ(workspace.computer.SelectedItem(), added);
+  EXPECT_EQ(added->Parent(), &session.computer.At(folder));
+  EXPECT_TRUE(session.computer.At(folder).Expanded());
+  EXPECT_EQ(session.computer.SelectedItem(), added);
   EXPECT_EQ(files::ReadFile(path),
             "[Default]\r\nBASEURL=http://weather.example/today\r\n[InternetShortcut]\r\n"
             "URL=http://weather.example/today\r\n");
   EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(workspace.handheld.At("key1").Text(), "Weather");  // the source is left alone
+  EXPECT_EQ(session.handheld.At("key1").Text(), "Weather");  // the source is left alone
   ExpectDragOver();
 }
 
 TEST_F(ComputerDrop, TheFavoritesRootTakesTheFileDirectly) {
-  DropHandheldLink("key1", workspace.favoritesPath);
-  EXPECT_TRUE(workspace.computer.Contains(JoinPath(workspace.favoritesPath, "Weather.url")));
-  EXPECT_TRUE(std::filesystem::exists(JoinPath(workspace.favoritesPath, "Weather.url")));
+  DropHandheldLink("key1", session.favoritesPath);
+  EXPECT_TRUE(session.computer.Contains(JoinPath(session.favoritesPath, "Weather.url")));
+  EXPECT_TRUE(std::filesystem::exists(JoinPath(session.favoritesPath, "Weather.url")));
 }
 
 TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
-  Node& news = test_support::AddComputerLink(workspace.computer, test_support::LinksFolder(workspace, 1),
+  Node& news = test_support::AddComputerLink(session.computer, test_support::LinksFolder(session, 1),
                                              "News", "http://news.example/");
   const std::string original = news.Key();
   news.SetSelected(true);
-  workspace.computer.SetDropHighlight(&workspace.computer.At(test_support::LinksFolder(workspace, 2)));
-  ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);
+  session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 2)));
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer);
 
-  const std::string copy = JoinPath(test_support::LinksFolder(workspace, 2), "News.url");
-  ASSERT_TRUE(workspace.computer.Contains(copy));
-  EXPECT_EQ(workspace.computer.At(copy).Tag(), "http://news.example/");
-  EXPECT_TRUE(workspace.computer.Contains(original));
+  const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
+  ASSERT_TRUE(session.computer.Contains(copy));
+  EXPECT_EQ(session.computer.At(copy).Tag(), "http://news.example/");
+  EXPECT_TRUE(session.computer.Contains(original));
   EXPECT_TRUE(std::filesystem::exists(original));
   EXPECT_TRUE(std::filesystem::exists(copy));
-  EXPECT_EQ(workspace.computer.SelectedItem(), &workspace.computer.At(copy));
+  EXPECT_EQ(session.computer.SelectedItem(), &session.computer.At(copy));
 }
 
 TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
-  Node& news = test_support::AddComputerLink(workspace.computer, workspace.favoritesPath, "News",
+  Node& news = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
                                              "http://news.example/");
-  const int before = workspace.computer.Count();
-  const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
+  const int before = session.computer.Count();
+  const std::string bookmarks = JoinPath(session.favoritesPath, "Bookmarks");
 
   // No highlight: only DragNode goes.
-  workspace.handheld.At("key1").SetSelected(true);
-  workspace.dragNode = &workspace.handheld.At("key1");
-  ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  session.handheld.At("key1").SetSelected(true);
+  session.Press(&session.handheld.At("key1"));
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
   ExpectDragOver();
 
   DropHandheldLink("key1", news.Key());  // a link as target
@@ -106,29 +106,29 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   ExpectDragOver();
 
   // A folder as source; no source at all.
-  workspace.handheld.At("Bookmarks1").SetSelected(true);
-  workspace.computer.SetDropHighlight(&workspace.computer.At(workspace.favoritesPath));
-  ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  session.handheld.At("Bookmarks1").SetSelected(true);
+  session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
   ExpectDragOver();
-  workspace.handheld.SetSelectedItem(nullptr);
-  workspace.computer.SetDropHighlight(&workspace.computer.At(workspace.favoritesPath));
-  ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  session.handheld.SetSelectedItem(nullptr);
+  session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
   ExpectDragOver();
 
-  EXPECT_EQ(workspace.computer.Count(), before);
+  EXPECT_EQ(session.computer.Count(), before);
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(bookmarks), {}), 10);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workspace.favoritesPath), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(session.favoritesPath), {}), 2);
 }
 
 TEST_F(ComputerDrop, ANameTheFolderAlreadyHoldsIsRefusedWithoutTouchingTheFile) {
-  const std::string folder = test_support::LinksFolder(workspace, 4);
+  const std::string folder = test_support::LinksFolder(session, 4);
   DropHandheldLink("key1", folder);
   const std::string path = JoinPath(folder, "Weather.url");
   files::WriteFile(path, "kept");
-  const int before = workspace.computer.Count();
+  const int before = session.computer.Count();
 
-  workspace.computer.SetSelectedItem(nullptr);
+  session.computer.SetSelectedItem(nullptr);
   DropHandheldLink("key1", folder);
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
@@ -136,33 +136,33 @@ TEST_F(ComputerDrop, ANameTheFolderAlreadyHoldsIsRefusedWithoutTouchingTheFile) 
   EXPECT_NE(fakes.messages.shown[0].text.find("Weather"), std::string::npos);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(workspace.computer.Count(), before);
+  EXPECT_EQ(session.computer.Count(), before);
   EXPECT_EQ(files::ReadFile(path), "kept");
-  EXPECT_EQ(workspace.computer.SelectedItem(), nullptr);
+  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
   ExpectDragOver();
 }
 
 TEST_F(ComputerDrop, ANameThatDiffersOnlyInLetterCaseIsTheSameFile) {
-  const std::string folder = test_support::LinksFolder(workspace, 5);
-  test_support::AddComputerLink(workspace.computer, folder, "weather", "http://old.example/");
-  const int before = workspace.computer.Count();
+  const std::string folder = test_support::LinksFolder(session, 5);
+  test_support::AddComputerLink(session.computer, folder, "weather", "http://old.example/");
+  const int before = session.computer.Count();
   DropHandheldLink("key1", folder);
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Information);
-  EXPECT_EQ(workspace.computer.Count(), before);
+  EXPECT_EQ(session.computer.Count(), before);
   EXPECT_EQ(files::ReadFile(JoinPath(folder, "weather.url")),
             "[InternetShortcut]\r\nURL=http://old.example/\r\n");
 }
 
 TEST_F(ComputerDrop, AFileThatNoNodeStandsForIsReplaced) {
-  const std::string folder = test_support::LinksFolder(workspace, 6);
+  const std::string folder = test_support::LinksFolder(session, 6);
   const std::string path = JoinPath(folder, "Weather.url");
   files::WriteFile(path, "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
   DropHandheldLink("key1", folder);
 
   EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_TRUE(workspace.computer.Contains(path));
+  EXPECT_TRUE(session.computer.Contains(path));
   EXPECT_NE(files::ReadFile(path).find("URL=http://weather.example/today\r\n"), std::string::npos);
   EXPECT_EQ(files::ReadFile(path).find("stale"), std::string::npos);
 }
@@ -170,8 +170,8 @@ TEST_F(ComputerDrop, AFileThatNoNodeStandsForIsReplaced) {
 TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
   if (!test_support::ReadOnlyFoldersRefuseChanges())
     GTEST_SKIP() << "a read-only folder does not stop us here";
-  const std::string folder = test_support::LinksFolder(workspace, 7);
-  const int before = workspace.computer.Count();
+  const std::string folder = test_support::LinksFolder(session, 7);
+  const int before = session.computer.Count();
   std::filesystem::permissions(folder,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   DropHandheldLink("key1", folder);
@@ -180,55 +180,55 @@ TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
   const std::string path = JoinPath(folder, "Weather.url");
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_NE(fakes.messages.shown[0].text.find(path), std::string::npos) << fakes.messages.shown[0].text;
-  EXPECT_EQ(workspace.computer.Count(), before);
-  EXPECT_FALSE(workspace.computer.Contains(path));
-  EXPECT_EQ(workspace.computer.SelectedItem(), nullptr);
+  EXPECT_EQ(session.computer.Count(), before);
+  EXPECT_FALSE(session.computer.Contains(path));
+  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
   ExpectDragOver();
 }
 
 TEST_F(ComputerDrop, AnAddressTheFileCannotHoldIsReportedAndGetsNoNode) {
-  const std::string folder = test_support::LinksFolder(workspace, 8);
-  workspace.handheld.At("key1").SetTag("http://example.com/\u4E2D");  // outside Windows-1252
-  const int before = workspace.computer.Count();
+  const std::string folder = test_support::LinksFolder(session, 8);
+  session.handheld.At("key1").SetTag("http://example.com/\u4E2D");  // outside Windows-1252
+  const int before = session.computer.Count();
   DropHandheldLink("key1", folder);
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_NE(fakes.messages.shown[0].text.find(JoinPath(folder, "Weather.url")), std::string::npos);
-  EXPECT_EQ(workspace.computer.Count(), before);
+  EXPECT_EQ(session.computer.Count(), before);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(ComputerDrop, WaitsForTheHandheldLoaderButEndsTheDrag) {
-  workspace.loading = true;
-  const int before = workspace.computer.Count();
-  DropHandheldLink("key1", test_support::LinksFolder(workspace, 1));
-  EXPECT_EQ(workspace.computer.Count(), before);
+  session.loading = true;
+  const int before = session.computer.Count();
+  DropHandheldLink("key1", test_support::LinksFolder(session, 1));
+  EXPECT_EQ(session.computer.Count(), before);
   ExpectDragOver();
 }
 
 TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraText) {
-  DropHandheldLink("key1", test_support::LinksFolder(workspace, 1));
-  Node* onComputer = workspace.computer.SelectedItem();
+  DropHandheldLink("key1", test_support::LinksFolder(session, 1));
+  Node* onComputer = session.computer.SelectedItem();
   ASSERT_NE(onComputer, nullptr);
 
-  workspace.handheld.SetDropHighlight(&workspace.handheld.At("Bookmarks2"));
-  HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);
-  Node* back = workspace.handheld.SelectedItem();
+  session.handheld.SetDropHighlight(&session.handheld.At("Bookmarks2"));
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
+  Node* back = session.handheld.SelectedItem();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->Parent()->Key(), "Bookmarks2");
   EXPECT_EQ(back->Text(), "Weather");
   EXPECT_EQ(TagField(2, back->Tag()), "Sunny side");
-  EXPECT_EQ(back->Tag(), workspace.handheld.At("key1").Tag());
+  EXPECT_EQ(back->Tag(), session.handheld.At("key1").Tag());
 }
 
 TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
-  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Computer, view};
-  workspace.handheld.At("key1").SetSelected(true);
-  workspace.computer.SetDropHighlight(&workspace.computer.At(test_support::LinksFolder(workspace, 9)));
+  BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
+  session.handheld.At("key1").SetSelected(true);
+  session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 9)));
   handlers.DragDrop(TreeSide::Handheld);
-  EXPECT_TRUE(workspace.computer.Contains(JoinPath(test_support::LinksFolder(workspace, 9), "Weather.url")));
+  EXPECT_TRUE(session.computer.Contains(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "trees/handheld_drop.h"
+#include "editing/handheld_drop.h"
 
 #include <gtest/gtest.h>
 
 #include "support/fake_seams.h"
-#include "trees/browse_handlers.h"
-#include "trees/handler_fixtures.h"
+#include "editing/browse_handlers.h"
+#include "support/tree_fixtures.h"
 #include "trees/unique_key.h"
 
 namespace linkstow {
@@ -12,36 +12,37 @@ namespace {
 
 using test_support::ChildKeys;
 using test_support::FakeSeams;
+using test_support::HandheldTag;
 
 // Handheld folders 1 to 3 hold 2, 9 and 10 links: key0 key1 | key2 … key10 | key11 … key20.
 // The computer tree holds one link, News.
 struct HandheldDrop : ::testing::Test {
   HandheldDrop() {
-    test_support::BuildHandheldTree(workspace.handheld, {2, 9, 10});
-    workspace.computer.Add("C:", "Favorites", kImageFolder);
-    Node& news = workspace.computer.AddChild("C:", "C:\\News.url", "News", kImageLink);
+    test_support::BuildHandheldTree(session.handheld, {2, 9, 10});
+    session.computer.Add("C:", "Favorites", kImageFolder);
+    Node& news = session.computer.AddChild("C:", "C:\\News.url", "News", kImageLink);
     news.SetTag("http://news.example/");
   }
 
-  Tree& handheld() { return workspace.handheld; }
+  Tree& handheld() { return session.handheld; }
 
   void CopyNewsOnto(const std::string& target) {
-    workspace.computer.At("C:\\News.url").SetSelected(true);
-    workspace.dragNode = &workspace.computer.At("C:\\News.url");
+    session.computer.At("C:\\News.url").SetSelected(true);
+    session.Press(&session.computer.At("C:\\News.url"));
     handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);
+    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
   }
 
   void Move(const std::string& link, const std::string& target) {
     handheld().At(link).SetSelected(true);
-    workspace.dragNode = &handheld().At(link);
+    session.Press(&handheld().At(link));
     handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
   }
 
   void ExpectDragOver() const {
-    EXPECT_EQ(workspace.handheld.DropHighlight(), nullptr);
-    EXPECT_EQ(workspace.dragNode, nullptr);
+    EXPECT_EQ(session.handheld.DropHighlight(), nullptr);
+    EXPECT_EQ(session.PressedNode(), nullptr);
   }
 
   void ExpectFolderFullMessage() const {
@@ -57,7 +58,7 @@ struct HandheldDrop : ::testing::Test {
     for (int i = 2; i <= 11; ++i) EXPECT_EQ(handheld().At(i).Key(), "Bookmarks" + std::to_string(i - 1));
   }
 
-  Workspace workspace;
+  Session session;
   FakeSeams fakes;
 };
 
@@ -76,7 +77,7 @@ TEST_F(HandheldDrop, ACopyEndsTheFolderWithTheClockInItsKey) {
   EXPECT_EQ(added.Index(), handheld().Count());
   EXPECT_TRUE(folder.Expanded());
   EXPECT_EQ(handheld().SelectedItem(), &added);
-  EXPECT_EQ(workspace.computer.SelectedItem(), &workspace.computer.At("C:\\News.url"));  // source unchanged
+  EXPECT_EQ(session.computer.SelectedItem(), &session.computer.At("C:\\News.url"));  // source unchanged
   EXPECT_TRUE(fakes.messages.shown.empty());
   ExpectDragOver();
 }
@@ -146,7 +147,7 @@ TEST_F(HandheldDrop, TheRootIsRefusedWithTheMaximumMessage) {
 }
 
 TEST_F(HandheldDrop, TheRootIsRefusedEvenWithFewerThanTenChildren) {
-  workspace.handheld.Clear();
+  session.handheld.Clear();
   handheld().Add("Root", "Database", kImageFolder);
   CopyNewsOnto("Root");
   ExpectFolderFullMessage();
@@ -168,6 +169,27 @@ TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
   EXPECT_TRUE(handheld().At("Bookmarks4").Expanded());
   EXPECT_EQ(handheld().Count(), 11 + 21);
   ExpectFoldersInPlace();
+  ExpectDragOver();
+}
+
+// Titles and tags longer than a string keeps inline: the dragged node is destroyed part way
+// through a move, and a move that read its text or tag after that would read freed memory
+// (which the sanitizer run catches) instead of what the link held.
+TEST_F(HandheldDrop, AMoveOfALinkWithLongTextsKeepsThemWhicheverWayItsKeyGoes) {
+  const std::string title = "A title well beyond what a string keeps inline";
+  const std::string tag = HandheldTag("http://example.com/a/long/address/that/needs/the/heap", "long extra text");
+  handheld().At("key0").SetText(title);
+  handheld().At("key0").SetTag(tag);
+
+  Move("key0", "Bookmarks4");  // a new key: the new node comes before the old one goes
+  const std::string key = "Bookmarks4\\" + title;
+  EXPECT_EQ(handheld().At(key).Text(), title);
+  EXPECT_EQ(handheld().At(key).Tag(), tag);
+
+  Move(key, "Bookmarks4");  // the same key: the old node goes first
+  EXPECT_EQ(handheld().At(key).Text(), title);
+  EXPECT_EQ(handheld().At(key).Tag(), tag);
+  EXPECT_EQ(handheld().At(key).Index(), handheld().Count());
   ExpectDragOver();
 }
 
@@ -218,19 +240,19 @@ TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIs) {
 TEST_F(HandheldDrop, NothingHappensWithoutATargetWhileLoadingOrWithoutALink) {
   const int before = handheld().Count();
 
-  workspace.computer.At("C:\\News.url").SetSelected(true);
-  workspace.dragNode = &workspace.computer.At("C:\\News.url");
-  HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);  // over empty space
+  session.computer.At("C:\\News.url").SetSelected(true);
+  session.Press(&session.computer.At("C:\\News.url"));
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);  // over empty space
   ExpectDragOver();
 
-  workspace.loading = true;
+  session.loading = true;
   CopyNewsOnto("Bookmarks1");
   ExpectDragOver();
-  workspace.loading = false;
+  session.loading = false;
 
-  workspace.computer.At("C:").SetSelected(true);  // a folder is never dragged
+  session.computer.At("C:").SetSelected(true);  // a folder is never dragged
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Computer);
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
   ExpectDragOver();
 
   Move("Bookmarks1", "Bookmarks4");
@@ -238,7 +260,7 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetWhileLoadingOrWithoutALink) {
 
   handheld().SetSelectedItem(nullptr);
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
   ExpectDragOver();
 
   EXPECT_EQ(handheld().Count(), before);
@@ -248,8 +270,8 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetWhileLoadingOrWithoutALink) {
 
 TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
-  BrowseHandlers handlers{workspace, fakes.seams, TreeSide::Handheld, view};
-  workspace.computer.At("C:\\News.url").SetSelected(true);
+  BrowseHandlers handlers{session, fakes.seams, TreeSide::Handheld, view};
+  session.computer.At("C:\\News.url").SetSelected(true);
   handheld().SetDropHighlight(&handheld().At("Bookmarks5"));
   handlers.DragDrop(TreeSide::Computer);
   EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));

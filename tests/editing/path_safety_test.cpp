@@ -10,8 +10,8 @@
 #include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "trees/computer_drop.h"
-#include "trees/handler_fixtures.h"
+#include "editing/computer_drop.h"
+#include "support/tree_fixtures.h"
 
 namespace linkstow {
 namespace {
@@ -33,23 +33,23 @@ class HostileTitles : public ::testing::TestWithParam<std::string> {};
 TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   const std::string& title = GetParam();
   test_support::TempDir temp;
-  Workspace workspace;
+  Session session;
   // Deep enough that a title climbing out of the target folder would still land in `temp`,
   // where the listing below sees it.
   const std::string favorites = temp.MakeFolder("one/two/three/Favorites");
-  workspace.favoritesPath = favorites;
-  workspace.computer.Add(favorites, "Favorites", kImageFolder);
+  session.favoritesPath = favorites;
+  session.computer.Add(favorites, "Favorites", kImageFolder);
   const std::string target = temp.MakeFolder("one/two/three/Favorites/Target");
-  workspace.computer.AddChild(favorites, target, "Target", kImageFolder);
-  test_support::BuildHandheldTree(workspace.handheld, {1});
-  Node& link = workspace.handheld.At("key0");
+  session.computer.AddChild(favorites, target, "Target", kImageFolder);
+  test_support::BuildHandheldTree(session.handheld, {1});
+  Node& link = session.handheld.At("key0");
   link.SetText(title);
   link.SetSelected(true);
 
   const auto before = EverythingUnder(temp.Path());
   test_support::FakeSeams fakes;
-  workspace.computer.SetDropHighlight(&workspace.computer.At(target));
-  ComputerTreeDragDrop(workspace, fakes.seams, TreeSide::Handheld);
+  session.computer.SetDropHighlight(&session.computer.At(target));
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
   const auto after = EverythingUnder(temp.Path());
 
   std::vector<std::filesystem::path> added;
@@ -63,7 +63,7 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   if (text::CharacterCount(ShortcutPathFor(target, title)) + std::string_view(".new").size() >= 260) {
     EXPECT_EQ(fakes.messages.shown.size(), 1U);
     EXPECT_TRUE(added.empty());
-    EXPECT_EQ(workspace.computer.At(target).ChildCount(), 0);
+    EXPECT_EQ(session.computer.At(target).ChildCount(), 0);
     return;
   }
 #endif
@@ -73,7 +73,7 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   EXPECT_EQ(added[0].extension(), ".url");
   EXPECT_TRUE(std::filesystem::is_regular_file(added[0]));
 
-  const Node& folder = workspace.computer.At(target);
+  const Node& folder = session.computer.At(target);
   ASSERT_EQ(folder.ChildCount(), 1);
   const Node& node = *folder.Child();
   EXPECT_EQ(node.Text(), title);

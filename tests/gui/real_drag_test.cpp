@@ -22,7 +22,7 @@
 #include "platform/paths.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "trees/handler_fixtures.h"
+#include "support/tree_fixtures.h"
 
 namespace linkstow::gui {
 namespace {

@@ -32,7 +32,7 @@
 #include "support/temp_dir.h"
 #include "trees/browse_handlers.h"
 #include "trees/handheld_drop.h"
-#include "trees/handler_fixtures.h"
+#include "support/tree_fixtures.h"
 
 namespace linkstow::gui {
 namespace {

@@ -14,7 +14,7 @@
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "trees/tag_field.h"
-#include "trees/workspace.h"
+#include "app/main_window_state.h"
 
 namespace linkstow::test_support {
 
@@ -37,9 +37,9 @@ struct TreeLink {
 class HandheldFixture : public ::testing::Test {
  public:
   HandheldFixture() {
-    workspace.palmDesktopFolder = dir.MakeFolder("Palm");
-    workspace.users.Add("John");
-    workspace.users.Select(0);
+    state.session.palmDesktopFolder = dir.MakeFolder("Palm");
+    state.users.Add("John");
+    state.users.Select(0);
     dir.MakeFolder("Palm/John/Backup");
   }
 
@@ -56,7 +56,7 @@ class HandheldFixture : public ::testing::Test {
   // Every link of the handheld tree, in the order of the tree's collection.
   [[nodiscard]] std::vector<TreeLink> Links() const {
     std::vector<TreeLink> links;
-    const Tree& tree = workspace.handheld;
+    const Tree& tree = state.session.handheld;
     for (int i = 1; i <= tree.Count(); ++i) {
       const Node& node = tree.At(i);
       if (node.IsFolder()) continue;
@@ -67,14 +67,14 @@ class HandheldFixture : public ::testing::Test {
 
   [[nodiscard]] std::vector<std::string> FolderNames() const {
     std::vector<std::string> names;
-    for (int i = 2; i <= 11 && i <= workspace.handheld.Count(); ++i)
-      names.push_back(workspace.handheld.At(i).Text());
+    for (int i = 2; i <= 11 && i <= state.session.handheld.Count(); ++i)
+      names.push_back(state.session.handheld.At(i).Text());
     return names;
   }
 
   // A link added to folder `folder` (1 … 10) as a drop would add it.
   Node& AddLink(int folder, const std::string& title, const std::string& tag) {
-    Node& node = workspace.handheld.AddChild("Bookmarks" + std::to_string(folder),
+    Node& node = state.session.handheld.AddChild("Bookmarks" + std::to_string(folder),
                                              "added" + std::to_string(nextKey_++), title, kImageLink);
     node.SetTag(tag);
     return node;
@@ -83,7 +83,7 @@ class HandheldFixture : public ::testing::Test {
   [[nodiscard]] static bool Exists(const std::string& path) { return files::PathExists(path, ""); }
 
   test_support::TempDir dir;
-  Workspace workspace;
+  MainWindowState state;
   FakeSeams fakes;
   Seams& seams = fakes.seams;
 

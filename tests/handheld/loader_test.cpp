@@ -1,3 +1,4 @@
+#include "app/commands.h"
 #include "handheld/loader.h"
 
 #include <gmock/gmock.h>
@@ -25,9 +26,9 @@ class Loader : public test_support::HandheldFixture {};
 TEST_F(Loader, BuildsRootTenFoldersAndLinksInRecordOrder) {
   PutDatabase(SampleDatabase({Bookmark(2, "two", "http://2", "e2"), Bookmark(0, "zero", "http://0"),
                               Bookmark(1, "one", "http://1", "e1")}));
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
 
-  const Tree& tree = workspace.handheld;
+  const Tree& tree = state.session.handheld;
   ASSERT_EQ(tree.Count(), 14);
   EXPECT_EQ(tree.At(1).Key(), "Root");
   EXPECT_EQ(tree.At(1).Text(), "Database");
@@ -48,16 +49,16 @@ TEST_F(Loader, BuildsRootTenFoldersAndLinksInRecordOrder) {
                                    TreeLink{1, "key2", "one",
                                             "http://1\x01"
                                             "e1"}));
-  EXPECT_TRUE(workspace.updateEnabled);
-  EXPECT_TRUE(workspace.synchronizeEnabled);
-  EXPECT_FALSE(workspace.loading);
+  EXPECT_TRUE(state.updateEnabled);
+  EXPECT_TRUE(state.synchronizeEnabled);
+  EXPECT_FALSE(state.session.loading);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(Loader, PlacesEachRecordInTheFolderOfItsSlot) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u"), Bookmark(9, "b", "u"), Bookmark(10, "c", "u"),
                               Bookmark(99, "d", "u"), Bookmark(32, "e", "u")}));
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   std::vector<int> folders;
   for (const TreeLink& link : Links()) folders.push_back(link.folder);
   EXPECT_THAT(folders, ElementsAre(1, 1, 2, 10, 4));
@@ -65,10 +66,10 @@ TEST_F(Loader, PlacesEachRecordInTheFolderOfItsSlot) {
 
 TEST_F(Loader, EmptyDatabaseGivesRootAndFoldersWithCommandsEnabled) {
   PutDatabase(SampleDatabase());
-  LoadHandheldBookmarks(workspace, seams);
-  EXPECT_EQ(workspace.handheld.Count(), 11);
-  EXPECT_TRUE(workspace.updateEnabled);
-  EXPECT_TRUE(workspace.synchronizeEnabled);
+  LoadHandheldBookmarks(state, seams);
+  EXPECT_EQ(state.session.handheld.Count(), 11);
+  EXPECT_TRUE(state.updateEnabled);
+  EXPECT_TRUE(state.synchronizeEnabled);
 }
 
 TEST_F(Loader, FolderNamesAndTextsComeFromWindows1252) {
@@ -78,7 +79,7 @@ TEST_F(Loader, FolderNamesAndTextsComeFromWindows1252) {
   names.names[2] = "Caf\xE9";
   PutDatabase(pdb::BuildDatabase(test_support::SampleHeader(), names,
                                  {Bookmark(5, "\x80 price", "http://x/\xE9", "\x93q\x94")}));
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(FolderNames(),
               ElementsAre("ABCDEFGHIJKLMNOP", "News", "Caf\u00E9", "", "", "", "", "", "", ""));
   EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "\u20AC price", "http://x/\u00E9\x01\u201Cq\u201D"}));
@@ -87,8 +88,8 @@ TEST_F(Loader, FolderNamesAndTextsComeFromWindows1252) {
 TEST_F(Loader, KeepsTheHeaderForTheInfoReport) {
   const std::string db = SampleDatabase({Bookmark(0, "a", "u")});
   PutDatabase(db);
-  LoadHandheldBookmarks(workspace, seams);
-  EXPECT_EQ(std::string(workspace.lastHeader.begin(), workspace.lastHeader.end()), db.substr(0, 78));
+  LoadHandheldBookmarks(state, seams);
+  EXPECT_EQ(std::string(state.session.lastHeader.begin(), state.session.lastHeader.end()), db.substr(0, 78));
 }
 
 TEST_F(Loader, WritesTheCompanionFromHeaderAndRecordListKeepingWhatLiesBeyond) {
@@ -96,12 +97,12 @@ TEST_F(Loader, WritesTheCompanionFromHeaderAndRecordListKeepingWhatLiesBeyond) {
   PutDatabase(db);
   const std::string companion = BackupPath("Bookmarks2.PDB");
   dir.WriteFile("Palm/John/Backup/Bookmarks2.PDB", std::string(200, 'o'));
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   const std::string expected = db.substr(0, 78 + 16) + '\0';
   EXPECT_EQ(files::ReadFile(companion), expected + std::string(200 - expected.size(), 'o'));
 
   files::RemoveFile(companion);
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(files::ReadFile(companion), expected);
 }
 
@@ -126,10 +127,10 @@ void ExpectSamePath(const std::string& actual, const std::string& expected) {
 TEST_P(LoaderPaths, ChoosesTheDatabaseAndItsCompanion) {
   for (const std::string& name : GetParam().filesInBackup)
     PutDatabase(SampleDatabase({Bookmark(0, name, "u")}), name);
-  const DatabasePaths paths = ChooseDatabasePaths(workspace);
+  const DatabasePaths paths = ChooseDatabasePaths(state);
   ExpectSamePath(paths.database, BackupPath(GetParam().loaded));
   ExpectSamePath(paths.companion, BackupPath(GetParam().companion));
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, GetParam().loaded)));
   EXPECT_TRUE(Exists(paths.companion));
 }
@@ -150,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Loader, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
   PutDatabase(SampleDatabase({Bookmark(0, "john's", "u")}));
   const std::string chosen = dir.WriteFile("Elsewhere/My.pdb", SampleDatabase({Bookmark(0, "chosen", "u")}));
-  workspace.databasePath = chosen;
-  const DatabasePaths paths = ChooseDatabasePaths(workspace);
+  state.session.databasePath = chosen;
+  const DatabasePaths paths = ChooseDatabasePaths(state);
   EXPECT_EQ(paths.database, chosen);
   EXPECT_EQ(paths.companion, chosen + ".2.pdb");
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "chosen")));
   EXPECT_TRUE(Exists(chosen + ".2.pdb"));
   EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
@@ -163,25 +164,25 @@ TEST_F(Loader, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
 TEST_F(Loader, DatabasePathInLowerCaseFindsTheFileAsSpelledOnDisk) {
   const std::string chosen =
       dir.WriteFile("Elsewhere/My Bookmarks.PDB", SampleDatabase({Bookmark(0, "t", "u")}));
-  workspace.databasePath = text::ToLower(chosen);
-  LoadHandheldBookmarks(workspace, seams);
+  state.session.databasePath = text::ToLower(chosen);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(Links().size(), 1U);
   EXPECT_TRUE(Exists(chosen + ".2.pdb"));
 }
 
 TEST_F(Loader, TrailingSeparatorOfTheDesktopFolderIsNotDoubled) {
-  workspace.palmDesktopFolder += kPathSeparator;
-  EXPECT_EQ(ChooseDatabasePaths(workspace).database, BackupPath("Blazer_Bookmarks.PDB"));
+  state.session.palmDesktopFolder += kPathSeparator;
+  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Blazer_Bookmarks.PDB"));
   PutDatabase(SampleDatabase());
-  EXPECT_EQ(ChooseDatabasePaths(workspace).database, BackupPath("Bookmarks.PDB"));
+  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Bookmarks.PDB"));
 }
 
 TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   files::RemoveFile(DatabasePath());
 
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   const test_support::ShownMessage& message = fakes.messages.shown[0];
   EXPECT_EQ(message.text, "The Bookmarks database does not exist for this user: John\r\n" +
@@ -189,22 +190,22 @@ TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
   EXPECT_EQ(message.icon, MessageIcon::Exclamation);
   EXPECT_EQ(message.buttons, MessageButtons::Ok);
   EXPECT_EQ(message.title, kProgramTitle);
-  EXPECT_EQ(workspace.handheld.Count(), 0);
-  EXPECT_FALSE(workspace.updateEnabled);
-  EXPECT_FALSE(workspace.synchronizeEnabled);
+  EXPECT_EQ(state.session.handheld.Count(), 0);
+  EXPECT_FALSE(state.updateEnabled);
+  EXPECT_FALSE(state.synchronizeEnabled);
 }
 
 TEST_F(Loader, AReloadForgetsAPressedHandheldNodeButNotAComputerOne) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
-  LoadHandheldBookmarks(workspace, seams);
-  workspace.dragNode = &workspace.handheld.At(12);
-  LoadHandheldBookmarks(workspace, seams);
-  EXPECT_EQ(workspace.dragNode, nullptr);
+  LoadHandheldBookmarks(state, seams);
+  state.session.Press(&state.session.handheld.At(12));
+  LoadHandheldBookmarks(state, seams);
+  EXPECT_EQ(state.session.PressedNode(), nullptr);
 
-  Node& computerRoot = workspace.computer.Add("C", "Favorites", kImageFolder);
-  workspace.dragNode = &computerRoot;
-  LoadHandheldBookmarks(workspace, seams);
-  EXPECT_EQ(workspace.dragNode, &computerRoot);
+  Node& computerRoot = state.session.computer.Add("C", "Favorites", kImageFolder);
+  state.session.Press(&computerRoot);
+  LoadHandheldBookmarks(state, seams);
+  EXPECT_EQ(state.session.PressedNode(), &computerRoot);
 }
 
 TEST_F(Loader, AUserNameNeverLeadsOutOfTheHotSyncFolder) {
@@ -213,13 +214,13 @@ TEST_F(Loader, AUserNameNeverLeadsOutOfTheHotSyncFolder) {
   for (const std::string& name :
        {std::string("..") + kPathSeparator + ".." + kPathSeparator + "Other", std::string("../../Other"),
         std::string("..\\..\\Other"), std::string("..")}) {
-    workspace.users.text = name;
-    const std::string database = ChooseDatabasePaths(workspace).database;
-    EXPECT_EQ(database.rfind(workspace.palmDesktopFolder + kPathSeparator, 0), 0U) << database;
+    state.users.text = name;
+    const std::string database = ChooseDatabasePaths(state).database;
+    EXPECT_EQ(database.rfind(state.session.palmDesktopFolder + kPathSeparator, 0), 0U) << database;
     EXPECT_EQ(database.find(std::string(1, kPathSeparator) + ".." + kPathSeparator), std::string::npos)
         << database;
-    LoadHandheldBookmarks(workspace, seams);
-    EXPECT_EQ(workspace.handheld.Count(), 0) << name;
+    LoadHandheldBookmarks(state, seams);
+    EXPECT_EQ(state.session.handheld.Count(), 0) << name;
   }
 }
 
@@ -228,21 +229,21 @@ class DamagedLoad : public test_support::HandheldFixture,
 
 TEST_P(DamagedLoad, LeavesTheTreeEmptyAndTheCommandsDisabled) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
-  LoadHandheldBookmarks(workspace, seams);
-  ASSERT_TRUE(workspace.updateEnabled);
+  LoadHandheldBookmarks(state, seams);
+  ASSERT_TRUE(state.updateEnabled);
 
   PutDatabase(GetParam().bytes);
   try {
-    LoadHandheldBookmarks(workspace, seams);
+    LoadHandheldBookmarks(state, seams);
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
     EXPECT_THAT(e.what(), HasSubstr("The Bookmarks database \"" + DatabasePath() + "\" is damaged: "));
     EXPECT_THAT(e.what(), HasSubstr(GetParam().expected));
   }
-  EXPECT_EQ(workspace.handheld.Count(), 0);
-  EXPECT_FALSE(workspace.updateEnabled);
-  EXPECT_FALSE(workspace.synchronizeEnabled);
-  EXPECT_FALSE(workspace.loading);
+  EXPECT_EQ(state.session.handheld.Count(), 0);
+  EXPECT_FALSE(state.updateEnabled);
+  EXPECT_FALSE(state.synchronizeEnabled);
+  EXPECT_FALSE(state.session.loading);
   EXPECT_EQ(fakes.events.calls, 1);  // only the first, sound load's link
 }
 
@@ -253,12 +254,12 @@ TEST_F(Loader, ProcessesEventsAfterEachLinkWhileMarkedAsLoading) {
   PutDatabase(SampleDatabase(test_support::BookmarksByFolder({3, 0, 2})));
   std::vector<int> linksSeen;
   fakes.events.onEvents = [&] {
-    EXPECT_TRUE(workspace.loading);
+    EXPECT_TRUE(state.session.loading);
     linksSeen.push_back(static_cast<int>(Links().size()));
   };
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(linksSeen, ElementsAre(1, 2, 3, 4, 5));
-  EXPECT_FALSE(workspace.loading);
+  EXPECT_FALSE(state.session.loading);
 }
 
 TEST_F(Loader, HoldsOffRefreshAndUpdateWhileLoading) {
@@ -280,11 +281,11 @@ TEST_F(Loader, HoldsOffRefreshAndUpdateWhileLoading) {
   } registry;
   int results = 0;
   fakes.events.onEvents = [&] {
-    Refresh(workspace, registry, seams);
-    LoadHandheldBookmarks(workspace, seams);
-    results += WriteHandheldBookmarks(workspace, seams);
+    Refresh(state, registry, seams);
+    LoadHandheldBookmarks(state, seams);
+    results += WriteHandheldBookmarks(state, seams);
   };
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(fakes.events.calls, 2);
   EXPECT_EQ(results, 0);
   EXPECT_EQ(registry.calls, 0);
@@ -350,11 +351,11 @@ class MemoryRegistry : public Registry {
 };
 
 TEST_F(Loader, RefreshRemembersTheUserThenReloads) {
-  workspace.users.Add("Mary");
-  workspace.users.Select(1);
+  state.users.Add("Mary");
+  state.users.Select(1);
   dir.WriteFile("Palm/Mary/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "mary's", "u")}));
   MemoryRegistry registry;
-  Refresh(workspace, registry, seams);
+  Refresh(state, registry, seams);
   EXPECT_EQ(registry.Value(kSettingsKey, "LSW-HotSyncID"), "Mary");
   EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "mary's")));
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -363,28 +364,28 @@ TEST_F(Loader, RefreshRemembersTheUserThenReloads) {
 TEST_F(Loader, RefreshShowsADamagedDatabaseAndLeavesTheTreeEmpty) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
   MemoryRegistry registry;
-  Refresh(workspace, registry, seams);
-  ASSERT_TRUE(workspace.updateEnabled);
+  Refresh(state, registry, seams);
+  ASSERT_TRUE(state.updateEnabled);
   PutDatabase(SampleDatabase({Bookmark(100, "a", "u")}));
 
-  Refresh(workspace, registry, seams);
+  Refresh(state, registry, seams);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("has the slot 100"));
   EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr(DatabasePath()));
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
-  EXPECT_EQ(workspace.handheld.Count(), 0);
-  EXPECT_FALSE(workspace.updateEnabled);
-  EXPECT_FALSE(workspace.synchronizeEnabled);
+  EXPECT_EQ(state.session.handheld.Count(), 0);
+  EXPECT_FALSE(state.updateEnabled);
+  EXPECT_FALSE(state.synchronizeEnabled);
 }
 
 TEST_F(Loader, RefreshWithAUserTheSettingsCannotHoldStillReloads) {
 #ifdef _WIN32
   GTEST_SKIP() << "paths on Windows hold only what Windows-1252 can";
 #endif
-  workspace.users.text = "John \u2603";  // typed into the box; Windows-1252 has no snowman
+  state.users.text = "John \u2603";  // typed into the box; Windows-1252 has no snowman
   dir.WriteFile("Palm/John \u2603/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "snow", "u")}));
   MemoryRegistry registry;
-  Refresh(workspace, registry, seams);
+  Refresh(state, registry, seams);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("\u2603"));
   EXPECT_EQ(registry.Value(kSettingsKey, "LSW-HotSyncID"), "<no key>");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/commands.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_fixture.h"
 #include "handheld/loader.h"
@@ -121,10 +122,10 @@ class PalmPdb : public test_support::HandheldFixture {
   void WriteAndCrossCheck(
       const std::string& db, const std::function<void()>& edit = [] {}) {
     PutDatabase(db);
-    LoadHandheldBookmarks(workspace, seams);
-    ASSERT_TRUE(workspace.updateEnabled);
+    LoadHandheldBookmarks(state, seams);
+    ASSERT_TRUE(state.updateEnabled);
     edit();
-    ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+    ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
     EXPECT_EQ(PalmReading(DatabasePath()), OurReading(DatabasePath()));
   }
 
@@ -194,7 +195,7 @@ TEST_F(PalmPdb, FilesItWritesLoadAsTheHandheldsOwn) {
   const std::string written = files::ReadFile(file);
   ASSERT_GT(test_support::U32At(written, pdb::header_offset::kSortInfoOffset), 0U);
 
-  LoadHandheldBookmarks(workspace, seams);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(FolderNames(), ElementsAre("Palm 1", "Palm 2", "Palm 3", "ABCDEFGHIJKLMNOP", "Palm 5", "Palm 6",
                                          "Palm 7", "Palm 8", "Palm 9", "Palm 10"));
   EXPECT_THAT(Links(), ElementsAre(TreeLink{4, "key0", "News", "http://news\x01"},
@@ -203,7 +204,7 @@ TEST_F(PalmPdb, FilesItWritesLoadAsTheHandheldsOwn) {
                                             "http://last\x01"
                                             "e"}));
   // Written back, it has our app-info block, no sort-info block and our record attributes.
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_EQ(PalmReading(DatabasePath()), OurReading(DatabasePath()));
 }
 

@@ -1,3 +1,4 @@
+#include "app/commands.h"
 #include "handheld/report.h"
 
 #include <gmock/gmock.h>
@@ -93,12 +94,12 @@ TEST(DatabaseInfoReport, ShowsFieldTextsFromWindows1252AndWideModificationNumber
 }
 
 TEST(ShowDatabaseInfo, ShowsThirtyTwoThenTheReportOfTheLastHeader) {
-  Workspace workspace;
+  MainWindowState state;
   test_support::FakeSeams fakes;
-  ShowDatabaseInfo(workspace, fakes.seams);  // before any load the header is all zero
+  ShowDatabaseInfo(state, fakes.seams);  // before any load the header is all zero
   pdb::PdbHeader h = test_support::SampleHeader();
-  workspace.lastHeader = Header(h);
-  ShowDatabaseInfo(workspace, fakes.seams);
+  state.session.lastHeader = Header(h);
+  ShowDatabaseInfo(state, fakes.seams);
 
   ASSERT_EQ(fakes.messages.shown.size(), 4U);
   EXPECT_EQ(fakes.messages.shown[0].text, "32");

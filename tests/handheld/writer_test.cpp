@@ -1,3 +1,4 @@
+#include "app/commands.h"
 #include "handheld/writer.h"
 
 #include <gmock/gmock.h>
@@ -32,8 +33,8 @@ class Writer : public test_support::HandheldFixture {
   // Loads `db` as John's database.
   void Load(const std::string& db) {
     PutDatabase(db);
-    LoadHandheldBookmarks(workspace, seams);
-    ASSERT_TRUE(workspace.updateEnabled);
+    LoadHandheldBookmarks(state, seams);
+    ASSERT_TRUE(state.updateEnabled);
   }
   pdb::Database Written() const {
     pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(DatabasePath()));
@@ -55,7 +56,7 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   AddLink(2, "b", "http://b");
   AddLink(5, "d", "http://d");
   AddLink(2, "c", "http://c");
-  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
 
   const pdb::Database db = Written();
   std::vector<int> slots;
@@ -76,7 +77,7 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   EXPECT_EQ(db.header.appInfoOffset, 80U + 32U);
   EXPECT_EQ(db.header.recordCount, 4);
   // The last folder that has links stays selected, as the walk over the folders leaves it.
-  EXPECT_EQ(workspace.handheld.SelectedItem(), &workspace.handheld.At("Bookmarks5"));
+  EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("Bookmarks5"));
 }
 
 TEST_F(Writer, KeepsTheOldHeaderButModificationNumberCountAndOffsets) {
@@ -90,20 +91,20 @@ TEST_F(Writer, KeepsTheOldHeaderButModificationNumberCountAndOffsets) {
   test_support::PutU32At(onDisk, pdb::header_offset::kSortInfoOffset, 250);
   files::WriteFile(DatabasePath(), onDisk);
 
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   pdb::PdbHeader expected = old;
   expected.modificationNumber = 6;
   expected.recordCount = 1;
   expected.appInfoOffset = 88;
   expected.sortInfoOffset = 0;
   EXPECT_EQ(Written().header, expected);
-  EXPECT_EQ(workspace.lastHeader, pdb::EncodeHeader(expected));
+  EXPECT_EQ(state.session.lastHeader, pdb::EncodeHeader(expected));
 }
 
 TEST_F(Writer, EmptyTreeGivesTheSmallestDatabase) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
-  workspace.handheld.Remove(workspace.handheld.At("key0").Index());
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  state.session.handheld.Remove(state.session.handheld.At("key0").Index());
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   const std::string bytes = files::ReadFile(DatabasePath());
   EXPECT_EQ(bytes.size(), 246U);
   EXPECT_EQ(U16At(bytes, pdb::header_offset::kRecordCount), 0);
@@ -122,7 +123,7 @@ class WriterTags : public Writer, public ::testing::WithParamInterface<TagCase> 
 TEST_P(WriterTags, SplitAtTheFirstSeparator) {
   Load(SampleDatabase());
   AddLink(1, "t", GetParam().tag);
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   const pdb::Database db = Written();
   ASSERT_EQ(db.records.size(), 1U);
   EXPECT_EQ(db.records[0].url, GetParam().url);
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WriterTags,
 
 TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItToTheShell) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_THAT(BackupFolder(), ElementsAre("Bookmarks.PDB"));  // no companion, no .Bak
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, "HotSync your device to update your Internet Bookmarks.");
@@ -154,10 +155,10 @@ TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItToTheShell) {
 TEST_F(Writer, WritesAHandChosenDatabaseWithoutTouchingTheUsersBackupFolder) {
   const std::string chosen =
       dir.WriteFile("Elsewhere/bookmarks.pdb", SampleDatabase({Bookmark(0, "a", "u")}));
-  workspace.databasePath = chosen;
-  LoadHandheldBookmarks(workspace, seams);
+  state.session.databasePath = chosen;
+  LoadHandheldBookmarks(state, seams);
   AddLink(3, "new", "http://new");
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_TRUE(BackupFolder().empty());
   EXPECT_FALSE(Exists(chosen + ".2.pdb"));
   EXPECT_EQ(fakes.shell.opened.at(0).target, chosen);
@@ -170,7 +171,7 @@ TEST_F(Writer, MissingDatabaseIsReportedAndNothingWritten) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
   files::RemoveFile(DatabasePath());
   files::RemoveFile(BackupPath("Bookmarks2.PDB"));
-  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 0);
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text,
             "The Bookmarks database does not exist for this user: " + BackupPath("Blazer_Bookmarks.PDB"));
@@ -191,9 +192,9 @@ TEST_P(WriterRefusals, WriteNothing) {
   Load(SampleDatabase(test_support::BookmarksByFolder({1, 2})));
   const std::string before = files::ReadFile(DatabasePath());
   files::RemoveFile(BackupPath("Bookmarks2.PDB"));
-  GetParam().edit(*this, workspace.handheld);
+  GetParam().edit(*this, state.session.handheld);
 
-  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 0);
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   for (const std::string& part : GetParam().expected)
     EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr(part));
@@ -246,7 +247,7 @@ TEST_F(Writer, KeepsAZeroByteInsideAUrl) {
   const std::string old = SampleDatabase({Bookmark(0, "t", std::string("http://a\0tail", 13), "e")});
   Load(old);
   EXPECT_EQ(Links().at(0).tag, std::string("http://a\0tail", 13) + "\x01" + "e");
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   std::string expected = old;
   test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
   EXPECT_EQ(files::ReadFile(DatabasePath()), expected);
@@ -254,16 +255,16 @@ TEST_F(Writer, KeepsAZeroByteInsideAUrl) {
 
 TEST_F(Writer, CutsFolderNamesToSixteenCharacters) {
   Load(SampleDatabase());
-  workspace.handheld.At("Bookmarks1").SetText("\u00C9tude des march\u00E9s financiers");
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  state.session.handheld.At("Bookmarks1").SetText("\u00C9tude des march\u00E9s financiers");
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_EQ(Written().pageNames.names[0], "\xC9tude des march\xE9");
 }
 
 TEST_F(Writer, DoesNothingWhileLoading) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
   const std::string before = files::ReadFile(DatabasePath());
-  workspace.loading = true;
-  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 0);
+  state.session.loading = true;
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   EXPECT_EQ(files::ReadFile(DatabasePath()), before);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -279,8 +280,8 @@ TEST_F(Writer, LoadWriteLoadKeepsFoldersLinksTextsAndOrder) {
   const std::vector<TreeLink> links = Links();
   const std::vector<std::string> folders = FolderNames();
 
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
-  LoadHandheldBookmarks(workspace, seams);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(FolderNames(), folders);
   // Keys number the links afresh in writing order; compare what the user sees per folder.
   auto byFolder = [](std::vector<TreeLink> list) {
@@ -301,7 +302,7 @@ TEST_F(Writer, EveryByteFromOneTo255RoundTripsByteForByte) {
   const std::string old = pdb::BuildDatabase(test_support::SampleHeader(), names,
                                              {Bookmark(0, all, all.substr(1), all), Bookmark(1, "", "", "")});
   Load(old);
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   // The same file but for the modification number, 5 then 6.
   std::string expected = old;
   test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
@@ -312,7 +313,7 @@ TEST_F(Writer, EveryByteFromOneTo255RoundTripsByteForByte) {
 TEST_F(Writer, KeepsTheOldFilesPermissions) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
   ASSERT_EQ(::chmod(DatabasePath().c_str(), 0640), 0);
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   struct stat info {};
   ASSERT_EQ(::stat(DatabasePath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640U);
@@ -361,14 +362,14 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
   const std::string old = SampleDatabase(test_support::BookmarksByFolder({2, 1}));
   auto prepare = [&](test_support::HandheldFixture& f) {
     f.PutDatabase(old);
-    LoadHandheldBookmarks(f.workspace, f.seams);
+    LoadHandheldBookmarks(f.state, f.seams);
     f.AddLink(3, "new", "http://new\x01x");
   };
 
   // The file a run without failures produces, and how many file operations it takes.
   prepare(*this);
   FailingFiles counting(0);
-  ASSERT_EQ(WriteHandheldBookmarks(workspace, seams, counting), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams, counting), 1);
   const std::string fresh = files::ReadFile(DatabasePath());
   ASSERT_NE(fresh, old);
   ASSERT_GE(counting.calls, 5);
@@ -381,7 +382,7 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
     } run;
     prepare(run);
     FailingFiles failing(failAt);
-    EXPECT_EQ(WriteHandheldBookmarks(run.workspace, run.seams, failing), 0);
+    EXPECT_EQ(WriteHandheldBookmarks(run.state, run.seams, failing), 0);
     // Every file operation comes before the new database takes the old one's place.
     EXPECT_EQ(files::ReadFile(run.DatabasePath()), old);
     ASSERT_EQ(run.fakes.messages.shown.size(), 1U);

@@ -1,3 +1,4 @@
+#include "app/commands.h"
 #include "sync/duplicate_titles.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ using DuplicateTitles = SyncFixture;
 TEST_F(DuplicateTitles, EachPartnerIsReportedUnderItsOwnFolderInTheOrderTheOuterLoopMeetsIt) {
   AddHandheldLink(1, "News", "http://a/");
   AddHandheldLink(3, "News", "http://b/");
-  EXPECT_EQ(DuplicateTitleReport(workspace.handheld), "Bookmark 03: News\r\nBookmark 01: News\r\n");
+  EXPECT_EQ(DuplicateTitleReport(state.session.handheld), "Bookmark 03: News\r\nBookmark 01: News\r\n");
 }
 
 TEST_F(DuplicateTitles, ThreeLinksOfOneTitleGiveSixLinesAndTheSameFolderCountsToo) {
@@ -21,7 +22,7 @@ TEST_F(DuplicateTitles, ThreeLinksOfOneTitleGiveSixLinesAndTheSameFolderCountsTo
   AddHandheldLink(2, "Mail", "http://2/");
   AddHandheldLink(10, "Mail", "http://3/");
   AddHandheldLink(4, "Other", "http://4/");
-  EXPECT_EQ(DuplicateTitleReport(workspace.handheld),
+  EXPECT_EQ(DuplicateTitleReport(state.session.handheld),
             "Bookmark 02: Mail\r\nBookmark 10: Mail\r\n"    // partners of the first link of folder 2
             "Bookmark 02: Mail\r\nBookmark 10: Mail\r\n"    // of the second
             "Bookmark 02: Mail\r\nBookmark 02: Mail\r\n");  // of the link in folder 10
@@ -31,22 +32,22 @@ TEST_F(DuplicateTitles, TitlesThatDifferInLetterCaseOnlyAreNotDuplicates) {
   AddHandheldLink(1, "News", "http://a/");
   AddHandheldLink(1, "news", "http://a/");
   AddHandheldLink(2, "News ", "http://a/");
-  EXPECT_EQ(DuplicateTitleReport(workspace.handheld), "");
+  EXPECT_EQ(DuplicateTitleReport(state.session.handheld), "");
 }
 
 TEST_F(DuplicateTitles, TheReportIsBuiltOnlyUntilItIsLongerThanTheLimit) {
   for (int i = 0; i < 4; ++i) AddHandheldLink(1, "Same", "http://s/");
-  const std::string whole = DuplicateTitleReport(workspace.handheld);
+  const std::string whole = DuplicateTitleReport(state.session.handheld);
   EXPECT_EQ(whole.size(), 12 * 19U);
-  EXPECT_EQ(DuplicateTitleReport(workspace.handheld, 38), whole.substr(0, 57));  // three lines: past 38
-  EXPECT_EQ(DuplicateTitleReport(workspace.handheld, 37), whole.substr(0, 38));  // two lines: past 37
+  EXPECT_EQ(DuplicateTitleReport(state.session.handheld, 38), whole.substr(0, 57));  // three lines: past 38
+  EXPECT_EQ(DuplicateTitleReport(state.session.handheld, 37), whole.substr(0, 38));  // two lines: past 37
 }
 
 TEST_F(DuplicateTitles, ThousandsOfLinksOfOneTitleGiveTheCutWarning) {
   // The whole report would hold 20000 x 19999 lines; only its first 127 characters are shown.
   for (int i = 0; i < 20000; ++i) AddHandheldLink(1 + i % 10, "Same", "http://s/");
   fakes.messages.answers = {Answer::No};
-  EXPECT_EQ(Synchronize(workspace, fakes.seams).end, SyncEnd::Declined);
+  EXPECT_EQ(Synchronize(state, fakes.seams).end, SyncEnd::Declined);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   std::string lines;  // the first link's partners in its own folder come first
   for (int i = 0; i < 7; ++i) lines += "Bookmark 01: Same\r\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-// A workspace as start-up leaves it for "Synchronize": a Favorites folder on disk with
+// A state as start-up leaves it for "Synchronize": a Favorites folder on disk with
 // "Bookmarks\Links 01" … "Links 10" and their nodes, and a handheld tree with its root and ten
 // folders. Tests add links on either side.
 
@@ -9,14 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "app/commands.h"
 #include "favorites/safe_file_name.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
+#include "favorites/bookmark_folders.h"
 #include "sync/synchronize.h"
 #include "trees/tag_field.h"
-#include "trees/workspace.h"
+#include "app/main_window_state.h"
 
 namespace linkstow::test_support {
 
@@ -29,32 +31,32 @@ inline std::string ShortcutBytes(std::string_view address) {
 class SyncFixture : public ::testing::Test {
  protected:
   SyncFixture() {
-    workspace.favoritesPath = dir.MakeFolder("Favorites");
-    Tree& computer = workspace.computer;
-    computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
-    const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
+    state.session.favoritesPath = dir.MakeFolder("Favorites");
+    Tree& computer = state.session.computer;
+    computer.Add(state.session.favoritesPath, "Favorites", kImageFolder);
+    const std::string bookmarks = JoinPath(state.session.favoritesPath, "Bookmarks");
     files::CreateFolder(bookmarks);
-    computer.AddChild(workspace.favoritesPath, bookmarks, "Bookmarks", kImageFolder);
-    for (int n = 1; n <= kSyncFolderCount; ++n) {
-      const std::string links = ComputerFolderKey(workspace.favoritesPath, n);
+    computer.AddChild(state.session.favoritesPath, bookmarks, "Bookmarks", kImageFolder);
+    for (int n = 1; n <= kLinksFolderCount; ++n) {
+      const std::string links = LinksFolderPath(state.session.favoritesPath, n);
       files::CreateFolder(links);
       computer.AddChild(bookmarks, links, FileNameFromPath(links), kImageFolder);
     }
 
-    Tree& handheld = workspace.handheld;
+    Tree& handheld = state.session.handheld;
     handheld.Add("Root", "Database", kImageFolder);
-    for (int n = 1; n <= kSyncFolderCount; ++n) {
+    for (int n = 1; n <= kLinksFolderCount; ++n) {
       handheld.AddChild("Root", "Bookmarks" + std::to_string(n), "Folder " + std::to_string(n), kImageFolder);
     }
-    workspace.synchronizeEnabled = true;
+    state.synchronizeEnabled = true;
   }
 
-  std::string LinksFolder(int n) const { return ComputerFolderKey(workspace.favoritesPath, n); }
+  std::string LinksFolder(int n) const { return LinksFolderPath(state.session.favoritesPath, n); }
 
   // A handheld link as the loader makes it: key "key" + k, tag URL, U+0001, ExtraText.
   Node& AddHandheldLink(int folder, const std::string& title, const std::string& url,
                         const std::string& extra = "") {
-    Node& node = workspace.handheld.AddChild("Bookmarks" + std::to_string(folder),
+    Node& node = state.session.handheld.AddChild("Bookmarks" + std::to_string(folder),
                                              "key" + std::to_string(nextHandheldKey++), title, kImageLink);
     node.SetTag(url + kTagSeparator + extra);
     return node;
@@ -64,7 +66,7 @@ class SyncFixture : public ::testing::Test {
   Node& AddComputerLink(int folder, const std::string& fileName, const std::string& url) {
     const std::string path = JoinPath(LinksFolder(folder), fileName);
     files::WriteFile(path, ShortcutBytes(url));
-    Node& node = workspace.computer.AddChild(LinksFolder(folder), path, StripExtension(fileName), kImageLink);
+    Node& node = state.session.computer.AddChild(LinksFolder(folder), path, StripExtension(fileName), kImageLink);
     node.SetTag(url);
     return node;
   }
@@ -72,17 +74,17 @@ class SyncFixture : public ::testing::Test {
   Node& AddComputerFolder(int folder, const std::string& name) {
     const std::string path = JoinPath(LinksFolder(folder), name);
     files::CreateFolder(path);
-    return workspace.computer.AddChild(LinksFolder(folder), path, name, kImageFolder);
+    return state.session.computer.AddChild(LinksFolder(folder), path, name, kImageFolder);
   }
 
   std::string ShortcutPath(int folder, const std::string& title) const {
     return ShortcutPathFor(LinksFolder(folder), title);
   }
 
-  SyncOutcome Run() { return Synchronize(workspace, fakes.seams); }
+  SyncOutcome Run() { return Synchronize(state, fakes.seams); }
 
   test_support::TempDir dir;
-  Workspace workspace;
+  MainWindowState state;
   FakeSeams fakes;
   int nextHandheldKey = 0;
 };

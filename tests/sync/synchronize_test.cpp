@@ -59,13 +59,13 @@ TEST_F(Synchronizing, NoCopiesNothingAndSaysNothingMore) {
   AddHandheldLink(1, "News", "http://one.example/");
   AddHandheldLink(1, "News", "http://two.example/");
   AddHandheldLink(2, "Weather", "http://weather.example/");
-  const int nodesBefore = workspace.computer.Count();
+  const int nodesBefore = state.session.computer.Count();
   fakes.messages.answers = {Answer::No};
 
   EXPECT_EQ(Run().end, SyncEnd::Declined);
 
   EXPECT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_EQ(workspace.computer.Count(), nodesBefore);
+  EXPECT_EQ(state.session.computer.Count(), nodesBefore);
   EXPECT_EQ(FilesIn(LinksFolder(1)), 0U);
   EXPECT_EQ(FilesIn(LinksFolder(2)), 0U);
 }
@@ -91,14 +91,14 @@ TEST_F(Synchronizing, WithoutDuplicatesTheCopyStartsAtOnce) {
 
 TEST_F(Synchronizing, DoesNothingWhileTheHandheldTreeIsLoading) {
   AddHandheldLink(1, "News", "http://one.example/");
-  workspace.loading = true;
+  state.session.loading = true;
   EXPECT_EQ(Run().end, SyncEnd::NotRun);
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(FilesIn(LinksFolder(1)), 0U);
 }
 
 TEST_F(Synchronizing, AnEmptyHandheldTreeIsNotTouched) {
-  workspace.handheld.Clear();
+  state.session.handheld.Clear();
   EXPECT_EQ(Run().end, SyncEnd::NotRun);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -109,32 +109,32 @@ TEST_F(Synchronizing, ACopiedLinkBecomesTheLastChildOfItsLinksFolderAndAShortcut
   AddComputerLink(2, "Earlier.url", "http://earlier.example/");
   Node& source = AddHandheldLink(2, "Weather", "http://weather.example/", "extra text");
   const std::string sourceTag = source.Tag();
-  const int handheldNodes = workspace.handheld.Count();
+  const int handheldNodes = state.session.handheld.Count();
 
   Run();
 
   const std::string key = JoinPath(LinksFolder(2), "Weather.url");
-  EXPECT_EQ(key, workspace.favoritesPath + kPathSeparator + "Bookmarks" + kPathSeparator + "Links 02" +
+  EXPECT_EQ(key, state.session.favoritesPath + kPathSeparator + "Bookmarks" + kPathSeparator + "Links 02" +
                      kPathSeparator + "Weather.url");
-  const Node* node = workspace.computer.Find(key);
+  const Node* node = state.session.computer.Find(key);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->Text(), "Weather");
   EXPECT_EQ(node->Image(), kImageLink);
   EXPECT_EQ(node->Tag(),
             "http://weather.example/\x01"
             "extra text");
-  EXPECT_EQ(node->Parent(), &workspace.computer.At(LinksFolder(2)));
+  EXPECT_EQ(node->Parent(), &state.session.computer.At(LinksFolder(2)));
   EXPECT_EQ(ChildTexts(*node->Parent()), (std::vector<std::string>{"Earlier", "Weather"}));
   // The ExtraText stays in the tag; the file holds the address alone.
   EXPECT_EQ(files::ReadFile(key), ShortcutBytes("http://weather.example/"));
   // The handheld tree is read only.
-  EXPECT_EQ(workspace.handheld.Count(), handheldNodes);
+  EXPECT_EQ(state.session.handheld.Count(), handheldNodes);
   EXPECT_EQ(source.Tag(), sourceTag);
 }
 
 TEST_F(Synchronizing, FoldersArePairedByPositionAlone) {
   // The handheld folder names play no part, and other Links folders are not looked at.
-  workspace.handheld.At(3).SetText("Links 05");
+  state.session.handheld.At(3).SetText("Links 05");
   AddComputerLink(5, "Weather.url", "http://other.example/");
   AddHandheldLink(2, "Weather", "http://weather.example/");
   AddHandheldLink(10, "Ten", "http://ten.example/");
@@ -144,7 +144,7 @@ TEST_F(Synchronizing, FoldersArePairedByPositionAlone) {
   EXPECT_EQ(files::ReadFile(ShortcutPath(2, "Weather")), ShortcutBytes("http://weather.example/"));
   EXPECT_EQ(files::ReadFile(ShortcutPath(5, "Weather")), ShortcutBytes("http://other.example/"));
   EXPECT_TRUE(files::PathExists(ShortcutPath(10, "Ten"), ""));
-  EXPECT_EQ(workspace.computer.At(LinksFolder(5)).ChildCount(), 1);
+  EXPECT_EQ(state.session.computer.At(LinksFolder(5)).ChildCount(), 1);
 }
 
 TEST_F(Synchronizing, OfOneTitleTwiceInAFolderOnlyTheFirstIsCopied) {
@@ -154,7 +154,7 @@ TEST_F(Synchronizing, OfOneTitleTwiceInAFolderOnlyTheFirstIsCopied) {
   const SyncOutcome outcome = Run();
   EXPECT_EQ(outcome.copied, 1);
   EXPECT_TRUE(outcome.skipped.empty());
-  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(2))), std::vector<std::string>{"Weather"});
+  EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(2))), std::vector<std::string>{"Weather"});
   EXPECT_EQ(files::ReadFile(ShortcutPath(2, "Weather")), ShortcutBytes("http://first.example/"));
 }
 
@@ -163,7 +163,7 @@ TEST_F(Synchronizing, AnEmptyComputerFolderReceivesEveryLinkInHandheldOrder) {
   AddHandheldLink(6, "A", "http://a/");
   AddHandheldLink(6, "C", "http://c/");
   EXPECT_EQ(Run().copied, 3);
-  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(6))), (std::vector<std::string>{"B", "A", "C"}));
+  EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(6))), (std::vector<std::string>{"B", "A", "C"}));
   EXPECT_EQ(FilesIn(LinksFolder(6)), 3U);
 }
 
@@ -171,14 +171,14 @@ TEST_F(Synchronizing, RunningTwiceCopiesNothingTheSecondTime) {
   AddHandheldLink(1, "News", "http://news.example/");
   AddHandheldLink(7, "Mail", "http://mail.example/");
   EXPECT_EQ(Run().copied, 2);
-  const int nodes = workspace.computer.Count();
+  const int nodes = state.session.computer.Count();
   files::WriteFile(ShortcutPath(1, "News"), ShortcutBytes("http://edited.example/"));
 
   const SyncOutcome second = Run();
 
   EXPECT_EQ(second.copied, 0);
   EXPECT_TRUE(second.skipped.empty());
-  EXPECT_EQ(workspace.computer.Count(), nodes);
+  EXPECT_EQ(state.session.computer.Count(), nodes);
   EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://edited.example/"));
   EXPECT_EQ(fakes.messages.Texts(), (std::vector<std::string>{"Links Synchronized.", "Links Synchronized."}));
 }
@@ -187,7 +187,7 @@ TEST_F(Synchronizing, ATitleThatIsNoFileNameStaysInsideItsLinksFolder) {
   AddHandheldLink(1, "../../Evil", "http://evil.example/");
   AddHandheldLink(1, "a/b: c?", "http://ab.example/");
   EXPECT_EQ(Run().copied, 2);
-  const Node& folder = workspace.computer.At(LinksFolder(1));
+  const Node& folder = state.session.computer.At(LinksFolder(1));
   ASSERT_EQ(folder.ChildCount(), 2);
   for (const Node* node : folder.ChildNodes()) {
     EXPECT_EQ(node->Key(), ShortcutPathFor(LinksFolder(1), node->Text()));
@@ -195,7 +195,7 @@ TEST_F(Synchronizing, ATitleThatIsNoFileNameStaysInsideItsLinksFolder) {
   }
   EXPECT_EQ(folder.ChildNodes()[0]->Text(), "../../Evil");
   EXPECT_EQ(FilesIn(LinksFolder(1)), 2U);
-  EXPECT_EQ(FilesIn(JoinPath(workspace.favoritesPath, "Bookmarks")), 10U);  // the ten Links folders
+  EXPECT_EQ(FilesIn(JoinPath(state.session.favoritesPath, "Bookmarks")), 10U);  // the ten Links folders
 }
 
 // --- links that cannot be copied -----------------------------------------------------------------
@@ -232,9 +232,9 @@ TEST_F(Synchronizing, ANewKeyThatIsTakenBySubfolderIsSkippedAndListed) {
 
   ExpectSkipped(outcome, fakes.messages, {{"Weather", SkipReason::NameTaken}});
   EXPECT_EQ(outcome.copied, 1);
-  EXPECT_EQ(workspace.computer.At(JoinPath(LinksFolder(2), "Weather.url")).Index(), subfolder.Index());
+  EXPECT_EQ(state.session.computer.At(JoinPath(LinksFolder(2), "Weather.url")).Index(), subfolder.Index());
   EXPECT_TRUE(files::IsFolder(JoinPath(LinksFolder(2), "Weather.url")));
-  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(2))),
+  EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(2))),
             (std::vector<std::string>{"Weather.url", "Rain"}));
   EXPECT_EQ(
       fakes.messages.shown[0].text,
@@ -268,7 +268,7 @@ TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
   ExpectSkipped(outcome, fakes.messages,
                 {{"Locked", SkipReason::WriteFailed}, {"Locked too", SkipReason::WriteFailed}});
   EXPECT_NE(outcome.skipped[0].why.find("Links 03"), std::string::npos) << "the reason names the file";
-  EXPECT_EQ(workspace.computer.At(LinksFolder(3)).ChildCount(), 0);
+  EXPECT_EQ(state.session.computer.At(LinksFolder(3)).ChildCount(), 0);
   EXPECT_EQ(outcome.copied, 1);
   EXPECT_TRUE(files::PathExists(ShortcutPath(4, "Open"), ""));
   std::filesystem::permissions(LinksFolder(3), std::filesystem::perms::owner_all);
@@ -276,7 +276,7 @@ TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
 }
 
 TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
-  workspace.computer.Remove(workspace.computer.At(LinksFolder(9)).Index());
+  state.session.computer.Remove(state.session.computer.At(LinksFolder(9)).Index());
   AddHandheldLink(9, "Nine", "http://nine.example/");
   const SyncOutcome outcome = Run();
   ExpectSkipped(outcome, fakes.messages, {{"Nine", SkipReason::FolderMissing}});
@@ -435,7 +435,7 @@ TEST_P(OneHandheldLink, IsCopiedOrSkippedForWhatItsLinksFolderHolds) {
   if (c.copied == 1) {
     EXPECT_EQ(files::ReadFile(ShortcutPath(c.folder, c.title)), ShortcutBytes(c.address));
   }
-  EXPECT_EQ(ChildTexts(workspace.computer.At(LinksFolder(c.folder))), c.nodesAfter);
+  EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(c.folder))), c.nodesAfter);
   EXPECT_EQ(FilesIn(LinksFolder(c.folder)), c.filesAfter);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "app/commands.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_fixture.h"
 #include "handheld/loader.h"
@@ -23,8 +24,8 @@ class HeldDatabase : public test_support::HandheldFixture {
   void SetUp() override {
     old_ = SampleDatabase({Bookmark(0, "old", "http://old")});
     PutDatabase(old_);
-    LoadHandheldBookmarks(workspace, seams);
-    ASSERT_TRUE(workspace.updateEnabled);
+    LoadHandheldBookmarks(state, seams);
+    ASSERT_TRUE(state.updateEnabled);
     AddLink(3, "new", "http://new");
     fakes.messages.shown.clear();
   }
@@ -50,7 +51,7 @@ class HeldDatabase : public test_support::HandheldFixture {
 TEST_F(HeldDatabase, UpdateGoesThroughWhenTheReaderSharesDeletion) {
   HANDLE reader = Hold(FILE_SHARE_READ | FILE_SHARE_DELETE);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
   CloseHandle(reader);
   EXPECT_THAT(WrittenTitles(), ::testing::ElementsAre("old", "new"));
 }
@@ -58,7 +59,7 @@ TEST_F(HeldDatabase, UpdateGoesThroughWhenTheReaderSharesDeletion) {
 TEST_F(HeldDatabase, UpdateFailsWithAMessageAndKeepsTheOldDatabaseWhole) {
   HANDLE reader = Hold(FILE_SHARE_READ);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 0);
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   CloseHandle(reader);
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
@@ -68,7 +69,7 @@ TEST_F(HeldDatabase, UpdateFailsWithAMessageAndKeepsTheOldDatabaseWhole) {
   EXPECT_EQ(files::ReadFile(DatabasePath()), old_);
 
   // Nothing of the failed attempt stands in the way of the next one.
-  EXPECT_EQ(WriteHandheldBookmarks(workspace, seams), 1);
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_THAT(WrittenTitles(), ::testing::ElementsAre("old", "new"));
 }
 

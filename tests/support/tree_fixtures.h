@@ -1,7 +1,7 @@
 #pragma once
 
 // Trees shaped as the loaders leave them, and a view that stands in for a tree's window, for
-// the tests of the tree handlers.
+// the tests of the tree handlers and the tree views.
 
 #include <string>
 #include <vector>
@@ -10,11 +10,14 @@
 #include <unistd.h>
 #endif
 
+#include "editing/session.h"
+#include "editing/tree_view_port.h"
+#include "favorites/bookmark_folders.h"
+#include "handheld/handheld_tree.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "support/temp_dir.h"
 #include "trees/tag_field.h"
-#include "trees/tree_view_port.h"
-#include "trees/workspace.h"
 
 namespace linkstow::test_support {
 
@@ -49,17 +52,15 @@ inline std::string HandheldTag(const std::string& url, const std::string& extra)
 // folder i + 1 with the keys "key0", "key1", … in order, titled "Link <k>", addressed
 // "http://example.com/<k>" with the ExtraText "extra <k>".
 inline void BuildHandheldTree(Tree& tree, const std::vector<int>& links = {}) {
-  tree.Add("Root", "Database", kImageFolder);
-  for (int folder = 1; folder <= 10; ++folder) {
-    tree.AddChild("Root", "Bookmarks" + std::to_string(folder), "Folder " + std::to_string(folder),
-                  kImageFolder);
-  }
+  std::vector<std::string> names;
+  for (int folder = 1; folder <= kHandheldFolderCount; ++folder) names.push_back("Folder " + std::to_string(folder));
+  AddHandheldFolders(tree, names);
   int k = 0;
   for (std::size_t folder = 0; folder < links.size(); ++folder) {
     for (int i = 0; i < links[folder]; ++i, ++k) {
       const std::string n = std::to_string(k);
       Node& link =
-          tree.AddChild("Bookmarks" + std::to_string(folder + 1), "key" + n, "Link " + n, kImageLink);
+          tree.AddChild(HandheldFolderKey(static_cast<int>(folder) + 1), "key" + n, "Link " + n, kImageLink);
       link.SetTag(HandheldTag("http://example.com/" + n, "extra " + n));
     }
   }
@@ -67,24 +68,19 @@ inline void BuildHandheldTree(Tree& tree, const std::vector<int>& links = {}) {
 
 // The Favorites folder as start-up leaves it, on disk and in the computer tree: the root, and
 // "Bookmarks" with "Links 01" … "Links 10".
-inline void BuildFavorites(Workspace& workspace, const test_support::TempDir& temp) {
-  workspace.favoritesPath = temp.MakeFolder("Favorites");
-  Tree& tree = workspace.computer;
-  tree.Add(workspace.favoritesPath, "Favorites", kImageFolder);
-  const std::string bookmarks = JoinPath(workspace.favoritesPath, "Bookmarks");
-  temp.MakeFolder("Favorites/Bookmarks");
-  tree.AddChild(workspace.favoritesPath, bookmarks, "Bookmarks", kImageFolder);
-  for (int i = 1; i <= 10; ++i) {
-    const std::string name = std::string("Links ") + (i < 10 ? "0" : "") + std::to_string(i);
-    temp.MakeFolder("Favorites/Bookmarks/" + name);
-    tree.AddChild(bookmarks, JoinPath(bookmarks, name), name, kImageFolder);
+inline void BuildFavorites(Session& session, const test_support::TempDir& temp) {
+  session.favoritesPath = temp.MakeFolder("Favorites");
+  Tree& tree = session.computer;
+  tree.Add(session.favoritesPath, "Favorites", kImageFolder);
+  CreateMissingBookmarkFolders(session.favoritesPath);
+  std::string parent = session.favoritesPath;
+  for (const std::string& folder : BookmarkFolderPaths(session.favoritesPath)) {
+    tree.AddChild(parent, folder, FileNameFromPath(folder), kImageFolder);
+    if (parent == session.favoritesPath) parent = folder;  // the Links folders go into Bookmarks
   }
 }
 
-inline std::string LinksFolder(const Workspace& workspace, int i) {
-  return JoinPath(JoinPath(workspace.favoritesPath, "Bookmarks"),
-                  std::string("Links ") + (i < 10 ? "0" : "") + std::to_string(i));
-}
+inline std::string LinksFolder(const Session& session, int i) { return LinksFolderPath(session.favoritesPath, i); }
 
 // A computer link and its shortcut file, as the Favorites loader leaves them.
 inline Node& AddComputerLink(Tree& tree, const std::string& folder, const std::string& title,
