@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 #include "platform/registry_file_store.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
@@ -284,19 +284,19 @@ class AboutFromMainWindow : public AboutFixture {
     workspace.favoritesPath = "/home/user/Favorites";
     workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
     workspace.handheld.Add("Root", "Database", kImageFolder);
-    form = std::make_unique<Form1>(workspace, *registry, fakes.seams);
-    form->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow = std::make_unique<MainWindow>(workspace, *registry, fakes.seams);
+    mainWindow->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
   }
   void TearDown() override {
-    form.reset();
+    mainWindow.reset();
     RunDeferredDeletes();
   }
 
-  void ChooseAbout() { form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); }
-  [[nodiscard]] QList<frmAbout*> AboutWindows() const { return form->findChildren<frmAbout*>(); }
+  void ChooseAbout() { mainWindow->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); }
+  [[nodiscard]] QList<frmAbout*> AboutWindows() const { return mainWindow->findChildren<frmAbout*>(); }
 
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> mainWindow;
 };
 
 TEST_F(AboutFromMainWindow, AboutOpensOneWindowAndASecondAboutBringsItForward) {
@@ -306,8 +306,8 @@ TEST_F(AboutFromMainWindow, AboutOpensOneWindowAndASecondAboutBringsItForward) {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(first.data()));
   EXPECT_TRUE(first->isVisible());
 
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
   ChooseAbout();
   EXPECT_EQ(AboutWindows().size(), 1);
   EXPECT_EQ(AboutWindows().front(), first.data());
@@ -319,9 +319,9 @@ TEST_F(AboutFromMainWindow, TheMainWindowStaysUsableWhileAboutIsOpen) {
   ASSERT_EQ(AboutWindows().size(), 1);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(AboutWindows().front()));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_TRUE(form->isEnabled());
+  EXPECT_TRUE(mainWindow->isEnabled());
   // A handler of the main window runs and reports to the main window's message box.
-  QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command11")), Qt::LeftButton);
+  QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("Command11")), Qt::LeftButton);
   EXPECT_FALSE(fakes.messages.shown.empty());
   EXPECT_TRUE(AboutWindows().front()->isVisible());
 }
@@ -347,8 +347,8 @@ TEST_F(AboutFromMainWindow, ExitClosesBothWindows) {
   ChooseAbout();
   ASSERT_EQ(AboutWindows().size(), 1);
   QPointer<frmAbout> open = AboutWindows().front();
-  form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
-  EXPECT_FALSE(form->isVisible());
+  mainWindow->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_FALSE(mainWindow->isVisible());
   RunDeferredDeletes();
   EXPECT_TRUE(open.isNull());
 }

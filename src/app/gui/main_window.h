@@ -28,7 +28,7 @@ class BookmarkTreeView;
 class frmAbout;
 class TreeItemModel;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -38,8 +38,8 @@ class Form1 : public QMainWindow {
 
   // `workspace`, `registry` and `seams` must outlive the window. The trees are shown as they are
   // now (start-up builds them before the window exists) and followed from then on.
-  Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
-  ~Form1() override;
+  MainWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Shows the window centred on its screen.
   void ShowCentred();

@@ -1,4 +1,4 @@
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,7 +42,7 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, 
 
 }  // namespace
 
-Form1::Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
+MainWindow::MainWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       workspace_(workspace),
@@ -61,7 +61,7 @@ Form1::Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* pa
   SyncFromWorkspace();
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
   workspace_.onStateChanged = nullptr;
   // The views let go of the models before the models stop observing the trees.
   treeView1_->SetTreeModel(nullptr);
@@ -71,7 +71,7 @@ Form1::~Form1() {
   treeView2_->AttachHandlers(nullptr, TreeSide::Handheld, nullptr);
 }
 
-void Form1::BuildControls() {
+void MainWindow::BuildControls() {
   // The client area has the fixed size; the window around it is the client plus the menu bar.
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
@@ -128,7 +128,7 @@ bool CaptionsFit(const QWidget& window, const QFont& font) {
 
 }  // namespace
 
-void Form1::FitFontToCaptions() {
+void MainWindow::FitFontToCaptions() {
   // The controls keep their places and sizes whatever the font, so the font must fit them:
   // 8 points as the window was designed for, less where the desktop's typeface runs wider.
   constexpr double kDesignPoints = 8.0;
@@ -141,21 +141,21 @@ void Form1::FitFontToCaptions() {
   setFont(fitted);
 }
 
-void Form1::BuildMenus() {
+void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   QAction* exit = file->addAction(QStringLiteral("&Exit"));
   exit->setObjectName(QStringLiteral("mnuExit"));
-  connect(exit, &QAction::triggered, this, &Form1::Exit);
+  connect(exit, &QAction::triggered, this, &MainWindow::Exit);
 
   // A top-level item of the menu bar that acts when chosen, with no menu under it.
   QAction* about = menuBar()->addAction(QStringLiteral("&About"));
   about->setObjectName(QStringLiteral("mnuAbout"));
-  connect(about, &QAction::triggered, this, &Form1::ShowAbout);
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
-void Form1::AttachTrees() {
+void MainWindow::AttachTrees() {
   computerModel_ = std::make_unique<TreeItemModel>(workspace_.computer);
   handheldModel_ = std::make_unique<TreeItemModel>(workspace_.handheld);
   treeView1_->SetTreeModel(computerModel_.get());
@@ -173,7 +173,7 @@ void Form1::AttachTrees() {
   treeView2_->AttachHandlers(handheldHandlers_.get(), TreeSide::Handheld, run);
 }
 
-void Form1::WireButtons() {
+void MainWindow::WireButtons() {
   connect(command11_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { Refresh(workspace_, registry_, seams_); }); });
   connect(command10_, &QPushButton::clicked, this,
@@ -184,12 +184,12 @@ void Form1::WireButtons() {
           [this] { RunHandler([this] { ShowDatabaseInfo(workspace_, seams_); }); });
 }
 
-void Form1::WireUserList() {
+void MainWindow::WireUserList() {
   connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { UserChose(index); });
   connect(combo1_, &QComboBox::editTextChanged, this, [this](const QString& text) { UserTyped(text); });
 }
 
-void Form1::SyncFromWorkspace() {
+void MainWindow::SyncFromWorkspace() {
   syncing_ = true;
   command10_->setEnabled(workspace_.synchronizeEnabled);
   command9_->setEnabled(workspace_.updateEnabled);
@@ -212,13 +212,13 @@ void Form1::SyncFromWorkspace() {
   syncing_ = false;
 }
 
-void Form1::UserChose(int index) {
+void MainWindow::UserChose(int index) {
   if (syncing_ || index < 0) return;
   workspace_.users.selected = index;
   workspace_.users.text = combo1_->itemText(index).toStdString();
 }
 
-void Form1::UserTyped(const QString& text) {
+void MainWindow::UserTyped(const QString& text) {
   if (syncing_) return;
   UserList& users = workspace_.users;
   users.text = text.toStdString();
@@ -238,7 +238,7 @@ void Form1::UserTyped(const QString& text) {
   }
 }
 
-void Form1::RunHandler(const std::function<void()>& handler) {
+void MainWindow::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {  // linkstow::Error above all
@@ -246,7 +246,7 @@ void Form1::RunHandler(const std::function<void()>& handler) {
   }
 }
 
-void Form1::ShowCentred() {
+void MainWindow::ShowCentred() {
   adjustSize();
   const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (where != nullptr) {
@@ -255,9 +255,9 @@ void Form1::ShowCentred() {
   show();
 }
 
-void Form1::Exit() { close(); }
+void MainWindow::Exit() { close(); }
 
-void Form1::ShowAbout() {
+void MainWindow::ShowAbout() {
   if (about_) {
     about_->show();
     about_->raise();
@@ -269,7 +269,7 @@ void Form1::ShowAbout() {
   about_->ShowCentred();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program, whichever other windows are open; unsaved
   // changes to the handheld tree are dropped without a question.
   event->accept();
