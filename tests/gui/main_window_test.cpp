@@ -199,51 +199,52 @@ TEST_F(MainWindowFixture, ButtonsFollowTheWorkspace) {
 
 TEST_F(MainWindowFixture, UserListShowsTheWorkspaceAndWritesTheUsersChoiceBack) {
   Window();
-  auto* combo = Find<QComboBox>("Combo1");
-  ASSERT_EQ(combo->count(), 2);
-  EXPECT_EQ(combo->itemText(0), "Alice");
-  EXPECT_EQ(combo->currentIndex(), 1);
-  EXPECT_EQ(combo->currentText(), "Bob");
-  EXPECT_TRUE(combo->isEnabled());
+  auto* userBox = Find<QComboBox>("Combo1");
+  ASSERT_EQ(userBox->count(), 2);
+  EXPECT_EQ(userBox->itemText(0), "Alice");
+  EXPECT_EQ(userBox->currentIndex(), 1);
+  EXPECT_EQ(userBox->currentText(), "Bob");
+  EXPECT_TRUE(userBox->isEnabled());
 
-  combo->setCurrentIndex(0);  // chosen from the list
+  userBox->setCurrentIndex(0);  // chosen from the list
   EXPECT_EQ(workspace.users.selected, 0);
   EXPECT_EQ(workspace.users.text, "Alice");
 
-  combo->lineEdit()->clear();
-  QTest::keyClicks(combo->lineEdit(), QStringLiteral("Carol"));  // a name of one's own
+  userBox->lineEdit()->clear();
+  QTest::keyClicks(userBox->lineEdit(), QStringLiteral("Carol"));  // a name of one's own
   EXPECT_EQ(workspace.users.text, "Carol");
   EXPECT_EQ(workspace.users.selected, -1);
-  EXPECT_EQ(combo->count(), 2);
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(combo->count(), 2);  // typing adds no entry
+  EXPECT_EQ(userBox->count(), 2);
+  QTest::keyClick(userBox->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(userBox->count(), 2);  // typing adds no entry
 
-  combo->lineEdit()->clear();
-  QTest::keyClicks(combo->lineEdit(), QStringLiteral("Bob"));
+  userBox->lineEdit()->clear();
+  QTest::keyClicks(userBox->lineEdit(), QStringLiteral("Bob"));
   EXPECT_EQ(workspace.users.selected, 1);
 
   workspace.users.enabled = false;
   workspace.users.Add("Dora");
   workspace.users.Select(2);
   workspace.StateChanged();
-  EXPECT_FALSE(combo->isEnabled());
-  EXPECT_EQ(combo->count(), 3);
-  EXPECT_EQ(combo->currentText(), "Dora");
+  EXPECT_FALSE(userBox->isEnabled());
+  EXPECT_EQ(userBox->count(), 3);
+  EXPECT_EQ(userBox->currentText(), "Dora");
   EXPECT_EQ(workspace.users.selected, 2);  // refilling the box wrote nothing back
 }
 
 TEST_F(MainWindowFixture, TreesShowTheWorkspaceTrees) {
   Shown();
-  const QModelIndex root = Window().TreeView1()->model()->index(0, 0);
+  const QModelIndex root = Window().ComputerView()->model()->index(0, 0);
   EXPECT_EQ(root.data().toString(), "Favorites");
-  EXPECT_TRUE(Window().TreeView1()->isExpanded(root));
-  EXPECT_EQ(Window().TreeView2()->model()->index(0, 0).data().toString(), "Database");
-  EXPECT_FALSE(Window().TreeView1()->TreeModel()->IsEditable());
-  EXPECT_TRUE(Window().TreeView2()->TreeModel()->IsEditable());
+  EXPECT_TRUE(Window().ComputerView()->isExpanded(root));
+  EXPECT_EQ(Window().HandheldView()->model()->index(0, 0).data().toString(), "Database");
+  EXPECT_FALSE(Window().ComputerView()->TreeModel()->IsEditable());
+  EXPECT_TRUE(Window().HandheldView()->TreeModel()->IsEditable());
   // Nodes added later, as a drop or Synchronize adds them, appear at once.
   workspace.computer.AddChild("/home/user/Favorites/Bookmarks", "/home/user/Favorites/Bookmarks/x.url", "x",
                               kImageLink);
-  EXPECT_EQ(Window().TreeView1()->model()->rowCount(Window().TreeView1()->model()->index(1, 0, root)), 1);
+  EXPECT_EQ(Window().ComputerView()->model()->rowCount(Window().ComputerView()->model()->index(1, 0, root)),
+            1);
 }
 
 TEST_F(MainWindowFixture, InfoButtonShowsTheDatabaseReport) {

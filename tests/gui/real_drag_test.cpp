@@ -101,8 +101,8 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   MainWindow mainWindow(workspace, registry, fakes.seams);
   mainWindow.ShowCentred();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-  BookmarkTreeView* handheldView = mainWindow.TreeView2();
-  BookmarkTreeView* computerView = mainWindow.TreeView1();
+  BookmarkTreeView* handheldView = mainWindow.HandheldView();
+  BookmarkTreeView* computerView = mainWindow.ComputerView();
   const std::string folder = linkstow::test_support::LinksFolder(workspace, 3);
   const QPoint from = GlobalCentreOf(handheldView, link);
   const QPoint to = GlobalCentreOf(computerView, workspace.computer.At(folder));

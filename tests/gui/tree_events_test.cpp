@@ -64,8 +64,8 @@ class TreeEvents : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
   }
 
-  BookmarkTreeView* Computer() const { return mainWindow->TreeView1(); }
-  BookmarkTreeView* Handheld() const { return mainWindow->TreeView2(); }
+  BookmarkTreeView* Computer() const { return mainWindow->ComputerView(); }
+  BookmarkTreeView* Handheld() const { return mainWindow->HandheldView(); }
   Tree& TreeOf(BookmarkTreeView* view) {
     return view == Computer() ? workspace.computer : workspace.handheld;
   }

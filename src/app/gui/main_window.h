@@ -45,8 +45,8 @@ class MainWindow : public QMainWindow {
   void ShowCentred();
 
   [[nodiscard]] Workspace& workspace() const { return workspace_; }
-  [[nodiscard]] BookmarkTreeView* TreeView1() const { return treeView1_; }
-  [[nodiscard]] BookmarkTreeView* TreeView2() const { return treeView2_; }
+  [[nodiscard]] BookmarkTreeView* ComputerView() const { return computerView_; }
+  [[nodiscard]] BookmarkTreeView* HandheldView() const { return handheldView_; }
 
  public slots:
   // "&File" > "&Exit": ends the program at once; every window closes and nothing is saved.
@@ -76,16 +76,18 @@ class MainWindow : public QMainWindow {
   Seams& seams_;
   bool syncing_ = false;  // while the widgets are being set from the workspace
 
+  // The controls, named by what they are; each one's objectName stays the control name it has
+  // always had (Picture1, Frame1, Combo1, Command11, ...), by which tests and tools find it.
   QWidget* client_ = nullptr;
-  QLabel* picture1_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QPushButton* command11_ = nullptr;
-  QPushButton* command10_ = nullptr;
-  QPushButton* command9_ = nullptr;
-  QPushButton* command6_ = nullptr;
-  BookmarkTreeView* treeView1_ = nullptr;
-  BookmarkTreeView* treeView2_ = nullptr;
+  QLabel* banner_ = nullptr;
+  QGroupBox* frame_ = nullptr;
+  QComboBox* userBox_ = nullptr;
+  QPushButton* refreshButton_ = nullptr;
+  QPushButton* synchronizeButton_ = nullptr;
+  QPushButton* updateButton_ = nullptr;
+  QPushButton* infoButton_ = nullptr;
+  BookmarkTreeView* computerView_ = nullptr;
+  BookmarkTreeView* handheldView_ = nullptr;
   std::unique_ptr<TreeItemModel> computerModel_;
   std::unique_ptr<TreeItemModel> handheldModel_;
   // The one About window while it is open; it deletes itself when closed.
