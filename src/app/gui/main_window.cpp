@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <exception>
 
+#include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
-#include "app/gui/frm_about.h"
 #include "app/gui/pictures.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
@@ -267,7 +267,7 @@ void MainWindow::ShowAbout() {
     return;
   }
   // A child of this window: it stays in front of it, off the task bar, and goes with it.
-  about_ = new frmAbout(workspace_, registry_, seams_, this);
+  about_ = new AboutWindow(workspace_, registry_, seams_, this);
   about_->ShowCentred();
 }
 

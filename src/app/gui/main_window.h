@@ -25,7 +25,7 @@ class Registry;
 namespace linkstow::gui {
 
 class BookmarkTreeView;
-class frmAbout;
+class AboutWindow;
 class TreeItemModel;
 
 class MainWindow : public QMainWindow {
@@ -91,7 +91,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<TreeItemModel> computerModel_;
   std::unique_ptr<TreeItemModel> handheldModel_;
   // The one About window while it is open; it deletes itself when closed.
-  QPointer<frmAbout> about_;
+  QPointer<AboutWindow> about_;
   // What the user does in each tree; the views feed them their events.
   std::unique_ptr<BrowseHandlers> computerHandlers_;
   std::unique_ptr<BrowseHandlers> handheldHandlers_;

@@ -1,4 +1,4 @@
-#include "app/gui/frm_about.h"
+#include "app/gui/about_window.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -64,7 +64,7 @@ bool WrappedFits(const QFontMetrics& metrics, const QString& text, QRect box) {
 
 }  // namespace
 
-frmAbout::frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
+AboutWindow::AboutWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       workspace_(workspace),
@@ -81,7 +81,7 @@ frmAbout::frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidg
   WireControls();
 }
 
-void frmAbout::BuildControls() {
+void AboutWindow::BuildControls() {
   image1_ = Place(new QLabel(this), "Image1", 120, 120, 6750, 1500);
   image1_->setPixmap(BannerPicture(image1_->size(), devicePixelRatioF()));
 
@@ -130,7 +130,7 @@ void frmAbout::BuildControls() {
   cmdOK_->setFocus();
 }
 
-void frmAbout::ShowOpeningTexts() {
+void AboutWindow::ShowOpeningTexts() {
   const AboutTexts texts = OpenAbout(workspace_, registry_);
   setWindowTitle(QString::fromStdString(texts.caption));
   lblVersion_->setText(QString::fromStdString(texts.version));
@@ -143,7 +143,7 @@ void frmAbout::ShowOpeningTexts() {
   txtDBPath_->setCursorPosition(0);
 }
 
-void frmAbout::FitFontToTexts() {
+void AboutWindow::FitFontToTexts() {
   // The controls keep their places and sizes whatever the font, so the font must fit them:
   // 8 points as the window was designed for, less where the desktop's typeface runs wider.
   // The support address is left out: it is a setting and may be of any length.
@@ -167,13 +167,13 @@ void frmAbout::FitFontToTexts() {
   setFont(fitted);
 }
 
-void frmAbout::WireControls() {
+void AboutWindow::WireControls() {
   connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
-  connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-  connect(cmdSelectDB_, &QPushButton::clicked, this, &frmAbout::cmdSelectDB_Click);
+  connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutWindow::cmdSysInfo_Click);
+  connect(cmdSelectDB_, &QPushButton::clicked, this, &AboutWindow::cmdSelectDB_Click);
 }
 
-void frmAbout::ShowCentred() {
+void AboutWindow::ShowCentred() {
   const QScreen* where = parentWidget() != nullptr ? parentWidget()->screen() : screen();
   if (where == nullptr) where = QGuiApplication::primaryScreen();
   if (where != nullptr) {
@@ -182,11 +182,11 @@ void frmAbout::ShowCentred() {
   show();
 }
 
-void frmAbout::cmdSysInfo_Click() { StartSystemInfo(registry_, seams_); }
+void AboutWindow::cmdSysInfo_Click() { StartSystemInfo(registry_, seams_); }
 
-void frmAbout::Label2_Click() { OpenSupportLink(label2_->text().toStdString(), seams_); }
+void AboutWindow::Label2_Click() { OpenSupportLink(label2_->text().toStdString(), seams_); }
 
-void frmAbout::cmdSelectDB_Click() {
+void AboutWindow::cmdSelectDB_Click() {
   // The text box is only shown: what is typed into it by hand is never used.
   const std::optional<std::string> chosen = Browse(workspace_, seams_);
   if (!chosen) return;
@@ -194,7 +194,7 @@ void frmAbout::cmdSelectDB_Click() {
   txtDBPath_->setCursorPosition(0);
 }
 
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == label2_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<const QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && label2_->rect().contains(mouse->position().toPoint())) {

@@ -20,7 +20,7 @@ class Registry;
 
 namespace linkstow::gui {
 
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -31,7 +31,7 @@ class frmAbout : public QDialog {
   // Runs the window's opening: the texts, and DatabasePath as it is now. `workspace`, `registry`
   // and `seams` must outlive the window. With the main window as `parent` it stays off the task
   // bar and in front of it.
-  frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  AboutWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
 
   // Shows the window centred on its screen, without blocking any other window.
   void ShowCentred();
