@@ -37,9 +37,10 @@ class AboutWindow : public QDialog {
   void ShowCentred();
 
  public slots:
-  void cmdSysInfo_Click();
-  void Label2_Click();
-  void cmdSelectDB_Click();
+  // A click on the "System Info..." button, on the support address, on "Browse".
+  void SystemInfoClicked();
+  void SupportLinkClicked();
+  void BrowseClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,15 +55,18 @@ class AboutWindow : public QDialog {
   Registry& registry_;
   Seams& seams_;
 
-  QLabel* image1_ = nullptr;
-  QLabel* lblVersion_ = nullptr;
-  QLabel* lblDescription_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
-  QPushButton* cmdSysInfo_ = nullptr;
-  QLineEdit* txtDBPath_ = nullptr;
-  QPushButton* cmdSelectDB_ = nullptr;
+  // The controls, named by what they are; each one's objectName stays the control name it has
+  // always had (Image1, lblVersion, Label2, cmdOK, txtDBPath, ...), by which tests and tools find it.
+  QLabel* banner_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* descriptionLabel_ = nullptr;
+  QLabel* supportLabel_ = nullptr;
+  QLabel* supportLink_ = nullptr;
+  QLabel* databasePathLabel_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QPushButton* systemInfoButton_ = nullptr;
+  QLineEdit* databasePathBox_ = nullptr;
+  QPushButton* browseButton_ = nullptr;
 };
 
 }  // namespace linkstow::gui
