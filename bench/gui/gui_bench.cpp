@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 #include "app/gui/qt_seams.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
@@ -66,10 +66,10 @@ void BuildComputerTree(linkstow::Tree& tree) {
   }
 }
 
-void ShowAndPaint(linkstow::gui::Form1& form) {
-  form.ShowCentred();
+void ShowAndPaint(linkstow::gui::MainWindow& mainWindow) {
+  mainWindow.ShowCentred();
   QCoreApplication::processEvents();
-  form.repaint();  // lays out and paints both trees now
+  mainWindow.repaint();  // lays out and paints both trees now
 }
 
 void BM_HeadlessLoad(benchmark::State& state) {
@@ -90,10 +90,10 @@ void BM_LoadThenShowWindow(benchmark::State& state) {
   for (auto _ : state) {
     auto workspace = std::make_unique<linkstow::Workspace>();
     BuildComputerTree(workspace->computer);
-    auto form = std::make_unique<linkstow::gui::Form1>(*workspace, registry, seams.seams);
-    ShowAndPaint(*form);
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*workspace, registry, seams.seams);
+    ShowAndPaint(*mainWindow);
     state.PauseTiming();
-    form.reset();
+    mainWindow.reset();
     workspace.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -107,13 +107,13 @@ void BM_ShowWindowThenLoad(benchmark::State& state) {
   linkstow::gui::QtSeams seams;
   for (auto _ : state) {
     auto workspace = std::make_unique<linkstow::Workspace>();
-    auto form = std::make_unique<linkstow::gui::Form1>(*workspace, registry, seams.seams);
-    ShowAndPaint(*form);
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*workspace, registry, seams.seams);
+    ShowAndPaint(*mainWindow);
     BuildComputerTree(workspace->computer);
     QCoreApplication::processEvents();
-    form->repaint();
+    mainWindow->repaint();
     state.PauseTiming();
-    form.reset();
+    mainWindow.reset();
     workspace.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -154,8 +154,8 @@ void LoadHandheldWithWindow(benchmark::State& state) {
                         qt.seams.fileDialog};
   linkstow::Workspace workspace;
   workspace.databasePath = path;
-  linkstow::gui::Form1 form(workspace, registry, seams);
-  ShowAndPaint(form);
+  linkstow::gui::MainWindow mainWindow(workspace, registry, seams);
+  ShowAndPaint(mainWindow);
   for (auto _ : state) {
     linkstow::LoadHandheldBookmarks(workspace, seams);
     benchmark::DoNotOptimize(workspace.handheld.Count());

@@ -50,7 +50,7 @@ TEST(StartProgram, BuildsTheWindowOverTheTreesStartUpFilled) {
   ASSERT_NE(program.window, nullptr);
   EXPECT_FALSE(program.window->isVisible());  // the caller shows it
   EXPECT_EQ(program.workspace.favoritesPath, favorites);
-  const QAbstractItemModel* computer = program.window->TreeView1()->model();
+  const QAbstractItemModel* computer = program.window->ComputerView()->model();
   ASSERT_EQ(computer->rowCount(), 1);
   EXPECT_EQ(computer->index(0, 0).data().toString(), "Favorites");
   EXPECT_GE(computer->rowCount(computer->index(0, 0)), 1);  // "Bookmarks" at least

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 #include "app/gui/tree_item_model.h"
 #include "gui/null_registry.h"
 #include "platform/files.h"
@@ -98,16 +98,16 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   linkstow::test_support::NullRegistry registry;
   linkstow::test_support::FakeSeams fakes;
 
-  Form1 form(workspace, registry, fakes.seams);
-  form.ShowCentred();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  BookmarkTreeView* handheldView = form.TreeView2();
-  BookmarkTreeView* computerView = form.TreeView1();
+  MainWindow mainWindow(workspace, registry, fakes.seams);
+  mainWindow.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+  BookmarkTreeView* handheldView = mainWindow.HandheldView();
+  BookmarkTreeView* computerView = mainWindow.ComputerView();
   const std::string folder = linkstow::test_support::LinksFolder(workspace, 3);
   const QPoint from = GlobalCentreOf(handheldView, link);
   const QPoint to = GlobalCentreOf(computerView, workspace.computer.At(folder));
 
-  PointerDriver driver(&form, from, to);
+  PointerDriver driver(&mainWindow, from, to);
   bool cancelled = false;
   QTimer watchdog;
   watchdog.setSingleShot(true);

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
 #include "gui/null_registry.h"
@@ -59,13 +59,13 @@ class TreeEvents : public ::testing::Test {
   }
 
   void Show() {
-    form = std::make_unique<Form1>(workspace, registry, fakes.seams);
-    form->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow = std::make_unique<MainWindow>(workspace, registry, fakes.seams);
+    mainWindow->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
   }
 
-  BookmarkTreeView* Computer() const { return form->TreeView1(); }
-  BookmarkTreeView* Handheld() const { return form->TreeView2(); }
+  BookmarkTreeView* Computer() const { return mainWindow->ComputerView(); }
+  BookmarkTreeView* Handheld() const { return mainWindow->HandheldView(); }
   Tree& TreeOf(BookmarkTreeView* view) {
     return view == Computer() ? workspace.computer : workspace.handheld;
   }
@@ -164,7 +164,7 @@ class TreeEvents : public ::testing::Test {
   linkstow::test_support::NullRegistry registry;
   FakeSeams fakes;
   Node* news = nullptr;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> mainWindow;
 };
 
 // --- Delete --------------------------------------------------------------------------------

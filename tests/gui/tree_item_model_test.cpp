@@ -111,7 +111,7 @@ QImage Picture(const QVariant& decoration) {
   return decoration.value<QIcon>().pixmap(QSize(16, 16), 1.0).toImage();
 }
 
-TEST(TreeItemModel, ShowsTextsAndTheImageListPictures) {
+TEST(TreeItemModel, ShowsTextsAndTheNodeImages) {
   Tree tree;
   BuildSample(tree);
   TreeItemModel model(tree);

@@ -1,8 +1,8 @@
 #pragma once
 
-// The view of one bookmark tree (TreeView1 or TreeView2) over a TreeItemModel. The tree is the
-// authority: the view shows the tree's selection, expansion and drop highlight, and writes the
-// user's clicks and expand/collapse back into the tree at once.
+// The view of one bookmark tree, the computer's or the handheld's, over a TreeItemModel. The
+// tree is the authority: the view shows the tree's selection, expansion and drop highlight, and
+// writes the user's clicks and expand/collapse back into the tree at once.
 //
 // Once the window attaches the tree's handlers, the view feeds them its mouse, key, edit and drag
 // events in twips, and is their TreeViewPort: hit tests, height, scrolling and the drag itself.

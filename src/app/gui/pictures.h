@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's pictures, drawn with QPainter at run time so they stay sharp at any device
-// pixel ratio: ImageList1's three node images, the banner of Picture1 and the window icon.
+// pixel ratio: the three node images of the trees, the banner of both windows and the window icon.
 
 #include <QIcon>
 #include <QPixmap>
@@ -9,13 +9,14 @@
 
 namespace linkstow::gui {
 
-inline constexpr int kNodeImageSize = 16;  // ImageList1's pictures are 16 × 16
+inline constexpr int kNodeImageSize = 16;  // the node images are 16 × 16
 
-// ImageList1: `image` 1 a closed folder, 2 an open folder, 3 a globe (the tree's Image numbers).
+// A node image: `image` 1 a closed folder, 2 an open folder, 3 a globe (the tree's Image numbers).
 // Any other number gives a null icon.
 QIcon NodeImage(int image);
 
-// The banner shown in Picture1: the program's name beside a PC and a handheld.
+// The banner at the top of the main window (Picture1) and the About window (Image1): the
+// program's name beside a PC and a handheld.
 QPixmap BannerPicture(QSize logicalSize, qreal devicePixelRatio);
 
 QIcon WindowIcon();

@@ -15,7 +15,7 @@ bool StartProgram(const std::optional<std::string>& settingsFile, Program& progr
     seams.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::None);
     return false;
   }
-  program.window = std::make_unique<Form1>(program.workspace, *program.registry, seams);
+  program.window = std::make_unique<MainWindow>(program.workspace, *program.registry, seams);
   return true;
 }
 

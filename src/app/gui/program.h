@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 #include "platform/registry_store.h"
 #include "platform/ui_seams.h"
 #include "trees/workspace.h"
@@ -17,7 +17,7 @@ namespace linkstow::gui {
 struct Program {
   std::unique_ptr<Registry> registry;
   Workspace workspace;
-  std::unique_ptr<Form1> window;  // built, not yet shown
+  std::unique_ptr<MainWindow> window;  // built, not yet shown
 };
 
 // Opens the settings store (the file named by --registry, else the usual place), runs the

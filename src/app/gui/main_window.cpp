@@ -1,4 +1,4 @@
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <exception>
 
+#include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
-#include "app/gui/frm_about.h"
 #include "app/gui/pictures.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
@@ -42,7 +42,7 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, 
 
 }  // namespace
 
-Form1::Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
+MainWindow::MainWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       workspace_(workspace),
@@ -61,17 +61,17 @@ Form1::Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* pa
   SyncFromWorkspace();
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
   workspace_.onStateChanged = nullptr;
   // The views let go of the models before the models stop observing the trees.
-  treeView1_->SetTreeModel(nullptr);
-  treeView2_->SetTreeModel(nullptr);
+  computerView_->SetTreeModel(nullptr);
+  handheldView_->SetTreeModel(nullptr);
   // Nor may a last event of a view (an edit box closing) reach handlers that are gone.
-  treeView1_->AttachHandlers(nullptr, TreeSide::Computer, nullptr);
-  treeView2_->AttachHandlers(nullptr, TreeSide::Handheld, nullptr);
+  computerView_->AttachHandlers(nullptr, TreeSide::Computer, nullptr);
+  handheldView_->AttachHandlers(nullptr, TreeSide::Handheld, nullptr);
 }
 
-void Form1::BuildControls() {
+void MainWindow::BuildControls() {
   // The client area has the fixed size; the window around it is the client plus the menu bar.
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
@@ -79,35 +79,35 @@ void Form1::BuildControls() {
   setCentralWidget(client_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  picture1_ = Place(new QLabel(client_), "Picture1", 120, 120, 6735, 1575);
-  picture1_->setPixmap(BannerPicture(picture1_->size(), devicePixelRatioF()));
+  banner_ = Place(new QLabel(client_), "Picture1", 120, 120, 6735, 1575);
+  banner_->setPixmap(BannerPicture(banner_->size(), devicePixelRatioF()));
 
-  frame1_ = Place(new QGroupBox(client_), "Frame1", 120, 1680, 6735, 4605);
-  Label(frame1_, "Label1", "User:", 120, 240, 495, 255);
-  command11_ = Button(frame1_, "Command11", "Refresh", 3000, 240, 735, 375);
-  command10_ = Button(frame1_, "Command10", "Synchronize", 3840, 240, 1095, 375);
-  command9_ = Button(frame1_, "Command9", "Update Bookmarks", 5040, 240, 1575, 375);
-  Label(frame1_, "Label2", "Computer:", 120, 720, 735, 255);
-  Label(frame1_, "Label3", "Handheld Device:", 3480, 720, 1335, 255);
-  treeView1_ = Place(new BookmarkTreeView(frame1_), "TreeView1", 120, 960, 3255, 3495);
-  treeView2_ = Place(new BookmarkTreeView(frame1_), "TreeView2", 3480, 960, 3135, 3495);
+  frame_ = Place(new QGroupBox(client_), "Frame1", 120, 1680, 6735, 4605);
+  Label(frame_, "Label1", "User:", 120, 240, 495, 255);
+  refreshButton_ = Button(frame_, "Command11", "Refresh", 3000, 240, 735, 375);
+  synchronizeButton_ = Button(frame_, "Command10", "Synchronize", 3840, 240, 1095, 375);
+  updateButton_ = Button(frame_, "Command9", "Update Bookmarks", 5040, 240, 1575, 375);
+  Label(frame_, "Label2", "Computer:", 120, 720, 735, 255);
+  Label(frame_, "Label3", "Handheld Device:", 3480, 720, 1335, 255);
+  computerView_ = Place(new BookmarkTreeView(frame_), "TreeView1", 120, 960, 3255, 3495);
+  handheldView_ = Place(new BookmarkTreeView(frame_), "TreeView2", 3480, 960, 3135, 3495);
 
   // The "User:" box belongs to the window and lies over the frame's top row.
-  combo1_ = Place(new QComboBox(client_), "Combo1", 720, 1920, 2295, 315);
-  combo1_->setEditable(true);
-  combo1_->setInsertPolicy(QComboBox::NoInsert);  // typing a name adds no entry
-  combo1_->setCompleter(nullptr);
-  combo1_->raise();
+  userBox_ = Place(new QComboBox(client_), "Combo1", 720, 1920, 2295, 315);
+  userBox_->setEditable(true);
+  userBox_->setInsertPolicy(QComboBox::NoInsert);  // typing a name adds no entry
+  userBox_->setCompleter(nullptr);
+  userBox_->raise();
 
   // Below the bottom edge of the client area: never seen, never clicked, still reached by Tab.
-  command6_ = Button(client_, "Command6", "Info", 720, 6480, 615, 375);
+  infoButton_ = Button(client_, "Command6", "Info", 720, 6480, 615, 375);
 
-  setTabOrder(combo1_, command11_);
-  setTabOrder(command11_, command10_);
-  setTabOrder(command10_, command9_);
-  setTabOrder(command9_, treeView1_);
-  setTabOrder(treeView1_, treeView2_);
-  setTabOrder(treeView2_, command6_);
+  setTabOrder(userBox_, refreshButton_);
+  setTabOrder(refreshButton_, synchronizeButton_);
+  setTabOrder(synchronizeButton_, updateButton_);
+  setTabOrder(updateButton_, computerView_);
+  setTabOrder(computerView_, handheldView_);
+  setTabOrder(handheldView_, infoButton_);
 }
 
 namespace {
@@ -128,7 +128,7 @@ bool CaptionsFit(const QWidget& window, const QFont& font) {
 
 }  // namespace
 
-void Form1::FitFontToCaptions() {
+void MainWindow::FitFontToCaptions() {
   // The controls keep their places and sizes whatever the font, so the font must fit them:
   // 8 points as the window was designed for, less where the desktop's typeface runs wider.
   constexpr double kDesignPoints = 8.0;
@@ -141,84 +141,86 @@ void Form1::FitFontToCaptions() {
   setFont(fitted);
 }
 
-void Form1::BuildMenus() {
+void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   QAction* exit = file->addAction(QStringLiteral("&Exit"));
   exit->setObjectName(QStringLiteral("mnuExit"));
-  connect(exit, &QAction::triggered, this, &Form1::Exit);
+  connect(exit, &QAction::triggered, this, &MainWindow::Exit);
 
   // A top-level item of the menu bar that acts when chosen, with no menu under it.
   QAction* about = menuBar()->addAction(QStringLiteral("&About"));
   about->setObjectName(QStringLiteral("mnuAbout"));
-  connect(about, &QAction::triggered, this, &Form1::ShowAbout);
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
-void Form1::AttachTrees() {
+void MainWindow::AttachTrees() {
   computerModel_ = std::make_unique<TreeItemModel>(workspace_.computer);
   handheldModel_ = std::make_unique<TreeItemModel>(workspace_.handheld);
-  treeView1_->SetTreeModel(computerModel_.get());
+  computerView_->SetTreeModel(computerModel_.get());
   // Only the handheld tree's labels can be edited in place; its handlers' AfterLabelEdit cuts
   // a folder's new name before the node takes it.
-  treeView2_->SetLabelEditing(true);
-  treeView2_->SetTreeModel(handheldModel_.get());
+  handheldView_->SetLabelEditing(true);
+  handheldView_->SetTreeModel(handheldModel_.get());
 
   // Mouse, keys, edits and drags of each tree go to its handlers; a drop reaches the handlers of
   // the tree it lands on. An error a handler raises is shown, and the window carries on.
-  computerHandlers_ = std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Computer, *treeView1_);
-  handheldHandlers_ = std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Handheld, *treeView2_);
+  computerHandlers_ =
+      std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Computer, *computerView_);
+  handheldHandlers_ =
+      std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Handheld, *handheldView_);
   const auto run = [this](const std::function<void()>& handler) { RunHandler(handler); };
-  treeView1_->AttachHandlers(computerHandlers_.get(), TreeSide::Computer, run);
-  treeView2_->AttachHandlers(handheldHandlers_.get(), TreeSide::Handheld, run);
+  computerView_->AttachHandlers(computerHandlers_.get(), TreeSide::Computer, run);
+  handheldView_->AttachHandlers(handheldHandlers_.get(), TreeSide::Handheld, run);
 }
 
-void Form1::WireButtons() {
-  connect(command11_, &QPushButton::clicked, this,
+void MainWindow::WireButtons() {
+  connect(refreshButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { Refresh(workspace_, registry_, seams_); }); });
-  connect(command10_, &QPushButton::clicked, this,
+  connect(synchronizeButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { Synchronize(workspace_, seams_); }); });
-  connect(command9_, &QPushButton::clicked, this,
+  connect(updateButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { WriteHandheldBookmarks(workspace_, seams_); }); });
-  connect(command6_, &QPushButton::clicked, this,
+  connect(infoButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { ShowDatabaseInfo(workspace_, seams_); }); });
 }
 
-void Form1::WireUserList() {
-  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { UserChose(index); });
-  connect(combo1_, &QComboBox::editTextChanged, this, [this](const QString& text) { UserTyped(text); });
+void MainWindow::WireUserList() {
+  connect(userBox_, &QComboBox::currentIndexChanged, this, [this](int index) { UserChose(index); });
+  connect(userBox_, &QComboBox::editTextChanged, this, [this](const QString& text) { UserTyped(text); });
 }
 
-void Form1::SyncFromWorkspace() {
+void MainWindow::SyncFromWorkspace() {
   syncing_ = true;
-  command10_->setEnabled(workspace_.synchronizeEnabled);
-  command9_->setEnabled(workspace_.updateEnabled);
+  synchronizeButton_->setEnabled(workspace_.synchronizeEnabled);
+  updateButton_->setEnabled(workspace_.updateEnabled);
 
   const UserList& users = workspace_.users;
   QStringList entries;
   entries.reserve(static_cast<qsizetype>(users.entries.size()));
   for (const auto& entry : users.entries) entries << QString::fromStdString(entry);
   QStringList shown;
-  for (int i = 0; i < combo1_->count(); ++i) shown << combo1_->itemText(i);
+  for (int i = 0; i < userBox_->count(); ++i) shown << userBox_->itemText(i);
   if (shown != entries) {
-    combo1_->clear();
-    combo1_->addItems(entries);
+    userBox_->clear();
+    userBox_->addItems(entries);
   }
-  const int selected = users.selected >= 0 && users.selected < combo1_->count() ? users.selected : -1;
-  if (combo1_->currentIndex() != selected) combo1_->setCurrentIndex(selected);
+  const int selected = users.selected >= 0 && users.selected < userBox_->count() ? users.selected : -1;
+  if (userBox_->currentIndex() != selected) userBox_->setCurrentIndex(selected);
   const QString text = QString::fromStdString(users.text);
-  if (combo1_->currentText() != text) combo1_->setEditText(text);
-  combo1_->setEnabled(users.enabled);
+  if (userBox_->currentText() != text) userBox_->setEditText(text);
+  userBox_->setEnabled(users.enabled);
   syncing_ = false;
 }
 
-void Form1::UserChose(int index) {
+void MainWindow::UserChose(int index) {
   if (syncing_ || index < 0) return;
   workspace_.users.selected = index;
-  workspace_.users.text = combo1_->itemText(index).toStdString();
+  workspace_.users.text = userBox_->itemText(index).toStdString();
 }
 
-void Form1::UserTyped(const QString& text) {
+void MainWindow::UserTyped(const QString& text) {
   if (syncing_) return;
   UserList& users = workspace_.users;
   users.text = text.toStdString();
@@ -238,7 +240,7 @@ void Form1::UserTyped(const QString& text) {
   }
 }
 
-void Form1::RunHandler(const std::function<void()>& handler) {
+void MainWindow::RunHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {  // linkstow::Error above all
@@ -246,7 +248,7 @@ void Form1::RunHandler(const std::function<void()>& handler) {
   }
 }
 
-void Form1::ShowCentred() {
+void MainWindow::ShowCentred() {
   adjustSize();
   const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (where != nullptr) {
@@ -255,9 +257,9 @@ void Form1::ShowCentred() {
   show();
 }
 
-void Form1::Exit() { close(); }
+void MainWindow::Exit() { close(); }
 
-void Form1::ShowAbout() {
+void MainWindow::ShowAbout() {
   if (about_) {
     about_->show();
     about_->raise();
@@ -265,11 +267,11 @@ void Form1::ShowAbout() {
     return;
   }
   // A child of this window: it stays in front of it, off the task bar, and goes with it.
-  about_ = new frmAbout(workspace_, registry_, seams_, this);
+  about_ = new AboutWindow(workspace_, registry_, seams_, this);
   about_->ShowCentred();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program, whichever other windows are open; unsaved
   // changes to the handheld tree are dropped without a question.
   event->accept();

@@ -1,4 +1,4 @@
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace linkstow::gui {
 namespace {
 
-class Form1Fixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     workspace.favoritesPath = "/home/user/Favorites";
@@ -33,14 +33,14 @@ class Form1Fixture : public ::testing::Test {
     workspace.users.Select(1);
   }
 
-  Form1& Window() {
-    if (!form) form = std::make_unique<Form1>(workspace, registry, fakes.seams);
-    return *form;
+  MainWindow& Window() {
+    if (!mainWindow) mainWindow = std::make_unique<MainWindow>(workspace, registry, fakes.seams);
+    return *mainWindow;
   }
-  Form1& Shown() {
+  MainWindow& Shown() {
     Window().ShowCentred();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    return *form;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    return *mainWindow;
   }
   template <typename Widget>
   Widget* Find(const char* name) {
@@ -52,7 +52,7 @@ class Form1Fixture : public ::testing::Test {
   Workspace workspace;
   test_support::NullRegistry registry;
   test_support::FakeSeams fakes;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> mainWindow;
 };
 
 struct Placement {
@@ -71,7 +71,7 @@ constexpr Placement kPlacements[] = {
     {"TreeView2", "Frame1", 3480, 960, 3135, 3495}, {"Command6", "client", 720, 6480, 615, 375},
 };
 
-TEST_F(Form1Fixture, EveryControlSitsAtItsPlaceInTwips) {
+TEST_F(MainWindowFixture, EveryControlSitsAtItsPlaceInTwips) {
   Shown();
   for (const Placement& p : kPlacements) {
     SCOPED_TRACE(p.name);
@@ -83,7 +83,7 @@ TEST_F(Form1Fixture, EveryControlSitsAtItsPlaceInTwips) {
   }
 }
 
-TEST_F(Form1Fixture, ControlsCarryTheirCaptionsAndKinds) {
+TEST_F(MainWindowFixture, ControlsCarryTheirCaptionsAndKinds) {
   const std::pair<const char*, const char*> buttons[] = {{"Command11", "Refresh"},
                                                          {"Command10", "Synchronize"},
                                                          {"Command9", "Update Bookmarks"},
@@ -103,7 +103,7 @@ TEST_F(Form1Fixture, ControlsCarryTheirCaptionsAndKinds) {
   EXPECT_EQ(banner.deviceIndependentSize().toSize(), QSize(449, 105));
 }
 
-TEST_F(Form1Fixture, EveryCaptionFitsItsControl) {
+TEST_F(MainWindowFixture, EveryCaptionFitsItsControl) {
   Shown();
   for (const auto* label : Window().findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
@@ -116,8 +116,8 @@ TEST_F(Form1Fixture, EveryCaptionFitsItsControl) {
   }
 }
 
-TEST_F(Form1Fixture, ClientAreaBelowTheMenuHasTheFixedSize) {
-  Form1& window = Shown();
+TEST_F(MainWindowFixture, ClientAreaBelowTheMenuHasTheFixedSize) {
+  MainWindow& window = Shown();
   const QWidget* client = window.centralWidget();
   EXPECT_EQ(client->size(), QSize(6975 / 15, 6435 / 15));
   EXPECT_EQ(client->geometry().top(), window.menuBar()->geometry().bottom() + 1);
@@ -131,14 +131,14 @@ TEST_F(Form1Fixture, ClientAreaBelowTheMenuHasTheFixedSize) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
 }
 
-TEST_F(Form1Fixture, OpensCentredOnItsScreen) {
-  Form1& window = Shown();
+TEST_F(MainWindowFixture, OpensCentredOnItsScreen) {
+  MainWindow& window = Shown();
   const QPoint offset = window.geometry().center() - window.screen()->availableGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2);
 }
 
-TEST_F(Form1Fixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
-  Form1& window = Shown();
+TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
+  MainWindow& window = Shown();
   auto* info = Find<QPushButton>("Command6");
   EXPECT_FALSE(window.centralWidget()->rect().intersects(info->geometry()));
   EXPECT_FALSE(info->isHidden());
@@ -151,8 +151,8 @@ TEST_F(Form1Fixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
   EXPECT_TRUE(reached);
 }
 
-TEST_F(Form1Fixture, MenusHoldExitUnderFileAndAboutOnTheBar) {
-  Form1& window = Window();
+TEST_F(MainWindowFixture, MenusHoldExitUnderFileAndAboutOnTheBar) {
+  MainWindow& window = Window();
   const QList<QAction*> bar = window.menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
   EXPECT_EQ(bar[0]->text(), "&File");
@@ -168,8 +168,8 @@ TEST_F(Form1Fixture, MenusHoldExitUnderFileAndAboutOnTheBar) {
   bar[1]->trigger();                   // opens nothing yet, and must not fail
 }
 
-TEST_F(Form1Fixture, ExitClosesEveryWindowWithoutAQuestion) {
-  Form1& window = Shown();
+TEST_F(MainWindowFixture, ExitClosesEveryWindowWithoutAQuestion) {
+  MainWindow& window = Shown();
   QWidget other;
   other.show();
   workspace.handheld.At("Root").SetText("Changed and never written");
@@ -179,7 +179,7 @@ TEST_F(Form1Fixture, ExitClosesEveryWindowWithoutAQuestion) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-TEST_F(Form1Fixture, ButtonsFollowTheWorkspace) {
+TEST_F(MainWindowFixture, ButtonsFollowTheWorkspace) {
   Window();
   auto* synchronize = Find<QPushButton>("Command10");
   auto* update = Find<QPushButton>("Command9");
@@ -197,63 +197,64 @@ TEST_F(Form1Fixture, ButtonsFollowTheWorkspace) {
   EXPECT_TRUE(Find<QPushButton>("Command11")->isEnabled());
 }
 
-TEST_F(Form1Fixture, UserListShowsTheWorkspaceAndWritesTheUsersChoiceBack) {
+TEST_F(MainWindowFixture, UserListShowsTheWorkspaceAndWritesTheUsersChoiceBack) {
   Window();
-  auto* combo = Find<QComboBox>("Combo1");
-  ASSERT_EQ(combo->count(), 2);
-  EXPECT_EQ(combo->itemText(0), "Alice");
-  EXPECT_EQ(combo->currentIndex(), 1);
-  EXPECT_EQ(combo->currentText(), "Bob");
-  EXPECT_TRUE(combo->isEnabled());
+  auto* userBox = Find<QComboBox>("Combo1");
+  ASSERT_EQ(userBox->count(), 2);
+  EXPECT_EQ(userBox->itemText(0), "Alice");
+  EXPECT_EQ(userBox->currentIndex(), 1);
+  EXPECT_EQ(userBox->currentText(), "Bob");
+  EXPECT_TRUE(userBox->isEnabled());
 
-  combo->setCurrentIndex(0);  // chosen from the list
+  userBox->setCurrentIndex(0);  // chosen from the list
   EXPECT_EQ(workspace.users.selected, 0);
   EXPECT_EQ(workspace.users.text, "Alice");
 
-  combo->lineEdit()->clear();
-  QTest::keyClicks(combo->lineEdit(), QStringLiteral("Carol"));  // a name of one's own
+  userBox->lineEdit()->clear();
+  QTest::keyClicks(userBox->lineEdit(), QStringLiteral("Carol"));  // a name of one's own
   EXPECT_EQ(workspace.users.text, "Carol");
   EXPECT_EQ(workspace.users.selected, -1);
-  EXPECT_EQ(combo->count(), 2);
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(combo->count(), 2);  // typing adds no entry
+  EXPECT_EQ(userBox->count(), 2);
+  QTest::keyClick(userBox->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(userBox->count(), 2);  // typing adds no entry
 
-  combo->lineEdit()->clear();
-  QTest::keyClicks(combo->lineEdit(), QStringLiteral("Bob"));
+  userBox->lineEdit()->clear();
+  QTest::keyClicks(userBox->lineEdit(), QStringLiteral("Bob"));
   EXPECT_EQ(workspace.users.selected, 1);
 
   workspace.users.enabled = false;
   workspace.users.Add("Dora");
   workspace.users.Select(2);
   workspace.StateChanged();
-  EXPECT_FALSE(combo->isEnabled());
-  EXPECT_EQ(combo->count(), 3);
-  EXPECT_EQ(combo->currentText(), "Dora");
+  EXPECT_FALSE(userBox->isEnabled());
+  EXPECT_EQ(userBox->count(), 3);
+  EXPECT_EQ(userBox->currentText(), "Dora");
   EXPECT_EQ(workspace.users.selected, 2);  // refilling the box wrote nothing back
 }
 
-TEST_F(Form1Fixture, TreesShowTheWorkspaceTrees) {
+TEST_F(MainWindowFixture, TreesShowTheWorkspaceTrees) {
   Shown();
-  const QModelIndex root = Window().TreeView1()->model()->index(0, 0);
+  const QModelIndex root = Window().ComputerView()->model()->index(0, 0);
   EXPECT_EQ(root.data().toString(), "Favorites");
-  EXPECT_TRUE(Window().TreeView1()->isExpanded(root));
-  EXPECT_EQ(Window().TreeView2()->model()->index(0, 0).data().toString(), "Database");
-  EXPECT_FALSE(Window().TreeView1()->TreeModel()->IsEditable());
-  EXPECT_TRUE(Window().TreeView2()->TreeModel()->IsEditable());
+  EXPECT_TRUE(Window().ComputerView()->isExpanded(root));
+  EXPECT_EQ(Window().HandheldView()->model()->index(0, 0).data().toString(), "Database");
+  EXPECT_FALSE(Window().ComputerView()->TreeModel()->IsEditable());
+  EXPECT_TRUE(Window().HandheldView()->TreeModel()->IsEditable());
   // Nodes added later, as a drop or Synchronize adds them, appear at once.
   workspace.computer.AddChild("/home/user/Favorites/Bookmarks", "/home/user/Favorites/Bookmarks/x.url", "x",
                               kImageLink);
-  EXPECT_EQ(Window().TreeView1()->model()->rowCount(Window().TreeView1()->model()->index(1, 0, root)), 1);
+  EXPECT_EQ(Window().ComputerView()->model()->rowCount(Window().ComputerView()->model()->index(1, 0, root)),
+            1);
 }
 
-TEST_F(Form1Fixture, InfoButtonShowsTheDatabaseReport) {
+TEST_F(MainWindowFixture, InfoButtonShowsTheDatabaseReport) {
   Shown();
   Find<QPushButton>("Command6")->click();
   ASSERT_FALSE(fakes.messages.shown.empty());
   EXPECT_EQ(fakes.messages.shown.front().text, "32");
 }
 
-TEST_F(Form1Fixture, HandheldButtonsWaitWhileTheLoaderRuns) {
+TEST_F(MainWindowFixture, HandheldButtonsWaitWhileTheLoaderRuns) {
   workspace.synchronizeEnabled = true;
   workspace.updateEnabled = true;
   Shown();
@@ -264,9 +265,9 @@ TEST_F(Form1Fixture, HandheldButtonsWaitWhileTheLoaderRuns) {
   EXPECT_EQ(workspace.handheld.Count(), 1);
 }
 
-TEST_F(Form1Fixture, LetsGoOfTheWorkspaceWhenDestroyed) {
+TEST_F(MainWindowFixture, LetsGoOfTheWorkspaceWhenDestroyed) {
   Window();
-  form.reset();
+  mainWindow.reset();
   workspace.StateChanged();  // must not reach the destroyed window
   workspace.computer.AddChild(workspace.favoritesPath, "/home/user/Favorites/y.url", "y", kImageLink);
   EXPECT_FALSE(workspace.onStateChanged);

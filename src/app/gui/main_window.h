@@ -25,10 +25,10 @@ class Registry;
 namespace linkstow::gui {
 
 class BookmarkTreeView;
-class frmAbout;
+class AboutWindow;
 class TreeItemModel;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -38,15 +38,15 @@ class Form1 : public QMainWindow {
 
   // `workspace`, `registry` and `seams` must outlive the window. The trees are shown as they are
   // now (start-up builds them before the window exists) and followed from then on.
-  Form1(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
-  ~Form1() override;
+  MainWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Shows the window centred on its screen.
   void ShowCentred();
 
   [[nodiscard]] Workspace& workspace() const { return workspace_; }
-  [[nodiscard]] BookmarkTreeView* TreeView1() const { return treeView1_; }
-  [[nodiscard]] BookmarkTreeView* TreeView2() const { return treeView2_; }
+  [[nodiscard]] BookmarkTreeView* ComputerView() const { return computerView_; }
+  [[nodiscard]] BookmarkTreeView* HandheldView() const { return handheldView_; }
 
  public slots:
   // "&File" > "&Exit": ends the program at once; every window closes and nothing is saved.
@@ -76,20 +76,22 @@ class Form1 : public QMainWindow {
   Seams& seams_;
   bool syncing_ = false;  // while the widgets are being set from the workspace
 
+  // The controls, named by what they are; each one's objectName stays the control name it has
+  // always had (Picture1, Frame1, Combo1, Command11, ...), by which tests and tools find it.
   QWidget* client_ = nullptr;
-  QLabel* picture1_ = nullptr;
-  QGroupBox* frame1_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QPushButton* command11_ = nullptr;
-  QPushButton* command10_ = nullptr;
-  QPushButton* command9_ = nullptr;
-  QPushButton* command6_ = nullptr;
-  BookmarkTreeView* treeView1_ = nullptr;
-  BookmarkTreeView* treeView2_ = nullptr;
+  QLabel* banner_ = nullptr;
+  QGroupBox* frame_ = nullptr;
+  QComboBox* userBox_ = nullptr;
+  QPushButton* refreshButton_ = nullptr;
+  QPushButton* synchronizeButton_ = nullptr;
+  QPushButton* updateButton_ = nullptr;
+  QPushButton* infoButton_ = nullptr;
+  BookmarkTreeView* computerView_ = nullptr;
+  BookmarkTreeView* handheldView_ = nullptr;
   std::unique_ptr<TreeItemModel> computerModel_;
   std::unique_ptr<TreeItemModel> handheldModel_;
   // The one About window while it is open; it deletes itself when closed.
-  QPointer<frmAbout> about_;
+  QPointer<AboutWindow> about_;
   // What the user does in each tree; the views feed them their events.
   std::unique_ptr<BrowseHandlers> computerHandlers_;
   std::unique_ptr<BrowseHandlers> handheldHandlers_;

@@ -1,4 +1,4 @@
-#include "app/gui/frm_about.h"
+#include "app/gui/about_window.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -38,7 +38,7 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-// The banner behind lblVersion is dark, so the version is drawn light on it.
+// The banner behind the version is dark, so the version is drawn light on it.
 const QColor kVersionColour(255, 255, 255);
 const QColor kTextColour(0, 0, 0);
 const QColor kLinkColour(0, 0, 255);
@@ -64,7 +64,7 @@ bool WrappedFits(const QFontMetrics& metrics, const QString& text, QRect box) {
 
 }  // namespace
 
-frmAbout::frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
+AboutWindow::AboutWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       workspace_(workspace),
@@ -81,69 +81,69 @@ frmAbout::frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidg
   WireControls();
 }
 
-void frmAbout::BuildControls() {
-  image1_ = Place(new QLabel(this), "Image1", 120, 120, 6750, 1500);
-  image1_->setPixmap(BannerPicture(image1_->size(), devicePixelRatioF()));
+void AboutWindow::BuildControls() {
+  banner_ = Place(new QLabel(this), "Image1", 120, 120, 6750, 1500);
+  banner_->setPixmap(BannerPicture(banner_->size(), devicePixelRatioF()));
 
   // Created after the banner, so it lies over it; a label fills no background of its own.
-  lblVersion_ = Label(this, "lblVersion", 1440, 840, 3285, 225);
-  lblVersion_->setAutoFillBackground(false);
-  lblVersion_->setAttribute(Qt::WA_TranslucentBackground);
-  SetTextColour(lblVersion_, kVersionColour);
-  lblVersion_->raise();
+  versionLabel_ = Label(this, "lblVersion", 1440, 840, 3285, 225);
+  versionLabel_->setAutoFillBackground(false);
+  versionLabel_->setAttribute(Qt::WA_TranslucentBackground);
+  SetTextColour(versionLabel_, kVersionColour);
+  versionLabel_->raise();
 
-  lblDescription_ = Label(this, "lblDescription", 120, 1680, 6765, 810);
-  lblDescription_->setWordWrap(true);
-  lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetTextColour(lblDescription_, kTextColour);
+  descriptionLabel_ = Label(this, "lblDescription", 120, 1680, 6765, 810);
+  descriptionLabel_->setWordWrap(true);
+  descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(descriptionLabel_, kTextColour);
 
-  label1_ = Label(this, "Label1", 120, 2640, 6765, 525);
-  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetTextColour(label1_, kTextColour);
+  supportLabel_ = Label(this, "Label1", 120, 2640, 6765, 525);
+  supportLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(supportLabel_, kTextColour);
 
-  label2_ = Label(this, "Label2", 120, 3120, 4485, 210);
-  SetTextColour(label2_, kLinkColour);
-  label2_->setCursor(Qt::PointingHandCursor);
-  label2_->installEventFilter(this);
+  supportLink_ = Label(this, "Label2", 120, 3120, 4485, 210);
+  SetTextColour(supportLink_, kLinkColour);
+  supportLink_->setCursor(Qt::PointingHandCursor);
+  supportLink_->installEventFilter(this);
 
-  cmdOK_ = Button(this, "cmdOK", kAboutCloseCaption, 4560, 3240, 1140, 345);
-  cmdOK_->setDefault(true);  // Enter; Esc closes every dialog
-  cmdSysInfo_ = Button(this, "cmdSysInfo", kAboutSysInfoCaption, 5760, 3240, 1125, 345);
+  closeButton_ = Button(this, "cmdOK", kAboutCloseCaption, 4560, 3240, 1140, 345);
+  closeButton_->setDefault(true);  // Enter; Esc closes every dialog
+  systemInfoButton_ = Button(this, "cmdSysInfo", kAboutSysInfoCaption, 5760, 3240, 1125, 345);
 
   // From (120, 3720) to (6840, 3720): one pixel high.
-  auto* line1 = Place(new QFrame(this), "Line1", 120, 3720, 6840 - 120, kTwipsPerPixel);
-  line1->setFrameShape(QFrame::HLine);
-  line1->setFrameShadow(QFrame::Plain);
-  line1->setLineWidth(1);
-  SetTextColour(line1, kLineColour);
+  auto* line = Place(new QFrame(this), "Line1", 120, 3720, 6840 - 120, kTwipsPerPixel);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setLineWidth(1);
+  SetTextColour(line, kLineColour);
 
-  QLabel* label3 = Label(this, "Label3", 120, 4440, 1215, 255);
-  label3->setText(QString::fromUtf8(kAboutDatabasePathLabel));
-  label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  databasePathLabel_ = Label(this, "Label3", 120, 4440, 1215, 255);
+  databasePathLabel_->setText(QString::fromUtf8(kAboutDatabasePathLabel));
+  databasePathLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  txtDBPath_ = Place(new QLineEdit(this), "txtDBPath", 1440, 4320, 4335, 375);
-  cmdSelectDB_ = Button(this, "cmdSelectDB", kAboutBrowseCaption, 5880, 4320, 975, 375);
+  databasePathBox_ = Place(new QLineEdit(this), "txtDBPath", 1440, 4320, 4335, 375);
+  browseButton_ = Button(this, "cmdSelectDB", kAboutBrowseCaption, 5880, 4320, 975, 375);
 
-  setTabOrder(cmdOK_, cmdSysInfo_);
-  setTabOrder(cmdSysInfo_, txtDBPath_);
-  setTabOrder(txtDBPath_, cmdSelectDB_);
-  cmdOK_->setFocus();
+  setTabOrder(closeButton_, systemInfoButton_);
+  setTabOrder(systemInfoButton_, databasePathBox_);
+  setTabOrder(databasePathBox_, browseButton_);
+  closeButton_->setFocus();
 }
 
-void frmAbout::ShowOpeningTexts() {
+void AboutWindow::ShowOpeningTexts() {
   const AboutTexts texts = OpenAbout(workspace_, registry_);
   setWindowTitle(QString::fromStdString(texts.caption));
-  lblVersion_->setText(QString::fromStdString(texts.version));
-  lblDescription_->setText(QString::fromStdString(texts.description));
-  label1_->setText(QString::fromStdString(texts.supportLabel));
+  versionLabel_->setText(QString::fromStdString(texts.version));
+  descriptionLabel_->setText(QString::fromStdString(texts.description));
+  supportLabel_->setText(QString::fromStdString(texts.supportLabel));
   const QString address = QString::fromStdString(texts.supportAddress);
-  label2_->setText(address);
-  label2_->setToolTip(address);  // an address set by hand may run past the label
-  txtDBPath_->setText(QString::fromStdString(texts.databasePath));
-  txtDBPath_->setCursorPosition(0);
+  supportLink_->setText(address);
+  supportLink_->setToolTip(address);  // an address set by hand may run past the label
+  databasePathBox_->setText(QString::fromStdString(texts.databasePath));
+  databasePathBox_->setCursorPosition(0);
 }
 
-void frmAbout::FitFontToTexts() {
+void AboutWindow::FitFontToTexts() {
   // The controls keep their places and sizes whatever the font, so the font must fit them:
   // 8 points as the window was designed for, less where the desktop's typeface runs wider.
   // The support address is left out: it is a setting and may be of any length.
@@ -151,14 +151,14 @@ void frmAbout::FitFontToTexts() {
   constexpr double kSmallestPoints = 6.0;
   const auto fits = [this](const QFont& font) {
     const QFontMetrics metrics(font);
-    for (const QLabel* label : {lblVersion_, label1_, findChild<QLabel*>(QStringLiteral("Label3"))}) {
+    for (const QLabel* label : {versionLabel_, supportLabel_, databasePathLabel_}) {
       if (!OneLineFits(metrics, label->text(), label->contentsRect().width())) return false;
     }
     for (const QPushButton* button : findChildren<QPushButton*>()) {
       if (!OneLineFits(metrics, Caption(button->text()), button->width() - kButtonCaptionPadding))
         return false;
     }
-    return WrappedFits(metrics, lblDescription_->text(), lblDescription_->contentsRect());
+    return WrappedFits(metrics, descriptionLabel_->text(), descriptionLabel_->contentsRect());
   };
   QFont fitted = font();
   fitted.setPointSizeF(kDesignPoints);
@@ -167,13 +167,13 @@ void frmAbout::FitFontToTexts() {
   setFont(fitted);
 }
 
-void frmAbout::WireControls() {
-  connect(cmdOK_, &QPushButton::clicked, this, &QWidget::close);
-  connect(cmdSysInfo_, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-  connect(cmdSelectDB_, &QPushButton::clicked, this, &frmAbout::cmdSelectDB_Click);
+void AboutWindow::WireControls() {
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(systemInfoButton_, &QPushButton::clicked, this, &AboutWindow::SystemInfoClicked);
+  connect(browseButton_, &QPushButton::clicked, this, &AboutWindow::BrowseClicked);
 }
 
-void frmAbout::ShowCentred() {
+void AboutWindow::ShowCentred() {
   const QScreen* where = parentWidget() != nullptr ? parentWidget()->screen() : screen();
   if (where == nullptr) where = QGuiApplication::primaryScreen();
   if (where != nullptr) {
@@ -182,23 +182,23 @@ void frmAbout::ShowCentred() {
   show();
 }
 
-void frmAbout::cmdSysInfo_Click() { StartSystemInfo(registry_, seams_); }
+void AboutWindow::SystemInfoClicked() { StartSystemInfo(registry_, seams_); }
 
-void frmAbout::Label2_Click() { OpenSupportLink(label2_->text().toStdString(), seams_); }
+void AboutWindow::SupportLinkClicked() { OpenSupportLink(supportLink_->text().toStdString(), seams_); }
 
-void frmAbout::cmdSelectDB_Click() {
+void AboutWindow::BrowseClicked() {
   // The text box is only shown: what is typed into it by hand is never used.
   const std::optional<std::string> chosen = Browse(workspace_, seams_);
   if (!chosen) return;
-  txtDBPath_->setText(QString::fromStdString(*chosen));
-  txtDBPath_->setCursorPosition(0);
+  databasePathBox_->setText(QString::fromStdString(*chosen));
+  databasePathBox_->setCursorPosition(0);
 }
 
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label2_ && event->type() == QEvent::MouseButtonRelease) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == supportLink_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<const QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && label2_->rect().contains(mouse->position().toPoint())) {
-      Label2_Click();
+    if (mouse->button() == Qt::LeftButton && supportLink_->rect().contains(mouse->position().toPoint())) {
+      SupportLinkClicked();
       return true;
     }
   }

@@ -20,7 +20,7 @@ class Registry;
 
 namespace linkstow::gui {
 
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -31,15 +31,16 @@ class frmAbout : public QDialog {
   // Runs the window's opening: the texts, and DatabasePath as it is now. `workspace`, `registry`
   // and `seams` must outlive the window. With the main window as `parent` it stays off the task
   // bar and in front of it.
-  frmAbout(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  AboutWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
 
   // Shows the window centred on its screen, without blocking any other window.
   void ShowCentred();
 
  public slots:
-  void cmdSysInfo_Click();
-  void Label2_Click();
-  void cmdSelectDB_Click();
+  // A click on the "System Info..." button, on the support address, on "Browse".
+  void SystemInfoClicked();
+  void SupportLinkClicked();
+  void BrowseClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,15 +55,18 @@ class frmAbout : public QDialog {
   Registry& registry_;
   Seams& seams_;
 
-  QLabel* image1_ = nullptr;
-  QLabel* lblVersion_ = nullptr;
-  QLabel* lblDescription_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
-  QPushButton* cmdSysInfo_ = nullptr;
-  QLineEdit* txtDBPath_ = nullptr;
-  QPushButton* cmdSelectDB_ = nullptr;
+  // The controls, named by what they are; each one's objectName stays the control name it has
+  // always had (Image1, lblVersion, Label2, cmdOK, txtDBPath, ...), by which tests and tools find it.
+  QLabel* banner_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* descriptionLabel_ = nullptr;
+  QLabel* supportLabel_ = nullptr;
+  QLabel* supportLink_ = nullptr;
+  QLabel* databasePathLabel_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QPushButton* systemInfoButton_ = nullptr;
+  QLineEdit* databasePathBox_ = nullptr;
+  QPushButton* browseButton_ = nullptr;
 };
 
 }  // namespace linkstow::gui

@@ -1,4 +1,4 @@
-#include "app/gui/frm_about.h"
+#include "app/gui/about_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/gui/form1.h"
+#include "app/gui/main_window.h"
 #include "platform/registry_file_store.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
@@ -32,11 +32,11 @@ class AboutFixture : public ::testing::Test {
         dir.WriteFile("registry.reg", "Windows Registry Editor Version 5.00\n\n" + body));
   }
 
-  frmAbout& Window() {
-    if (!about) about = new frmAbout(workspace, *registry, fakes.seams);
+  AboutWindow& Window() {
+    if (!about) about = new AboutWindow(workspace, *registry, fakes.seams);
     return *about;
   }
-  frmAbout& Shown() {
+  AboutWindow& Shown() {
     Window().ShowCentred();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(about.data()));
     return *about;
@@ -57,7 +57,7 @@ class AboutFixture : public ::testing::Test {
   std::unique_ptr<Registry> registry = std::make_unique<RegistryFileStore>(dir.Join("none.reg"));
   test_support::FakeSeams fakes;
   Workspace workspace;
-  QPointer<frmAbout> about;
+  QPointer<AboutWindow> about;
 };
 
 struct Placement {
@@ -75,7 +75,7 @@ constexpr Placement kPlacements[] = {
 };
 
 TEST_F(AboutFixture, EveryControlSitsAtItsPlaceInTwips) {
-  frmAbout& window = Shown();
+  AboutWindow& window = Shown();
   EXPECT_EQ(window.size(), QSize(7020 / 15, 4845 / 15));
   for (const Placement& p : kPlacements) {
     SCOPED_TRACE(p.name);
@@ -92,7 +92,7 @@ TEST_F(AboutFixture, EveryControlSitsAtItsPlaceInTwips) {
 }
 
 TEST_F(AboutFixture, OpensWithItsExactTexts) {
-  frmAbout& window = Window();
+  AboutWindow& window = Window();
   EXPECT_EQ(window.objectName(), "frmAbout");
   EXPECT_EQ(window.windowTitle(), "About ");
   const std::pair<const char*, const char*> texts[] = {
@@ -167,7 +167,7 @@ TEST_F(AboutFixture, ColoursOfTheTextsAndTheLine) {
 }
 
 TEST_F(AboutFixture, IsAFixedDialogWithAnIconThatBlocksNoOtherWindow) {
-  frmAbout& window = Shown();
+  AboutWindow& window = Shown();
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
@@ -198,7 +198,7 @@ TEST_F(AboutFixture, CloseEnterAndEscapeEachCloseAndDiscardTheWindow) {
   for (const CloseBy way :
        {CloseBy::CloseButton, CloseBy::Enter, CloseBy::Return, CloseBy::Escape, CloseBy::ReturnInTextBox}) {
     SCOPED_TRACE(static_cast<int>(way));
-    frmAbout& window = Shown();
+    AboutWindow& window = Shown();
     switch (way) {
       case CloseBy::CloseButton:
         QTest::mouseClick(Find<QPushButton>("cmdOK"), Qt::LeftButton);
@@ -284,30 +284,30 @@ class AboutFromMainWindow : public AboutFixture {
     workspace.favoritesPath = "/home/user/Favorites";
     workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
     workspace.handheld.Add("Root", "Database", kImageFolder);
-    form = std::make_unique<Form1>(workspace, *registry, fakes.seams);
-    form->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    mainWindow = std::make_unique<MainWindow>(workspace, *registry, fakes.seams);
+    mainWindow->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
   }
   void TearDown() override {
-    form.reset();
+    mainWindow.reset();
     RunDeferredDeletes();
   }
 
-  void ChooseAbout() { form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); }
-  [[nodiscard]] QList<frmAbout*> AboutWindows() const { return form->findChildren<frmAbout*>(); }
+  void ChooseAbout() { mainWindow->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); }
+  [[nodiscard]] QList<AboutWindow*> AboutWindows() const { return mainWindow->findChildren<AboutWindow*>(); }
 
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> mainWindow;
 };
 
 TEST_F(AboutFromMainWindow, AboutOpensOneWindowAndASecondAboutBringsItForward) {
   ChooseAbout();
   ASSERT_EQ(AboutWindows().size(), 1);
-  QPointer<frmAbout> first = AboutWindows().front();
+  QPointer<AboutWindow> first = AboutWindows().front();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(first.data()));
   EXPECT_TRUE(first->isVisible());
 
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
   ChooseAbout();
   EXPECT_EQ(AboutWindows().size(), 1);
   EXPECT_EQ(AboutWindows().front(), first.data());
@@ -319,9 +319,9 @@ TEST_F(AboutFromMainWindow, TheMainWindowStaysUsableWhileAboutIsOpen) {
   ASSERT_EQ(AboutWindows().size(), 1);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(AboutWindows().front()));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_TRUE(form->isEnabled());
+  EXPECT_TRUE(mainWindow->isEnabled());
   // A handler of the main window runs and reports to the main window's message box.
-  QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command11")), Qt::LeftButton);
+  QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("Command11")), Qt::LeftButton);
   EXPECT_FALSE(fakes.messages.shown.empty());
   EXPECT_TRUE(AboutWindows().front()->isVisible());
 }
@@ -346,9 +346,9 @@ TEST_F(AboutFromMainWindow, AFreshWindowAfterClosingShowsTheDatabasePathOfThatMo
 TEST_F(AboutFromMainWindow, ExitClosesBothWindows) {
   ChooseAbout();
   ASSERT_EQ(AboutWindows().size(), 1);
-  QPointer<frmAbout> open = AboutWindows().front();
-  form->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
-  EXPECT_FALSE(form->isVisible());
+  QPointer<AboutWindow> open = AboutWindows().front();
+  mainWindow->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_FALSE(mainWindow->isVisible());
   RunDeferredDeletes();
   EXPECT_TRUE(open.isNull());
 }
