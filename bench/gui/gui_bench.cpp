@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "app/commands.h"
 #include "app/gui/main_window.h"
 #include "app/gui/qt_seams.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "platform/registry_store.h"
 #include "support/temp_dir.h"
-#include "trees/workspace.h"
 
 namespace {
 
@@ -74,11 +74,11 @@ void ShowAndPaint(linkstow::gui::MainWindow& mainWindow) {
 
 void BM_HeadlessLoad(benchmark::State& state) {
   for (auto _ : state) {
-    auto workspace = std::make_unique<linkstow::Workspace>();
-    BuildComputerTree(workspace->computer);
-    benchmark::DoNotOptimize(workspace->computer.Count());
+    auto program = std::make_unique<linkstow::MainWindowState>();
+    BuildComputerTree(program->session.computer);
+    benchmark::DoNotOptimize(program->session.computer.Count());
     state.PauseTiming();
-    workspace.reset();
+    program.reset();
     state.ResumeTiming();
   }
 }
@@ -88,13 +88,13 @@ void BM_LoadThenShowWindow(benchmark::State& state) {
   NoRegistry registry;
   linkstow::gui::QtSeams seams;
   for (auto _ : state) {
-    auto workspace = std::make_unique<linkstow::Workspace>();
-    BuildComputerTree(workspace->computer);
-    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*workspace, registry, seams.seams);
+    auto program = std::make_unique<linkstow::MainWindowState>();
+    BuildComputerTree(program->session.computer);
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*program, registry, seams.seams);
     ShowAndPaint(*mainWindow);
     state.PauseTiming();
     mainWindow.reset();
-    workspace.reset();
+    program.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
@@ -106,15 +106,15 @@ void BM_ShowWindowThenLoad(benchmark::State& state) {
   NoRegistry registry;
   linkstow::gui::QtSeams seams;
   for (auto _ : state) {
-    auto workspace = std::make_unique<linkstow::Workspace>();
-    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*workspace, registry, seams.seams);
+    auto program = std::make_unique<linkstow::MainWindowState>();
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*program, registry, seams.seams);
     ShowAndPaint(*mainWindow);
-    BuildComputerTree(workspace->computer);
+    BuildComputerTree(program->session.computer);
     QCoreApplication::processEvents();
     mainWindow->repaint();
     state.PauseTiming();
     mainWindow.reset();
-    workspace.reset();
+    program.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
@@ -152,13 +152,13 @@ void LoadHandheldWithWindow(benchmark::State& state) {
   NoEvents none;
   linkstow::Seams seams{qt.seams.messages, qt.seams.shell, QtEvents ? qt.seams.events : none, qt.seams.clock,
                         qt.seams.fileDialog};
-  linkstow::Workspace workspace;
-  workspace.databasePath = path;
-  linkstow::gui::MainWindow mainWindow(workspace, registry, seams);
+  linkstow::MainWindowState program;
+  program.session.databasePath = path;
+  linkstow::gui::MainWindow mainWindow(program, registry, seams);
   ShowAndPaint(mainWindow);
   for (auto _ : state) {
-    linkstow::LoadHandheldBookmarks(workspace, seams);
-    benchmark::DoNotOptimize(workspace.handheld.Count());
+    linkstow::LoadHandheldBookmarks(program, seams);
+    benchmark::DoNotOptimize(program.session.handheld.Count());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -33,7 +33,7 @@ class AboutFixture : public ::testing::Test {
   }
 
   AboutWindow& Window() {
-    if (!about) about = new AboutWindow(workspace, *registry, fakes.seams);
+    if (!about) about = new AboutWindow(state.session, *registry, fakes.seams);
     return *about;
   }
   AboutWindow& Shown() {
@@ -56,7 +56,7 @@ class AboutFixture : public ::testing::Test {
   test_support::TempDir dir;
   std::unique_ptr<Registry> registry = std::make_unique<RegistryFileStore>(dir.Join("none.reg"));
   test_support::FakeSeams fakes;
-  Workspace workspace;
+  MainWindowState state;
   QPointer<AboutWindow> about;
 };
 
@@ -186,7 +186,7 @@ TEST_F(AboutFixture, ShowsTheHandChosenDatabaseAndTheSupportAddressSetting) {
   Settings(
       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
       "\"LSW-SupportURL\"=\"http://help.example.net/faq\"\n");
-  workspace.databasePath = "/palm/jane/backup/bookmarks.pdb";
+  state.session.databasePath = "/palm/jane/backup/bookmarks.pdb";
   EXPECT_EQ(Find<QLineEdit>("txtDBPath")->text(), "/palm/jane/backup/bookmarks.pdb");
   EXPECT_EQ(Find<QLabel>("Label2")->text(), "http://help.example.net/faq");
 }
@@ -255,7 +255,7 @@ TEST_F(AboutFixture, SystemInfoRunsTheToolTheRegistryNamesOrSaysItIsUnavailable)
 }
 
 TEST_F(AboutFixture, BrowseShowsThePickedPathInLowerCaseAndCancelChangesNothing) {
-  workspace.databasePath = "/old/bookmarks.pdb";
+  state.session.databasePath = "/old/bookmarks.pdb";
   Shown();
   auto* path = Find<QLineEdit>("txtDBPath");
   auto* browse = Find<QPushButton>("cmdSelectDB");
@@ -266,12 +266,12 @@ TEST_F(AboutFixture, BrowseShowsThePickedPathInLowerCaseAndCancelChangesNothing)
   QTest::mouseClick(browse, Qt::LeftButton);
   ASSERT_EQ(fakes.fileDialog.requests.size(), 1U);
   EXPECT_EQ(fakes.fileDialog.requests[0].title, "Specify Bookmark Database Path");
-  EXPECT_EQ(workspace.databasePath, "/old/bookmarks.pdb");
+  EXPECT_EQ(state.session.databasePath, "/old/bookmarks.pdb");
   EXPECT_EQ(path->text().toStdString(), "/typed/by/hand");
 
   fakes.fileDialog.choice = "/Palm/Jane Doe/Backup/Blazer_Bookmarks.PDB";
   QTest::mouseClick(browse, Qt::LeftButton);
-  EXPECT_EQ(workspace.databasePath, "/palm/jane doe/backup/blazer_bookmarks.pdb");
+  EXPECT_EQ(state.session.databasePath, "/palm/jane doe/backup/blazer_bookmarks.pdb");
   EXPECT_EQ(path->text().toStdString(), "/palm/jane doe/backup/blazer_bookmarks.pdb");
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -281,10 +281,10 @@ TEST_F(AboutFixture, BrowseShowsThePickedPathInLowerCaseAndCancelChangesNothing)
 class AboutFromMainWindow : public AboutFixture {
  protected:
   void SetUp() override {
-    workspace.favoritesPath = "/home/user/Favorites";
-    workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder);
-    workspace.handheld.Add("Root", "Database", kImageFolder);
-    mainWindow = std::make_unique<MainWindow>(workspace, *registry, fakes.seams);
+    state.session.favoritesPath = "/home/user/Favorites";
+    state.session.computer.Add(state.session.favoritesPath, "Favorites", kImageFolder);
+    state.session.handheld.Add("Root", "Database", kImageFolder);
+    mainWindow = std::make_unique<MainWindow>(state, *registry, fakes.seams);
     mainWindow->ShowCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
   }
@@ -340,7 +340,7 @@ TEST_F(AboutFromMainWindow, AFreshWindowAfterClosingShowsTheDatabasePathOfThatMo
   ASSERT_EQ(AboutWindows().size(), 1);
   EXPECT_EQ(AboutWindows().front()->findChild<QLineEdit*>(QStringLiteral("txtDBPath"))->text(),
             QStringLiteral("/backup/bookmarks.pdb"));
-  EXPECT_EQ(workspace.databasePath, "/backup/bookmarks.pdb");
+  EXPECT_EQ(state.session.databasePath, "/backup/bookmarks.pdb");
 }
 
 TEST_F(AboutFromMainWindow, ExitClosesBothWindows) {

@@ -23,18 +23,18 @@ namespace {
 class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    workspace.favoritesPath = "/home/user/Favorites";
-    workspace.computer.Add(workspace.favoritesPath, "Favorites", kImageFolder).SetExpanded(true);
-    workspace.computer.AddChild(workspace.favoritesPath, "/home/user/Favorites/Bookmarks", "Bookmarks",
-                                kImageFolder);
-    workspace.handheld.Add("Root", "Database", kImageFolder);
-    workspace.users.Add("Alice");
-    workspace.users.Add("Bob");
-    workspace.users.Select(1);
+    state.session.favoritesPath = "/home/user/Favorites";
+    state.session.computer.Add(state.session.favoritesPath, "Favorites", kImageFolder).SetExpanded(true);
+    state.session.computer.AddChild(state.session.favoritesPath, "/home/user/Favorites/Bookmarks",
+                                    "Bookmarks", kImageFolder);
+    state.session.handheld.Add("Root", "Database", kImageFolder);
+    state.users.Add("Alice");
+    state.users.Add("Bob");
+    state.users.Select(1);
   }
 
   MainWindow& Window() {
-    if (!mainWindow) mainWindow = std::make_unique<MainWindow>(workspace, registry, fakes.seams);
+    if (!mainWindow) mainWindow = std::make_unique<MainWindow>(state, registry, fakes.seams);
     return *mainWindow;
   }
   MainWindow& Shown() {
@@ -49,7 +49,7 @@ class MainWindowFixture : public ::testing::Test {
     return widget;
   }
 
-  Workspace workspace;
+  MainWindowState state;
   test_support::NullRegistry registry;
   test_support::FakeSeams fakes;
   std::unique_ptr<MainWindow> mainWindow;
@@ -172,32 +172,32 @@ TEST_F(MainWindowFixture, ExitClosesEveryWindowWithoutAQuestion) {
   MainWindow& window = Shown();
   QWidget other;
   other.show();
-  workspace.handheld.At("Root").SetText("Changed and never written");
+  state.session.handheld.At("Root").SetText("Changed and never written");
   window.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(other.isVisible());
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-TEST_F(MainWindowFixture, ButtonsFollowTheWorkspace) {
+TEST_F(MainWindowFixture, ButtonsFollowTheState) {
   Window();
   auto* synchronize = Find<QPushButton>("Command10");
   auto* update = Find<QPushButton>("Command9");
   EXPECT_FALSE(synchronize->isEnabled());
   EXPECT_FALSE(update->isEnabled());
-  workspace.synchronizeEnabled = true;
-  workspace.updateEnabled = true;
-  workspace.StateChanged();
+  state.synchronizeEnabled = true;
+  state.updateEnabled = true;
+  state.StateChanged();
   EXPECT_TRUE(synchronize->isEnabled());
   EXPECT_TRUE(update->isEnabled());
-  workspace.updateEnabled = false;
-  workspace.StateChanged();
+  state.updateEnabled = false;
+  state.StateChanged();
   EXPECT_TRUE(synchronize->isEnabled());
   EXPECT_FALSE(update->isEnabled());
   EXPECT_TRUE(Find<QPushButton>("Command11")->isEnabled());
 }
 
-TEST_F(MainWindowFixture, UserListShowsTheWorkspaceAndWritesTheUsersChoiceBack) {
+TEST_F(MainWindowFixture, UserListShowsTheStateAndWritesTheUsersChoiceBack) {
   Window();
   auto* userBox = Find<QComboBox>("Combo1");
   ASSERT_EQ(userBox->count(), 2);
@@ -207,32 +207,32 @@ TEST_F(MainWindowFixture, UserListShowsTheWorkspaceAndWritesTheUsersChoiceBack) 
   EXPECT_TRUE(userBox->isEnabled());
 
   userBox->setCurrentIndex(0);  // chosen from the list
-  EXPECT_EQ(workspace.users.selected, 0);
-  EXPECT_EQ(workspace.users.text, "Alice");
+  EXPECT_EQ(state.users.selected, 0);
+  EXPECT_EQ(state.users.text, "Alice");
 
   userBox->lineEdit()->clear();
   QTest::keyClicks(userBox->lineEdit(), QStringLiteral("Carol"));  // a name of one's own
-  EXPECT_EQ(workspace.users.text, "Carol");
-  EXPECT_EQ(workspace.users.selected, -1);
+  EXPECT_EQ(state.users.text, "Carol");
+  EXPECT_EQ(state.users.selected, -1);
   EXPECT_EQ(userBox->count(), 2);
   QTest::keyClick(userBox->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(userBox->count(), 2);  // typing adds no entry
 
   userBox->lineEdit()->clear();
   QTest::keyClicks(userBox->lineEdit(), QStringLiteral("Bob"));
-  EXPECT_EQ(workspace.users.selected, 1);
+  EXPECT_EQ(state.users.selected, 1);
 
-  workspace.users.enabled = false;
-  workspace.users.Add("Dora");
-  workspace.users.Select(2);
-  workspace.StateChanged();
+  state.users.enabled = false;
+  state.users.Add("Dora");
+  state.users.Select(2);
+  state.StateChanged();
   EXPECT_FALSE(userBox->isEnabled());
   EXPECT_EQ(userBox->count(), 3);
   EXPECT_EQ(userBox->currentText(), "Dora");
-  EXPECT_EQ(workspace.users.selected, 2);  // refilling the box wrote nothing back
+  EXPECT_EQ(state.users.selected, 2);  // refilling the box wrote nothing back
 }
 
-TEST_F(MainWindowFixture, TreesShowTheWorkspaceTrees) {
+TEST_F(MainWindowFixture, TreesShowTheSessionsTrees) {
   Shown();
   const QModelIndex root = Window().ComputerView()->model()->index(0, 0);
   EXPECT_EQ(root.data().toString(), "Favorites");
@@ -241,8 +241,8 @@ TEST_F(MainWindowFixture, TreesShowTheWorkspaceTrees) {
   EXPECT_FALSE(Window().ComputerView()->TreeModel()->IsEditable());
   EXPECT_TRUE(Window().HandheldView()->TreeModel()->IsEditable());
   // Nodes added later, as a drop or Synchronize adds them, appear at once.
-  workspace.computer.AddChild("/home/user/Favorites/Bookmarks", "/home/user/Favorites/Bookmarks/x.url", "x",
-                              kImageLink);
+  state.session.computer.AddChild("/home/user/Favorites/Bookmarks", "/home/user/Favorites/Bookmarks/x.url",
+                                  "x", kImageLink);
   EXPECT_EQ(Window().ComputerView()->model()->rowCount(Window().ComputerView()->model()->index(1, 0, root)),
             1);
 }
@@ -255,22 +255,22 @@ TEST_F(MainWindowFixture, InfoButtonShowsTheDatabaseReport) {
 }
 
 TEST_F(MainWindowFixture, HandheldButtonsWaitWhileTheLoaderRuns) {
-  workspace.synchronizeEnabled = true;
-  workspace.updateEnabled = true;
+  state.synchronizeEnabled = true;
+  state.updateEnabled = true;
   Shown();
-  workspace.loading = true;
+  state.session.loading = true;
   for (const char* name : {"Command11", "Command10", "Command9"}) Find<QPushButton>(name)->click();
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_TRUE(fakes.shell.opened.empty());
-  EXPECT_EQ(workspace.handheld.Count(), 1);
+  EXPECT_EQ(state.session.handheld.Count(), 1);
 }
 
-TEST_F(MainWindowFixture, LetsGoOfTheWorkspaceWhenDestroyed) {
+TEST_F(MainWindowFixture, LetsGoOfTheStateWhenDestroyed) {
   Window();
   mainWindow.reset();
-  workspace.StateChanged();  // must not reach the destroyed window
-  workspace.computer.AddChild(workspace.favoritesPath, "/home/user/Favorites/y.url", "y", kImageLink);
-  EXPECT_FALSE(workspace.onStateChanged);
+  state.StateChanged();  // must not reach the destroyed window
+  state.session.computer.AddChild(state.session.favoritesPath, "/home/user/Favorites/y.url", "y", kImageLink);
+  EXPECT_FALSE(state.onStateChanged);
 }
 
 }  // namespace

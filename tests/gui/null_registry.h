@@ -1,6 +1,6 @@
 #pragma once
 
-// A registry with no keys, where nothing can be stored: enough for a window whose workspace the
+// A registry with no keys, where nothing can be stored: enough for a window whose state the
 // test prepares itself.
 
 #include "platform/registry_store.h"

@@ -49,7 +49,7 @@ TEST(StartProgram, BuildsTheWindowOverTheTreesStartUpFilled) {
       << (fakes.messages.Texts().empty() ? "" : fakes.messages.Texts().front());
   ASSERT_NE(program.window, nullptr);
   EXPECT_FALSE(program.window->isVisible());  // the caller shows it
-  EXPECT_EQ(program.workspace.favoritesPath, favorites);
+  EXPECT_EQ(program.state.session.favoritesPath, favorites);
   const QAbstractItemModel* computer = program.window->ComputerView()->model();
   ASSERT_EQ(computer->rowCount(), 1);
   EXPECT_EQ(computer->index(0, 0).data().toString(), "Favorites");

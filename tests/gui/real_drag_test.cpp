@@ -86,26 +86,26 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
     GTEST_SKIP() << "no X display (DISPLAY is not set); run under xvfb-run for the real drag";
 
   test_support::TempDir temp;
-  Workspace workspace;
-  linkstow::test_support::BuildFavorites(workspace, temp);
-  workspace.computer.At(workspace.favoritesPath).SetExpanded(true);
-  workspace.computer.At(JoinPath(workspace.favoritesPath, "Bookmarks")).SetExpanded(true);
-  linkstow::test_support::BuildHandheldTree(workspace.handheld, {2});
-  workspace.handheld.At("Root").SetExpanded(true);
-  workspace.handheld.At("Bookmarks1").SetExpanded(true);
-  Node& link = workspace.handheld.At("key1");
+  MainWindowState state;
+  linkstow::test_support::BuildFavorites(state.session, temp);
+  state.session.computer.At(state.session.favoritesPath).SetExpanded(true);
+  state.session.computer.At(JoinPath(state.session.favoritesPath, "Bookmarks")).SetExpanded(true);
+  linkstow::test_support::BuildHandheldTree(state.session.handheld, {2});
+  state.session.handheld.At("Root").SetExpanded(true);
+  state.session.handheld.At("Bookmarks1").SetExpanded(true);
+  Node& link = state.session.handheld.At("key1");
   link.SetText("Weather");
   linkstow::test_support::NullRegistry registry;
   linkstow::test_support::FakeSeams fakes;
 
-  MainWindow mainWindow(workspace, registry, fakes.seams);
+  MainWindow mainWindow(state, registry, fakes.seams);
   mainWindow.ShowCentred();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
   BookmarkTreeView* handheldView = mainWindow.HandheldView();
   BookmarkTreeView* computerView = mainWindow.ComputerView();
-  const std::string folder = linkstow::test_support::LinksFolder(workspace, 3);
+  const std::string folder = linkstow::test_support::LinksFolder(state.session, 3);
   const QPoint from = GlobalCentreOf(handheldView, link);
-  const QPoint to = GlobalCentreOf(computerView, workspace.computer.At(folder));
+  const QPoint to = GlobalCentreOf(computerView, state.session.computer.At(folder));
 
   PointerDriver driver(&mainWindow, from, to);
   bool cancelled = false;
@@ -133,13 +133,13 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   const std::string path = JoinPath(folder, "Weather.url");
   ASSERT_TRUE(files::PathExists(path, "")) << "no shortcut file after " << clock.elapsed() << " ms";
   EXPECT_NE(files::ReadFile(path).find("URL=http://example.com/1\r\n"), std::string::npos);
-  Node* added = workspace.computer.Find(path);
+  Node* added = state.session.computer.Find(path);
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(workspace.computer.SelectedItem(), added);
+  EXPECT_EQ(state.session.computer.SelectedItem(), added);
   EXPECT_EQ(computerView->currentIndex(), computerView->TreeModel()->IndexOf(added));
-  EXPECT_EQ(workspace.computer.DropHighlight(), nullptr);
-  EXPECT_EQ(workspace.dragNode, nullptr);
-  EXPECT_TRUE(workspace.handheld.Contains("key1"));  // copied, not moved
+  EXPECT_EQ(state.session.computer.DropHighlight(), nullptr);
+  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_TRUE(state.session.handheld.Contains("key1"));  // copied, not moved
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 

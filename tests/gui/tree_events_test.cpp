@@ -25,13 +25,13 @@
 #include "app/gui/main_window.h"
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
+#include "editing/browse_handlers.h"
+#include "editing/handheld_drop.h"
 #include "gui/null_registry.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "trees/browse_handlers.h"
-#include "trees/handheld_drop.h"
 #include "support/tree_fixtures.h"
 
 namespace linkstow::gui {
@@ -46,20 +46,20 @@ constexpr const char* kDeleteQuestion = "Are you sure you want to delete the fol
 class TreeEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    linkstow::test_support::BuildFavorites(workspace, temp);
-    news = &linkstow::test_support::AddComputerLink(workspace.computer, Links(3), "News",
+    linkstow::test_support::BuildFavorites(state.session, temp);
+    news = &linkstow::test_support::AddComputerLink(state.session.computer, Links(3), "News",
                                                     "http://news.example/");
-    workspace.computer.At(workspace.favoritesPath).SetExpanded(true);
-    workspace.computer.At(JoinPath(workspace.favoritesPath, "Bookmarks")).SetExpanded(true);
-    workspace.computer.At(Links(3)).SetExpanded(true);
-    linkstow::test_support::BuildHandheldTree(workspace.handheld, {2, 9});
-    workspace.handheld.At("Root").SetExpanded(true);
-    workspace.handheld.At("Bookmarks1").SetExpanded(true);
+    state.session.computer.At(state.session.favoritesPath).SetExpanded(true);
+    state.session.computer.At(JoinPath(state.session.favoritesPath, "Bookmarks")).SetExpanded(true);
+    state.session.computer.At(Links(3)).SetExpanded(true);
+    linkstow::test_support::BuildHandheldTree(state.session.handheld, {2, 9});
+    state.session.handheld.At("Root").SetExpanded(true);
+    state.session.handheld.At("Bookmarks1").SetExpanded(true);
     fakes.clock.now = {7, 5};
   }
 
   void Show() {
-    mainWindow = std::make_unique<MainWindow>(workspace, registry, fakes.seams);
+    mainWindow = std::make_unique<MainWindow>(state, registry, fakes.seams);
     mainWindow->ShowCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
   }
@@ -67,9 +67,9 @@ class TreeEvents : public ::testing::Test {
   BookmarkTreeView* Computer() const { return mainWindow->ComputerView(); }
   BookmarkTreeView* Handheld() const { return mainWindow->HandheldView(); }
   Tree& TreeOf(BookmarkTreeView* view) {
-    return view == Computer() ? workspace.computer : workspace.handheld;
+    return view == Computer() ? state.session.computer : state.session.handheld;
   }
-  std::string Links(int i) const { return linkstow::test_support::LinksFolder(workspace, i); }
+  std::string Links(int i) const { return linkstow::test_support::LinksFolder(state.session, i); }
 
   // Clicks a handheld node and opens its in-place editor with F2; null when none opened.
   QLineEdit* EditHandheld(const Node& node) const {
@@ -160,7 +160,7 @@ class TreeEvents : public ::testing::Test {
   }
 
   test_support::TempDir temp;
-  Workspace workspace;
+  MainWindowState state;
   linkstow::test_support::NullRegistry registry;
   FakeSeams fakes;
   Node* news = nullptr;
@@ -186,7 +186,7 @@ TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
   BookmarkTreeView* view = c.computer ? Computer() : Handheld();
   Tree& tree = TreeOf(view);
   Node* node =
-      c.computer ? news : &workspace.handheld.At(std::string(c.name) == "folder" ? "Bookmarks2" : "key0");
+      c.computer ? news : &state.session.handheld.At(std::string(c.name) == "folder" ? "Bookmarks2" : "key0");
   const std::string key = node->Key();
   const QString text = QString::fromStdString(node->Text());
   const std::string question = kDeleteQuestion + node->Text() + "\r\n" + TagField(1, node->Tag());
@@ -227,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TreeEvents, OtherKeysStillMoveTheSelection) {
   Show();
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {},
-                    PointOn(Handheld(), workspace.handheld.At("key0")));
+                    PointOn(Handheld(), state.session.handheld.At("key0")));
   QTest::keyClick(Handheld(), Qt::Key_Down);
-  EXPECT_EQ(workspace.handheld.SelectedItem(), &workspace.handheld.At("key1"));
+  EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("key1"));
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(TreeEvents, OtherKeysStillMoveTheSelection) {
 
 TEST_F(TreeEvents, TheRightButtonShowsTheSelectedNodeAndKeepsTheSelection) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
   ASSERT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
 
@@ -247,7 +247,7 @@ TEST_F(TreeEvents, TheRightButtonShowsTheSelectedNodeAndKeepsTheSelection) {
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key0"));
-  EXPECT_EQ(workspace.dragNode, &handheld.At("key1"));  // every press remembers its node
+  EXPECT_EQ(state.session.PressedNode(), &handheld.At("key1"));  // every press remembers its node
 
   // A right click on the selected node itself opens no edit box either.
   QTest::mouseClick(Handheld()->viewport(), Qt::RightButton, {}, PointOn(Handheld(), handheld.At("key0")));
@@ -257,20 +257,20 @@ TEST_F(TreeEvents, TheRightButtonShowsTheSelectedNodeAndKeepsTheSelection) {
 }
 
 TEST_F(TreeEvents, APressOnEmptySpaceForgetsThePressedNodeAndKeepsTheSelection) {
-  workspace.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
+  state.session.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
   Show();
-  Node& folder = workspace.handheld.At("Bookmarks2");
+  Node& folder = state.session.handheld.At("Bookmarks2");
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
-  EXPECT_EQ(workspace.dragNode, &folder);
+  EXPECT_EQ(state.session.PressedNode(), &folder);
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, EmptySpace(Handheld()));
-  EXPECT_EQ(workspace.dragNode, nullptr);
-  EXPECT_EQ(workspace.handheld.SelectedItem(), &folder);
+  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(state.session.handheld.SelectedItem(), &folder);
   EXPECT_EQ(ViewSelection(Handheld()), &folder);
 }
 
 TEST_F(TreeEvents, ADoubleClickOpensTheSelectedLinkAndFoldersOpenAsUsual) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   handheld.SetDropHighlight(&handheld.At("Bookmarks3"));
   DoubleClick(Handheld(), PointOn(Handheld(), handheld.At("key1")));
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
@@ -289,7 +289,7 @@ TEST_F(TreeEvents, ADoubleClickOpensTheSelectedLinkAndFoldersOpenAsUsual) {
 
 TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   QPixmap picture;
   QByteArray payload;
   QObject* source = nullptr;
@@ -305,7 +305,7 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
   EXPECT_GT(picture.deviceIndependentSize().width(),
             16 + QFontMetrics(Handheld()->font()).horizontalAdvance(QStringLiteral("Link 1")));
   // Released nowhere: the pressed node and the tree stay as they were.
-  EXPECT_EQ(workspace.dragNode, &handheld.At("key1"));
+  EXPECT_EQ(state.session.PressedNode(), &handheld.At("key1"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
 
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
@@ -315,12 +315,12 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
 
 TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   handheld.SetDropHighlight(&handheld.At("key1"));
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Bookmarks2"), nullptr));
   EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks2"));
   EXPECT_EQ(handheld.DropHighlight(), nullptr);
-  EXPECT_FALSE(DragFrom(Computer(), workspace.computer.At(Links(3)), nullptr));
+  EXPECT_FALSE(DragFrom(Computer(), state.session.computer.At(Links(3)), nullptr));
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Root"), nullptr));
 
   bool dragged = false;
@@ -351,9 +351,9 @@ TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
 // --- Over a tree during a drag ---------------------------------------------------------------
 
 TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
-  workspace.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
+  state.session.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
     const QMimeData* data = drag.mimeData();
     ASSERT_TRUE(SendEnter(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks2"))));
@@ -375,16 +375,16 @@ TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
   // Released elsewhere: the last highlight and the pressed node stay.
   EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
   EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks4")));
-  EXPECT_EQ(workspace.dragNode, news);
+  EXPECT_EQ(state.session.PressedNode(), news);
   EXPECT_EQ(ViewSelection(Handheld()), nullptr);  // the highlight is not the selection
 }
 
 TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
   for (int i = 0; i < 30; ++i) {
-    workspace.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", kImageLink);
+    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", kImageLink);
   }
-  workspace.handheld.At("Bookmarks2").SetExpanded(true);
-  workspace.handheld.At("Bookmarks3").SetExpanded(true);
+  state.session.handheld.At("Bookmarks2").SetExpanded(true);
+  state.session.handheld.At("Bookmarks3").SetExpanded(true);
   Show();
   QScrollBar* bar = Handheld()->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 10);
@@ -410,7 +410,7 @@ TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
     ASSERT_TRUE(SendMove(view, data, AtControlY(view, view->height() - 1)));
     EXPECT_EQ(bar->value(), 4);
     // The highlight marks what lies under the pointer after the scroll.
-    EXPECT_EQ(workspace.handheld.DropHighlight(), view->HitTest(AtControlY(view, view->height() - 1)));
+    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtControlY(view, view->height() - 1)));
   }));
 }
 
@@ -418,7 +418,7 @@ TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
 
 TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
     EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks2")));
   }));
@@ -429,9 +429,9 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
   EXPECT_EQ(ViewSelection(Handheld()), added);
   EXPECT_TRUE(Handheld()->isExpanded(Handheld()->TreeModel()->IndexOf(&handheld.At("Bookmarks2"))));
-  EXPECT_EQ(workspace.computer.SelectedItem(), news);  // the source stays
+  EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
   EXPECT_EQ(handheld.DropHighlight(), nullptr);
-  EXPECT_EQ(workspace.dragNode, nullptr);
+  EXPECT_EQ(state.session.PressedNode(), nullptr);
 
   // The folder now holds ten links: the next one is refused.
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
@@ -444,7 +444,7 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
 
 TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   const std::string tag = handheld.At("key0").Tag();
   ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key0"), [&](QDrag& drag) {
     EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")));
@@ -460,8 +460,8 @@ TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
 
 TEST_F(TreeEvents, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   Show();
-  Tree& computer = workspace.computer;
-  ASSERT_TRUE(DragFrom(Handheld(), workspace.handheld.At("key1"), [&](QDrag& drag) {
+  Tree& computer = state.session.computer;
+  ASSERT_TRUE(DragFrom(Handheld(), state.session.handheld.At("key1"), [&](QDrag& drag) {
     EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), computer.At(Links(5))));
   }));
   const std::string path = JoinPath(Links(5), "Link 1.url");
@@ -471,48 +471,49 @@ TEST_F(TreeEvents, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(RowTexts(Computer(), computer.At(Links(5))), QStringList{"Link 1"});
   EXPECT_EQ(ViewSelection(Computer()), added);
-  EXPECT_TRUE(workspace.handheld.Contains("key1"));  // a copy: the handheld link stays
+  EXPECT_TRUE(state.session.handheld.Contains("key1"));  // a copy: the handheld link stays
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
   Show();
-  Tree& computer = workspace.computer;
+  Tree& computer = state.session.computer;
   const int count = computer.Count();
-  for (Node* target : {&computer.At(JoinPath(workspace.favoritesPath, "Bookmarks")), news}) {
-    ASSERT_TRUE(DragFrom(Handheld(), workspace.handheld.At("key1"),
+  for (Node* target : {&computer.At(JoinPath(state.session.favoritesPath, "Bookmarks")), news}) {
+    ASSERT_TRUE(DragFrom(Handheld(), state.session.handheld.At("key1"),
                          [&](QDrag& drag) { EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), *target)); }));
     EXPECT_EQ(computer.Count(), count);
     EXPECT_EQ(computer.DropHighlight(), nullptr);
-    EXPECT_EQ(workspace.dragNode, nullptr);
+    EXPECT_EQ(state.session.PressedNode(), nullptr);
   }
-  EXPECT_FALSE(files::PathExists(JoinPath(JoinPath(workspace.favoritesPath, "Bookmarks"), "Link 1.url"), ""));
+  EXPECT_FALSE(
+      files::PathExists(JoinPath(JoinPath(state.session.favoritesPath, "Bookmarks"), "Link 1.url"), ""));
 }
 
 // --- Drags from elsewhere ------------------------------------------------------------------
 
 TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   // Another program offering our type, a file manager's files, and a tree of another window.
   auto spoofed = std::make_unique<QMimeData>();
   spoofed->setData(QString::fromLatin1(kNodeMimeType), "computer");
   auto files = std::make_unique<QMimeData>();
   files->setUrls({QUrl::fromLocalFile(QString::fromStdString(temp.Path()))});
-  Workspace otherWorkspace;
-  linkstow::test_support::BuildHandheldTree(otherWorkspace.computer, {1});
+  Session otherSession;
+  linkstow::test_support::BuildHandheldTree(otherSession.computer, {1});
   BookmarkTreeView otherView;
-  TreeItemModel otherModel(otherWorkspace.computer);
+  TreeItemModel otherModel(otherSession.computer);
   otherView.SetTreeModel(&otherModel);
-  BrowseHandlers otherHandlers(otherWorkspace, fakes.seams, TreeSide::Computer, otherView);
+  BrowseHandlers otherHandlers(otherSession, fakes.seams, TreeSide::Computer, otherView);
   otherView.AttachHandlers(&otherHandlers, TreeSide::Computer, nullptr);
   auto otherWindow = std::make_unique<NodeDragData>(&otherView, TreeSide::Computer);
   // A tree of this window whose payload was changed on the way.
   auto changed = std::make_unique<NodeDragData>(Computer(), TreeSide::Computer);
   changed->setData(QString::fromLatin1(kNodeMimeType), "handheld");
 
-  workspace.computer.SetSelectedItem(news);
-  workspace.dragNode = news;
+  state.session.computer.SetSelectedItem(news);
+  state.session.Press(news);
   handheld.SetDropHighlight(&handheld.At("Bookmarks4"));
   const int count = handheld.Count();
   for (const QMimeData* data : std::initializer_list<const QMimeData*>{spoofed.get(), files.get(),
@@ -521,11 +522,11 @@ TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
     EXPECT_FALSE(SendEnter(Handheld(), data, at));
     EXPECT_FALSE(SendMove(Handheld(), data, at));
     EXPECT_FALSE(SendDrop(Handheld(), data, at));
-    EXPECT_FALSE(SendDrop(Computer(), data, PointOn(Computer(), workspace.computer.At(Links(2)))));
+    EXPECT_FALSE(SendDrop(Computer(), data, PointOn(Computer(), state.session.computer.At(Links(2)))));
   }
   EXPECT_EQ(handheld.Count(), count);
   EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
-  EXPECT_EQ(workspace.dragNode, news);
+  EXPECT_EQ(state.session.PressedNode(), news);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The same drag from this window's own tree is taken.
@@ -548,7 +549,7 @@ class Rename : public TreeEvents, public ::testing::WithParamInterface<RenameCas
 TEST_P(Rename, TheHandheldTreeCutsFolderNamesOnly) {
   const RenameCase& c = GetParam();
   Show();
-  Node& node = workspace.handheld.At(c.key);
+  Node& node = state.session.handheld.At(c.key);
   auto* editor = EditHandheld(node);
   ASSERT_NE(editor, nullptr);
   editor->setText(QString::fromUtf8(c.typed));
@@ -556,7 +557,7 @@ TEST_P(Rename, TheHandheldTreeCutsFolderNamesOnly) {
   QCoreApplication::processEvents();
   EXPECT_EQ(node.Text(), c.kept);
   EXPECT_EQ(Handheld()->TreeModel()->IndexOf(&node).data().toString(), QString::fromUtf8(c.kept));
-  EXPECT_EQ(workspace.handheld.SelectedItem(), &node);
+  EXPECT_EQ(state.session.handheld.SelectedItem(), &node);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -571,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TreeEvents, AnEditEndedByClickingAnotherNodeIsCutAndTheClickSelects) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   Node& folder = handheld.At("Bookmarks2");
   auto* editor = EditHandheld(folder);
   ASSERT_NE(editor, nullptr);
@@ -595,11 +596,11 @@ TEST_F(TreeEvents, TheComputerTreeHasNoInPlaceEditing) {
 
 TEST_F(TreeEvents, TheHandheldTreeHoldsStillWhileItLoads) {
   Show();
-  Tree& handheld = workspace.handheld;
+  Tree& handheld = state.session.handheld;
   Node& folder = handheld.At("Bookmarks2");
   auto* editor = EditHandheld(folder);
   ASSERT_NE(editor, nullptr);
-  workspace.loading = true;
+  state.session.loading = true;
   editor->setText(QStringLiteral("Renamed"));
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();

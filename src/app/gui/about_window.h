@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
+#include "editing/session.h"
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,10 +28,10 @@ class AboutWindow : public QDialog {
   static constexpr int kClientWidthTwips = 7020;
   static constexpr int kClientHeightTwips = 4845;
 
-  // Runs the window's opening: the texts, and DatabasePath as it is now. `workspace`, `registry`
+  // Runs the window's opening: the texts, and DatabasePath as it is now. `session`, `registry`
   // and `seams` must outlive the window. With the main window as `parent` it stays off the task
   // bar and in front of it.
-  AboutWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  AboutWindow(Session& session, Registry& registry, Seams& seams, QWidget* parent = nullptr);
 
   // Shows the window centred on its screen, without blocking any other window.
   void ShowCentred();
@@ -51,7 +51,7 @@ class AboutWindow : public QDialog {
   void ShowOpeningTexts();
   void WireControls();
 
-  Workspace& workspace_;
+  Session& session_;
   Registry& registry_;
   Seams& seams_;
 

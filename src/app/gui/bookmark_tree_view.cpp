@@ -16,7 +16,7 @@
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
-#include "trees/browse_handlers.h"
+#include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
 

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "app/gui/tree_item_model.h"
+#include "editing/tree_side.h"
+#include "editing/tree_view_port.h"
 #include "trees/tree.h"
-#include "trees/tree_side.h"
-#include "trees/tree_view_port.h"
 
 class QDrag;
 class QDropEvent;

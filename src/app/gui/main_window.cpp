@@ -12,16 +12,13 @@
 #include <QStyle>
 #include <exception>
 
+#include "app/commands.h"
 #include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/pictures.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
-#include "handheld/loader.h"
-#include "handheld/report.h"
-#include "handheld/writer.h"
-#include "sync/synchronize.h"
-#include "trees/browse_handlers.h"
+#include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
 namespace {
@@ -42,10 +39,10 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, 
 
 }  // namespace
 
-MainWindow::MainWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent)
+MainWindow::MainWindow(MainWindowState& state, Registry& registry, Seams& seams, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      workspace_(workspace),
+      state_(state),
       registry_(registry),
       seams_(seams) {
   setObjectName(QStringLiteral("Form1"));
@@ -57,12 +54,12 @@ MainWindow::MainWindow(Workspace& workspace, Registry& registry, Seams& seams, Q
   AttachTrees();
   WireButtons();
   WireUserList();
-  workspace_.onStateChanged = [this] { SyncFromWorkspace(); };
-  SyncFromWorkspace();
+  state_.onStateChanged = [this] { FollowState(); };
+  FollowState();
 }
 
 MainWindow::~MainWindow() {
-  workspace_.onStateChanged = nullptr;
+  state_.onStateChanged = nullptr;
   // The views let go of the models before the models stop observing the trees.
   computerView_->SetTreeModel(nullptr);
   handheldView_->SetTreeModel(nullptr);
@@ -156,8 +153,8 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::AttachTrees() {
-  computerModel_ = std::make_unique<TreeItemModel>(workspace_.computer);
-  handheldModel_ = std::make_unique<TreeItemModel>(workspace_.handheld);
+  computerModel_ = std::make_unique<TreeItemModel>(state_.session.computer);
+  handheldModel_ = std::make_unique<TreeItemModel>(state_.session.handheld);
   computerView_->SetTreeModel(computerModel_.get());
   // Only the handheld tree's labels can be edited in place; its handlers' AfterLabelEdit cuts
   // a folder's new name before the node takes it.
@@ -167,9 +164,9 @@ void MainWindow::AttachTrees() {
   // Mouse, keys, edits and drags of each tree go to its handlers; a drop reaches the handlers of
   // the tree it lands on. An error a handler raises is shown, and the window carries on.
   computerHandlers_ =
-      std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Computer, *computerView_);
+      std::make_unique<BrowseHandlers>(state_.session, seams_, TreeSide::Computer, *computerView_);
   handheldHandlers_ =
-      std::make_unique<BrowseHandlers>(workspace_, seams_, TreeSide::Handheld, *handheldView_);
+      std::make_unique<BrowseHandlers>(state_.session, seams_, TreeSide::Handheld, *handheldView_);
   const auto run = [this](const std::function<void()>& handler) { RunHandler(handler); };
   computerView_->AttachHandlers(computerHandlers_.get(), TreeSide::Computer, run);
   handheldView_->AttachHandlers(handheldHandlers_.get(), TreeSide::Handheld, run);
@@ -177,13 +174,13 @@ void MainWindow::AttachTrees() {
 
 void MainWindow::WireButtons() {
   connect(refreshButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { Refresh(workspace_, registry_, seams_); }); });
+          [this] { RunHandler([this] { Refresh(state_, registry_, seams_); }); });
   connect(synchronizeButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { Synchronize(workspace_, seams_); }); });
+          [this] { RunHandler([this] { Synchronize(state_, seams_); }); });
   connect(updateButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { WriteHandheldBookmarks(workspace_, seams_); }); });
+          [this] { RunHandler([this] { WriteHandheldBookmarks(state_, seams_); }); });
   connect(infoButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { ShowDatabaseInfo(workspace_, seams_); }); });
+          [this] { RunHandler([this] { ShowDatabaseInfo(state_, seams_); }); });
 }
 
 void MainWindow::WireUserList() {
@@ -191,12 +188,12 @@ void MainWindow::WireUserList() {
   connect(userBox_, &QComboBox::editTextChanged, this, [this](const QString& text) { UserTyped(text); });
 }
 
-void MainWindow::SyncFromWorkspace() {
+void MainWindow::FollowState() {
   syncing_ = true;
-  synchronizeButton_->setEnabled(workspace_.synchronizeEnabled);
-  updateButton_->setEnabled(workspace_.updateEnabled);
+  synchronizeButton_->setEnabled(state_.synchronizeEnabled);
+  updateButton_->setEnabled(state_.updateEnabled);
 
-  const UserList& users = workspace_.users;
+  const UserList& users = state_.users;
   QStringList entries;
   entries.reserve(static_cast<qsizetype>(users.entries.size()));
   for (const auto& entry : users.entries) entries << QString::fromStdString(entry);
@@ -215,29 +212,13 @@ void MainWindow::SyncFromWorkspace() {
 }
 
 void MainWindow::UserChose(int index) {
-  if (syncing_ || index < 0) return;
-  workspace_.users.selected = index;
-  workspace_.users.text = userBox_->itemText(index).toStdString();
+  if (syncing_) return;
+  state_.users.Choose(index);
 }
 
 void MainWindow::UserTyped(const QString& text) {
   if (syncing_) return;
-  UserList& users = workspace_.users;
-  users.text = text.toStdString();
-  // The selected entry is the one the box shows: typing another name selects none, typing an
-  // entry's name exactly selects that entry.
-  const auto shows = [&](int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < users.entries.size() &&
-           users.entries[static_cast<std::size_t>(index)] == users.text;
-  };
-  if (shows(users.selected)) return;
-  users.selected = -1;
-  for (std::size_t i = 0; i < users.entries.size(); ++i) {
-    if (users.entries[i] == users.text) {
-      users.selected = static_cast<int>(i);
-      break;
-    }
-  }
+  state_.users.Type(text.toStdString());
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
@@ -267,7 +248,7 @@ void MainWindow::ShowAbout() {
     return;
   }
   // A child of this window: it stays in front of it, off the task bar, and goes with it.
-  about_ = new AboutWindow(workspace_, registry_, seams_, this);
+  about_ = new AboutWindow(state_.session, registry_, seams_, this);
   about_->ShowCentred();
 }
 

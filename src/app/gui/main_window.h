@@ -2,15 +2,15 @@
 
 // The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
 // at their places in twips, and the menus "&File" > "&Exit" and "&About". It shows the
-// Workspace that start-up filled and hands every button press to the core's handler for it.
+// state that start-up filled and hands every button press to the core's handler for it.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
+#include "app/main_window_state.h"
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
 
 class QComboBox;
 class QGroupBox;
@@ -36,15 +36,15 @@ class MainWindow : public QMainWindow {
   static constexpr int kClientWidthTwips = 6975;
   static constexpr int kClientHeightTwips = 6435;
 
-  // `workspace`, `registry` and `seams` must outlive the window. The trees are shown as they are
+  // `state`, `registry` and `seams` must outlive the window. The trees are shown as they are
   // now (start-up builds them before the window exists) and followed from then on.
-  MainWindow(Workspace& workspace, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  MainWindow(MainWindowState& state, Registry& registry, Seams& seams, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Shows the window centred on its screen.
   void ShowCentred();
 
-  [[nodiscard]] Workspace& workspace() const { return workspace_; }
+  [[nodiscard]] MainWindowState& state() const { return state_; }
   [[nodiscard]] BookmarkTreeView* ComputerView() const { return computerView_; }
   [[nodiscard]] BookmarkTreeView* HandheldView() const { return handheldView_; }
 
@@ -64,17 +64,17 @@ class MainWindow : public QMainWindow {
   void AttachTrees();
   void WireButtons();
   void WireUserList();
-  void SyncFromWorkspace();
+  void FollowState();
   void UserTyped(const QString& text);
   void UserChose(int index);
   // Runs one handler of the core to its end. An error it raises is shown and the program goes
   // on: no press of a button may end the program or leave Qt with an exception in flight.
   void RunHandler(const std::function<void()>& handler);
 
-  Workspace& workspace_;
+  MainWindowState& state_;
   Registry& registry_;
   Seams& seams_;
-  bool syncing_ = false;  // while the widgets are being set from the workspace
+  bool syncing_ = false;  // while the widgets are being set from the state
 
   // The controls, named by what they are; each one's objectName stays the control name it has
   // always had (Picture1, Frame1, Combo1, Command11, ...), by which tests and tools find it.

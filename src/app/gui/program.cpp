@@ -10,12 +10,12 @@ namespace linkstow::gui {
 bool StartProgram(const std::optional<std::string>& settingsFile, Program& program, Seams& seams) {
   try {
     program.registry = OpenSettingsStore(settingsFile);
-    RunStartUp(program.workspace, *program.registry, seams);
+    RunStartUp(program.state, *program.registry, seams);
   } catch (const std::exception& error) {  // linkstow::Error above all
     seams.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::None);
     return false;
   }
-  program.window = std::make_unique<MainWindow>(program.workspace, *program.registry, seams);
+  program.window = std::make_unique<MainWindow>(program.state, *program.registry, seams);
   return true;
 }
 

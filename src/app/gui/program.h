@@ -8,15 +8,15 @@
 #include <string>
 
 #include "app/gui/main_window.h"
+#include "app/main_window_state.h"
 #include "platform/registry_store.h"
 #include "platform/ui_seams.h"
-#include "trees/workspace.h"
 
 namespace linkstow::gui {
 
 struct Program {
   std::unique_ptr<Registry> registry;
-  Workspace workspace;
+  MainWindowState state;
   std::unique_ptr<MainWindow> window;  // built, not yet shown
 };
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <optional>
 
-#include "trees/tree_side.h"
+#include "editing/tree_side.h"
 
 namespace linkstow::gui {
 
