@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Fails on any include in src/ that points upward or sideways through the layers:
-#   platform -> trees -> favorites, handheld -> hotsync -> sync -> editing -> app -> app/cli,
+#   platform -> trees -> favorites, handheld -> hotsync -> sync, exchange -> editing -> app -> app/cli,
 #   app/demo, app/gui
 # A file may include its own folder's headers and those of any layer below its own; favorites
-# and handheld stand side by side and know nothing of each other, as do the three programs.
+# and handheld stand side by side and know nothing of each other, as do sync and exchange (the
+# bookmark file formats) and the three programs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root/src"
 
 declare -A rank=(
   [platform]=0 [trees]=1 [favorites]=2 [handheld]=2 [hotsync]=3 [sync]=4 [editing]=5
-  [app]=6 [app/cli]=7 [app/demo]=7 [app/gui]=7
+  [exchange]=4 [app]=6 [app/cli]=7 [app/demo]=7 [app/gui]=7
 )
 
 # The layer a path below src/ belongs to: its first folder, or app's own subfolder.
