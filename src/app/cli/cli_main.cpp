@@ -1,7 +1,9 @@
 #include <iostream>
+#include <string>
 
 #include "app/cli/cli_commands.h"
 #include "platform/error.h"
+#include "version.h"
 
 namespace linkstow::cli {
 
@@ -15,7 +17,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
       "Favorites folder and a Palm OS handheld's bookmark database.",
       "linkstow-cli"};
-  app.set_version_flag("--version", "linkstow-cli 1.3");
+  app.set_version_flag("--version", std::string("linkstow-cli ") + kVersion);
   app.require_subcommand(1);
   Cli cli{out, err};
   AddSettingsCommands(app, cli);
