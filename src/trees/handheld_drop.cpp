@@ -36,8 +36,9 @@ Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder,
 // and when they are the same the key is sure to be free once the old node is gone.
 Node& Move(Tree& handheld, const Node& target, const Node& folder, Node& link) {
   const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link.Text(), link.Key());
-  const std::string text = link.Text();
-  const std::string tag = link.Tag();
+  // Copies, not references: when the keys are the same, the link is removed before its new node is added.
+  const std::string text = link.Text();  // NOLINT(performance-unnecessary-copy-initialization)
+  const std::string tag = link.Tag();    // NOLINT(performance-unnecessary-copy-initialization)
   const int oldIndex = link.Index();
   if (key != link.Key()) {
     Node& added = handheld.AddChild(folder.Key(), key, text, kImageLink);

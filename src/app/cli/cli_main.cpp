@@ -51,4 +51,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
 }  // namespace linkstow::cli
 
-int main(int argc, char** argv) { return linkstow::cli::RunCli(argc, argv, std::cout, std::cerr); }
+// RunCli answers every failure of a run; an exception that still escapes is a fault in the
+// command setup, and ending the program on it is what should happen.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+  return linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
+}
