@@ -12,6 +12,7 @@ started=$SECONDS
 cmake -S "$root" --preset asan -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target linkstow_core_tests linkstow-cli
 
+# The same options as the "asan" test preset of CMakePresets.json.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
