@@ -20,8 +20,7 @@ for tool in hyperfine python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "bench-favorites: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLINKSTOW_GUI=OFF -DLINKSTOW_TESTS=OFF \
-  -DLINKSTOW_BENCH=ON >/dev/null
+cmake -S "$root" --preset bench -B "$build" >/dev/null
 cmake --build "$build" --target linkstow-cli read_all_files make_favorites >/dev/null
 cli=$build/src/app/linkstow-cli
 floor=$build/bench/favorites/read_all_files

@@ -13,7 +13,7 @@ for tool in Xvfb xdotool import; do
 done
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKSTOW_WERROR=ON >/dev/null
+  cmake -S "$root" --preset dev -B "$build" >/dev/null
 fi
 cmake --build "$build" -j "$(nproc)" --target linkstow linkstow-demo
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the core and widget tests (the widget
-# tests on Qt's offscreen platform, the real drag between the two trees under Xvfb), a short
-# fuzzing run of the database parser, and the Windows build's tests under Wine.
+# tests on Qt's offscreen platform, the real drag between the two trees under Xvfb), the format
+# and clang-tidy checks, the core tests again under ASan and UBSan, a short fuzzing run of the
+# database parser, and the Windows build's tests under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_BUILD_DIR:-$root/build}"
@@ -14,7 +15,7 @@ status=0
 # xvfb-run; everything else runs offscreen.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
 
-for extra in check-format.sh fuzz-handheld.sh fuzz-settings.sh windows-test.sh; do
+for extra in check-format.sh clang-tidy.sh sanitize-test.sh fuzz-handheld.sh fuzz-settings.sh windows-test.sh; do
   if [[ -x "$root/scripts/$extra" ]]; then
     echo "== $extra"
     "$root/scripts/$extra" || status=1

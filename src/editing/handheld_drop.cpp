@@ -41,7 +41,8 @@ struct MovedLink {
   std::string tag;
   int index = 0;
 
-  explicit MovedLink(const Node& link) : key(link.Key()), text(link.Text()), tag(link.Tag()), index(link.Index()) {}
+  explicit MovedLink(const Node& link)
+      : key(link.Key()), text(link.Text()), tag(link.Tag()), index(link.Index()) {}
 };
 
 // The moved link ends as the folder's last child under its new key. Its own key counts as free,
@@ -88,7 +89,7 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
     added = &Copy(handheld, seams, *target, *folder, *link);
   } else {
     if (!target->IsFolder() && target->Key() == link->Key()) return;  // dropped onto itself
-    added = &Move(handheld, *target, *folder, MovedLink(*link));  // *link is gone after this
+    added = &Move(handheld, *target, *folder, MovedLink(*link));      // *link is gone after this
   }
   target->SetExpanded(true);
   handheld.At(added->Index()).SetSelected(true);

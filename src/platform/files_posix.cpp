@@ -63,7 +63,7 @@ std::optional<std::string> MatchIgnoringCase(const std::string& folder, std::str
 }  // namespace
 
 std::string ResolveExisting(std::string_view path) {
-  const std::string whole(path);
+  std::string whole(path);
   if (path.empty() || Exists(whole)) return whole;
   std::string resolved;
   std::size_t pos = 0;
@@ -78,9 +78,8 @@ std::string ResolveExisting(std::string_view path) {
     const std::string folder = resolved.empty() ? "." : resolved;
     std::string candidate = resolved;
     if (!candidate.empty() && candidate.back() != '/') candidate += '/';
-    if (component.empty() || component == "." || component == "..") {
-      candidate.append(component);
-    } else if (Exists(candidate + std::string(component))) {
+    if (component.empty() || component == "." || component == ".." ||
+        Exists(candidate + std::string(component))) {
       candidate.append(component);
     } else if (auto match = MatchIgnoringCase(folder, component)) {
       candidate.append(*match);

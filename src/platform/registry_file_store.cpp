@@ -162,7 +162,9 @@ long RegistryFileStore::QueryValue(RegistryKey key, std::string_view valueName, 
     size = length;
     return kRegistryMoreData;
   }
-  if (length > 0) std::memcpy(buffer, value.data.data(), length);
+  // The value's bytes as they are, as RegQueryValueExA gives them: no terminator is added.
+  if (length > 0)
+    std::memcpy(buffer, value.data.data(), length);  // NOLINT(bugprone-not-null-terminated-result)
   size = length;
   return kRegistrySuccess;
 }

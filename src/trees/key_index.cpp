@@ -11,7 +11,9 @@ constexpr std::size_t kSmallest = 16;
 
 std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-Node* const kRemoved = reinterpret_cast<Node*>(alignof(std::max_align_t));
+// Marks a slot whose node was removed. It is only compared, never followed.
+Node* const kRemoved =
+    reinterpret_cast<Node*>(alignof(std::max_align_t));  // NOLINT(performance-no-int-to-ptr)
 
 bool Live(const Node* node) { return node != nullptr && node != kRemoved; }
 

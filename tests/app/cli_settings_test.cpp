@@ -92,6 +92,9 @@ TEST_F(CliSettings, FailuresAndUsageErrorsHaveTheirExitCodes) {
   const auto help = RunCompanion(dir, "--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("favorites"), std::string::npos);
+  const auto version = RunCompanion(dir, "--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "linkstow-cli 1.3\n");
 }
 
 }  // namespace

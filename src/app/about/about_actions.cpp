@@ -1,12 +1,14 @@
 #include "app/about/about_actions.h"
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "app/about/command_line.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "version.h"
 
 namespace linkstow {
 namespace {
@@ -60,9 +62,8 @@ std::string SupportAddress(Registry& registry) {
 }
 
 AboutTexts OpenAbout(const Session& session, Registry& registry) {
-  return AboutTexts{
-      kAboutCaption,         kAboutVersion, kAboutDescription, kAboutSupportLabel, SupportAddress(registry),
-      session.databasePath};
+  return AboutTexts{kAboutCaption,      std::string(kVersion) + " ", kAboutDescription,
+                    kAboutSupportLabel, SupportAddress(registry),    session.databasePath};
 }
 
 void StartSystemInfo(Registry& registry, Seams& seams) {

@@ -14,7 +14,6 @@
 namespace linkstow {
 
 inline constexpr const char* kAboutCaption = "About ";
-inline constexpr const char* kAboutVersion = "1.3 ";
 inline constexpr const char* kAboutDescription =
     "Import your favorite internet links from your PC to your handheld device and vice versa.  No more "
     "copying down, memorizing long URL links, or juggling your links through e-mail just to visit your "
@@ -53,7 +52,7 @@ inline constexpr const char* kBrowseInitialFolder = "/";
 // The window's texts as it opens.
 struct AboutTexts {
   std::string caption;         // the window
-  std::string version;         // lblVersion
+  std::string version;         // lblVersion: the version and one space
   std::string description;     // lblDescription
   std::string supportLabel;    // Label1
   std::string supportAddress;  // Label2

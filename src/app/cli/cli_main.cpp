@@ -1,7 +1,9 @@
 #include <iostream>
+#include <string>
 
 #include "app/cli/cli_commands.h"
 #include "platform/error.h"
+#include "version.h"
 
 namespace linkstow::cli {
 
@@ -15,7 +17,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
       "Favorites folder and a Palm OS handheld's bookmark database.",
       "linkstow-cli"};
-  app.set_version_flag("--version", "linkstow-cli 1.3");
+  app.set_version_flag("--version", std::string("linkstow-cli ") + kVersion);
   app.require_subcommand(1);
   Cli cli{out, err};
   AddSettingsCommands(app, cli);
@@ -49,4 +51,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
 }  // namespace linkstow::cli
 
-int main(int argc, char** argv) { return linkstow::cli::RunCli(argc, argv, std::cout, std::cerr); }
+// RunCli answers every failure of a run; an exception that still escapes is a fault in the
+// command setup, and ending the program on it is what should happen.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+  return linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
+}

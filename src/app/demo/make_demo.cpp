@@ -2,8 +2,10 @@
 // settings file standing in for the registry, a Favorites folder with a few folders and links,
 // and a HotSync folder with two users, the first of which has a bookmark database.
 
+#include <array>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/demo/users_dat.h"
@@ -27,7 +29,7 @@ struct Folder {
   std::vector<Link> links;
 };
 
-const std::vector<std::string> kUsers = {"Jane Doe", "Sam Carter"};
+constexpr std::array<std::string_view, 2> kUsers = {"Jane Doe", "Sam Carter"};
 
 void MakeFolder(const std::string& path) {
   if (!files::IsFolder(path)) files::CreateFolder(path);
@@ -96,6 +98,7 @@ std::string MakeDatabase() {
 void MakeHotSync(const std::string& hotSync) {
   MakeFolder(hotSync);
   std::vector<std::string> names;
+  names.reserve(kUsers.size());
   for (const auto& user : kUsers) names.push_back(text::ToWindows1252OrThrow(user, "The demo user"));
   files::WriteFile(JoinPath(hotSync, "users.dat"), BuildUsersDat(names));
   for (const auto& user : kUsers) {

@@ -8,6 +8,7 @@
 
 #include "app/gui/program.h"
 #include "app/gui/qt_seams.h"
+#include "version.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::optional<std::string> SettingsFileFromCommandLine(const QApplication& appli
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(linkstow::kProgramTitle));
-  QApplication::setApplicationVersion(QStringLiteral(LINKSTOW_VERSION));
+  QApplication::setApplicationVersion(QString::fromUtf8(linkstow::kVersion));
   const std::optional<std::string> settingsFile = SettingsFileFromCommandLine(application);
 
   linkstow::gui::QtSeams seams;
