@@ -1,10 +1,10 @@
 #include "editing/browse_handlers.h"
 
+#include "editing/computer_drop.h"
+#include "editing/handheld_drop.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "editing/computer_drop.h"
-#include "editing/handheld_drop.h"
 #include "trees/tag_field.h"
 
 namespace linkstow {
@@ -49,7 +49,7 @@ void BrowseHandlers::KeyDown(int keyCode) {
 
 // The computer tree mirrors the disk: the node goes only when its file is gone.
 void BrowseHandlers::DeleteComputerLink(Node& node) {
-  const std::string path = node.Key();
+  const std::string& path = node.Key();  // the node outlives every use: it goes last
   try {
     files::RemoveFile(path);
   } catch (const Error& error) {
