@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -105,6 +106,86 @@ INSTANTIATE_TEST_SUITE_P(
                       PreselectCase{"NoValueStored", {"Jane", "Bob"}, nullptr, 0},
                       PreselectCase{"OneNonAsciiCharacterIsNotLookedFor", {"A", "Ö"}, "Ö", 0},
                       PreselectCase{"Windows1252Name", {"Jane", "Jörg"}, "Jörg", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// What the box does with the user's typing and picking: `entries`, with entry `selected` chosen
+// first (-1: none, the box empty), then `act`.
+struct EditCase {
+  const char* name;
+  std::vector<std::string> entries;
+  int selected;
+  std::function<void(UserList&)> act;
+  int selectedAfter;
+  std::string textAfter;
+};
+
+void PrintTo(const EditCase& row, std::ostream* os) { *os << row.name; }
+
+std::function<void(UserList&)> Typing(std::string typed) {
+  return [typed](UserList& users) { users.Type(typed); };
+}
+std::function<void(UserList&)> Choosing(int index) {
+  return [index](UserList& users) { users.Choose(index); };
+}
+
+class UserListEdits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(UserListEdits, LeaveTheEntryTheBoxShowsSelected) {
+  UserList users;
+  for (const std::string& entry : GetParam().entries) users.Add(entry);
+  if (GetParam().selected >= 0) users.Select(GetParam().selected);
+  GetParam().act(users);
+  EXPECT_EQ(users.selected, GetParam().selectedAfter);
+  EXPECT_EQ(users.text, GetParam().textAfter);
+  EXPECT_EQ(users.entries, GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserListEdits,
+    ::testing::Values(
+        EditCase{"TypingAnEntrysNameSelectsIt", {"Jane", "Bob"}, 0, Typing("Bob"), 1, "Bob"},
+        EditCase{"TypingAnotherNameSelectsNone", {"Jane", "Bob"}, 0, Typing("Bo"), -1, "Bo"},
+        EditCase{"TypingIsExactInLetterCase", {"Jane", "Bob"}, 0, Typing("bob"), -1, "bob"},
+        EditCase{"TypingIsExactInSpaces", {"Jane", "Bob"}, 1, Typing("Bob "), -1, "Bob "},
+        EditCase{"TypingANameAfterNoneSelectsIt", {"Jane", "Bob"}, -1, Typing("Jane"), 0, "Jane"},
+        EditCase{"TypingTheSelectedNameKeepsItOverAnEarlierEqualOne",
+                 {"Bob", "Jane", "Bob"},
+                 2,
+                 Typing("Bob"),
+                 2,
+                 "Bob"},
+        EditCase{"TypingARepeatedNameOtherwiseSelectsTheFirst",
+                 {"Bob", "Jane", "Bob"},
+                 1,
+                 Typing("Bob"),
+                 0,
+                 "Bob"},
+        EditCase{"TypingNothingSelectsNone", {"Jane", "Bob"}, 0, Typing(""), -1, ""},
+        // A HotSync folder without users.dat lists one empty name.
+        EditCase{"TypingNothingSelectsAnEmptyEntry", {"Jane", ""}, 0, Typing(""), 1, ""},
+        EditCase{"TypingIntoAnEmptyListSelectsNone", {}, -1, Typing("Jane"), -1, "Jane"},
+        EditCase{"ChoosingAnEntryShowsIt", {"Jane", "Bob"}, 0, Choosing(1), 1, "Bob"},
+        EditCase{"ChoosingAfterTypingShowsTheEntry",
+                 {"Jane", "Bob"},
+                 0,
+                 [](UserList& users) {
+                   users.Type("Zoe");
+                   users.Choose(0);
+                 },
+                 0,
+                 "Jane"},
+        EditCase{"ChoosingANegativeIndexChangesNothing", {"Jane", "Bob"}, 1, Choosing(-1), 1, "Bob"},
+        EditCase{"ChoosingANegativeIndexKeepsWhatWasTyped",
+                 {"Jane", "Bob"},
+                 0,
+                 [](UserList& users) {
+                   users.Type("Zoe");
+                   users.Choose(-1);
+                 },
+                 -1,
+                 "Zoe"},
+        EditCase{"ChoosingPastTheEndChangesNothing", {"Jane", "Bob"}, 1, Choosing(2), 1, "Bob"},
+        EditCase{"ChoosingInAnEmptyListChangesNothing", {}, -1, Choosing(0), -1, ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
