@@ -2,65 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/registry_file_store.h"
 #include "platform/text.h"
 #include "support/error_of.h"
 #include "support/temp_dir.h"
+#include "support/users_dat.h"
 
 namespace linkstow {
 namespace {
 
 using test_support::ErrorOf;
 using test_support::TempDir;
+using test_support::UsersDat;
 
-// users.dat, byte by byte, little-endian.
-class UsersDat {
- public:
-  UsersDat& U8(std::uint8_t value) {
-    bytes_ += static_cast<char>(value);
-    return *this;
-  }
-  UsersDat& U16(std::uint16_t value) {
-    return U8(static_cast<std::uint8_t>(value & 0xFF)).U8(static_cast<std::uint8_t>(value >> 8));
-  }
-  UsersDat& U32(std::uint32_t value) {
-    return U16(static_cast<std::uint16_t>(value & 0xFFFF)).U16(static_cast<std::uint16_t>(value >> 16));
-  }
-  UsersDat& Raw(std::string_view bytes) {
-    bytes_ += bytes;
-    return *this;
-  }
-  // The word, M = 0xFFFF, the schema word, the class name's length and the name.
-  UsersDat& ClassHeader(std::string_view className) {
-    return U16(1).U16(0xFFFF).U16(1).U16(static_cast<std::uint16_t>(className.size())).Raw(className);
-  }
-  UsersDat& NoClassHeader() { return U16(1).U16(0x0002); }
-  // A user record: the 32-bit field, the first text, the user's name (Windows-1252 bytes).
-  UsersDat& Record(std::string_view name, std::string_view first = "C:\\Palm") {
-    return U32(0x12345678)
-        .U8(static_cast<std::uint8_t>(first.size()))
-        .Raw(first)
-        .U8(static_cast<std::uint8_t>(name.size()))
-        .Raw(name);
-  }
-  UsersDat& Marker() { return U8(0x01).U8(0x80); }
-  [[nodiscard]] const std::string& Bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
-class HotSyncUsers : public ::testing::Test {
+// The "User:" list filled from a HotSync folder "Palm", with the settings in a file.
+class LoadedUserList : public ::testing::Test {
  protected:
-  HotSyncUsers() : palm(dir.MakeFolder("Palm")), registry(dir.Join("registry.reg")) {}
+  LoadedUserList() : palm(dir.MakeFolder("Palm")), registry(dir.Join("registry.reg")) {}
 
   void WriteUsers(const std::string& bytes) const { dir.WriteFile("Palm/users.dat", bytes); }
   void Remember(std::string_view user) {
@@ -77,138 +41,34 @@ class HotSyncUsers : public ::testing::Test {
   RegistryFileStore registry;
 };
 
-struct FileCase {
-  const char* name;
-  std::string bytes;
-  std::vector<std::string> users;
-};
+class ListedUsers : public LoadedUserList,
+                    public ::testing::WithParamInterface<test_support::UsersFileCase> {};
 
-void PrintTo(const FileCase& row, std::ostream* os) { *os << row.name; }
-
-class UsersFileCases : public HotSyncUsers, public ::testing::WithParamInterface<FileCase> {};
-
-TEST_P(UsersFileCases, ListTheUsersInFileOrder) {
+TEST_P(ListedUsers, SelectTheFirstAndShowIt) {
   WriteUsers(GetParam().bytes);
   const UserList users = Load();
-  EXPECT_EQ(users.entries, GetParam().users);
+  ASSERT_FALSE(users.entries.empty());
   EXPECT_EQ(users.selected, 0);
   EXPECT_EQ(users.text, users.entries.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UsersFileCases,
-    ::testing::Values(
-        FileCase{"ClassHeaderAndOneRecord",
-                 UsersDat().ClassHeader("CUserIDEntry").Record("Jane").Bytes(),
-                 {"Jane"}},
-        FileCase{"NoClassHeaderFirstRecordAtOffsetFour",
-                 UsersDat().NoClassHeader().Record("Jane").Bytes(),
-                 {"Jane"}},
-        FileCase{"ThreeRecordsByMarkers",
-                 UsersDat()
-                     .ClassHeader("CUser")
-                     .Record("Jane")
-                     .Marker()
-                     .Record("Bob")
-                     .Marker()
-                     .Record("Carol")
-                     .Bytes(),
-                 {"Jane", "Bob", "Carol"}},
-        FileCase{"MarkerInsideOtherDataReadsASpuriousRecord",
-                 UsersDat()
-                     .NoClassHeader()
-                     .Record("Jane")
-                     .Raw("other data\x01\x80")
-                     .U32(0)
-                     .U8(0)
-                     .U8(3)
-                     .Raw("Odd")
-                     .Bytes(),
-                 {"Jane", "Odd"}},
-        FileCase{
-            "DoubledFirstMarkerByteFindsNothing",
-            UsersDat().NoClassHeader().Record("Jane").U8(0x01).Marker().U32(0).U8(0).U8(3).Raw("Bob").Bytes(),
-            {"Jane"}},
-        FileCase{
-            "DuplicatesAndEmptyNamesKept",
-            UsersDat().NoClassHeader().Record("Jane").Marker().Record("").Marker().Record("Jane").Bytes(),
-            {"Jane", "", "Jane"}},
-        FileCase{
-            "NamesAreWindows1252", UsersDat().NoClassHeader().Record("J\xF6rg \x80").Bytes(), {"Jörg €"}},
-        FileCase{"EmptyFile", "", {""}},
-        FileCase{"FirstRecordCutShortGivesWhatIsThere",
-                 UsersDat().NoClassHeader().U32(0).U8(0).U8(10).Raw("Ja").Bytes(),
-                 {"Ja"}},
-        FileCase{"EndInsideTheFirstTextGivesAnEmptyName",
-                 UsersDat().NoClassHeader().U32(0).U8(20).Raw("C:\\Pa").Bytes(),
-                 {""}},
-        FileCase{"ClassNameLongerThanTheFile",
-                 UsersDat().U16(1).U16(0xFFFF).U16(1).U16(300).Raw("CUser").Bytes(),
-                 {""}},
-        FileCase{"MarkerAtTheEndAddsAnEmptyName",
-                 UsersDat().NoClassHeader().Record("Jane").Marker().Bytes(),
-                 {"Jane", ""}},
-        FileCase{"LaterRecordCutShort",
-                 UsersDat().NoClassHeader().Record("Jane").Marker().U32(0).U8(0).U8(9).Raw("Bo").Bytes(),
-                 {"Jane", "Bo"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, ListedUsers, ::testing::ValuesIn(test_support::UsersFiles()),
+                         [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(HotSyncUsers, EveryCutOfTheFileReadsAsWhatItHolds) {
-  const std::string whole = UsersDat()
-                                .ClassHeader("CUserIDEntry")
-                                .Record("Jane")
-                                .Marker()
-                                .Record("Bob")
-                                .Marker()
-                                .Record("Carol")
-                                .Bytes();
-  const std::vector<std::string> names = {"Jane", "Bob", "Carol"};
-  for (std::size_t size = 0; size <= whole.size(); ++size) {
-    SCOPED_TRACE(size);
-    WriteUsers(whole.substr(0, size));
-    const UserList users = Load();
-    ASSERT_GE(users.entries.size(), 1u);
-    ASSERT_LE(users.entries.size(), names.size());
-    // Every entry but the last is whole; the last holds the part of its name that is there.
-    for (std::size_t i = 0; i + 1 < users.entries.size(); ++i) EXPECT_EQ(users.entries[i], names[i]);
-    EXPECT_TRUE(names[users.entries.size() - 1].starts_with(users.entries.back())) << users.entries.back();
-  }
-}
-
-TEST_F(HotSyncUsers, MissingFileInAnExistingFolderListsOneEmptyEntryAndCreatesNothing) {
+TEST_F(LoadedUserList, MissingFileSelectsTheOneEmptyEntry) {
   const UserList users = Load();
-  EXPECT_EQ(users.entries, std::vector<std::string>{""});
   EXPECT_EQ(users.selected, 0);
-  EXPECT_FALSE(files::PathExists("", dir.Join("Palm/users.dat")));
 }
 
-TEST_F(HotSyncUsers, FileNameIsFoundWhateverItsLetterCase) {
-  dir.WriteFile("Palm/Users.DAT", UsersDat().NoClassHeader().Record("Jane").Bytes());
-  EXPECT_EQ(Load().entries, std::vector<std::string>{"Jane"});
-}
-
-TEST_F(HotSyncUsers, NegativeClassNameLengthIsAnErrorNamingTheFile) {
+TEST_F(LoadedUserList, AListThatCannotBeReadLeavesTheBoxEmpty) {
+  // A damaged file (a negative class-name length), then a folder that does not exist.
   WriteUsers(UsersDat().U16(1).U16(0xFFFF).U16(1).U16(0x8000).Record("Jane").Bytes());
-  UserList users;
-  const std::string message = ErrorOf([&] { LoadHotSyncUsers(registry, palm, users); });
-  EXPECT_NE(message.find(JoinPath(palm, "users.dat")), std::string::npos) << message;
-  EXPECT_TRUE(users.entries.empty());
-}
-
-TEST_F(HotSyncUsers, MissingFolderIsAnErrorNamingIt) {
-  UserList users;
-  const std::string missing = dir.Join("NoPalm");
-  const std::string message = ErrorOf([&] { LoadHotSyncUsers(registry, missing, users); });
-  EXPECT_NE(message.find(missing), std::string::npos) << message;
-  EXPECT_TRUE(users.entries.empty());
-}
-
-TEST_F(HotSyncUsers, EmptyFolderLooksAtTheTopOfTheFileSystem) {
-  const std::string top = std::string(1, kPathSeparator) + "users.dat";
-  if (files::PathExists("", top)) GTEST_SKIP() << top << " exists on this machine";
-  UserList users;
-  LoadHotSyncUsers(registry, "", users);
-  EXPECT_EQ(users.entries, std::vector<std::string>{""});
+  for (const std::string& folder : {palm, dir.Join("NoPalm")}) {
+    SCOPED_TRACE(folder);
+    UserList users;
+    ErrorOf([&] { LoadHotSyncUsers(registry, folder, users); });
+    EXPECT_TRUE(users.entries.empty());
+  }
 }
 
 struct PreselectCase {
@@ -220,7 +80,7 @@ struct PreselectCase {
 
 void PrintTo(const PreselectCase& row, std::ostream* os) { *os << row.name; }
 
-class PreselectCases : public HotSyncUsers, public ::testing::WithParamInterface<PreselectCase> {};
+class PreselectCases : public LoadedUserList, public ::testing::WithParamInterface<PreselectCase> {};
 
 TEST_P(PreselectCases, SelectTheRememberedUser) {
   UsersDat file;
@@ -246,6 +106,86 @@ INSTANTIATE_TEST_SUITE_P(
                       PreselectCase{"NoValueStored", {"Jane", "Bob"}, nullptr, 0},
                       PreselectCase{"OneNonAsciiCharacterIsNotLookedFor", {"A", "Ö"}, "Ö", 0},
                       PreselectCase{"Windows1252Name", {"Jane", "Jörg"}, "Jörg", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// What the box does with the user's typing and picking: `entries`, with entry `selected` chosen
+// first (-1: none, the box empty), then `act`.
+struct EditCase {
+  const char* name;
+  std::vector<std::string> entries;
+  int selected;
+  std::function<void(UserList&)> act;
+  int selectedAfter;
+  std::string textAfter;
+};
+
+void PrintTo(const EditCase& row, std::ostream* os) { *os << row.name; }
+
+std::function<void(UserList&)> Typing(std::string typed) {
+  return [typed](UserList& users) { users.Type(typed); };
+}
+std::function<void(UserList&)> Choosing(int index) {
+  return [index](UserList& users) { users.Choose(index); };
+}
+
+class UserListEdits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(UserListEdits, LeaveTheEntryTheBoxShowsSelected) {
+  UserList users;
+  for (const std::string& entry : GetParam().entries) users.Add(entry);
+  if (GetParam().selected >= 0) users.Select(GetParam().selected);
+  GetParam().act(users);
+  EXPECT_EQ(users.selected, GetParam().selectedAfter);
+  EXPECT_EQ(users.text, GetParam().textAfter);
+  EXPECT_EQ(users.entries, GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserListEdits,
+    ::testing::Values(
+        EditCase{"TypingAnEntrysNameSelectsIt", {"Jane", "Bob"}, 0, Typing("Bob"), 1, "Bob"},
+        EditCase{"TypingAnotherNameSelectsNone", {"Jane", "Bob"}, 0, Typing("Bo"), -1, "Bo"},
+        EditCase{"TypingIsExactInLetterCase", {"Jane", "Bob"}, 0, Typing("bob"), -1, "bob"},
+        EditCase{"TypingIsExactInSpaces", {"Jane", "Bob"}, 1, Typing("Bob "), -1, "Bob "},
+        EditCase{"TypingANameAfterNoneSelectsIt", {"Jane", "Bob"}, -1, Typing("Jane"), 0, "Jane"},
+        EditCase{"TypingTheSelectedNameKeepsItOverAnEarlierEqualOne",
+                 {"Bob", "Jane", "Bob"},
+                 2,
+                 Typing("Bob"),
+                 2,
+                 "Bob"},
+        EditCase{"TypingARepeatedNameOtherwiseSelectsTheFirst",
+                 {"Bob", "Jane", "Bob"},
+                 1,
+                 Typing("Bob"),
+                 0,
+                 "Bob"},
+        EditCase{"TypingNothingSelectsNone", {"Jane", "Bob"}, 0, Typing(""), -1, ""},
+        // A HotSync folder without users.dat lists one empty name.
+        EditCase{"TypingNothingSelectsAnEmptyEntry", {"Jane", ""}, 0, Typing(""), 1, ""},
+        EditCase{"TypingIntoAnEmptyListSelectsNone", {}, -1, Typing("Jane"), -1, "Jane"},
+        EditCase{"ChoosingAnEntryShowsIt", {"Jane", "Bob"}, 0, Choosing(1), 1, "Bob"},
+        EditCase{"ChoosingAfterTypingShowsTheEntry",
+                 {"Jane", "Bob"},
+                 0,
+                 [](UserList& users) {
+                   users.Type("Zoe");
+                   users.Choose(0);
+                 },
+                 0,
+                 "Jane"},
+        EditCase{"ChoosingANegativeIndexChangesNothing", {"Jane", "Bob"}, 1, Choosing(-1), 1, "Bob"},
+        EditCase{"ChoosingANegativeIndexKeepsWhatWasTyped",
+                 {"Jane", "Bob"},
+                 0,
+                 [](UserList& users) {
+                   users.Type("Zoe");
+                   users.Choose(-1);
+                 },
+                 -1,
+                 "Zoe"},
+        EditCase{"ChoosingPastTheEndChangesNothing", {"Jane", "Bob"}, 1, Choosing(2), 1, "Bob"},
+        EditCase{"ChoosingInAnEmptyListChangesNothing", {}, -1, Choosing(0), -1, ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

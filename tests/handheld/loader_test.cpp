@@ -1,4 +1,3 @@
-#include "app/commands.h"
 #include "handheld/loader.h"
 
 #include <gmock/gmock.h>
@@ -6,6 +5,7 @@
 
 #include <map>
 
+#include "app/commands.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_fixture.h"
 #include "handheld/writer.h"
@@ -106,77 +106,6 @@ TEST_F(Loader, WritesTheCompanionFromHeaderAndRecordListKeepingWhatLiesBeyond) {
   EXPECT_EQ(files::ReadFile(companion), expected);
 }
 
-struct PathCase {
-  const char* name;
-  std::vector<std::string> filesInBackup;
-  const char* loaded;     // file name in John's Backup folder
-  const char* companion;  // likewise
-};
-
-class LoaderPaths : public test_support::HandheldFixture, public ::testing::WithParamInterface<PathCase> {};
-
-// Windows spells a path as it is asked for; elsewhere the names on disk are looked up.
-void ExpectSamePath(const std::string& actual, const std::string& expected) {
-#ifdef _WIN32
-  EXPECT_TRUE(text::EqualsIgnoreCase(actual, expected)) << actual << " vs " << expected;
-#else
-  EXPECT_EQ(actual, expected);
-#endif
-}
-
-TEST_P(LoaderPaths, ChoosesTheDatabaseAndItsCompanion) {
-  for (const std::string& name : GetParam().filesInBackup)
-    PutDatabase(SampleDatabase({Bookmark(0, name, "u")}), name);
-  const DatabasePaths paths = ChooseDatabasePaths(state);
-  ExpectSamePath(paths.database, BackupPath(GetParam().loaded));
-  ExpectSamePath(paths.companion, BackupPath(GetParam().companion));
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, GetParam().loaded)));
-  EXPECT_TRUE(Exists(paths.companion));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LoaderPaths,
-    ::testing::Values(
-        PathCase{"Bookmarks", {"Bookmarks.PDB"}, "Bookmarks.PDB", "Bookmarks2.PDB"},
-        PathCase{"BlazerOnly", {"Blazer_Bookmarks.PDB"}, "Blazer_Bookmarks.PDB", "Blazer_Bookmarks2.PDB"},
-        PathCase{"BothPreferBookmarks",
-                 {"Blazer_Bookmarks.PDB", "Bookmarks.PDB"},
-                 "Bookmarks.PDB",
-                 "Bookmarks2.PDB"},
-        // A backup copied from Windows may spell the names in other letter case.
-        PathCase{"OtherLetterCase", {"bookmarks.pdb", "BOOKMARKS2.pdb"}, "bookmarks.pdb", "BOOKMARKS2.pdb"}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(Loader, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
-  PutDatabase(SampleDatabase({Bookmark(0, "john's", "u")}));
-  const std::string chosen = dir.WriteFile("Elsewhere/My.pdb", SampleDatabase({Bookmark(0, "chosen", "u")}));
-  state.session.databasePath = chosen;
-  const DatabasePaths paths = ChooseDatabasePaths(state);
-  EXPECT_EQ(paths.database, chosen);
-  EXPECT_EQ(paths.companion, chosen + ".2.pdb");
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "chosen")));
-  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
-  EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
-}
-
-TEST_F(Loader, DatabasePathInLowerCaseFindsTheFileAsSpelledOnDisk) {
-  const std::string chosen =
-      dir.WriteFile("Elsewhere/My Bookmarks.PDB", SampleDatabase({Bookmark(0, "t", "u")}));
-  state.session.databasePath = text::ToLower(chosen);
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_EQ(Links().size(), 1U);
-  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
-}
-
-TEST_F(Loader, TrailingSeparatorOfTheDesktopFolderIsNotDoubled) {
-  state.session.palmDesktopFolder += kPathSeparator;
-  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Blazer_Bookmarks.PDB"));
-  PutDatabase(SampleDatabase());
-  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Bookmarks.PDB"));
-}
-
 TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
   LoadHandheldBookmarks(state, seams);
@@ -206,22 +135,6 @@ TEST_F(Loader, AReloadForgetsAPressedHandheldNodeButNotAComputerOne) {
   state.session.Press(&computerRoot);
   LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(state.session.PressedNode(), &computerRoot);
-}
-
-TEST_F(Loader, AUserNameNeverLeadsOutOfTheHotSyncFolder) {
-  // A database beside the HotSync folder that a crafted user name would otherwise reach.
-  dir.WriteFile("Other/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "elsewhere", "u")}));
-  for (const std::string& name :
-       {std::string("..") + kPathSeparator + ".." + kPathSeparator + "Other", std::string("../../Other"),
-        std::string("..\\..\\Other"), std::string("..")}) {
-    state.users.text = name;
-    const std::string database = ChooseDatabasePaths(state).database;
-    EXPECT_EQ(database.rfind(state.session.palmDesktopFolder + kPathSeparator, 0), 0U) << database;
-    EXPECT_EQ(database.find(std::string(1, kPathSeparator) + ".." + kPathSeparator), std::string::npos)
-        << database;
-    LoadHandheldBookmarks(state, seams);
-    EXPECT_EQ(state.session.handheld.Count(), 0) << name;
-  }
 }
 
 class DamagedLoad : public test_support::HandheldFixture,

@@ -1,0 +1,109 @@
+#include "handheld/handheld_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "handheld/database_fixtures.h"
+#include "support/fake_seams.h"
+
+namespace linkstow {
+namespace {
+
+using test_support::Bookmark;
+
+pdb::Database Parsed(const std::string& bytes) {
+  pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
+  EXPECT_TRUE(parsed.database) << parsed.problem;
+  return parsed.database ? *parsed.database : pdb::Database{};
+}
+
+TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosition) {
+  pdb::PageNames names = test_support::SampleFolderNames();
+  names.names[2] = "Caf\xE9";
+  names.names[3] = "ABCDEFGHIJKLMNOP";  // sixteen, no zero byte
+  names.names[6] = "";
+  // Folder 5 full; then links whose slots leave gaps and come out of folder order.
+  std::vector<pdb::BookmarkRecord> records = test_support::BookmarksByFolder({0, 0, 0, 0, 10});
+  records.push_back(Bookmark(27, "\x80 price", "http://c/\xE9", "\x93q\x94"));
+  records.push_back(Bookmark(0, "a", "http://a"));
+  records.push_back(Bookmark(99, "j", "http://j", "extra\x01with separator"));
+  records.push_back(Bookmark(5, "b", "http://b", "e"));
+  records.push_back(Bookmark(20, "c", "http://c"));
+  const pdb::Database database = Parsed(pdb::BuildDatabase(test_support::SampleHeader(), names, records));
+
+  Tree tree;
+  test_support::FakeEventPump events;
+  BuildHandheldTree(tree, database, events);
+  const CollectedTree collected = CollectHandheldTree(tree);
+
+  EXPECT_EQ(collected.names, database.pageNames);
+  // The k-th link of folder f, counted from 0, in slot 10 f + k.
+  std::vector<pdb::BookmarkRecord> expected = {
+      Bookmark(0, "a", "http://a"), Bookmark(1, "b", "http://b", "e"),
+      Bookmark(20, "\x80 price", "http://c/\xE9", "\x93q\x94"), Bookmark(21, "c", "http://c")};
+  for (std::size_t k = 0; k < 10; ++k) expected.push_back(records[k]);
+  expected.push_back(Bookmark(90, "j", "http://j", "extra\x01with separator"));
+  EXPECT_EQ(collected.records, expected);
+  EXPECT_EQ(collected.lastFolderWithLinks, &HandheldFolder(tree, 10));
+}
+
+struct RefusalCase {
+  const char* name;
+  std::function<void(Tree&)> build;
+  std::string message;
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* os) { *os << row.name; }
+
+class HandheldTreeRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(HandheldTreeRefusals, SayWhyTheTreeCannotBeWritten) {
+  Tree tree;
+  GetParam().build(tree);
+  try {
+    (void)CollectHandheldTree(tree);
+    ADD_FAILURE() << "the tree was collected";
+  } catch (const TreeNotWritable& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().message);
+  }
+}
+
+std::vector<std::string> FolderNames() {
+  std::vector<std::string> names;
+  for (int n = 1; n <= kHandheldFolderCount; ++n) names.push_back("Folder " + std::to_string(n));
+  return names;
+}
+
+const char* const kNoDatabase = "The handheld tree holds no database to write.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandheldTreeRefusals,
+    ::testing::Values(RefusalCase{"EmptyTree", [](Tree&) {}, kNoDatabase},
+                      RefusalCase{
+                          "RootAlone",
+                          [](Tree& tree) { tree.Add(kHandheldRootKey, kHandheldRootText, kImageFolder); },
+                          kNoDatabase},
+                      RefusalCase{"NineFolders",
+                                  [](Tree& tree) {
+                                    AddHandheldFolders(tree, FolderNames());
+                                    tree.Remove(tree.At(HandheldFolderKey(10)).Index());
+                                  },
+                                  kNoDatabase},
+                      RefusalCase{"ElevenLinks",
+                                  [](Tree& tree) {
+                                    AddHandheldFolders(tree, FolderNames());
+                                    for (int k = 0; k < 11; ++k) {
+                                      const std::string n = std::to_string(k);
+                                      tree.AddChild(HandheldFolderKey(2), "key" + n, "Link " + n, kImageLink);
+                                    }
+                                  },
+                                  "The folder \"Folder 2\" holds 11 links; a folder of the handheld holds at "
+                                  "most 10. Move or delete 1 of them, then update again."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace linkstow
