@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "handheld/database_fixtures.h"
 #include "app/commands.h"
+#include "handheld/database_fixtures.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "handheld/writer.h"

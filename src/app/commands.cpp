@@ -38,7 +38,8 @@ void EnableDatabaseCommands(MainWindowState& state, bool enabled) {
 
 DatabasePaths ChooseDatabasePaths(const MainWindowState& state) {
   const Session& session = state.session;
-  return ChooseDatabasePaths(session.databasePath, *OpenBackupLayout(session.palmDesktopFolder), state.users.text);
+  return ChooseDatabasePaths(session.databasePath, *OpenBackupLayout(session.palmDesktopFolder),
+                             state.users.text);
 }
 
 void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/main_window_state.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
-#include "app/main_window_state.h"
 
 namespace linkstow {
 

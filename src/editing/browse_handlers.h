@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "handheld/handheld_tree.h"
-#include "platform/ui_seams.h"
+#include "editing/session.h"
 #include "editing/tree_side.h"
 #include "editing/tree_view_port.h"
-#include "editing/session.h"
+#include "handheld/handheld_tree.h"
+#include "platform/ui_seams.h"
 
 namespace linkstow {
 

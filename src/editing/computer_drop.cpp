@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "editing/drop_end.h"
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
-#include "editing/drop_end.h"
 #include "trees/tag_field.h"
 
 namespace linkstow {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui_seams.h"
-#include "editing/tree_side.h"
 #include "editing/session.h"
+#include "editing/tree_side.h"
+#include "platform/ui_seams.h"
 
 namespace linkstow {
 

@@ -21,7 +21,8 @@ enum class ZeroCharacters { Refused, Kept };
 std::string FileText(std::string_view text, const std::string& what,
                      ZeroCharacters zeros = ZeroCharacters::Refused) {
   if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
-    throw TreeNotWritable(what + " holds a zero character, which the handheld's bookmark database cannot hold.");
+    throw TreeNotWritable(what +
+                          " holds a zero character, which the handheld's bookmark database cannot hold.");
   }
   std::optional<std::string> bytes = text::ToWindows1252(text);
   if (!bytes) {
@@ -49,7 +50,16 @@ pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, 
 
 std::string HandheldFolderKey(int n) { return "Bookmarks" + std::to_string(n); }
 
-bool HoldsHandheldFolders(const Tree& handheld) { return handheld.Count() >= 1 + kHandheldFolderCount; }
+bool HoldsHandheldFolders(const Tree& handheld) {
+  if (handheld.Count() < kFirstFolderIndex + kHandheldFolderCount - 1) return false;
+  const Node& root = handheld.At(1);
+  if (root.Key() != kHandheldRootKey || root.ChildCount() != kHandheldFolderCount) return false;
+  for (int n = 1; n <= kHandheldFolderCount; ++n) {
+    const Node& folder = handheld.At(kFirstFolderIndex - 1 + n);
+    if (folder.Key() != HandheldFolderKey(n) || folder.Parent() != &root) return false;
+  }
+  return true;
+}
 
 Node& HandheldFolder(const Tree& handheld, int n) { return handheld.At(kFirstFolderIndex - 1 + n); }
 
@@ -71,8 +81,9 @@ void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump&
   HandheldFolder(handheld, 1).SetExpanded(true);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
-    Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
-                                   text::FromWindows1252(record.title), kImageLink);
+    Node& link =
+        handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
+                          text::FromWindows1252(record.title), kImageLink);
     link.SetTag(text::FromWindows1252(record.url) + kTagSeparator + text::FromWindows1252(record.extraText));
     ++k;
     events.ProcessPendingEvents();
@@ -90,9 +101,9 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
     const int count = folder.ChildCount();
     if (count > kMaxLinksPerFolder) {
       throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
-                            " links; a folder of the handheld holds at most " + std::to_string(kMaxLinksPerFolder) +
-                            ". Move or delete " + std::to_string(count - kMaxLinksPerFolder) +
-                            " of them, then update again.");
+                            " links; a folder of the handheld holds at most " +
+                            std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
+                            std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
     }
     if (count > 0) collected.lastFolderWithLinks = &folder;
     int k = 0;

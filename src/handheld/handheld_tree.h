@@ -29,7 +29,7 @@ inline constexpr std::size_t kMaxFolderNameCharacters = pdb::kFolderNameSize;
 // The key of folder n (1 … 10): "Bookmarks" + n.
 std::string HandheldFolderKey(int n);
 
-// Whether the tree holds the root and the ten folders.
+// Whether the tree holds the root and, at positions 2 to 11, its ten folders under their keys.
 bool HoldsHandheldFolders(const Tree& handheld);
 
 // Folder n (1 … 10), the node at position n + 1. Raises an Error when the tree does not hold it.

@@ -32,7 +32,8 @@ pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
 
 pdb::Database ReadDatabaseFile(const std::string& path) { return ParseOrThrow(path, files::ReadFile(path)); }
 
-std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths, EventPump& events) {
+std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
+                                                 EventPump& events) {
   handheld.Clear();
   if (!files::PathExists(paths.database, "")) return std::nullopt;
 

@@ -19,6 +19,7 @@ pdb::Database ReadDatabaseFile(const std::string& path);
 // record list. Returns the header it read, or nullopt when there is no database file (the tree
 // is then left empty). The whole file is read and checked before the tree is touched; a damaged
 // database raises an Error naming the file, and the tree is left empty.
-std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths, EventPump& events);
+std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
+                                                 EventPump& events);
 
 }  // namespace linkstow

@@ -12,11 +12,15 @@ Answer QuietMessages::Show(std::string_view /*text*/, MessageButtons /*buttons*/
 
 void NoShell::Open(const std::string& /*target*/, ShowCommand /*showCommand*/) {}
 
-bool NoShell::Run(const std::string& /*program*/, const std::vector<std::string>& /*arguments*/) { return false; }
+bool NoShell::Run(const std::string& /*program*/, const std::vector<std::string>& /*arguments*/) {
+  return false;
+}
 
 void NoEvents::ProcessPendingEvents() {}
 
-std::optional<std::string> NoFileDialog::ChooseOpenFile(const OpenFileRequest& /*request*/) { return std::nullopt; }
+std::optional<std::string> NoFileDialog::ChooseOpenFile(const OpenFileRequest& /*request*/) {
+  return std::nullopt;
+}
 
 MinuteSecond LocalClock::Now() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

@@ -16,7 +16,8 @@ namespace linkstow {
 
 class QuietMessages final : public MessageBoxes {
  public:
-  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override;
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+              std::string_view title) override;
 };
 
 class NoShell final : public Shell {

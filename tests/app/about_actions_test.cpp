@@ -1,10 +1,10 @@
-#include "app/commands.h"
 #include "app/about/about_actions.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "app/commands.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "platform/files.h"

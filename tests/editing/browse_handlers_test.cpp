@@ -294,8 +294,8 @@ struct ComputerBrowsing : ::testing::Test {
 };
 
 TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
-  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
-                                             "http://news.example/");
+  Node& link =
+      test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   const std::string path = link.Key();
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
@@ -307,8 +307,8 @@ TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
 }
 
 TEST_F(ComputerBrowsing, DeleteAnsweredNoKeepsNodeAndFile) {
-  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
-                                             "http://news.example/");
+  Node& link =
+      test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   link.SetSelected(true);
   fakes.messages.answers = {Answer::No};
   handlers.KeyDown(kKeyDelete);
@@ -328,8 +328,8 @@ TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
 }
 
 TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
-  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
-                                             "http://news.example/");
+  Node& link =
+      test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   const std::string path = link.Key();
   std::filesystem::remove(path);
   link.SetSelected(true);
@@ -342,10 +342,10 @@ TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
 #ifndef _WIN32
 // Where names mind letter case, news.url is another link's file, not the one that is gone.
 TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
-  Node& link = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
-                                             "http://news.example/");
-  Node& other = test_support::AddComputerLink(session.computer, session.favoritesPath, "news",
-                                              "http://other.example/");
+  Node& link =
+      test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
+  Node& other =
+      test_support::AddComputerLink(session.computer, session.favoritesPath, "news", "http://other.example/");
   const std::string otherPath = other.Key();
   std::filesystem::remove(link.Key());
   const std::string path = link.Key();

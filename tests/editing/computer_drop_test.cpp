@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "editing/browse_handlers.h"
+#include "editing/handheld_drop.h"
 #include "platform/files.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "editing/browse_handlers.h"
-#include "editing/handheld_drop.h"
 #include "support/tree_fixtures.h"
 
 namespace linkstow {
@@ -72,8 +72,8 @@ TEST_F(ComputerDrop, TheFavoritesRootTakesTheFileDirectly) {
 }
 
 TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
-  Node& news = test_support::AddComputerLink(session.computer, test_support::LinksFolder(session, 1),
-                                             "News", "http://news.example/");
+  Node& news = test_support::AddComputerLink(session.computer, test_support::LinksFolder(session, 1), "News",
+                                             "http://news.example/");
   const std::string original = news.Key();
   news.SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 2)));
@@ -89,8 +89,8 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
 }
 
 TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
-  Node& news = test_support::AddComputerLink(session.computer, session.favoritesPath, "News",
-                                             "http://news.example/");
+  Node& news =
+      test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   const int before = session.computer.Count();
   const std::string bookmarks = JoinPath(session.favoritesPath, "Bookmarks");
 

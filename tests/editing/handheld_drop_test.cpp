@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_seams.h"
 #include "editing/browse_handlers.h"
+#include "support/fake_seams.h"
 #include "support/tree_fixtures.h"
 #include "trees/unique_key.h"
 
@@ -177,7 +177,8 @@ TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
 // (which the sanitizer run catches) instead of what the link held.
 TEST_F(HandheldDrop, AMoveOfALinkWithLongTextsKeepsThemWhicheverWayItsKeyGoes) {
   const std::string title = "A title well beyond what a string keeps inline";
-  const std::string tag = HandheldTag("http://example.com/a/long/address/that/needs/the/heap", "long extra text");
+  const std::string tag =
+      HandheldTag("http://example.com/a/long/address/that/needs/the/heap", "long extra text");
   handheld().At("key0").SetText(title);
   handheld().At("key0").SetTag(tag);
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <set>
 
+#include "editing/computer_drop.h"
 #include "favorites/safe_file_name.h"
 #include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "editing/computer_drop.h"
 #include "support/tree_fixtures.h"
 
 namespace linkstow {

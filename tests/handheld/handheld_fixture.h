@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_state.h"
 #include "handheld/pdb_format.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "trees/tag_field.h"
-#include "app/main_window_state.h"
 
 namespace linkstow::test_support {
 
@@ -75,7 +75,7 @@ class HandheldFixture : public ::testing::Test {
   // A link added to folder `folder` (1 … 10) as a drop would add it.
   Node& AddLink(int folder, const std::string& title, const std::string& tag) {
     Node& node = state.session.handheld.AddChild("Bookmarks" + std::to_string(folder),
-                                             "added" + std::to_string(nextKey_++), title, kImageLink);
+                                                 "added" + std::to_string(nextKey_++), title, kImageLink);
     node.SetTag(tag);
     return node;
   }

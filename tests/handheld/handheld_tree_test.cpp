@@ -93,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     tree.Remove(tree.At(HandheldFolderKey(10)).Index());
                                   },
                                   kNoDatabase},
+                      // Eleven nodes, but the eleventh is a link: a folder short, whatever the count says.
+                      RefusalCase{"NineFoldersAndALink",
+                                  [](Tree& tree) {
+                                    AddHandheldFolders(tree, FolderNames());
+                                    tree.Remove(tree.At(HandheldFolderKey(10)).Index());
+                                    tree.AddChild(HandheldFolderKey(1), "key0", "Link 0", kImageLink);
+                                  },
+                                  kNoDatabase},
                       RefusalCase{"ElevenLinks",
                                   [](Tree& tree) {
                                     AddHandheldFolders(tree, FolderNames());

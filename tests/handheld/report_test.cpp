@@ -1,9 +1,9 @@
-#include "app/commands.h"
 #include "handheld/report.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/palm_date.h"
 #include "support/fake_seams.h"

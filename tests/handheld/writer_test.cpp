@@ -1,4 +1,3 @@
-#include "app/commands.h"
 #include "handheld/writer.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "app/commands.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_fixture.h"
 #include "handheld/loader.h"

@@ -53,7 +53,8 @@ inline std::string HandheldTag(const std::string& url, const std::string& extra)
 // "http://example.com/<k>" with the ExtraText "extra <k>".
 inline void BuildHandheldTree(Tree& tree, const std::vector<int>& links = {}) {
   std::vector<std::string> names;
-  for (int folder = 1; folder <= kHandheldFolderCount; ++folder) names.push_back("Folder " + std::to_string(folder));
+  for (int folder = 1; folder <= kHandheldFolderCount; ++folder)
+    names.push_back("Folder " + std::to_string(folder));
   AddHandheldFolders(tree, names);
   int k = 0;
   for (std::size_t folder = 0; folder < links.size(); ++folder) {
@@ -80,7 +81,9 @@ inline void BuildFavorites(Session& session, const test_support::TempDir& temp) 
   }
 }
 
-inline std::string LinksFolder(const Session& session, int i) { return LinksFolderPath(session.favoritesPath, i); }
+inline std::string LinksFolder(const Session& session, int i) {
+  return LinksFolderPath(session.favoritesPath, i);
+}
 
 // A computer link and its shortcut file, as the Favorites loader leaves them.
 inline Node& AddComputerLink(Tree& tree, const std::string& folder, const std::string& title,

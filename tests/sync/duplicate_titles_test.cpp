@@ -1,8 +1,8 @@
-#include "app/commands.h"
 #include "sync/duplicate_titles.h"
 
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "platform/text.h"
 #include "sync/sync_fixture.h"
 

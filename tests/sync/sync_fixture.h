@@ -10,15 +10,15 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/main_window_state.h"
+#include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "favorites/bookmark_folders.h"
 #include "sync/synchronize.h"
 #include "trees/tag_field.h"
-#include "app/main_window_state.h"
 
 namespace linkstow::test_support {
 
@@ -56,8 +56,8 @@ class SyncFixture : public ::testing::Test {
   // A handheld link as the loader makes it: key "key" + k, tag URL, U+0001, ExtraText.
   Node& AddHandheldLink(int folder, const std::string& title, const std::string& url,
                         const std::string& extra = "") {
-    Node& node = state.session.handheld.AddChild("Bookmarks" + std::to_string(folder),
-                                             "key" + std::to_string(nextHandheldKey++), title, kImageLink);
+    Node& node = state.session.handheld.AddChild(
+        "Bookmarks" + std::to_string(folder), "key" + std::to_string(nextHandheldKey++), title, kImageLink);
     node.SetTag(url + kTagSeparator + extra);
     return node;
   }
@@ -66,7 +66,8 @@ class SyncFixture : public ::testing::Test {
   Node& AddComputerLink(int folder, const std::string& fileName, const std::string& url) {
     const std::string path = JoinPath(LinksFolder(folder), fileName);
     files::WriteFile(path, ShortcutBytes(url));
-    Node& node = state.session.computer.AddChild(LinksFolder(folder), path, StripExtension(fileName), kImageLink);
+    Node& node =
+        state.session.computer.AddChild(LinksFolder(folder), path, StripExtension(fileName), kImageLink);
     node.SetTag(url);
     return node;
   }

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "editing/session.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
-#include "editing/session.h"
 
 namespace linkstow {
 

@@ -4,7 +4,8 @@
 
 namespace linkstow::cli {
 
-ConsoleMessages::ConsoleMessages(std::ostream& out, Answer yesNoAnswer) : out_(out), yesNoAnswer_(yesNoAnswer) {}
+ConsoleMessages::ConsoleMessages(std::ostream& out, Answer yesNoAnswer)
+    : out_(out), yesNoAnswer_(yesNoAnswer) {}
 
 Answer ConsoleMessages::Show(std::string_view text, MessageButtons buttons, MessageIcon /*icon*/,
                              std::string_view /*title*/) {

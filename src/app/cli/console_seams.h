@@ -16,7 +16,8 @@ namespace linkstow::cli {
 class ConsoleMessages final : public MessageBoxes {
  public:
   explicit ConsoleMessages(std::ostream& out, Answer yesNoAnswer = Answer::No);
-  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon, std::string_view title) override;
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+              std::string_view title) override;
 
  private:
   std::ostream& out_;
