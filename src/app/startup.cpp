@@ -49,11 +49,13 @@ std::string ReadFavoritesValue(Registry& registry) {
   return Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
 }
 
-// The registry's Favorites value as the folder to use.
+// The registry's Favorites value as the folder to use, spelled as on disk: it is the root of
+// every key of the computer tree and every path built from one, and a folder listed under a
+// spelling the disk does not know cannot be listed at all where names mind case.
 std::string FavoritesPathFrom(std::string value) {
   // Keys of the computer tree are built by appending a separator, so one at the end would double.
   if (value.size() > 1 && value.back() == kPathSeparator) value.pop_back();
-  return value.empty() ? DefaultFavoritesPath() : value;
+  return files::ResolveExisting(value.empty() ? DefaultFavoritesPath() : value);
 }
 
 }  // namespace

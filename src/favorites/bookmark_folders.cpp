@@ -13,12 +13,21 @@ std::string TwoDigits(int number) {
 
 std::string LinksFolderName(int n) { return "Links " + TwoDigits(n); }
 
+namespace {
+
+// folder, name as the folder's listing spells it.
+std::string JoinAsOnDisk(std::string_view folder, std::string_view name) {
+  return JoinPath(folder, files::EntryNameOnDisk(folder, name).value_or(std::string(name)));
+}
+
+}  // namespace
+
 std::string BookmarksFolderPath(std::string_view favoritesPath) {
-  return JoinPath(favoritesPath, kBookmarksFolderName);
+  return JoinAsOnDisk(favoritesPath, kBookmarksFolderName);
 }
 
 std::string LinksFolderPath(std::string_view favoritesPath, int n) {
-  return JoinPath(BookmarksFolderPath(favoritesPath), LinksFolderName(n));
+  return JoinAsOnDisk(BookmarksFolderPath(favoritesPath), LinksFolderName(n));
 }
 
 std::vector<std::string> BookmarkFolderPaths(std::string_view favoritesPath) {
@@ -28,9 +37,13 @@ std::vector<std::string> BookmarkFolderPaths(std::string_view favoritesPath) {
 }
 
 void CreateMissingBookmarkFolders(std::string_view favoritesPath) {
-  for (const std::string& path : BookmarkFolderPaths(favoritesPath)) {
+  // Each path is looked up once the folder above it is there, so a Links folder goes into the
+  // "Bookmarks" that is on disk, however it is spelled.
+  const auto createIfMissing = [](const std::string& path) {
     if (!files::PathExists("", path)) files::CreateFolder(path);
-  }
+  };
+  createIfMissing(BookmarksFolderPath(favoritesPath));
+  for (int n = 1; n <= kLinksFolderCount; ++n) createIfMissing(LinksFolderPath(favoritesPath, n));
 }
 
 }  // namespace linkstow

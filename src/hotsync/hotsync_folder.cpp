@@ -41,12 +41,16 @@ DatabasePaths HotSyncFolder::PathsFor(std::string_view user) const {
   std::string base = folder_;
   if (base.empty() || base.back() != kPathSeparator) base += kPathSeparator;
   base += UserFolderName(user);
-  const std::string backup = JoinPath(base, "Backup");
-  DatabasePaths paths{JoinPath(backup, "Bookmarks.PDB"), JoinPath(backup, "Bookmarks2.PDB")};
+  // A backup copied from Windows may spell the user's folder or "Backup" in other letter case;
+  // the companion is written there, beside the database, so both start from the folder as the
+  // disk spells it.
+  const std::string backup = files::ResolveExisting(JoinPath(base, "Backup"));
+  const auto inBackup = [&backup](std::string_view name) { return files::AsOnDisk(JoinPath(backup, name)); };
+  DatabasePaths paths{inBackup("Bookmarks.PDB"), inBackup("Bookmarks2.PDB")};
   if (!files::PathExists(paths.database, "")) {
-    paths = {JoinPath(backup, "Blazer_Bookmarks.PDB"), JoinPath(backup, "Blazer_Bookmarks2.PDB")};
+    paths = {inBackup("Blazer_Bookmarks.PDB"), inBackup("Blazer_Bookmarks2.PDB")};
   }
-  return {files::AsOnDisk(paths.database), files::AsOnDisk(paths.companion)};
+  return paths;
 }
 
 }  // namespace linkstow

@@ -9,6 +9,7 @@
 
 #include "platform/error.h"
 #include "platform/files_failure.h"
+#include "platform/text.h"
 
 namespace linkstow::files {
 
@@ -68,6 +69,22 @@ void WriteFileAtomically(std::string_view path, std::string_view bytes) {
 
 std::string AsOnDisk(std::string_view path) {
   return PathExists(path, "") ? ResolveExisting(path) : std::string(path);
+}
+
+std::optional<std::string> EntryNameOnDisk(std::string_view folder, std::string_view name) {
+  std::vector<FolderEntry> entries;
+  try {
+    entries = ListFolder(folder);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  std::optional<std::string> best;
+  for (FolderEntry& entry : entries) {
+    if (entry.name == name) return std::move(entry.name);
+    if (text::EqualsIgnoreCase(entry.name, name) && (!best || entry.name < *best))
+      best = std::move(entry.name);
+  }
+  return best;
 }
 
 }  // namespace linkstow::files

@@ -28,6 +28,13 @@ std::string ResolveExisting(std::string_view path);
 // it is.
 std::string AsOnDisk(std::string_view path);
 
+// The name of the entry of `folder` that is `name` without regard to letter case, as the
+// folder spells it: `name` itself when an entry is spelled exactly so, else the smallest of
+// the others, so the answer does not depend on the order of the folder. Nullopt when no entry
+// matches or the folder cannot be listed. Where the file system ignores case this is the one
+// way to learn the spelling that a listing, and so the computer tree, gives a folder.
+std::optional<std::string> EntryNameOnDisk(std::string_view folder, std::string_view name);
+
 // Whole-file reads and writes. Reads go through ResolveExisting.
 std::string ReadFile(std::string_view path);
 // Creates or empties the file and writes the bytes.
