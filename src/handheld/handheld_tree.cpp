@@ -21,7 +21,8 @@ enum class ZeroCharacters { Refused, Kept };
 std::string FileText(std::string_view text, const std::string& what,
                      ZeroCharacters zeros = ZeroCharacters::Refused) {
   if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
-    throw TreeNotWritable(what + " holds a zero character, which the handheld's bookmark database cannot hold.");
+    throw TreeNotWritable(what +
+                          " holds a zero character, which the handheld's bookmark database cannot hold.");
   }
   std::optional<std::string> bytes = text::ToWindows1252(text);
   if (!bytes) {
@@ -31,12 +32,24 @@ std::string FileText(std::string_view text, const std::string& what,
   return *std::move(bytes);
 }
 
+// A tag is the URL, U+0001, the ExtraText, so a second U+0001 lies in one of the two, and the
+// tag no longer tells which: a URL that holds one would be cut there, the rest of it written as
+// the ExtraText. Such a link is refused rather than changed.
+void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
+  const std::size_t first = tag.find(kTagSeparator);
+  if (first == std::string::npos || tag.find(kTagSeparator, first + 1) == std::string::npos) return;
+  throw TreeNotWritable("The URL or the ExtraText of " + which +
+                        " holds the character U+0001, which would move part of the URL into the ExtraText."
+                        " Delete the link, then update again.");
+}
+
 pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot) {
   const std::string& tag = link.Tag();
+  const std::string which = "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
+  RefuseAmbiguousTag(tag, which);
   const std::size_t separator = tag.find(kTagSeparator);
   const std::string url = tag.substr(0, separator);
   const std::string extra = separator == std::string::npos ? std::string() : tag.substr(separator + 1);
-  const std::string which = "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
   pdb::BookmarkRecord record;
   record.slot = static_cast<std::uint8_t>(slot);
   record.title = FileText(link.Text(), "The title of " + which);
@@ -71,8 +84,9 @@ void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump&
   HandheldFolder(handheld, 1).SetExpanded(true);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
-    Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
-                                   text::FromWindows1252(record.title), kImageLink);
+    Node& link =
+        handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
+                          text::FromWindows1252(record.title), kImageLink);
     link.SetTag(text::FromWindows1252(record.url) + kTagSeparator + text::FromWindows1252(record.extraText));
     ++k;
     events.ProcessPendingEvents();
@@ -90,9 +104,9 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
     const int count = folder.ChildCount();
     if (count > kMaxLinksPerFolder) {
       throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
-                            " links; a folder of the handheld holds at most " + std::to_string(kMaxLinksPerFolder) +
-                            ". Move or delete " + std::to_string(count - kMaxLinksPerFolder) +
-                            " of them, then update again.");
+                            " links; a folder of the handheld holds at most " +
+                            std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
+                            std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
     }
     if (count > 0) collected.lastFolderWithLinks = &folder;
     int k = 0;
