@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "editing/drop_end.h"
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
-#include "editing/drop_end.h"
 #include "trees/tag_field.h"
 
 namespace linkstow {
@@ -21,6 +21,11 @@ void TellNameTaken(Seams& seams, const Node& folder, const Node& link) {
   seams.messages.Show("The folder \"" + folder.Text() + "\" already holds a link named \"" + link.Text() +
                           "\". Nothing was copied.",
                       MessageButtons::Ok, MessageIcon::Information);
+}
+
+void TellUnsafeAddress(Seams& seams, const Node& link, const UnsafeShortcutAddress& refusal) {
+  seams.messages.Show("The link \"" + link.Text() + "\" was not copied: " + refusal.Reason() + ".",
+                      MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void TellNotWritten(Seams& seams, const std::string& path, const Error& error) {
@@ -47,6 +52,9 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
   }
   try {
     WriteShortcut(folder.Key(), SafeFileName(link.Text()), TagField(1, link.Tag()));
+  } catch (const UnsafeShortcutAddress& refusal) {
+    TellUnsafeAddress(seams, link, refusal);
+    return;
   } catch (const Error& error) {
     TellNotWritten(seams, path, error);
     return;

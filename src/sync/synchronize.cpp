@@ -6,9 +6,9 @@
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
+#include "handheld/handheld_tree.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "handheld/handheld_tree.h"
 #include "sync/duplicate_titles.h"
 #include "trees/tag_field.h"
 
@@ -44,6 +44,7 @@ void RemoveLeftover(const std::string& path) {
 // or a file that is already there keeps its owner and the link is skipped.
 std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, const Node& link) {
   const std::string& title = link.Text();
+  const std::string address = TagField(1, link.Tag());
   const std::string key = ShortcutPathFor(target.Key(), title);
   const std::string fileName = FileNameFromPath(key);
   const std::string folderName = Quoted(LinksFolderName(n));
@@ -69,7 +70,9 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
   }
 
   try {
-    WriteShortcut(target.Key(), SafeFileName(title), TagField(1, link.Tag()));
+    WriteShortcut(target.Key(), SafeFileName(title), address);
+  } catch (const UnsafeShortcutAddress& refusal) {
+    return Skip(n, link, SkipReason::UnsafeAddress, refusal.Reason());
   } catch (const std::exception& e) {
     RemoveLeftover(key);
     return Skip(n, link, SkipReason::WriteFailed,

@@ -20,6 +20,7 @@ enum class SkipReason {
   NameTaken,       // a node or a folder of the computer tree already has the new link's key or file
   WouldOverwrite,  // its file is another link's file, or a file already on disk
   WriteFailed,     // the shortcut file could not be written
+  UnsafeAddress,   // its address would change the shortcut file's lines (UnsafeAddressReason)
 };
 
 struct SkippedLink {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "favorites/shortcut_file.h"
 #include "platform/files.h"
 #include "sync/duplicate_titles.h"
 #include "sync/sync_fixture.h"
@@ -283,6 +284,27 @@ TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
   EXPECT_EQ(FilesIn(LinksFolder(9)), 0U);
 }
 
+TEST_F(Synchronizing, AddressesThatWouldChangeTheFileAreListedWithTheOthersNotCopied) {
+  AddHandheldLink(1, "Share", "http://a/\r\nIconFile=\\\\host\\share\\i.ico\r\nURL=http://b/");
+  AddHandheldLink(1, "Zero", std::string("http://a/") + '\0' + "http://b/");
+  AddHandheldLink(1, "Fine", "http://fine.example/");
+  AddComputerFolder(2, "Weather.url");
+  AddHandheldLink(2, "Weather", "http://weather.example/");
+
+  const SyncOutcome outcome = Run();
+
+  ExpectSkipped(outcome, fakes.messages,
+                {{"Share", SkipReason::UnsafeAddress},
+                 {"Zero", SkipReason::UnsafeAddress},
+                 {"Weather", SkipReason::NameTaken}});
+  ASSERT_EQ(outcome.skipped.size(), 3U);
+  EXPECT_EQ(outcome.skipped[0].why, UnsafeAddressReason("\r"));
+  EXPECT_EQ(outcome.skipped[1].why, UnsafeAddressReason(std::string(1, '\0')));
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(1))), std::vector<std::string>{"Fine"});
+  EXPECT_EQ(FilesIn(LinksFolder(1)), 1U);
+}
+
 // --- one handheld link against what its Links folder already holds -------------------------------
 
 enum class Holds {
@@ -372,6 +394,28 @@ const OneLinkCase kOneLinkCases[] = {
      .contents = "not mine to replace",
      .title = "Mail",
      .address = "http://mail.example/",
+     .copied = 0,
+     .skipped = SkipReason::WouldOverwrite,
+     .nodesAfter = {},
+     .filesAfter = 1},
+    {.name = "AnAddressWithLineBreaksIsSkipped",
+     .folder = 9,
+     .holds = Holds::Nothing,
+     .existing = "",
+     .contents = "",
+     .title = "Share",
+     .address = "http://a/\r\nIconFile=\\\\host\\share\\i.ico\r\nURL=http://b/",
+     .copied = 0,
+     .skipped = SkipReason::UnsafeAddress,
+     .nodesAfter = {},
+     .filesAfter = 0},
+    {.name = "AnAddressWithALineFeedIsSkippedAndTheFileOfItsNameKept",
+     .folder = 9,
+     .holds = Holds::FileWithoutNode,
+     .existing = "Share.url",
+     .contents = "[InternetShortcut]\r\nURL=http://a/\r\n",
+     .title = "Share",
+     .address = "http://a/\nURL=http://b/",
      .copied = 0,
      .skipped = SkipReason::WouldOverwrite,
      .nodesAfter = {},
