@@ -25,6 +25,19 @@ bool HoldsTitle(const Node& folder, std::string_view title) {
   return false;
 }
 
+// A title that is no file name is stored under its safe name, and once the tree is loaded from
+// disk again the node shows that name, not the title. The file there holding the link's address
+// is the copy an earlier pass made. A file that cannot be read proves nothing, and the checks
+// that follow decide.
+bool CopiedBefore(const Node& folder, const Node& link) {
+  const std::string path = ShortcutPathFor(folder.Key(), link.Text());
+  try {
+    return files::PathExists(path, "") && ReadShortcutUrl(path) == TagField(1, link.Tag());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 SkippedLink Skip(int n, const Node& link, SkipReason reason, std::string why) {
   return SkippedLink{n, link.Text(), reason, std::move(why)};
 }
@@ -95,7 +108,7 @@ void CopyMissingLinks(const Tree& handheld, Tree& computer, std::string_view fav
                  "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
         continue;
       }
-      if (HoldsTitle(*target, link->Text())) continue;
+      if (HoldsTitle(*target, link->Text()) || CopiedBefore(*target, *link)) continue;
       if (auto skipped = CopyLink(computer, *target, n, *link)) {
         outcome.skipped.push_back(std::move(*skipped));
       } else {

@@ -48,6 +48,8 @@ std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped);
 
 // "Synchronize": warns about handheld links that share a title, then copies every handheld link
 // that its paired "Links 01" … "Links 10" folder lacks into it as a shortcut file and a node.
+// A link counts as present when a node of its title is there, or when the file at its safe
+// path holds its address (a copy an earlier run made under a safe file name).
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
 // "Links Synchronized.".
