@@ -312,7 +312,7 @@ TEST_F(Synchronizing, AfterARestartTheLinksCopiedUnderSafeNamesAreFoundAgain) {
   AddHandheldLink(1, "Plain", "http://plain.example/");
   AddHandheldLink(4, "con", "http://device.example/");
   AddHandheldLink(4, "", "http://untitled.example/");
-  AddHandheldLink(4, std::string(300, 'L'), "http://long.example/");
+  AddHandheldLink(4, "Tab\there", "http://tab.example/");
   EXPECT_EQ(Run().copied, 6);
 
   // What the next start shows: the nodes carry the file names, not the titles.
