@@ -23,6 +23,11 @@ void TellNameTaken(Seams& seams, const Node& folder, const Node& link) {
                       MessageButtons::Ok, MessageIcon::Information);
 }
 
+void TellUnsafeAddress(Seams& seams, const Node& link, const UnsafeShortcutAddress& refusal) {
+  seams.messages.Show("The link \"" + link.Text() + "\" was not copied: " + refusal.Reason() + ".",
+                      MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 void TellNotWritten(Seams& seams, const std::string& path, const Error& error) {
   seams.messages.Show("The shortcut file \"" + path +
                           "\" could not be written, so the link was not copied.\r\n" + error.what(),
@@ -47,6 +52,9 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
   }
   try {
     WriteShortcut(folder.Key(), SafeFileName(link.Text()), TagField(1, link.Tag()));
+  } catch (const UnsafeShortcutAddress& refusal) {
+    TellUnsafeAddress(seams, link, refusal);
+    return;
   } catch (const Error& error) {
     TellNotWritten(seams, path, error);
     return;

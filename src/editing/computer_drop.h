@@ -10,8 +10,8 @@ namespace linkstow {
 // tree's selected node) becomes a shortcut file in the Favorites folder marked as drop target
 // and a new node under it; the dragged link stays where it was. Links, the "Bookmarks"
 // container and a missing target take nothing. A folder that already holds a link of that name,
-// or a file that cannot be written, is reported and changes nothing. Always ends with no drop
-// target and no pressed node.
+// an address that would change the shortcut file's lines, or a file that cannot be written, is
+// reported and changes nothing. Always ends with no drop target and no pressed node.
 void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 
 }  // namespace linkstow

@@ -43,6 +43,25 @@ bool IsDeviceName(std::string_view base) {
          lowered[3] >= '1' && lowered[3] <= '9';
 }
 
+// The longest a name may be: with ".url" and the temporary copy's suffix it fits in 255 bytes.
+constexpr std::size_t kMaxNameBytes =
+    kMaxFileNameBytes - kShortcutExtension.size() - kTemporaryCopySuffix.size();
+// A UTF-8 character is at most four bytes: a lead byte and up to three continuation bytes.
+constexpr std::size_t kMaxContinuationBytes = 3;
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Cuts a name that is too long at a character boundary, so the name stays valid UTF-8. Bytes
+// that are no UTF-8 (a Linux file name in another encoding) are cut where the limit falls:
+// stepping back over them could leave nothing of the name.
+void CutToLimit(std::string& name) {
+  if (name.size() <= kMaxNameBytes) return;
+  std::size_t cut = kMaxNameBytes;
+  while (cut > kMaxNameBytes - kMaxContinuationBytes && IsContinuationByte(name[cut])) --cut;
+  if (IsContinuationByte(name[cut])) cut = kMaxNameBytes;
+  name.resize(cut);
+}
+
 }  // namespace
 
 std::string SafeFileName(std::string_view title) {
@@ -58,13 +77,9 @@ std::string SafeFileName(std::string_view title) {
     name.insert(dot == std::string::npos ? name.size() : dot, 1, kFileNameSubstitute);
   }
 
-  const std::size_t limit = kMaxFileNameBytes - kShortcutExtension.size() - kTemporaryCopySuffix.size();
-  if (name.size() > limit) {
-    // Cut at a character boundary so the name stays valid UTF-8.
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    name.resize(cut);
-  }
+  // Last, so nothing added above can take the name past the limit; the cut keeps the first
+  // byte, which is neither a "." nor missing.
+  CutToLimit(name);
   return name;
 }
 

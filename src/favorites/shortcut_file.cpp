@@ -46,8 +46,22 @@ std::string_view FirstAddressLine(std::string_view bytes) {
 
 }  // namespace
 
+std::string UnsafeAddressReason(std::string_view address) {
+  if (address.find_first_of("\r\n") != std::string_view::npos) {
+    return "its address holds a line break (a carriage return or a line feed), which would add lines of its "
+           "own to the shortcut file";
+  }
+  if (address.find('\0') != std::string_view::npos) {
+    return "its address holds a zero character, which a shortcut file cannot hold";
+  }
+  return {};
+}
+
 void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address) {
   const std::string path = JoinPath(folderPath, std::string(name) + ".url");
+  if (std::string reason = UnsafeAddressReason(address); !reason.empty()) {
+    throw UnsafeShortcutAddress(path, std::move(reason));
+  }
   // Converted before the file is touched, so an address the file cannot hold leaves any old
   // shortcut of that name as it was.
   const std::string bytes =

@@ -32,12 +32,24 @@ std::string FileText(std::string_view text, const std::string& what,
   return *std::move(bytes);
 }
 
+// A tag is the URL, U+0001, the ExtraText, so a second U+0001 lies in one of the two, and the
+// tag no longer tells which: a URL that holds one would be cut there, the rest of it written as
+// the ExtraText. Such a link is refused rather than changed.
+void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
+  const std::size_t first = tag.find(kTagSeparator);
+  if (first == std::string::npos || tag.find(kTagSeparator, first + 1) == std::string::npos) return;
+  throw TreeNotWritable("The URL or the ExtraText of " + which +
+                        " holds the character U+0001, which would move part of the URL into the ExtraText."
+                        " Delete the link, then update again.");
+}
+
 pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot) {
   const std::string& tag = link.Tag();
+  const std::string which = "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
+  RefuseAmbiguousTag(tag, which);
   const std::size_t separator = tag.find(kTagSeparator);
   const std::string url = tag.substr(0, separator);
   const std::string extra = separator == std::string::npos ? std::string() : tag.substr(separator + 1);
-  const std::string which = "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
   pdb::BookmarkRecord record;
   record.slot = static_cast<std::uint8_t>(slot);
   record.title = FileText(link.Text(), "The title of " + which);

@@ -25,6 +25,19 @@ bool HoldsTitle(const Node& folder, std::string_view title) {
   return false;
 }
 
+// A title that is no file name is stored under its safe name, and once the tree is loaded from
+// disk again the node shows that name, not the title. The file there holding the link's address
+// is the copy an earlier pass made. A file that cannot be read proves nothing, and the checks
+// that follow decide.
+bool CopiedBefore(const Node& folder, const Node& link) {
+  const std::string path = ShortcutPathFor(folder.Key(), link.Text());
+  try {
+    return files::PathExists(path, "") && ReadShortcutUrl(path) == TagField(1, link.Tag());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 SkippedLink Skip(int n, const Node& link, SkipReason reason, std::string why) {
   return SkippedLink{n, link.Text(), reason, std::move(why)};
 }
@@ -44,6 +57,7 @@ void RemoveLeftover(const std::string& path) {
 // or a file that is already there keeps its owner and the link is skipped.
 std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, const Node& link) {
   const std::string& title = link.Text();
+  const std::string address = TagField(1, link.Tag());
   const std::string key = ShortcutPathFor(target.Key(), title);
   const std::string fileName = FileNameFromPath(key);
   const std::string folderName = Quoted(LinksFolderName(n));
@@ -69,7 +83,9 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
   }
 
   try {
-    WriteShortcut(target.Key(), SafeFileName(title), TagField(1, link.Tag()));
+    WriteShortcut(target.Key(), SafeFileName(title), address);
+  } catch (const UnsafeShortcutAddress& refusal) {
+    return Skip(n, link, SkipReason::UnsafeAddress, refusal.Reason());
   } catch (const std::exception& e) {
     RemoveLeftover(key);
     return Skip(n, link, SkipReason::WriteFailed,
@@ -92,7 +108,7 @@ void CopyMissingLinks(const Tree& handheld, Tree& computer, std::string_view fav
                  "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
         continue;
       }
-      if (HoldsTitle(*target, link->Text())) continue;
+      if (HoldsTitle(*target, link->Text()) || CopiedBefore(*target, *link)) continue;
       if (auto skipped = CopyLink(computer, *target, n, *link)) {
         outcome.skipped.push_back(std::move(*skipped));
       } else {

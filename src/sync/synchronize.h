@@ -20,6 +20,7 @@ enum class SkipReason {
   NameTaken,       // a node or a folder of the computer tree already has the new link's key or file
   WouldOverwrite,  // its file is another link's file, or a file already on disk
   WriteFailed,     // the shortcut file could not be written
+  UnsafeAddress,   // its address would change the shortcut file's lines (UnsafeAddressReason)
 };
 
 struct SkippedLink {
@@ -47,6 +48,8 @@ std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped);
 
 // "Synchronize": warns about handheld links that share a title, then copies every handheld link
 // that its paired "Links 01" … "Links 10" folder lacks into it as a shortcut file and a node.
+// A link counts as present when a node of its title is there, or when the file at its safe
+// path holds its address (a copy an earlier run made under a safe file name).
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
 // "Links Synchronized.".

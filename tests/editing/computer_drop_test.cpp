@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "editing/browse_handlers.h"
 #include "editing/handheld_drop.h"
+#include "favorites/shortcut_file.h"
 #include "platform/files.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
@@ -198,6 +201,49 @@ TEST_F(ComputerDrop, AnAddressTheFileCannotHoldIsReportedAndGetsNoNode) {
   EXPECT_EQ(session.computer.Count(), before);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
+
+struct UnsafeAddressDrop {
+  const char* name;
+  std::string address;
+};
+
+void PrintTo(const UnsafeAddressDrop& row, std::ostream* os) { *os << row.name; }
+
+class ComputerDropOfAnUnsafeAddress : public ComputerDrop,
+                                      public ::testing::WithParamInterface<UnsafeAddressDrop> {};
+
+// Such an address would give the shortcut file lines of its own, another address among them.
+TEST_P(ComputerDropOfAnUnsafeAddress, IsRefusedNamingTheLinkAndWritesNothing) {
+  const std::string folder = test_support::LinksFolder(session, 8);
+  // A file no node stands for would be replaced by an accepted drop; this one is left alone.
+  const std::string stale = JoinPath(folder, "Weather.url");
+  files::WriteFile(stale, "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
+  session.handheld.At("key1").SetTag(test_support::HandheldTag(GetParam().address, "Sunny side"));
+  const int before = session.computer.Count();
+
+  DropHandheldLink("key1", folder);
+
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  const test_support::ShownMessage& shown = fakes.messages.shown[0];
+  EXPECT_EQ(shown.text,
+            "The link \"Weather\" was not copied: " + UnsafeAddressReason(GetParam().address) + ".");
+  EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(shown.buttons, MessageButtons::Ok);
+  EXPECT_EQ(session.computer.Count(), before);
+  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
+  EXPECT_EQ(files::ReadFile(stale), "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
+  EXPECT_EQ(files::ListFolder(folder).size(), 1U);
+  ExpectDragOver();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, ComputerDropOfAnUnsafeAddress,
+    ::testing::Values(UnsafeAddressDrop{"AnotherAddressAndAnIconOnANetworkShare",
+                                        "http://a/\r\nIconFile=\\\\host\\share\\i.ico\r\nURL=http://b/"},
+                      UnsafeAddressDrop{"LineFeedAlone", "http://a/\nURL=http://b/"},
+                      UnsafeAddressDrop{"CarriageReturnAlone", "http://a/\rURL=http://b/"},
+                      UnsafeAddressDrop{"ZeroCharacter", std::string("http://a/") + '\0' + "http://b/"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ComputerDrop, WaitsForTheHandheldLoaderButEndsTheDrag) {
   session.loading = true;

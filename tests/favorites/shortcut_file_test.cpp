@@ -68,6 +68,63 @@ TEST(WriteShortcut, NamesTheFileItCannotWrite) {
   EXPECT_TRUE(files::IsFolder(dir.Join("Taken.url")));
 }
 
+struct UnsafeAddressCase {
+  const char* name;
+  std::string address;
+  std::string reasonPart;
+};
+
+void PrintTo(const UnsafeAddressCase& row, std::ostream* os) { *os << row.name; }
+
+class UnsafeAddresses : public ::testing::TestWithParam<UnsafeAddressCase> {};
+
+// Each would give the file lines of the address's own making, or cut it short for its readers.
+TEST_P(UnsafeAddresses, AreRefusedBeforeTheFileIsTouched) {
+  TempDir dir;
+  const std::string kept = dir.WriteFile("Kept.url", "[InternetShortcut]\r\nURL=http://kept.example/\r\n");
+  const std::string& address = GetParam().address;
+  EXPECT_NE(UnsafeAddressReason(address).find(GetParam().reasonPart), std::string::npos)
+      << UnsafeAddressReason(address);
+
+  for (const char* name : {"New", "Kept"}) {
+    try {
+      WriteShortcut(dir.Path(), name, address);
+      ADD_FAILURE() << "written: " << name;
+    } catch (const UnsafeShortcutAddress& refusal) {
+      EXPECT_EQ(refusal.Reason(), UnsafeAddressReason(address));
+      EXPECT_NE(std::string(refusal.what()).find(dir.Join(std::string(name) + ".url")), std::string::npos)
+          << refusal.what();
+    }
+  }
+  EXPECT_FALSE(files::ExistsExactly(dir.Join("New.url")));
+  EXPECT_EQ(files::ReadFile(kept), "[InternetShortcut]\r\nURL=http://kept.example/\r\n");
+  EXPECT_EQ(files::ListFolder(dir.Path()).size(), 1U) << "a temporary copy was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, UnsafeAddresses,
+    ::testing::Values(
+        UnsafeAddressCase{"AnotherAddressAndAnIconOnANetworkShare",
+                          "http://a/\r\nIconFile=\\\\host\\share\\i.ico\r\nURL=http://b/", "line break"},
+        UnsafeAddressCase{"CarriageReturnAlone", "http://a/\rURL=http://b/", "line break"},
+        UnsafeAddressCase{"LineFeedAlone", "http://a/\nURL=http://b/", "line break"},
+        UnsafeAddressCase{"LineEndAtTheEnd", "http://a/\r\n", "line break"},
+        UnsafeAddressCase{"ZeroCharacter", std::string("http://a/") + '\0' + "http://b/", "zero character"},
+        UnsafeAddressCase{"ZeroAndLineBreak", std::string("\0\n", 2), "line break"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(UnsafeAddressReason, LeavesOrdinaryAddressesAlone) {
+  for (const std::string address : {"", "http://a/ b\t?c=\"1\"", "http://caf\u00E9/\u20AC",
+                                    "a\x01"
+                                    "b",
+                                    "\x7F\x1F"}) {
+    EXPECT_EQ(UnsafeAddressReason(address), "") << address;
+  }
+  TempDir dir;
+  WriteShortcut(dir.Path(), "Tab", "http://a/\tb\x01");
+  EXPECT_EQ(ReadShortcutUrl(dir.Join("Tab.url")), "http://a/\tb\x01");
+}
+
 #ifndef _WIN32
 TEST(WriteShortcut, NamesTheFileInAFolderWithoutWritePermission) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";

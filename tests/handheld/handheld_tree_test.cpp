@@ -30,7 +30,7 @@ TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosit
   std::vector<pdb::BookmarkRecord> records = test_support::BookmarksByFolder({0, 0, 0, 0, 10});
   records.push_back(Bookmark(27, "\x80 price", "http://c/\xE9", "\x93q\x94"));
   records.push_back(Bookmark(0, "a", "http://a"));
-  records.push_back(Bookmark(99, "j", "http://j", "extra\x01with separator"));
+  records.push_back(Bookmark(99, "j", "http://j", "extra with a space"));
   records.push_back(Bookmark(5, "b", "http://b", "e"));
   records.push_back(Bookmark(20, "c", "http://c"));
   const pdb::Database database = Parsed(pdb::BuildDatabase(test_support::SampleHeader(), names, records));
@@ -46,7 +46,7 @@ TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosit
       Bookmark(0, "a", "http://a"), Bookmark(1, "b", "http://b", "e"),
       Bookmark(20, "\x80 price", "http://c/\xE9", "\x93q\x94"), Bookmark(21, "c", "http://c")};
   for (std::size_t k = 0; k < 10; ++k) expected.push_back(records[k]);
-  expected.push_back(Bookmark(90, "j", "http://j", "extra\x01with separator"));
+  expected.push_back(Bookmark(90, "j", "http://j", "extra with a space"));
   EXPECT_EQ(collected.records, expected);
   EXPECT_EQ(collected.lastFolderWithLinks, &HandheldFolder(tree, 10));
 }

@@ -154,7 +154,9 @@ TEST_F(PalmPdb, ReadsAFullDatabaseAsWeDo) {
 TEST_F(PalmPdb, ReadsEveryByteOfTheCodePageAsWeDo) {
   std::string all;
   for (int b = 1; b <= 255; ++b) all += static_cast<char>(b);
-  WriteAndCrossCheck(SampleDatabase({Bookmark(0, all, all.substr(1), all), Bookmark(57, "", "", "")}));
+  // The URL and the ExtraText hold every byte but U+0001, which the writer refuses there.
+  WriteAndCrossCheck(
+      SampleDatabase({Bookmark(0, all, all.substr(1), all.substr(1)), Bookmark(57, "", "", "")}));
 }
 
 TEST_F(PalmPdb, ReadsTheWrittenFileOfADatabaseThatHadASortInfoBlock) {

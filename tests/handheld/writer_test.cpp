@@ -134,8 +134,6 @@ INSTANTIATE_TEST_SUITE_P(Table, WriterTags,
                          ::testing::Values(TagCase{"FromComputer", "http://pc", "http://pc", ""},
                                            TagCase{"EndsWithSeparator", "http://u\x01", "http://u", ""},
                                            TagCase{"Extra", "http://u\x01x", "http://u", "x"},
-                                           TagCase{"SeveralSeparators", "http://u\x01x\x01y", "http://u",
-                                                   "x\x01y"},
                                            TagCase{"Empty", "", "", ""}),
                          [](const auto& row) { return std::string(row.param.name); });
 
@@ -238,8 +236,38 @@ INSTANTIATE_TEST_SUITE_P(
                     {"The title of the link \"ab\" in the folder \"Folder 3\" holds a zero character"}},
         RefusalCase{"ZeroInFolderName",
                     [](auto&, Tree& tree) { tree.At("Bookmarks4").SetText(std::string("A\0B", 3)); },
-                    {"The name of the folder \"A\"", "zero character"}}),
+                    {"The name of the folder \"A\"", "zero character"}},
+        // A tag with a second U+0001 no longer tells where the URL ends.
+        RefusalCase{"SeparatorInUrl",
+                    [](auto& f, Tree&) {
+                      f.AddLink(3, "s",
+                                "http://a/\x01"
+                                "b\x01"
+                                "extra");
+                    },
+                    {"The URL or the ExtraText of the link \"s\" in the folder \"Folder 3\"", "U+0001"}},
+        RefusalCase{"SeparatorInUrlWithoutExtraText",
+                    [](auto& f, Tree&) {
+                      f.AddLink(6, "t",
+                                "http://a/\x01"
+                                "b\x01");
+                    },
+                    {"the link \"t\" in the folder \"Folder 6\"", "U+0001"}},
+        RefusalCase{"SeparatorInExtraText",
+                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://a/\x01x\x01y"); },
+                    {"the link \"s\" in the folder \"Folder 3\"", "U+0001"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Writer, AUrlHoldingTheSeparatorIsRefusedNotSplit) {
+  const std::string old = SampleDatabase({Bookmark(14, "Split", "http://a/\x01rest", "extra")});
+  Load(old);
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("the link \"Split\" in the folder \"Folder 2\""));
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("Nothing was written."));
+  EXPECT_EQ(files::ReadFile(DatabasePath()), old);
+  EXPECT_TRUE(fakes.shell.opened.empty());
+}
 
 TEST_F(Writer, KeepsAZeroByteInsideAUrl) {
   // The URL runs to its record's last byte, so a file can hold one with a zero inside; it is
@@ -275,7 +303,7 @@ TEST_F(Writer, LoadWriteLoadKeepsFoldersLinksTextsAndOrder) {
   std::vector<pdb::BookmarkRecord> records =
       test_support::BookmarksByFolder({10, 0, 3, 1, 0, 0, 0, 0, 0, 10}, 200);
   records.push_back(Bookmark(27, "\x80\xE9\xFF", "http://\xE4/x", ""));
-  records.push_back(Bookmark(20, "placed by list order", "u", "\x01 extra with separator"));
+  records.push_back(Bookmark(20, "placed by list order", "u", "\x02 extra"));
   Load(pdb::BuildDatabase(test_support::SampleHeader(), names, records));
   const std::vector<TreeLink> links = Links();
   const std::vector<std::string> folders = FolderNames();
@@ -298,9 +326,11 @@ TEST_F(Writer, EveryByteFromOneTo255RoundTripsByteForByte) {
   for (int b = 1; b <= 255; ++b) all += static_cast<char>(b);
   pdb::PageNames names;
   for (std::size_t f = 0; f < pdb::kFolderCount; ++f) names.names[f] = all.substr(16 * f + 95, 16);
-  // A URL cannot hold U+0001: the tag would split there.
-  const std::string old = pdb::BuildDatabase(test_support::SampleHeader(), names,
-                                             {Bookmark(0, all, all.substr(1), all), Bookmark(1, "", "", "")});
+  // Neither a URL nor an ExtraText can hold U+0001: the tag would no longer tell where the URL
+  // ends (AUrlHoldingTheSeparatorIsRefusedNotSplit).
+  const std::string old =
+      pdb::BuildDatabase(test_support::SampleHeader(), names,
+                         {Bookmark(0, all, all.substr(1), all.substr(1)), Bookmark(1, "", "", "")});
   Load(old);
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   // The same file but for the modification number, 5 then 6.

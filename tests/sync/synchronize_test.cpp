@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "favorites/favorites_loader.h"
+#include "favorites/shortcut_file.h"
 #include "platform/files.h"
 #include "sync/duplicate_titles.h"
 #include "sync/sync_fixture.h"
@@ -283,6 +285,56 @@ TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
   EXPECT_EQ(FilesIn(LinksFolder(9)), 0U);
 }
 
+TEST_F(Synchronizing, AddressesThatWouldChangeTheFileAreListedWithTheOthersNotCopied) {
+  AddHandheldLink(1, "Share", "http://a/\r\nIconFile=\\\\host\\share\\i.ico\r\nURL=http://b/");
+  AddHandheldLink(1, "Zero", std::string("http://a/") + '\0' + "http://b/");
+  AddHandheldLink(1, "Fine", "http://fine.example/");
+  AddComputerFolder(2, "Weather.url");
+  AddHandheldLink(2, "Weather", "http://weather.example/");
+
+  const SyncOutcome outcome = Run();
+
+  ExpectSkipped(outcome, fakes.messages,
+                {{"Share", SkipReason::UnsafeAddress},
+                 {"Zero", SkipReason::UnsafeAddress},
+                 {"Weather", SkipReason::NameTaken}});
+  ASSERT_EQ(outcome.skipped.size(), 3U);
+  EXPECT_EQ(outcome.skipped[0].why, UnsafeAddressReason("\r"));
+  EXPECT_EQ(outcome.skipped[1].why, UnsafeAddressReason(std::string(1, '\0')));
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(1))), std::vector<std::string>{"Fine"});
+  EXPECT_EQ(FilesIn(LinksFolder(1)), 1U);
+}
+
+TEST_F(Synchronizing, AfterARestartTheLinksCopiedUnderSafeNamesAreFoundAgain) {
+  AddHandheldLink(1, "A/B: Q?", "http://ab.example/");
+  AddHandheldLink(1, "../../Evil", "http://evil.example/");
+  AddHandheldLink(1, "Plain", "http://plain.example/");
+  AddHandheldLink(4, "con", "http://device.example/");
+  AddHandheldLink(4, "", "http://untitled.example/");
+  AddHandheldLink(4, "Tab\there", "http://tab.example/");
+  EXPECT_EQ(Run().copied, 6);
+
+  // What the next start shows: the nodes carry the file names, not the titles.
+  Tree& computer = state.session.computer;
+  computer.Clear();
+  computer.Add(state.session.favoritesPath, "Favorites", kImageFolder);
+  RegisterFolderFiles(computer, state.session.favoritesPath);
+  ASSERT_EQ(ChildTexts(computer.At(LinksFolder(1))),
+            (std::vector<std::string>{"_._.._Evil", "A_B_ Q_", "Plain"}));
+  const int nodes = computer.Count();
+  fakes.messages.shown.clear();
+
+  const SyncOutcome again = Run();
+
+  EXPECT_EQ(again.copied, 0);
+  EXPECT_TRUE(again.skipped.empty());
+  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
+  EXPECT_EQ(computer.Count(), nodes);
+  EXPECT_EQ(FilesIn(LinksFolder(1)), 3U);
+  EXPECT_EQ(FilesIn(LinksFolder(4)), 3U);
+}
+
 // --- one handheld link against what its Links folder already holds -------------------------------
 
 enum class Holds {
@@ -372,6 +424,61 @@ const OneLinkCase kOneLinkCases[] = {
      .contents = "not mine to replace",
      .title = "Mail",
      .address = "http://mail.example/",
+     .copied = 0,
+     .skipped = SkipReason::WouldOverwrite,
+     .nodesAfter = {},
+     .filesAfter = 1},
+    {.name = "ALinkCopiedBeforeUnderItsSafeNameIsPresent",
+     .folder = 2,
+     .holds = Holds::Link,
+     .existing = "A_B_ Q_.url",
+     .contents = "http://ab.example/",
+     .title = "A/B: Q?",
+     .address = "http://ab.example/",
+     .copied = 0,
+     .skipped = std::nullopt,
+     .nodesAfter = {"A_B_ Q_"},
+     .filesAfter = 1},
+    {.name = "AFileAtTheSafePathHoldingTheAddressIsPresentWithoutANode",
+     .folder = 8,
+     .holds = Holds::FileWithoutNode,
+     .existing = "Mail.url",
+     .contents = "[InternetShortcut]\r\nURL=http://mail.example/\r\n",
+     .title = "Mail",
+     .address = "http://mail.example/",
+     .copied = 0,
+     .skipped = std::nullopt,
+     .nodesAfter = {},
+     .filesAfter = 1},
+    {.name = "AFileAtTheSafePathHoldingAnotherAddressIsNeverOverwritten",
+     .folder = 8,
+     .holds = Holds::FileWithoutNode,
+     .existing = "Mail.url",
+     .contents = "[InternetShortcut]\r\nURL=http://other.example/\r\n",
+     .title = "Mail",
+     .address = "http://mail.example/",
+     .copied = 0,
+     .skipped = SkipReason::WouldOverwrite,
+     .nodesAfter = {},
+     .filesAfter = 1},
+    {.name = "AnAddressWithLineBreaksIsSkipped",
+     .folder = 9,
+     .holds = Holds::Nothing,
+     .existing = "",
+     .contents = "",
+     .title = "Share",
+     .address = "http://a/\r\nIconFile=\\\\host\\share\\i.ico\r\nURL=http://b/",
+     .copied = 0,
+     .skipped = SkipReason::UnsafeAddress,
+     .nodesAfter = {},
+     .filesAfter = 0},
+    {.name = "AnAddressWithALineFeedIsSkippedAndTheFileOfItsNameKept",
+     .folder = 9,
+     .holds = Holds::FileWithoutNode,
+     .existing = "Share.url",
+     .contents = "[InternetShortcut]\r\nURL=http://a/\r\n",
+     .title = "Share",
+     .address = "http://a/\nURL=http://b/",
      .copied = 0,
      .skipped = SkipReason::WouldOverwrite,
      .nodesAfter = {},
