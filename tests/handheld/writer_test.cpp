@@ -337,12 +337,12 @@ class FailingFiles : public DatabaseFiles {
     Step("Remove");
     DiskDatabaseFiles().Remove(path);
   }
-  void WriteDurably(const std::string& path, std::string_view bytes) override {
+  void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) override {
     if (Fails()) {
       files::WriteFile(path, bytes.substr(0, bytes.size() / 2));
       throw Error("Cannot write \"" + path + "\": No space left on device", "FileSystem", 28);
     }
-    DiskDatabaseFiles().WriteDurably(path, bytes);
+    DiskDatabaseFiles().WriteDurably(path, bytes, likeFile);
   }
   void Replace(const std::string& source, const std::string& destination) override {
     Step("Replace");
