@@ -39,14 +39,16 @@ pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
 
 pdb::Database ReadDatabaseFile(const std::string& path) { return ParseOrThrow(path, files::ReadFile(path)); }
 
-std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths, EventPump& events) {
+std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
+                                                 EventPump& events) {
   handheld.Clear();
   if (!files::PathExists(paths.database, "")) return std::nullopt;
 
   const std::string bytes = files::ReadFile(paths.database);
   const pdb::Database db = ParseOrThrow(paths.database, bytes);
   try {
-    WriteCompanion(paths, std::string_view(bytes).substr(0, pdb::kHeaderSize + pdb::kRecordEntrySize * db.entries.size()));
+    WriteCompanion(paths, std::string_view(bytes).substr(
+                              0, pdb::kHeaderSize + pdb::kRecordEntrySize * db.entries.size()));
     BuildHandheldTree(handheld, db, events);
   } catch (...) {
     handheld.Clear();

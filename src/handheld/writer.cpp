@@ -42,7 +42,8 @@ void ShowWriteFailure(Seams& seams, const Error& error, WriteStep step) {
   ShowFailure(seams, error.Source(), error.Number(), error.what(), step);
 }
 
-WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams, DatabaseFiles& files) {
+WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
+                                   DatabaseFiles& files) {
   WriteStep step = WriteStep::kChoosePaths;
   WriteOutcome outcome;
   try {

@@ -196,7 +196,8 @@ void RefuseUnwritable(const std::string& target, std::string_view destination) {
 void TakeOwnershipAndBits(int fd, const struct stat& model) {
   struct stat own {};
   if (::fstat(fd, &own) == 0 && (own.st_uid != model.st_uid || own.st_gid != model.st_gid)) {
-    if (::fchown(fd, model.st_uid, model.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), model.st_gid);
+    if (::fchown(fd, model.st_uid, model.st_gid) != 0)
+      (void)!::fchown(fd, static_cast<uid_t>(-1), model.st_gid);
   }
   (void)!::fchmod(fd, model.st_mode & 07777);
 }
@@ -236,7 +237,8 @@ void FlushFolder(const std::string& folder, std::string_view destination) {
   if (number != 0) {
     throw Error("The new \"" + std::string(destination) +
                     "\" is in place, but its folder could not be flushed to the disk, so a crash now "
-                    "could bring the old file back: " + std::strerror(number),
+                    "could bring the old file back: " +
+                    std::strerror(number),
                 "FileSystem", number);
   }
 }

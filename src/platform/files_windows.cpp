@@ -238,8 +238,8 @@ namespace {
 
 // Attributes a new copy takes over from the file it stands in for. Read-only is not among them:
 // a read-only file is refused before anything is written.
-constexpr DWORD kCopiedAttributes =
-    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD kCopiedAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // What a new file gets when there is no file to take attributes from.
 constexpr DWORD kNewFileAttributes = FILE_ATTRIBUTE_ARCHIVE;
@@ -257,8 +257,8 @@ std::string ReplacedPath(std::string_view destination) {
   std::string native = NativePath(destination);
   const auto attributes = AttributesOf(native);
   if (!attributes || (*attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return native;
-  HANDLE handle = CreateFileA(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle = CreateFileA(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return native;
   char target[MAX_PATH + 8];
   const DWORD length =
@@ -282,7 +282,8 @@ std::string NativeParent(const std::string& native) {
 
 void RefuseUnwritable(const std::string& native, std::string_view destination) {
   const auto attributes = AttributesOf(native);
-  if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0 && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+  if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+      (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
     detail::FailReadOnly(destination);
 }
 
@@ -316,12 +317,14 @@ void Write(std::string_view path, std::string_view bytes, bool durably, std::str
   }
   HANDLE handle = INVALID_HANDLE_VALUE;
   Run(detail::Step::kCreate, path, "Cannot write", [&] {
-    handle = CreateFileA(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, attributes, nullptr);
+    handle = CreateFileA(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, attributes,
+                         nullptr);
     return handle != INVALID_HANDLE_VALUE;
   });
   try {
     Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(handle, bytes); });
-    if (durably) Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
+    if (durably)
+      Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
   } catch (...) {
     CloseHandle(handle);
     throw;
@@ -407,8 +410,9 @@ class TemporaryCopy {
       placed_ = true;
       return;
     }
-    FailWindows("Cannot replace", destination_, error,
-                IsBusy(error) ? "it is still unchanged; another program may hold it open" : "it is still unchanged");
+    FailWindows(
+        "Cannot replace", destination_, error,
+        IsBusy(error) ? "it is still unchanged; another program may hold it open" : "it is still unchanged");
   }
 
  private:

@@ -6,9 +6,9 @@
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
+#include "handheld/handheld_tree.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "handheld/handheld_tree.h"
 #include "sync/duplicate_titles.h"
 #include "trees/tag_field.h"
 

@@ -1,16 +1,22 @@
-#include "app/commands.h"
 #include "handheld/loader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 
+#include "app/commands.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_fixture.h"
 #include "handheld/writer.h"
 #include "platform/error.h"
 #include "platform/registry_store.h"
+#include "support/file_steps.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace linkstow {
 namespace {
@@ -147,6 +153,58 @@ INSTANTIATE_TEST_SUITE_P(
         // A backup copied from Windows may spell the names in other letter case.
         PathCase{"OtherLetterCase", {"bookmarks.pdb", "BOOKMARKS2.pdb"}, "bookmarks.pdb", "BOOKMARKS2.pdb"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Nothing reads the companion: one that cannot be written (read-only media, a full disk) is
+// skipped and the tree loads. It is written whole or not at all: a full disk leaves no empty
+// companion, and an old one stays as it was.
+TEST_F(Loader, ACompanionThatCannotBeWrittenIsSkippedAndTheTreeLoads) {
+  struct Case {
+    const char* what;
+    test_support::Step step;
+    int number;
+    bool companionBefore;
+  };
+  const Case cases[] = {
+      {"read-only media", test_support::Step::kCreate, EROFS, false},
+      {"a full disk", test_support::Step::kWrite, ENOSPC, false},
+      {"a full disk over an old companion", test_support::Step::kWrite, ENOSPC, true},
+      {"a failed flush", test_support::Step::kFlush, EIO, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    class Fresh : public test_support::HandheldFixture {
+      void TestBody() override {}
+    } run;
+    run.PutDatabase(SampleDatabase({Bookmark(0, "a", "http://a"), Bookmark(1, "b", "http://b")}));
+    const std::string companion = run.BackupPath("Bookmarks2.PDB");
+    if (c.companionBefore) run.dir.WriteFile("Palm/John/Backup/Bookmarks2.PDB", "old companion");
+    const auto steps = test_support::FileSteps::FailAt(c.step, companion, c.number);
+    LoadHandheldBookmarks(run.state, run.seams);
+    EXPECT_EQ(run.state.session.handheld.Count(), 13);
+    EXPECT_TRUE(run.fakes.messages.shown.empty());
+    if (c.companionBefore) {
+      EXPECT_EQ(files::ReadFile(companion), "old companion");
+    } else {
+      EXPECT_FALSE(Exists(companion));
+    }
+    EXPECT_EQ(files::ListFolder(run.dir.Join("Palm/John/Backup")).size(), c.companionBefore ? 2U : 1U);
+  }
+}
+
+#ifndef _WIN32
+// The companion holds the database's first bytes, so it is as private as the database.
+TEST_F(Loader, TheCompanionTakesTheDatabasesPermissionBits) {
+  const std::string database = PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
+  ASSERT_EQ(::chmod(database.c_str(), 0600), 0);
+  const std::string companion = dir.WriteFile("Palm/John/Backup/Bookmarks2.PDB", "old");
+  ASSERT_EQ(::chmod(companion.c_str(), 0644), 0);
+  LoadHandheldBookmarks(state, seams);
+  struct stat info {};
+  ASSERT_EQ(::stat(companion.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600U);
+  EXPECT_EQ(state.session.handheld.Count(), 12);
+}
+#endif
 
 TEST_F(Loader, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
   PutDatabase(SampleDatabase({Bookmark(0, "john's", "u")}));

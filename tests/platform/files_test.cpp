@@ -471,10 +471,10 @@ TEST(WriteFiles, AFailedStepIsReportedWithItsOwnNumber) {
     bool atomically;
   };
   const Case cases[] = {
-      {"create", Step::kCreate, EACCES, false}, {"write", Step::kWrite, ENOSPC, false},
-      {"flush", Step::kFlush, EIO, false},      {"close", Step::kClose, EFBIG, false},
+      {"create", Step::kCreate, EACCES, false},    {"write", Step::kWrite, ENOSPC, false},
+      {"flush", Step::kFlush, EIO, false},         {"close", Step::kClose, EFBIG, false},
       {"create copy", Step::kCreate, EROFS, true}, {"write copy", Step::kWrite, ENOSPC, true},
-      {"flush copy", Step::kFlush, EIO, true},  {"rename", Step::kReplace, EBUSY, true},
+      {"flush copy", Step::kFlush, EIO, true},     {"rename", Step::kReplace, EBUSY, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

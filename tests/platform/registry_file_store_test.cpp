@@ -15,8 +15,8 @@
 namespace linkstow {
 namespace {
 
-using ::testing::HasSubstr;
 using test_support::Step;
+using ::testing::HasSubstr;
 
 std::string Utf16Le(std::u16string_view text) {
   std::string bytes = "\xFF\xFE";
