@@ -196,6 +196,8 @@ DWORD ReplaceByStepAside(const std::string& from, const std::string& to, std::st
     if (!MoveFileExA(to.c_str(), aside.c_str(), kRenameFlags)) {
       error = GetLastError();
       if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) continue;
+      // Another writer of the same file moved it meanwhile: its place is free for the next try.
+      if (error == ERROR_FILE_NOT_FOUND) return ERROR_SHARING_VIOLATION;
       return error;
     }
     if (MoveFileExA(from.c_str(), to.c_str(), kRenameFlags)) {
@@ -203,6 +205,12 @@ DWORD ReplaceByStepAside(const std::string& from, const std::string& to, std::st
       return ERROR_SUCCESS;
     }
     error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+      // Another writer of the same file put its new one in place meanwhile: the old one is
+      // replaced either way, and this writer tries again over the other's.
+      DeleteFileA(aside.c_str());
+      return ERROR_SHARING_VIOLATION;
+    }
     if (!MoveFileExA(aside.c_str(), to.c_str(), kRenameFlags)) {
       FailWindows(
           "Cannot replace", destination, error,
@@ -332,15 +340,28 @@ void Write(std::string_view path, std::string_view bytes, bool durably, std::str
   Run(detail::Step::kClose, path, "Cannot write", [&] { return CloseHandle(handle) != 0; });
 }
 
-// A temporary copy of a writer that was killed: no handle holds it, so it can be deleted. A
-// live writer holds its copy without sharing deletion, and the delete fails.
+// A temporary copy of a writer that was killed. A live writer holds its copy without sharing
+// deletion while it writes, so the delete fails; between closing it and renaming it (Windows
+// renames no file that is held that way) the copy is unprotected for a moment, so only a copy
+// that nothing has written for a minute counts as abandoned.
+bool LongUnwritten(const FILETIME& written) {
+  constexpr std::uint64_t kMinuteIn100ns = 60ULL * 10'000'000ULL;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& t) {
+    return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return ticks(now) > ticks(written) + kMinuteIn100ns;
+}
+
 void ClearAbandonedCopies(const std::string& folder) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((folder + "\\.linkstow-*.tmp").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     const std::string name = TrimAtNul(std::string_view(found.cFileName, sizeof found.cFileName));
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && detail::IsTemporaryName(name)) {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && detail::IsTemporaryName(name) &&
+        LongUnwritten(found.ftLastWriteTime)) {
       DeleteFileA((folder + "\\" + name).c_str());
     }
   } while (FindNextFileA(search, &found));

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -453,7 +455,10 @@ TEST(WriteFileAtomically, TheTemporaryCopyIsHiddenWhileItIsWritten) {
 // that only look alike are not.
 TEST(WriteFileAtomically, TheNextWriteClearsACopyAKilledWriterLeftBehind) {
   TempDir dir;
-  dir.WriteFile("Links 01/.linkstow-0123456789abcdef.tmp", "");
+  const std::string left = dir.WriteFile("Links 01/.linkstow-0123456789abcdef.tmp", "");
+  // Left there an hour ago (Windows clears only copies nobody has written for a while).
+  std::filesystem::last_write_time(left,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   dir.WriteFile("Links 01/News.url.new", "the user's own");
   dir.WriteFile("Links 01/.linkstow-notmine.tmp", "the user's own");
   WriteFileAtomically(dir.Join("Links 01/Weather.url"), "new");
