@@ -72,7 +72,8 @@ class MemoryFiles final : public DatabaseFiles {
   bool Exists(const std::string& path) override { return files_.contains(path); }
   std::string Read(const std::string& path) override { return files_.at(path); }
   void Remove(const std::string& path) override { files_.erase(path); }
-  void WriteDurably(const std::string& path, std::string_view bytes) override {
+  void WriteDurably(const std::string& path, std::string_view bytes,
+                    const std::string& /*likeFile*/) override {
     files_[path] = std::string(bytes);
   }
   void Replace(const std::string& source, const std::string& destination) override {

@@ -10,8 +10,8 @@ class DiskFiles final : public DatabaseFiles {
   bool Exists(const std::string& path) override { return files::PathExists(path, ""); }
   std::string Read(const std::string& path) override { return files::ReadFile(path); }
   void Remove(const std::string& path) override { files::RemoveFile(path); }
-  void WriteDurably(const std::string& path, std::string_view bytes) override {
-    files::WriteFileDurably(path, bytes);
+  void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) override {
+    files::WriteFileDurably(path, bytes, likeFile);
   }
   void Replace(const std::string& source, const std::string& destination) override {
     files::ReplaceFile(source, destination);

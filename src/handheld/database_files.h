@@ -15,9 +15,11 @@ class DatabaseFiles {
   virtual bool Exists(const std::string& path) = 0;
   virtual std::string Read(const std::string& path) = 0;
   virtual void Remove(const std::string& path) = 0;
-  // Creates or empties the file, writes the bytes and flushes them to the disk.
-  virtual void WriteDurably(const std::string& path, std::string_view bytes) = 0;
-  // Puts `source` in the place of `destination` in one step, keeping the old file's permissions.
+  // Creates or empties the file, writes the bytes and flushes them to the disk. The file has the
+  // permission bits of `likeFile` from its first byte on.
+  virtual void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) = 0;
+  // Puts `source` in the place of `destination` in one step, keeping the old file's permissions;
+  // a destination that is a symbolic link is replaced at its target, a read-only one refused.
   virtual void Replace(const std::string& source, const std::string& destination) = 0;
 };
 

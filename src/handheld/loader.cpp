@@ -10,15 +10,22 @@ namespace linkstow {
 namespace {
 
 // The companion file begins with a copy of the header, the record list and one zero byte;
-// whatever it held beyond them stays.
-void WriteCompanion(const std::string& companionPath, std::string_view databaseBytesFront) {
-  std::string companion(databaseBytesFront);
-  companion += '\0';
-  if (files::PathExists(companionPath, "")) {
-    const std::string old = files::ReadFile(companionPath);
-    if (old.size() > companion.size()) companion.append(old, companion.size());
+// whatever it held beyond them stays. It takes the database's permission bits. Nothing reads
+// it, so a companion that cannot be written (read-only media, a full disk) is skipped and the
+// load goes on; it is written whole or not at all, so a full disk leaves no empty one behind.
+// "Update Bookmarks" writes in the same folder and says so itself when it cannot.
+void WriteCompanion(const DatabasePaths& paths, std::string_view databaseBytesFront) {
+  try {
+    std::string companion(databaseBytesFront);
+    companion += '\0';
+    if (files::PathExists(paths.companion, "")) {
+      const std::string old = files::ReadFile(paths.companion);
+      if (old.size() > companion.size()) companion.append(old, companion.size());
+    }
+    files::WriteFileAtomically(paths.companion, companion, paths.database);
+  } catch (const Error&) {
+    // Skipped, as above.
   }
-  files::WriteFile(companionPath, companion);
 }
 
 pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
@@ -40,8 +47,8 @@ std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabaseP
   const std::string bytes = files::ReadFile(paths.database);
   const pdb::Database db = ParseOrThrow(paths.database, bytes);
   try {
-    WriteCompanion(paths.companion, std::string_view(bytes).substr(
-                                        0, pdb::kHeaderSize + pdb::kRecordEntrySize * db.entries.size()));
+    WriteCompanion(paths, std::string_view(bytes).substr(
+                              0, pdb::kHeaderSize + pdb::kRecordEntrySize * db.entries.size()));
     BuildHandheldTree(handheld, db, events);
   } catch (...) {
     handheld.Clear();

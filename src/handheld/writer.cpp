@@ -66,7 +66,7 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     const std::string database = pdb::BuildDatabase(header, collected.names, collected.records);
 
     step = WriteStep::kWriteCompanion;
-    files.WriteDurably(paths.companion, database);
+    files.WriteDurably(paths.companion, database, paths.database);
 
     step = WriteStep::kReplace;
     files.Replace(paths.companion, paths.database);

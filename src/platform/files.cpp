@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/files_failure.h"
@@ -20,52 +22,48 @@ void Fail(std::string_view action, std::string_view path, int number) {
               number);
 }
 
+void FailReadOnly(std::string_view path) {
+  throw Error("Cannot replace \"" + std::string(path) + "\": the file is read-only", "FileSystem", EACCES);
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".linkstow-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryDigits = 16;
+
+StepHook& Hook() {
+  static StepHook hook;
+  return hook;
+}
+
+}  // namespace
+
+std::string NewTemporaryName() {
+  // Drawn afresh in every thread, so two threads or two programs never follow the same sequence;
+  // the exclusive creation settles what chance leaves.
+  thread_local std::mt19937_64 random{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                      std::random_device{}()};
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::uint64_t value = random();
+  std::string name(kTemporaryPrefix);
+  for (std::size_t i = 0; i < kTemporaryDigits; ++i, value >>= 4) name += kDigits[value & 0xF];
+  name += kTemporarySuffix;
+  return name;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size()) return false;
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+  const std::string_view digits = name.substr(kTemporaryPrefix.size(), kTemporaryDigits);
+  return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+void SetStepHook(StepHook hook) { Hook() = std::move(hook); }
+
+int HookedFailure(Step step, std::string_view path) { return Hook() ? Hook()(step, path) : 0; }
+
 }  // namespace detail
-
-namespace {
-
-void Write(std::string_view path, std::string_view bytes, bool durably) {
-  const std::string native = NativePath(path);
-  std::FILE* file = std::fopen(native.c_str(), "wb");
-  if (file == nullptr) detail::Fail("Cannot write", path, errno);
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  if (ok && durably) ok = detail::FlushToDisk(file);
-  const int number = errno;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) detail::Fail("Cannot write", path, number != 0 ? number : EIO);
-}
-
-}  // namespace
-
-void WriteFile(std::string_view path, std::string_view bytes) { Write(path, bytes, false); }
-
-void WriteFileDurably(std::string_view path, std::string_view bytes) { Write(path, bytes, true); }
-
-namespace {
-
-// A name beside `path` that nothing uses yet, as long as ".new": a file of the user's that
-// happens to be named so is never written over, and a name that fits with ".new" fits with it.
-std::string FreeTemporaryName(std::string_view path) {
-  std::string candidate = std::string(path) + ".new";
-  for (int n = 1; n < 100 && ExistsExactly(candidate); ++n) {
-    candidate = std::string(path) + ".n" + (n < 10 ? "0" : "") + std::to_string(n);
-  }
-  return candidate;
-}
-
-}  // namespace
-
-void WriteFileAtomically(std::string_view path, std::string_view bytes) {
-  const std::string temporary = FreeTemporaryName(path);
-  WriteFileDurably(temporary, bytes);
-  try {
-    ReplaceFile(temporary, path);
-  } catch (...) {
-    std::remove(NativePath(temporary).c_str());
-    throw;
-  }
-}
 
 std::string AsOnDisk(std::string_view path) {
   return PathExists(path, "") ? ResolveExisting(path) : std::string(path);

@@ -39,20 +39,32 @@ std::optional<std::string> EntryNameOnDisk(std::string_view folder, std::string_
 std::string ReadFile(std::string_view path);
 // Creates or empties the file and writes the bytes.
 void WriteFile(std::string_view path, std::string_view bytes);
-// As WriteFile, and the bytes are on the disk (flushed) before it returns.
-void WriteFileDurably(std::string_view path, std::string_view bytes);
+// As WriteFile, and the bytes are on the disk (flushed) before it returns. Given `likeFile`, the
+// file has that file's permission bits from its first byte on (and its owner and group where
+// the process may set them).
+void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile = {});
 // Puts `source` in the place of `destination` in one step: a crash leaves either the old or
-// the new file at `destination`, whole. The old file's permission bits are kept. On Windows a
-// destination that another program holds open is retried for a short while.
+// the new file at `destination`, whole. The old file's permission bits, owner and group (where
+// the process may set them) are kept. A destination that is a symbolic link is replaced at its
+// target, and stays a link; a destination that may not be written (read-only) is refused. Where
+// the target lies on another file system than `source`, the bytes are copied beside it first.
+// On Windows a destination that another program holds open is retried for a short while.
 void ReplaceFile(std::string_view source, std::string_view destination);
-// Writes a new file beside `path` and replaces `path` with it (the two calls above).
-void WriteFileAtomically(std::string_view path, std::string_view bytes);
+// Writes the bytes to a temporary copy beside `path` (beside its target, for a symbolic link)
+// and replaces `path` with it, as ReplaceFile does. The copy has the permission bits, owner and
+// group of the file it replaces (of `likeFile`, when given) from its first byte. Its name is
+// hidden and drawn afresh, and it is created exclusively: two writers never share one. A
+// failure at any step removes the copy, and only it; a copy that a writer left behind when it
+// was killed is cleared by the next write in that folder. Every error names `path`.
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {});
 
 // Removes exactly the file named (where names differ in letter case, never another one).
 void RemoveFile(std::string_view path);
 // Whether anything exists at exactly this path, as the file system names it (no matching of
 // other letter case where the file system minds case).
 bool ExistsExactly(std::string_view path);
+// Creates the folder. A folder already there (made by another program meanwhile, say) is fine;
+// a file of that name is not.
 void CreateFolder(std::string_view path);
 bool IsFolder(std::string_view path);
 

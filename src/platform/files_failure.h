@@ -1,9 +1,10 @@
 #pragma once
 
-// What the file helpers of every platform share: the failure they raise, and the flush that
-// puts a written file on the disk.
+// What the file helpers of every platform share: the failure they raise, the names of temporary
+// copies, and the hook through which a test steps into a write.
 
-#include <cstdio>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace linkstow::files::detail {
@@ -12,7 +13,27 @@ namespace linkstow::files::detail {
 // `number`.
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int number);
 
-// Puts what was written to `file` on the disk. False when the platform refuses.
-bool FlushToDisk(std::FILE* file);
+// Raises the refusal to replace a file that is marked read-only.
+[[noreturn]] void FailReadOnly(std::string_view path);
+
+// A temporary copy is named ".linkstow-" and sixteen hex digits, then ".tmp": hidden on Linux
+// by its leading dot (hidden on Windows by its attribute), never a name a user's file has, and
+// as long whatever file it stands in for. A fresh name is drawn for every copy; the copy is
+// created exclusively, so no two writers ever share one.
+std::string NewTemporaryName();
+bool IsTemporaryName(std::string_view name);
+
+// The steps of a write, in their order.
+enum class Step { kCreate, kWrite, kFlush, kClose, kReplace, kFlushFolder };
+
+// A test's hand in a write: called before each step with the path of the file being written
+// (the file the user knows, not its temporary copy). A non-zero answer is an error number the
+// step then fails with, as though the system had answered so; the hook may also do whatever
+// another program would do at that moment. Unset, every step runs as it is.
+using StepHook = std::function<int(Step step, std::string_view path)>;
+void SetStepHook(StepHook hook);
+
+// The hook's answer before `step`; 0 when no hook is set.
+int HookedFailure(Step step, std::string_view path);
 
 }  // namespace linkstow::files::detail

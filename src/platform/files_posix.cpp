@@ -3,6 +3,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,18 +155,245 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> FolderIdentity(std::strin
   return std::make_pair(static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino));
 }
 
-void ReplaceFile(std::string_view source, std::string_view destination) {
-  const std::string from(source);
-  const std::string to = ResolveExisting(destination);
-  struct stat old {};
-  if (::stat(to.c_str(), &old) == 0) ::chmod(from.c_str(), old.st_mode & 07777);
-  if (::rename(from.c_str(), to.c_str()) != 0) Fail("Cannot replace", destination, errno);
-  // The rename itself must reach the disk too, or a crash could bring the old name back.
-  const int dir = ::open(Parent(to).c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
+namespace {
+
+// The file a write or a replacement lands in: the path as spelled on disk, and through any
+// symbolic links to their target, so a link stays a link and the file it names is renewed.
+std::string ReplacedPath(std::string_view destination) {
+  std::string path = ResolveExisting(destination);
+  // As many links as the system itself follows before it gives up.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) Fail("Cannot follow the link", destination, errno);
+    target.resize(static_cast<std::size_t>(length));
+    path = !target.empty() && target.front() == '/' ? target : JoinPath(Parent(path), target);
+  }
+  Fail("Cannot follow the link", destination, ELOOP);
+}
+
+std::optional<struct stat> StatOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return info;
+}
+
+// A file nobody may write (no write bit at all) is refused even where the process could write
+// it anyway, as Windows refuses a read-only file to its administrators; one that this user may
+// not write is refused with the system's reason.
+void RefuseUnwritable(const std::string& target, std::string_view destination) {
+  const auto info = StatOf(target);
+  if (!info || S_ISDIR(info->st_mode)) return;  // the rename gives the reason
+  if ((info->st_mode & 0222) == 0) detail::FailReadOnly(destination);
+  if (::access(target.c_str(), W_OK) != 0) Fail("Cannot replace", destination, errno);
+}
+
+// Owner and group first, where the process may set them (changing them clears the set-id bits),
+// then the bits themselves.
+void TakeOwnershipAndBits(int fd, const struct stat& model) {
+  struct stat own {};
+  if (::fstat(fd, &own) == 0 && (own.st_uid != model.st_uid || own.st_gid != model.st_gid)) {
+    if (::fchown(fd, model.st_uid, model.st_gid) != 0)
+      (void)!::fchown(fd, static_cast<uid_t>(-1), model.st_gid);
+  }
+  (void)!::fchmod(fd, model.st_mode & 07777);
+}
+
+// Runs one step: first the test's hand in it, then the call itself; a failure raises the error
+// of the step, its own errno.
+template <typename Call>
+void Run(detail::Step step, std::string_view path, std::string_view action, Call call) {
+  int number = detail::HookedFailure(step, path);
+  if (number == 0 && !call()) number = errno != 0 ? errno : EIO;
+  if (number != 0) Fail(action, path, number);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (put == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// The rename must reach the disk too, or a crash could bring the old name back. A folder that
+// cannot be opened for it (no read permission) or a file system without the call is let be.
+void FlushFolder(const std::string& folder, std::string_view destination) {
+  int number = detail::HookedFailure(detail::Step::kFlushFolder, destination);
+  if (number == 0) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    if (::fsync(dir) != 0 && errno != EINVAL && errno != EROFS) number = errno;
     ::close(dir);
   }
+  if (number != 0) {
+    throw Error("The new \"" + std::string(destination) +
+                    "\" is in place, but its folder could not be flushed to the disk, so a crash now "
+                    "could bring the old file back: " +
+                    std::strerror(number),
+                "FileSystem", number);
+  }
+}
+
+void Write(std::string_view path, std::string_view bytes, bool durably, std::string_view likeFile) {
+  const std::optional<struct stat> model =
+      likeFile.empty() ? std::nullopt : StatOf(ResolveExisting(likeFile));
+  int fd = -1;
+  Run(detail::Step::kCreate, path, "Cannot write", [&] {
+    fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return fd >= 0;
+  });
+  try {
+    if (model) TakeOwnershipAndBits(fd, *model);
+    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(fd, bytes); });
+    if (durably) Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  Run(detail::Step::kClose, path, "Cannot write", [&] { return ::close(fd) == 0; });
+}
+
+// A temporary copy of a writer that was killed: nobody holds its lock. The lock is taken on
+// what the name stands for now, and the name must still stand for it when it goes.
+void RemoveIfAbandoned(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {};
+  struct stat named {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+      S_ISREG(held.st_mode) && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+    ::unlink(path.c_str());
+  }
+  ::close(fd);
+}
+
+void ClearAbandonedCopies(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (detail::IsTemporaryName(entry->d_name)) RemoveIfAbandoned(JoinPath(folder, entry->d_name));
+  }
+  ::closedir(dir);
+}
+
+// A temporary copy beside the file it stands in for, locked for as long as this writer lives, so
+// a writer clearing abandoned copies never takes it. It is removed at the end unless it has
+// taken the file's place.
+class TemporaryCopy {
+ public:
+  TemporaryCopy(const std::string& folder, std::string_view destination, const struct stat* model)
+      : destination_(destination) {
+    ClearAbandonedCopies(folder);
+    const mode_t bits = model != nullptr ? (model->st_mode & 0777) : 0666;
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+      path_ = JoinPath(folder, detail::NewTemporaryName());
+      int number = detail::HookedFailure(detail::Step::kCreate, destination);
+      if (number == 0) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bits);
+        if (fd_ < 0) number = errno;
+      }
+      if (fd_ < 0) {
+        if (number == EEXIST && attempt < 100) continue;
+        Fail("Cannot write", destination, number);
+      }
+      // A writer clearing abandoned copies may have taken this one between its creation and the
+      // lock: then it is gone, and another name is drawn.
+      const bool locked = ::flock(fd_, LOCK_EX) == 0;
+      struct stat held {};
+      struct stat named {};
+      const bool stillNamed = ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+                              held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+      if (locked && stillNamed) break;
+      if (stillNamed) ::unlink(path_.c_str());
+      ::close(fd_);
+      fd_ = -1;
+      if (attempt >= 100) Fail("Cannot write", destination, EAGAIN);
+    }
+    if (model != nullptr) TakeOwnershipAndBits(fd_, *model);
+  }
+
+  ~TemporaryCopy() {
+    if (!placed_) ::unlink(path_.c_str());
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  TemporaryCopy(const TemporaryCopy&) = delete;
+  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+  void Write(std::string_view bytes) {
+    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAll(fd_, bytes); });
+    Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return ::fsync(fd_) == 0; });
+  }
+
+  // Renamed into the place of `target` while still locked; closed only after that, so its
+  // close can fail nothing any more.
+  void Replace(const std::string& target) {
+    Run(detail::Step::kReplace, destination_, "Cannot replace",
+        [&] { return ::rename(path_.c_str(), target.c_str()) == 0; });
+    placed_ = true;
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  std::string destination_;
+  std::string path_;
+  int fd_ = -1;
+  bool placed_ = false;
+};
+
+void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
+                 const std::optional<struct stat>& model) {
+  TemporaryCopy copy(Parent(target), destination, model ? &*model : nullptr);
+  copy.Write(bytes);
+  copy.Replace(target);
+  FlushFolder(Parent(target), destination);
+}
+
+}  // namespace
+
+void WriteFile(std::string_view path, std::string_view bytes) { Write(path, bytes, false, {}); }
+
+void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+  Write(path, bytes, true, likeFile);
+}
+
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+  const std::string target = ReplacedPath(path);
+  RefuseUnwritable(target, path);
+  WriteBeside(target, path, bytes, StatOf(likeFile.empty() ? target : ResolveExisting(likeFile)));
+}
+
+void ReplaceFile(std::string_view source, std::string_view destination) {
+  const std::string from(source);
+  const std::string to = ReplacedPath(destination);
+  RefuseUnwritable(to, destination);
+  const std::optional<struct stat> old = StatOf(to);
+  if (old) {
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      TakeOwnershipAndBits(fd, *old);
+      ::close(fd);
+    }
+  }
+  int number = detail::HookedFailure(detail::Step::kReplace, destination);
+  if (number == 0 && ::rename(from.c_str(), to.c_str()) != 0) number = errno;
+  if (number == EXDEV) {
+    // The link leads to another file system: a copy beside the target takes its place instead.
+    WriteBeside(to, destination, ReadFile(from), old);
+    ::unlink(from.c_str());
+    return;
+  }
+  if (number != 0) Fail("Cannot replace", destination, number);
+  FlushFolder(Parent(to), destination);
 }
 
 // Exactly the file named: where two names differ only in letter case they are two files here,
@@ -179,7 +408,11 @@ bool ExistsExactly(std::string_view path) {
 }
 
 void CreateFolder(std::string_view path) {
-  if (::mkdir(std::string(path).c_str(), 0777) != 0) Fail("Cannot create the folder", path, errno);
+  const std::string folder(path);
+  if (::mkdir(folder.c_str(), 0777) == 0) return;
+  const int number = errno;
+  if (number == EEXIST && IsFolder(folder)) return;
+  Fail("Cannot create the folder", path, number);
 }
 
 namespace {
@@ -256,12 +489,6 @@ std::string ReadFile(std::string_view path) {
   ReadRest(fd, path, bytes);
   return bytes;
 }
-
-namespace detail {
-
-bool FlushToDisk(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
-
-}  // namespace detail
 
 }  // namespace linkstow::files
 

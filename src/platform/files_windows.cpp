@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -195,6 +196,8 @@ DWORD ReplaceByStepAside(const std::string& from, const std::string& to, std::st
     if (!MoveFileExA(to.c_str(), aside.c_str(), kRenameFlags)) {
       error = GetLastError();
       if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) continue;
+      // Another writer of the same file moved it meanwhile: its place is free for the next try.
+      if (error == ERROR_FILE_NOT_FOUND) return ERROR_SHARING_VIOLATION;
       return error;
     }
     if (MoveFileExA(from.c_str(), to.c_str(), kRenameFlags)) {
@@ -202,6 +205,12 @@ DWORD ReplaceByStepAside(const std::string& from, const std::string& to, std::st
       return ERROR_SUCCESS;
     }
     error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+      // Another writer of the same file put its new one in place meanwhile: the old one is
+      // replaced either way, and this writer tries again over the other's.
+      DeleteFileA(aside.c_str());
+      return ERROR_SHARING_VIOLATION;
+    }
     if (!MoveFileExA(aside.c_str(), to.c_str(), kRenameFlags)) {
       FailWindows(
           "Cannot replace", destination, error,
@@ -214,22 +223,269 @@ DWORD ReplaceByStepAside(const std::string& from, const std::string& to, std::st
 
 }  // namespace
 
-void ReplaceFile(std::string_view source, std::string_view destination) {
-  const std::string from = NativePath(source);
-  const std::string to = NativePath(destination);
-  // A virus scanner, an indexer or the HotSync manager may hold the old file for a moment:
-  // the replacement is tried for about two seconds before it gives up. A failed attempt leaves
-  // the old file as it was.
+namespace {
+
+// A virus scanner, an indexer or the HotSync manager may hold the old file for a moment: the
+// replacement is tried for about two seconds before it gives up. A failed attempt leaves the old
+// file as it was.
+DWORD ReplaceNative(const std::string& from, const std::string& to, std::string_view destination) {
   constexpr int kAttempts = 20;
   constexpr DWORD kPauseMilliseconds = 100;
-  DWORD error = ERROR_SUCCESS;
   for (int attempt = 1;; ++attempt) {
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | kRenameFlags)) return;
-    error = GetLastError();
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | kRenameFlags)) return ERROR_SUCCESS;
+    DWORD error = GetLastError();
     if (error == ERROR_ACCESS_DENIED) error = ReplaceByStepAside(from, to, destination);
-    if (error == ERROR_SUCCESS) return;
-    if (!IsBusy(error) || attempt == kAttempts) break;
+    if (error == ERROR_SUCCESS || !IsBusy(error) || attempt == kAttempts) return error;
     Sleep(kPauseMilliseconds);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Attributes a new copy takes over from the file it stands in for. Read-only is not among them:
+// a read-only file is refused before anything is written.
+constexpr DWORD kCopiedAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// What a new file gets when there is no file to take attributes from.
+constexpr DWORD kNewFileAttributes = FILE_ATTRIBUTE_ARCHIVE;
+
+std::optional<DWORD> AttributesOf(const std::string& native) {
+  const DWORD attributes = GetFileAttributesA(native.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return attributes;
+}
+
+// The file a write or a replacement lands in: a symbolic link is followed to its target, so it
+// stays a link and the file it names is renewed. A link whose target cannot be found is
+// replaced itself.
+std::string ReplacedPath(std::string_view destination) {
+  std::string native = NativePath(destination);
+  const auto attributes = AttributesOf(native);
+  if (!attributes || (*attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return native;
+  HANDLE handle = CreateFileA(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return native;
+  char target[MAX_PATH + 8];
+  const DWORD length =
+      GetFinalPathNameByHandleA(handle, target, sizeof target, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  CloseHandle(handle);
+  if (length == 0 || length >= sizeof target) return native;
+  std::string resolved(target, length);
+  if (resolved.starts_with("\\\\?\\UNC\\")) {
+    resolved = "\\\\" + resolved.substr(8);
+  } else if (resolved.starts_with("\\\\?\\")) {
+    resolved = resolved.substr(4);
+  }
+  return resolved;
+}
+
+std::string NativeParent(const std::string& native) {
+  const auto sep = native.find_last_of("\\/");
+  if (sep == std::string::npos) return ".";
+  return native.substr(0, sep);
+}
+
+void RefuseUnwritable(const std::string& native, std::string_view destination) {
+  const auto attributes = AttributesOf(native);
+  if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+      (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+    detail::FailReadOnly(destination);
+}
+
+// Runs one step: first the test's hand in it (its number taken as an errno), then the call; a
+// failure raises the error of the step, with the system's own error of that call.
+template <typename Call>
+void Run(detail::Step step, std::string_view path, std::string_view action, Call call) {
+  if (const int number = detail::HookedFailure(step, path); number != 0) Fail(action, path, number);
+  if (!call()) FailWindows(action, path, GetLastError());
+}
+
+bool WriteAll(HANDLE handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 30));
+    DWORD put = 0;
+    if (!::WriteFile(handle, bytes.data(), chunk, &put, nullptr)) return false;
+    if (put == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
+    bytes.remove_prefix(put);
+  }
+  return true;
+}
+
+void Write(std::string_view path, std::string_view bytes, bool durably, std::string_view likeFile) {
+  const std::string native = NativePath(path);
+  DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+  if (const auto model = likeFile.empty() ? std::nullopt : AttributesOf(NativePath(likeFile))) {
+    attributes = (*model & kCopiedAttributes) != 0 ? (*model & kCopiedAttributes) : FILE_ATTRIBUTE_NORMAL;
+  }
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  Run(detail::Step::kCreate, path, "Cannot write", [&] {
+    handle = CreateFileA(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, attributes,
+                         nullptr);
+    return handle != INVALID_HANDLE_VALUE;
+  });
+  try {
+    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(handle, bytes); });
+    if (durably)
+      Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
+  } catch (...) {
+    CloseHandle(handle);
+    throw;
+  }
+  Run(detail::Step::kClose, path, "Cannot write", [&] { return CloseHandle(handle) != 0; });
+}
+
+// A temporary copy of a writer that was killed. A live writer holds its copy without sharing
+// deletion while it writes, so the delete fails; between closing it and renaming it (Windows
+// renames no file that is held that way) the copy is unprotected for a moment, so only a copy
+// that nothing has written for a minute counts as abandoned.
+bool LongUnwritten(const FILETIME& written) {
+  constexpr std::uint64_t kMinuteIn100ns = 60ULL * 10'000'000ULL;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& t) {
+    return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  return ticks(now) > ticks(written) + kMinuteIn100ns;
+}
+
+void ClearAbandonedCopies(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\.linkstow-*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = TrimAtNul(std::string_view(found.cFileName, sizeof found.cFileName));
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && detail::IsTemporaryName(name) &&
+        LongUnwritten(found.ftLastWriteTime)) {
+      DeleteFileA((folder + "\\" + name).c_str());
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+DWORD ReplaceNative(const std::string& from, const std::string& to, std::string_view destination);
+
+// A temporary copy beside the file it stands in for: hidden, created exclusively and held
+// without sharing deletion while it is written, so a writer clearing abandoned copies never takes
+// it. It is removed at the end unless it has taken the file's place.
+class TemporaryCopy {
+ public:
+  TemporaryCopy(const std::string& folder, std::string_view destination, DWORD attributes)
+      : destination_(destination), attributes_(attributes) {
+    ClearAbandonedCopies(folder);
+    for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
+      path_ = folder + "\\" + detail::NewTemporaryName();
+      if (path_.size() >= MAX_PATH) {
+        throw Error("The path \"" + std::string(destination) +
+                        "\" is too long for Windows: its temporary copy beside it would have " +
+                        std::to_string(path_.size()) + " characters, and a path may have at most " +
+                        std::to_string(MAX_PATH - 1),
+                    "FileSystem", ERROR_FILENAME_EXCED_RANGE);
+      }
+      if (const int number = detail::HookedFailure(detail::Step::kCreate, destination); number != 0)
+        Fail("Cannot write", destination, number);
+      handle_ = CreateFileA(path_.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_HIDDEN, nullptr);
+      if (handle_ != INVALID_HANDLE_VALUE) break;
+      const DWORD error = GetLastError();
+      if ((error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) && attempt < 100) continue;
+      FailWindows("Cannot write", destination, error);
+    }
+    created_ = true;
+  }
+
+  ~TemporaryCopy() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    if (created_ && !placed_) DeleteFileA(path_.c_str());
+  }
+
+  TemporaryCopy(const TemporaryCopy&) = delete;
+  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+  // Written, flushed, and given the attributes of the file it stands in for (no longer hidden)
+  // before the handle lets go.
+  void Write(std::string_view bytes) {
+    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAll(handle_, bytes); });
+    Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return FlushFileBuffers(handle_) != 0; });
+    FILE_BASIC_INFO basic{};
+    basic.FileAttributes = attributes_;
+    const bool shown = SetFileInformationByHandle(handle_, FileBasicInfo, &basic, sizeof basic) != 0;
+    Run(detail::Step::kClose, destination_, "Cannot write", [&] {
+      const BOOL closed = CloseHandle(handle_);
+      handle_ = INVALID_HANDLE_VALUE;
+      return closed != 0;
+    });
+    if (!shown) SetFileAttributesA(path_.c_str(), attributes_);
+  }
+
+  void Replace(const std::string& target) {
+    if (const int number = detail::HookedFailure(detail::Step::kReplace, destination_); number != 0)
+      Fail("Cannot replace", destination_, number);
+    const DWORD error = ReplaceNative(path_, target, destination_);
+    if (error == ERROR_SUCCESS) {
+      placed_ = true;
+      return;
+    }
+    FailWindows(
+        "Cannot replace", destination_, error,
+        IsBusy(error) ? "it is still unchanged; another program may hold it open" : "it is still unchanged");
+  }
+
+ private:
+  std::string destination_;
+  DWORD attributes_;
+  std::string path_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  bool created_ = false;
+  bool placed_ = false;
+};
+
+DWORD AttributesFor(const std::string& target, std::string_view likeFile) {
+  const auto model = likeFile.empty() ? AttributesOf(target) : AttributesOf(NativePath(likeFile));
+  const DWORD attributes = model ? (*model & kCopiedAttributes) : kNewFileAttributes;
+  return attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+}
+
+void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
+                 DWORD attributes) {
+  TemporaryCopy copy(NativeParent(target), destination, attributes);
+  copy.Write(bytes);
+  copy.Replace(target);
+}
+
+}  // namespace
+
+void WriteFile(std::string_view path, std::string_view bytes) { Write(path, bytes, false, {}); }
+
+void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+  Write(path, bytes, true, likeFile);
+}
+
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+  const std::string target = ReplacedPath(path);
+  RefuseUnwritable(target, path);
+  WriteBeside(target, path, bytes, AttributesFor(target, likeFile));
+}
+
+void ReplaceFile(std::string_view source, std::string_view destination) {
+  const std::string from = NativePath(source);
+  const std::string to = ReplacedPath(destination);
+  RefuseUnwritable(to, destination);
+  if (AttributesOf(to)) SetFileAttributesA(from.c_str(), AttributesFor(to, {}));
+  if (const int number = detail::HookedFailure(detail::Step::kReplace, destination); number != 0)
+    Fail("Cannot replace", destination, number);
+  const DWORD error = ReplaceNative(from, to, destination);
+  if (error == ERROR_SUCCESS) return;
+  if (error == ERROR_NOT_SAME_DEVICE) {
+    // The link leads to another volume: a copy beside the target takes its place instead.
+    WriteBeside(to, destination, ReadFile(source), AttributesFor(to, {}));
+    DeleteFileA(from.c_str());
+    return;
   }
   const std::string hint = IsBusy(error)
                                ? "it is still unchanged; another program may hold it open, or it is read-only"
@@ -250,9 +506,10 @@ void RemoveFile(std::string_view path) {
 }
 
 void CreateFolder(std::string_view path) {
-  if (!CreateDirectoryA(NativePath(path).c_str(), nullptr)) {
-    FailWindows("Cannot create the folder", path, GetLastError());
-  }
+  if (CreateDirectoryA(NativePath(path).c_str(), nullptr)) return;
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS && IsFolder(path)) return;
+  FailWindows("Cannot create the folder", path, error);
 }
 
 std::string ReadFile(std::string_view path) {
@@ -269,14 +526,6 @@ std::string ReadFile(std::string_view path) {
   if (failed) Fail("Cannot read", path, number);
   return bytes;
 }
-
-namespace detail {
-
-bool FlushToDisk(std::FILE* file) {
-  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != 0;
-}
-
-}  // namespace detail
 
 }  // namespace linkstow::files
 

@@ -42,16 +42,6 @@ SkippedLink Skip(int n, const Node& link, SkipReason reason, std::string why) {
   return SkippedLink{n, link.Text(), reason, std::move(why)};
 }
 
-// A failed write may leave a file behind that no node stands for; it was not there before
-// (the pass never writes over a file), so it is ours to take away.
-void RemoveLeftover(const std::string& path) {
-  try {
-    if (files::PathExists(path, "")) files::RemoveFile(path);
-  } catch (const std::exception&) {
-    // The link is listed as not copied either way.
-  }
-}
-
 // Copies one handheld link into the computer folder `target`: the shortcut file first, then its
 // node, so a link that cannot be written never appears in the tree. Nothing is replaced: a key
 // or a file that is already there keeps its owner and the link is skipped.
@@ -87,7 +77,8 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
   } catch (const UnsafeShortcutAddress& refusal) {
     return Skip(n, link, SkipReason::UnsafeAddress, refusal.Reason());
   } catch (const std::exception& e) {
-    RemoveLeftover(key);
+    // Nothing to clear away: a failed write removes its own temporary copy, and whatever stands
+    // at the link's path now (another program's copy of the same link, say) is not this pass's.
     return Skip(n, link, SkipReason::WriteFailed,
                 std::string("the shortcut file could not be written: ") + e.what());
   }

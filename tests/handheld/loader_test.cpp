@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 
 #include "app/commands.h"
@@ -11,6 +12,11 @@
 #include "handheld/writer.h"
 #include "platform/error.h"
 #include "platform/registry_store.h"
+#include "support/file_steps.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace linkstow {
 namespace {
@@ -104,6 +110,87 @@ TEST_F(Loader, WritesTheCompanionFromHeaderAndRecordListKeepingWhatLiesBeyond) {
   files::RemoveFile(companion);
   LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(files::ReadFile(companion), expected);
+}
+
+// Nothing reads the companion: one that cannot be written (read-only media, a full disk) is
+// skipped and the tree loads. It is written whole or not at all: a full disk leaves no empty
+// companion, and an old one stays as it was.
+TEST_F(Loader, ACompanionThatCannotBeWrittenIsSkippedAndTheTreeLoads) {
+  struct Case {
+    const char* what;
+    test_support::Step step;
+    int number;
+    bool companionBefore;
+  };
+  const Case cases[] = {
+      {"read-only media", test_support::Step::kCreate, EROFS, false},
+      {"a full disk", test_support::Step::kWrite, ENOSPC, false},
+      {"a full disk over an old companion", test_support::Step::kWrite, ENOSPC, true},
+      {"a failed flush", test_support::Step::kFlush, EIO, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    class Fresh : public test_support::HandheldFixture {
+      void TestBody() override {}
+    } run;
+    run.PutDatabase(SampleDatabase({Bookmark(0, "a", "http://a"), Bookmark(1, "b", "http://b")}));
+    const std::string companion = run.BackupPath("Bookmarks2.PDB");
+    if (c.companionBefore) run.dir.WriteFile("Palm/John/Backup/Bookmarks2.PDB", "old companion");
+    const auto steps = test_support::FileSteps::FailAt(c.step, companion, c.number);
+    LoadHandheldBookmarks(run.state, run.seams);
+    EXPECT_EQ(run.state.session.handheld.Count(), 13);
+    EXPECT_TRUE(run.fakes.messages.shown.empty());
+    if (c.companionBefore) {
+      EXPECT_EQ(files::ReadFile(companion), "old companion");
+    } else {
+      EXPECT_FALSE(Exists(companion));
+    }
+    EXPECT_EQ(files::ListFolder(run.dir.Join("Palm/John/Backup")).size(), c.companionBefore ? 2U : 1U);
+  }
+}
+
+#ifndef _WIN32
+// The companion holds the database's first bytes, so it is as private as the database.
+TEST_F(Loader, TheCompanionTakesTheDatabasesPermissionBits) {
+  const std::string database = PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
+  ASSERT_EQ(::chmod(database.c_str(), 0600), 0);
+  const std::string companion = dir.WriteFile("Palm/John/Backup/Bookmarks2.PDB", "old");
+  ASSERT_EQ(::chmod(companion.c_str(), 0644), 0);
+  LoadHandheldBookmarks(state, seams);
+  struct stat info {};
+  ASSERT_EQ(::stat(companion.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600U);
+  EXPECT_EQ(state.session.handheld.Count(), 12);
+}
+#endif
+
+TEST_F(Loader, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
+  PutDatabase(SampleDatabase({Bookmark(0, "john's", "u")}));
+  const std::string chosen = dir.WriteFile("Elsewhere/My.pdb", SampleDatabase({Bookmark(0, "chosen", "u")}));
+  state.session.databasePath = chosen;
+  const DatabasePaths paths = ChooseDatabasePaths(state);
+  EXPECT_EQ(paths.database, chosen);
+  EXPECT_EQ(paths.companion, chosen + ".2.pdb");
+  LoadHandheldBookmarks(state, seams);
+  EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "chosen")));
+  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
+  EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
+}
+
+TEST_F(Loader, DatabasePathInLowerCaseFindsTheFileAsSpelledOnDisk) {
+  const std::string chosen =
+      dir.WriteFile("Elsewhere/My Bookmarks.PDB", SampleDatabase({Bookmark(0, "t", "u")}));
+  state.session.databasePath = text::ToLower(chosen);
+  LoadHandheldBookmarks(state, seams);
+  EXPECT_EQ(Links().size(), 1U);
+  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
+}
+
+TEST_F(Loader, TrailingSeparatorOfTheDesktopFolderIsNotDoubled) {
+  state.session.palmDesktopFolder += kPathSeparator;
+  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Blazer_Bookmarks.PDB"));
+  PutDatabase(SampleDatabase());
+  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Bookmarks.PDB"));
 }
 
 TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {

@@ -12,6 +12,7 @@
 #include "handheld/handheld_fixture.h"
 #include "handheld/loader.h"
 #include "platform/error.h"
+#include "support/file_steps.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -350,6 +351,52 @@ TEST_F(Writer, KeepsTheOldFilesPermissions) {
 }
 #endif
 
+#ifndef _WIN32
+// The new database is built in the companion, which is as private as the database from its
+// first byte: a 0600 database is never written whole as 0644 first.
+TEST_F(Writer, TheNewCopyHasTheDatabasesBitsFromItsFirstByte) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  ASSERT_EQ(::chmod(DatabasePath().c_str(), 0600), 0);
+  const std::string companion = BackupPath("Bookmarks2.PDB");
+  mode_t during = 0;
+  const auto steps = test_support::FileSteps([&](test_support::Step step, std::string_view path) {
+    struct stat info {};
+    if (step == test_support::Step::kWrite && path == companion && ::stat(companion.c_str(), &info) == 0)
+      during = info.st_mode & 0777;
+    return 0;
+  });
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  EXPECT_EQ(during, 0600U);
+}
+
+// A database reached through a symbolic link is replaced at its target; the link stays.
+TEST_F(Writer, ReplacesADatabaseThatIsALinkAtItsTarget) {
+  const std::string real = dir.WriteFile("Elsewhere/Bookmarks.PDB", SampleDatabase({Bookmark(0, "a", "u")}));
+  ASSERT_EQ(::symlink(real.c_str(), DatabasePath().c_str()), 0);
+  LoadHandheldBookmarks(state, seams);
+  AddLink(2, "new", "http://new");
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  struct stat info {};
+  ASSERT_EQ(::lstat(DatabasePath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(Written().header.recordCount, 2);
+  EXPECT_EQ(files::ReadFile(real), files::ReadFile(DatabasePath()));
+}
+
+// A read-only database is refused, as Windows refuses it, and stays as it was.
+TEST_F(Writer, RefusesAReadOnlyDatabase) {
+  const std::string old = SampleDatabase({Bookmark(0, "a", "u")});
+  Load(old);
+  ASSERT_EQ(::chmod(DatabasePath().c_str(), 0444), 0);
+  AddLink(2, "new", "http://new");
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), old);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("\"" + DatabasePath() + "\": the file is read-only"));
+  EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
+}
+#endif
+
 // The real files, with one operation made to fail: the n-th call (from 1) raises an Error, and a
 // write that fails leaves half of its bytes behind, as a full disk or a crash would.
 class FailingFiles : public DatabaseFiles {
@@ -367,12 +414,12 @@ class FailingFiles : public DatabaseFiles {
     Step("Remove");
     DiskDatabaseFiles().Remove(path);
   }
-  void WriteDurably(const std::string& path, std::string_view bytes) override {
+  void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) override {
     if (Fails()) {
       files::WriteFile(path, bytes.substr(0, bytes.size() / 2));
       throw Error("Cannot write \"" + path + "\": No space left on device", "FileSystem", 28);
     }
-    DiskDatabaseFiles().WriteDurably(path, bytes);
+    DiskDatabaseFiles().WriteDurably(path, bytes, likeFile);
   }
   void Replace(const std::string& source, const std::string& destination) override {
     Step("Replace");

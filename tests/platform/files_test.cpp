@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "platform/error.h"
+#include "support/file_steps.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -15,7 +22,17 @@
 namespace linkstow::files {
 namespace {
 
+using test_support::FileSteps;
+using test_support::Step;
 using test_support::TempDir;
+
+// The names in the folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(folder)) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class PathExistsTest : public ::testing::Test {
  protected:
@@ -148,7 +165,377 @@ TEST(ListFolder, ReportsFoldersThroughLinksAndMarksHiddenAndSettingsFiles) {
   }
 }
 
+// The rename is in place but its folder could not be flushed: said so, the new file kept.
+TEST(WriteFileAtomically, AFailedFlushOfTheFolderIsReported) {
+  TempDir dir;
+  const std::string path = dir.WriteFile("registry.reg", "old");
+  const auto steps = FileSteps::FailAt(Step::kFlushFolder, path, EIO);
+  try {
+    WriteFileAtomically(path, "new");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    EXPECT_EQ(e.Number(), EIO);
+  }
+  EXPECT_EQ(ReadFile(path), "new");
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// The mode of the one hidden copy in `folder`, looked at while it is being written.
+mode_t ModeOfTheCopyIn(const std::string& folder) {
+  for (const FolderEntry& entry : ListFolder(folder)) {
+    if (entry.hidden) return ModeOf(JoinPath(folder, entry.name));
+  }
+  ADD_FAILURE() << "no temporary copy in " << folder;
+  return 0;
+}
+
+// The new copy has the old file's bits before its first byte is written, whatever the umask, so
+// a private file is never readable by others, not even for a moment.
+TEST(WriteFileAtomically, TheCopyHasTheOldFilesBitsFromItsFirstByte) {
+  for (const mode_t bits : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0755}}) {
+    SCOPED_TRACE(bits);
+    TempDir dir;
+    const std::string path = dir.WriteFile("Bookmarks.PDB", "old");
+    ASSERT_EQ(::chmod(path.c_str(), bits), 0);
+    mode_t during = 0;
+    {
+      const FileSteps steps([&](Step step, std::string_view) {
+        if (step == Step::kWrite) during = ModeOfTheCopyIn(dir.Path());
+        return 0;
+      });
+      const mode_t umask = ::umask(022);
+      WriteFileAtomically(path, "new");
+      ::umask(umask);
+    }
+    EXPECT_EQ(during, bits);
+    EXPECT_EQ(ModeOf(path), bits);
+  }
+}
+
+// The loader's companion takes the database's bits, not its own old ones.
+TEST(WriteFileAtomically, TakesTheBitsOfTheFileItIsToBeLike) {
+  TempDir dir;
+  const std::string database = dir.WriteFile("Bookmarks.PDB", "db");
+  ASSERT_EQ(::chmod(database.c_str(), 0600), 0);
+  const std::string companion = dir.WriteFile("Bookmarks2.PDB", "old companion");
+  ASSERT_EQ(::chmod(companion.c_str(), 0644), 0);
+  mode_t during = 0;
+  const FileSteps steps([&](Step step, std::string_view path) {
+    if (step == Step::kWrite && path == companion) during = ModeOfTheCopyIn(dir.Path());
+    return 0;
+  });
+  WriteFileAtomically(companion, "new companion", database);
+  EXPECT_EQ(during, 0600U);
+  EXPECT_EQ(ModeOf(companion), 0600U);
+
+  const std::string fresh = dir.Join("Fresh2.PDB");
+  WriteFileDurably(fresh, "new", database);
+  EXPECT_EQ(ModeOf(fresh), 0600U);
+}
+
+// A symbolic link is replaced at its target, however it leads there, and stays a link.
+TEST(WriteFileAtomically, ReplacesALinksTargetAndKeepsTheLink) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link, what it holds ("@" = the folder)
+    std::string target;
+  };
+  const Case cases[] = {
+      {"relative link", {{"Backup/Bookmarks.PDB", "../Real/Bookmarks.PDB"}}, "Real/Bookmarks.PDB"},
+      {"absolute link", {{"Backup/Bookmarks.PDB", "@/Real/Bookmarks.PDB"}}, "Real/Bookmarks.PDB"},
+      {"chain of two",
+       {{"Backup/Bookmarks.PDB", "Middle.PDB"}, {"Backup/Middle.PDB", "../Real/Bookmarks.PDB"}},
+       "Real/Bookmarks.PDB"},
+      {"dangling link", {{"Backup/Bookmarks.PDB", "../Real/New.PDB"}}, "Real/New.PDB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.MakeFolder("Backup");
+    const std::string old = dir.WriteFile("Real/Bookmarks.PDB", "old");
+    ASSERT_EQ(::chmod(old.c_str(), 0600), 0);
+    for (const auto& [link, held] : c.links) {
+      const std::string text = held.front() == '@' ? dir.Path() + held.substr(1) : held;
+      ASSERT_EQ(::symlink(text.c_str(), dir.Join(link).c_str()), 0);
+    }
+    const std::string path = dir.Join(c.links.front().first);
+    WriteFileAtomically(path, "new");
+    for (const auto& link : c.links) EXPECT_TRUE(IsLink(dir.Join(link.first))) << link.first;
+    EXPECT_EQ(ReadFile(dir.Join(c.target)), "new");
+    EXPECT_EQ(ReadFile(path), "new");
+    if (c.target == "Real/Bookmarks.PDB") {
+      EXPECT_EQ(ModeOf(dir.Join(c.target)), 0600U);
+    }
+    EXPECT_EQ(Names(dir.Join("Backup")).size(), c.links.size());  // no copy left beside the link
+  }
+}
+
+TEST(ReplaceFile, ReplacesALinksTargetAndKeepsTheLink) {
+  TempDir dir;
+  const std::string real = dir.WriteFile("Real/Bookmarks.PDB", "old");
+  const std::string link = dir.Join("Backup/Bookmarks.PDB");
+  dir.MakeFolder("Backup");
+  ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+  const std::string companion = dir.WriteFile("Backup/Bookmarks2.PDB", "new");
+  ReplaceFile(companion, link);
+  EXPECT_TRUE(IsLink(link));
+  EXPECT_EQ(ReadFile(real), "new");
+  EXPECT_FALSE(ExistsExactly(companion));
+}
+
+// A target on another file system cannot take a rename: a copy beside it does.
+TEST(ReplaceFile, CopiesBesideATargetOnAnotherFileSystem) {
+  TempDir dir;
+  const std::string database = dir.WriteFile("Real/Bookmarks.PDB", "old");
+  ASSERT_EQ(::chmod(database.c_str(), 0600), 0);
+  const std::string companion = dir.WriteFile("Backup/Bookmarks2.PDB", "new");
+  bool crossed = false;
+  const FileSteps steps([&](Step step, std::string_view) {
+    if (step != Step::kReplace || crossed) return 0;
+    crossed = true;
+    return EXDEV;
+  });
+  ReplaceFile(companion, database);
+  EXPECT_TRUE(crossed);
+  EXPECT_EQ(ReadFile(database), "new");
+  EXPECT_EQ(ModeOf(database), 0600U);
+  EXPECT_FALSE(ExistsExactly(companion));
+  EXPECT_EQ(Names(dir.Join("Real")), std::vector<std::string>{"Bookmarks.PDB"});
+}
+
+// A file nobody may write is refused, as Windows refuses a read-only file, and stays as it was;
+// also when the process could write it anyway (as root can).
+TEST(WriteFileAtomically, RefusesAReadOnlyFile) {
+  TempDir dir;
+  const std::string path = dir.WriteFile("News.url", "old");
+  const std::string source = dir.WriteFile("News2.url", "new");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "ReplaceFile" : "WriteFileAtomically");
+    try {
+      if (replace) {
+        ReplaceFile(source, path);
+      } else {
+        WriteFileAtomically(path, "new");
+      }
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot replace \"" + path + "\": the file is read-only");
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(ModeOf(path), 0444U);
+  }
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"News.url", "News2.url"}));
+}
+
+TEST(WriteFileAtomically, RefusesAFileThisUserMayNotWrite) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  TempDir dir;
+  const std::string path = dir.WriteFile("News.url", "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0464), 0);  // the group may, this user (the owner) may not
+  EXPECT_THROW(WriteFileAtomically(path, "new"), Error);
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
+// A real full disk: the number is that of the write, not of an earlier call.
+TEST(WriteFile, AFullDiskIsReportedWithItsOwnNumber) {
+  if (!PathExists("/dev/full", "")) GTEST_SKIP() << "no /dev/full";
+  try {
+    WriteFileDurably("/dev/full", "bytes");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), ENOSPC) << e.what();
+  }
+}
+
 #endif
+
+// Two writers of one file at once, the second stepping in at a chosen step of the first: neither
+// takes the other's temporary copy, and neither one's clean-up removes what the other put in
+// place. Before, both wrote "X.new", the first rename took it, the second failed, and its
+// clean-up deleted the file the first had just put there.
+TEST(WriteFileAtomically, TwoWritersAtOnceNeverRemoveEachOthersFile) {
+  struct Case {
+    const char* what;
+    Step secondWritesAt;
+    int firstFailsWith;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"both succeed, the later rename wins", Step::kReplace, 0, "first"},
+      {"the first fails after the second is in place", Step::kReplace, EIO, "second"},
+      {"the first fails to write after the second is in place", Step::kWrite, ENOSPC, "second"},
+      {"the first fails to flush after the second is in place", Step::kFlush, EIO, "second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.WriteFile("Links 01/News.url", "old");
+    bool secondRan = false;
+    const FileSteps steps([&](Step step, std::string_view) {
+      if (step != c.secondWritesAt || secondRan) return 0;
+      secondRan = true;
+      WriteFileAtomically(path, "second");
+      return c.firstFailsWith;
+    });
+    if (c.firstFailsWith == 0) {
+      WriteFileAtomically(path, "first");
+    } else {
+      EXPECT_THROW(WriteFileAtomically(path, "first"), Error);
+    }
+    EXPECT_TRUE(secondRan);
+    EXPECT_EQ(ReadFile(path), c.left);
+    EXPECT_EQ(Names(dir.Join("Links 01")), std::vector<std::string>{"News.url"});
+  }
+}
+
+// The same with real threads: many files of one folder, and one file they all write.
+TEST(WriteFileAtomically, WritersInManyThreadsLoseNoFile) {
+  TempDir dir;
+  const std::string folder = dir.MakeFolder("Links 01");
+  constexpr int kThreads = 4;
+  constexpr int kFiles = 40;
+  std::vector<std::thread> threads;
+  std::vector<std::string> failures(kThreads);
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      try {
+        for (int i = 0; i < kFiles; ++i) {
+          WriteFileAtomically(JoinPath(folder, "link " + std::to_string(i) + ".url"), "same link");
+          WriteFileAtomically(JoinPath(folder, "shared.url"), "thread " + std::to_string(t));
+        }
+      } catch (const Error& e) {
+        failures[t] = e.what();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+  const std::vector<std::string> names = Names(folder);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kFiles + 1));
+  for (int i = 0; i < kFiles; ++i) {
+    EXPECT_EQ(ReadFile(JoinPath(folder, "link " + std::to_string(i) + ".url")), "same link");
+  }
+  EXPECT_EQ(ReadFile(JoinPath(folder, "shared.url")).substr(0, 7), "thread ");
+}
+
+// While it is written, the copy is hidden from a listing (the Favorites walk leaves hidden
+// entries out); afterwards only the file itself is there.
+TEST(WriteFileAtomically, TheTemporaryCopyIsHiddenWhileItIsWritten) {
+  TempDir dir;
+  const std::string folder = dir.MakeFolder("Favorites");
+  const std::string path = JoinPath(folder, "News.url");
+  std::vector<FolderEntry> during;
+  {
+    const FileSteps steps([&](Step step, std::string_view) {
+      if (step == Step::kFlush) during = ListFolder(folder);
+      return 0;
+    });
+    WriteFileAtomically(path, "URL=http://news.example/\r\n");
+  }
+  ASSERT_EQ(during.size(), 1U);
+  EXPECT_TRUE(during[0].hidden) << during[0].name;
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"News.url"});
+  const std::vector<FolderEntry> after = ListFolder(folder);
+  EXPECT_FALSE(after[0].hidden);
+}
+
+// A copy that a killed writer left behind is cleared by the next write in its folder; files
+// that only look alike are not.
+TEST(WriteFileAtomically, TheNextWriteClearsACopyAKilledWriterLeftBehind) {
+  TempDir dir;
+  const std::string left = dir.WriteFile("Links 01/.linkstow-0123456789abcdef.tmp", "");
+  // Left there an hour ago (Windows clears only copies nobody has written for a while).
+  std::filesystem::last_write_time(left,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  dir.WriteFile("Links 01/News.url.new", "the user's own");
+  dir.WriteFile("Links 01/.linkstow-notmine.tmp", "the user's own");
+  WriteFileAtomically(dir.Join("Links 01/Weather.url"), "new");
+  EXPECT_EQ(Names(dir.Join("Links 01")),
+            (std::vector<std::string>{".linkstow-notmine.tmp", "News.url.new", "Weather.url"}));
+}
+
+// A failure at any step of a write raises an error that names the file and carries the number
+// of the call that failed; a replacement leaves nothing beside the file.
+TEST(WriteFiles, AFailedStepIsReportedWithItsOwnNumber) {
+  struct Case {
+    const char* what;
+    Step step;
+    int number;
+    bool atomically;
+  };
+  const Case cases[] = {
+      {"create", Step::kCreate, EACCES, false},    {"write", Step::kWrite, ENOSPC, false},
+      {"flush", Step::kFlush, EIO, false},         {"close", Step::kClose, EFBIG, false},
+      {"create copy", Step::kCreate, EROFS, true}, {"write copy", Step::kWrite, ENOSPC, true},
+      {"flush copy", Step::kFlush, EIO, true},     {"rename", Step::kReplace, EBUSY, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.WriteFile("Bookmarks.PDB", "old");
+    const auto steps = FileSteps::FailAt(c.step, path, c.number);
+    try {
+      if (c.atomically) {
+        WriteFileAtomically(path, "new");
+      } else {
+        WriteFileDurably(path, "new");
+      }
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), c.number);
+      EXPECT_NE(std::string(e.what()).find("\"" + path + "\": " + std::strerror(c.number)), std::string::npos)
+          << e.what();
+    }
+    if (c.atomically) {
+      EXPECT_EQ(ReadFile(path), "old");
+      EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Bookmarks.PDB"});
+    }
+  }
+}
+
+TEST(CreateFolder, AFolderThatIsAlreadyThereIsFineAFileIsNot) {
+  TempDir dir;
+  const std::string folder = dir.MakeFolder("Bookmarks");
+  EXPECT_NO_THROW(CreateFolder(folder));
+  const std::string file = dir.WriteFile("Links 01", "a file");
+  EXPECT_THROW(CreateFolder(file), Error);
+  EXPECT_THROW(CreateFolder(dir.Join("Missing/Links 01")), Error);
+}
+
+// Two start-ups creating the same folders at the same moment both succeed.
+TEST(CreateFolder, ManyThreadsCreatingTheSameFoldersAllSucceed) {
+  TempDir dir;
+  std::vector<std::string> folders{dir.Join("Bookmarks")};
+  for (int n = 1; n <= 10; ++n) folders.push_back(dir.Join("Bookmarks/Links " + std::to_string(n)));
+  std::vector<std::thread> threads;
+  std::vector<std::string> failures(4);
+  for (std::size_t t = 0; t < failures.size(); ++t) {
+    threads.emplace_back([&, t] {
+      try {
+        for (const std::string& folder : folders) {
+          if (!PathExists("", folder)) CreateFolder(folder);
+        }
+      } catch (const Error& e) {
+        failures[t] = e.what();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+  for (const std::string& folder : folders) EXPECT_TRUE(IsFolder(folder)) << folder;
+}
 
 TEST(ReadFile, NamesTheMissingFile) {
   TempDir dir;

@@ -3,15 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "support/file_steps.h"
 #include "support/temp_dir.h"
 
 namespace linkstow {
 namespace {
 
+using test_support::Step;
 using ::testing::HasSubstr;
 
 std::string Utf16Le(std::u16string_view text) {
@@ -180,25 +184,28 @@ TEST_F(RegistryFile, MalformedFileRaisesAnErrorAndIsLeftAlone) {
   EXPECT_EQ(files::ReadFile(file), broken);
 }
 
-// The file is replaced in one step: when the new one cannot be written, the old one stays whole
-// and the store goes on reading it.
+// The file is replaced in one step: when the new one cannot be written, the old one stays whole,
+// no temporary copy stays beside it, the error names the settings file (not its copy) with the
+// reason of the step that failed, and the store goes on reading the old file.
 TEST_F(RegistryFile, FailedWriteLeavesTheOldFileWhole) {
   const std::string before = "REGEDIT4\n\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\n\"LSW-HotSyncID\"=\"Old\"\n";
-  files::WriteFile(file, before);
-  // Folders take every name the new file could be written under, so it cannot be written.
-  std::filesystem::create_directory(file + ".new");
-  for (int n = 1; n < 100; ++n) {
-    std::filesystem::create_directory(file + ".n" + (n < 10 ? "0" : "") + std::to_string(n));
+  for (const Step step : {Step::kCreate, Step::kWrite, Step::kFlush, Step::kReplace}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    files::WriteFile(file, before);
+    const auto steps = test_support::FileSteps::FailAt(step, file, ENOSPC);
+    RegistryFileStore store(file);
+    try {
+      WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "New");
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), HasSubstr("\"" + file + "\""));
+      EXPECT_THAT(e.what(), HasSubstr(std::strerror(ENOSPC)));
+      EXPECT_EQ(e.Number(), ENOSPC);
+    }
+    EXPECT_EQ(files::ReadFile(file), before);
+    EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "Old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
   }
-  RegistryFileStore store(file);
-  try {
-    WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "New");
-    ADD_FAILURE() << "no error";
-  } catch (const Error& e) {
-    EXPECT_THAT(e.what(), HasSubstr(file));
-  }
-  EXPECT_EQ(files::ReadFile(file), before);
-  EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "Old");
 }
 
 TEST_F(RegistryFile, CreatesMissingFoldersOnlyWhenAskedTo) {

@@ -187,6 +187,37 @@ TEST_F(WindowsFiles, ReplacementOfAFileHeldWithoutDeleteSharingFailsAndKeepsIt) 
   EXPECT_EQ(files::ReadFile(database), "new database");
 }
 
+// A read-only file is refused at once, with the reason, and nothing is written beside it.
+TEST_F(WindowsFiles, AReadOnlyFileIsRefusedAtOnce) {
+  const std::string path = dir.WriteFile("News.url", "old");
+  SetAttributes(path, FILE_ATTRIBUTE_READONLY);
+  try {
+    files::WriteFileAtomically(path, "new");
+    FAIL() << "replaced a read-only file";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot replace \"" + path + "\": the file is read-only");
+  }
+  SetAttributes(path, FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(files::ReadFile(path), "old");
+  EXPECT_EQ(files::ListFolder(dir.Path()).size(), 1U);
+}
+
+// The copy is hidden while it is written; the file it becomes has the old file's attributes,
+// and a new file none of them: never hidden by the copy it came from.
+TEST_F(WindowsFiles, TheNewFileTakesTheOldFilesAttributesNotTheCopys) {
+  const std::string plain = dir.Join("plain.url");
+  files::WriteFileAtomically(plain, "new");
+  EXPECT_EQ(GetFileAttributesA(plain.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
+
+  const std::string hidden = dir.WriteFile("hidden.url", "old");
+  SetAttributes(hidden, FILE_ATTRIBUTE_HIDDEN);
+  files::WriteFileAtomically(hidden, "new");
+  EXPECT_NE(GetFileAttributesA(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0U);
+  SetAttributes(hidden, FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(files::ReadFile(hidden), "new");
+  EXPECT_EQ(files::ListFolder(dir.Path()).size(), 2U);
+}
+
 TEST_F(WindowsFiles, PathsTheAnsiCallsCannotTakeAreRefusedByName) {
   const std::string longest = dir.Join(std::string(MAX_PATH - 1 - dir.Path().size() - 1, 'x'));
   ASSERT_EQ(longest.size(), static_cast<std::size_t>(MAX_PATH - 1));
