@@ -41,7 +41,8 @@ struct MovedLink {
   std::string tag;
   int index = 0;
 
-  explicit MovedLink(const Node& link) : key(link.Key()), text(link.Text()), tag(link.Tag()), index(link.Index()) {}
+  explicit MovedLink(const Node& link)
+      : key(link.Key()), text(link.Text()), tag(link.Tag()), index(link.Index()) {}
 };
 
 // The moved link ends as the folder's last child under its new key. Its own key counts as free,
@@ -71,6 +72,10 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
   if (target == nullptr || session.loading) return;
   Node* folder = ReceivingFolder(*target);
   if (folder == nullptr) return;
+  Node* link = TreeOf(session, source).SelectedItem();
+  // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
+  // moves, and so the folder's being full is nothing to tell either.
+  if (source == TreeSide::Handheld && link == target) return;
 
   // Counted before anything is removed: a move inside a full folder is refused too. The root
   // holds the ten folders and never takes a link.
@@ -79,7 +84,6 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
     return;
   }
 
-  Node* link = TreeOf(session, source).SelectedItem();
   // Only links travel; a folder moved would break the ten fixed folders.
   if (link == nullptr || link->IsFolder()) return;
 
@@ -87,7 +91,6 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
   if (source == TreeSide::Computer) {
     added = &Copy(handheld, seams, *target, *folder, *link);
   } else {
-    if (!target->IsFolder() && target->Key() == link->Key()) return;  // dropped onto itself
     added = &Move(handheld, *target, *folder, MovedLink(*link));  // *link is gone after this
   }
   target->SetExpanded(true);

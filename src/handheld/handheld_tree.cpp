@@ -21,7 +21,8 @@ enum class ZeroCharacters { Refused, Kept };
 std::string FileText(std::string_view text, const std::string& what,
                      ZeroCharacters zeros = ZeroCharacters::Refused) {
   if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
-    throw TreeNotWritable(what + " holds a zero character, which the handheld's bookmark database cannot hold.");
+    throw TreeNotWritable(what +
+                          " holds a zero character, which the handheld's bookmark database cannot hold.");
   }
   std::optional<std::string> bytes = text::ToWindows1252(text);
   if (!bytes) {
@@ -71,8 +72,9 @@ void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump&
   HandheldFolder(handheld, 1).SetExpanded(true);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
-    Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
-                                   text::FromWindows1252(record.title), kImageLink);
+    Node& link =
+        handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
+                          text::FromWindows1252(record.title), kImageLink);
     link.SetTag(text::FromWindows1252(record.url) + kTagSeparator + text::FromWindows1252(record.extraText));
     ++k;
     events.ProcessPendingEvents();
@@ -90,9 +92,9 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
     const int count = folder.ChildCount();
     if (count > kMaxLinksPerFolder) {
       throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
-                            " links; a folder of the handheld holds at most " + std::to_string(kMaxLinksPerFolder) +
-                            ". Move or delete " + std::to_string(count - kMaxLinksPerFolder) +
-                            " of them, then update again.");
+                            " links; a folder of the handheld holds at most " +
+                            std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
+                            std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
     }
     if (count > 0) collected.lastFolderWithLinks = &folder;
     int k = 0;
@@ -102,6 +104,23 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
     }
   }
   return collected;
+}
+
+std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text) {
+  const Node* parent = node.Parent();
+  if (parent == nullptr) return std::nullopt;
+  try {
+    if (node.IsFolder()) {
+      const std::string name = text::LeftCharacters(text, kMaxFolderNameCharacters);
+      FileText(name, "The name of the folder \"" + Shown(name) + "\"");
+    } else {
+      const std::string folderName = Shown(text::LeftCharacters(parent->Text(), kMaxFolderNameCharacters));
+      FileText(text, "The title of the link \"" + Shown(text) + "\" in the folder \"" + folderName + "\"");
+    }
+  } catch (const TreeNotWritable& refusal) {
+    return refusal.what();
+  }
+  return std::nullopt;
 }
 
 }  // namespace linkstow

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_seams.h"
 #include "editing/browse_handlers.h"
+#include "support/fake_seams.h"
 #include "support/tree_fixtures.h"
 #include "trees/unique_key.h"
 
@@ -177,7 +177,8 @@ TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
 // (which the sanitizer run catches) instead of what the link held.
 TEST_F(HandheldDrop, AMoveOfALinkWithLongTextsKeepsThemWhicheverWayItsKeyGoes) {
   const std::string title = "A title well beyond what a string keeps inline";
-  const std::string tag = HandheldTag("http://example.com/a/long/address/that/needs/the/heap", "long extra text");
+  const std::string tag =
+      HandheldTag("http://example.com/a/long/address/that/needs/the/heap", "long extra text");
   handheld().At("key0").SetText(title);
   handheld().At("key0").SetTag(tag);
 
@@ -226,13 +227,21 @@ TEST_F(HandheldDrop, AMoveOntoAFolderHoldingTheSameTitleKeepsBothLinks) {
   EXPECT_EQ(handheld().At("Bookmarks1").ChildCount(), 0);
 }
 
-TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIs) {
-  const auto before = ChildKeys(handheld().At("Bookmarks1"));
-  Move("key0", "key0");
-  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks1")), before);
-  EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key0"));
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  ExpectDragOver();
+// A click whose pointer slips by a pixel starts a drag that ends where it began: in a full
+// folder as in any other, the link stays and no message comes.
+TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIsAndShowsNothingEvenInAFullFolder) {
+  for (const char* key : {"key0", "key11", "key20"}) {  // folders of 2 and 10 links
+    Node* folder = handheld().At(key).Parent();
+    const auto before = ChildKeys(*folder);
+    Move(key, key);
+    EXPECT_EQ(ChildKeys(*folder), before) << key;
+    EXPECT_EQ(handheld().SelectedItem(), &handheld().At(key));
+    EXPECT_TRUE(fakes.messages.shown.empty()) << key;
+    ExpectDragOver();
+  }
+  // A move onto another link of the full folder, or onto the folder, is still refused.
+  Move("key11", "key12");
+  ExpectFolderFullMessage();
 }
 
 // --- Drops that do nothing -------------------------------------------------------------------

@@ -150,18 +150,19 @@ Node* BookmarkTreeView::HitTest(QPoint viewportPoint) const {
   return treeModel_ != nullptr ? treeModel_->NodeAt(indexAt(viewportPoint)) : nullptr;
 }
 
-QPointF BookmarkTreeView::ControlTwips(QPoint viewportPoint) const {
-  const QPoint control = viewportPoint + viewport()->pos();
-  return {static_cast<double>(PixelsToTwips(control.x())), static_cast<double>(PixelsToTwips(control.y()))};
+QPointF BookmarkTreeView::TreeTwips(QPoint viewportPoint) const {
+  return {static_cast<double>(PixelsToTwips(viewportPoint.x())),
+          static_cast<double>(PixelsToTwips(viewportPoint.y()))};
 }
 
 Node* BookmarkTreeView::HitTestTwips(double xTwips, double yTwips) const {
-  const QPoint control(static_cast<int>(std::floor(xTwips / kTwipsPerPixel)),
-                       static_cast<int>(std::floor(yTwips / kTwipsPerPixel)));
-  return HitTest(control - viewport()->pos());
+  return HitTest(QPoint(static_cast<int>(std::floor(xTwips / kTwipsPerPixel)),
+                        static_cast<int>(std::floor(yTwips / kTwipsPerPixel))));
 }
 
-double BookmarkTreeView::HeightInTwips() const { return static_cast<double>(PixelsToTwips(height())); }
+double BookmarkTreeView::HeightInTwips() const {
+  return static_cast<double>(PixelsToTwips(viewport()->height()));
+}
 
 void BookmarkTreeView::ScrollOneLine(bool up) {
   verticalScrollBar()->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
@@ -211,7 +212,7 @@ void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  const QPointF at = ControlTwips(event->position().toPoint());
+  const QPointF at = TreeTwips(event->position().toPoint());
   const int button = ButtonValue(event->button());
   Run([&](BrowseHandlers& handlers) {
     handlers.MouseDown(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -296,7 +297,7 @@ void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
     event->ignore();
     return;
   }
-  const QPointF at = ControlTwips(event->position().toPoint());
+  const QPointF at = TreeTwips(event->position().toPoint());
   Run([&](BrowseHandlers& handlers) {
     handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
   });
