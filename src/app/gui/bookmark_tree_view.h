@@ -95,7 +95,7 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  friend class LabelEditDelegate;
+  friend class NodeDelegate;
   void CommitLabelEdit(const QModelIndex& index, const QString& text);
   // Runs `call` on the attached handlers; false when there are none or the handler failed.
   bool Run(const std::function<void(BrowseHandlers&)>& call);
