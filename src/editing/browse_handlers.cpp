@@ -1,5 +1,8 @@
 #include "editing/browse_handlers.h"
 
+#include <optional>
+#include <vector>
+
 #include "editing/computer_drop.h"
 #include "editing/handheld_drop.h"
 #include "platform/error.h"
@@ -16,6 +19,22 @@ std::string DeleteQuestion(const Node& node) {
   return std::string("Are you sure you want to delete the following?") + kLineEnd + kLineEnd + node.Text() +
          kLineEnd + TagField(1, node.Tag());
 }
+
+// What takes a node's place in the selection when it goes: the sibling after it, else the one
+// before it, else its folder.
+Node* NeighbourOrFolder(const Node& node) {
+  Node* parent = node.Parent();
+  if (parent == nullptr) return nullptr;
+  const std::vector<Node*>& siblings = parent->ChildNodes();
+  const auto row = static_cast<std::size_t>(node.Row());
+  if (row + 1 < siblings.size()) return siblings[row + 1];
+  if (row > 0) return siblings[row - 1];
+  return parent;
+}
+
+// A rename is cut short here, where the user still sees what was typed, rather than when the
+// whole tree is written.
+constexpr const char* kNameKept = " The name is left as it was.";
 
 }  // namespace
 
@@ -44,7 +63,11 @@ void BrowseHandlers::KeyDown(int keyCode) {
     DeleteComputerLink(*node);
     return;
   }
+  // The selection goes on from where the link was, so the arrow keys still have a place to
+  // start from.
+  Node* next = NeighbourOrFolder(*node);
   OwnTree().Remove(node->Index());
+  if (next != nullptr) next->SetSelected(true);
 }
 
 // The computer tree mirrors the disk: the node goes only when its file is gone.
@@ -105,8 +128,15 @@ void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
     return;
   }
   const Node* node = session_.handheld.SelectedItem();
-  if (node != nullptr && node->IsFolder() && text::CharacterCount(newString) > kMaxFolderNameCharacters) {
+  if (node == nullptr) return;
+  if (node->IsFolder() && text::CharacterCount(newString) > kMaxFolderNameCharacters) {
     newString = text::LeftCharacters(newString, kMaxFolderNameCharacters);
+  }
+  // A character the database cannot hold would only be refused at "Update Bookmarks", with the
+  // same words, long after the user has forgotten typing it.
+  if (const std::optional<std::string> why = WhyTextCannotBeStored(*node, newString)) {
+    cancel = true;
+    seams_.messages.Show(*why + kNameKept, MessageButtons::Ok, MessageIcon::Exclamation);
   }
 }
 

@@ -20,7 +20,8 @@ inline constexpr int kButtonLeft = 1;
 inline constexpr int kButtonRight = 2;
 inline constexpr int kKeyDelete = 46;
 
-// During a drag the view scrolls when the pointer comes this close to its top or bottom edge.
+// During a drag the view scrolls when the pointer comes this close to the top or bottom edge of
+// the tree's own area (one pixel at the top, a few at the bottom).
 inline constexpr float kScrollUpMargin = 15;
 inline constexpr float kScrollDownMargin = 100;
 

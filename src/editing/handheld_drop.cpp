@@ -72,6 +72,10 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
   if (target == nullptr || session.loading) return;
   Node* folder = ReceivingFolder(*target);
   if (folder == nullptr) return;
+  Node* link = TreeOf(session, source).SelectedItem();
+  // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
+  // moves, and so the folder's being full is nothing to tell either.
+  if (source == TreeSide::Handheld && link == target) return;
 
   // Counted before anything is removed: a move inside a full folder is refused too. The root
   // holds the ten folders and never takes a link.
@@ -80,7 +84,6 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
     return;
   }
 
-  Node* link = TreeOf(session, source).SelectedItem();
   // Only links travel; a folder moved would break the ten fixed folders.
   if (link == nullptr || link->IsFolder()) return;
 
@@ -88,8 +91,7 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
   if (source == TreeSide::Computer) {
     added = &Copy(handheld, seams, *target, *folder, *link);
   } else {
-    if (!target->IsFolder() && target->Key() == link->Key()) return;  // dropped onto itself
-    added = &Move(handheld, *target, *folder, MovedLink(*link));      // *link is gone after this
+    added = &Move(handheld, *target, *folder, MovedLink(*link));  // *link is gone after this
   }
   target->SetExpanded(true);
   handheld.At(added->Index()).SetSelected(true);

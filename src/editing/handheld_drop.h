@@ -13,7 +13,8 @@ inline constexpr const char* kFolderFullMessage =
 // the drop target, or the folder of the link marked as target. From the computer tree the link
 // is copied (key: target key, "\", title, minutes and seconds "nnss"); from the handheld tree it
 // is moved (key: target key, "\", title) and becomes the folder's last link. A taken key gets
-// "#2", "#3", … added. A full folder (ten links) and the root refuse with kFolderFullMessage.
+// "#2", "#3", … added. A full folder (ten links) and the root refuse with kFolderFullMessage. A
+// handheld link released on itself changes nothing and shows nothing, in a full folder too.
 // Always ends with no drop target and no pressed node.
 void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 

@@ -2,7 +2,9 @@
 
 // What the tree handlers need of a tree's window: where the nodes are on the screen, how tall
 // it is, scrolling, and the start of a drag. The Qt view implements it; tests fake it.
-// Coordinates and sizes are in twips (1/1440 inch) from the view's top-left corner.
+// Coordinates and sizes are in twips (1/1440 inch), measured from the top-left corner of the area
+// the tree draws its rows in (inside the control's frame), since that is where the pointer is
+// when the view reports an event.
 
 #include "trees/tree.h"
 
@@ -16,7 +18,7 @@ class TreeViewPort {
 
   // The node drawn at that point, or null over empty space.
   virtual Node* HitTest(float x, float y) = 0;
-  // The view's outer height.
+  // The height of the area the rows are drawn in.
   virtual float Height() = 0;
   // Scrolls the view by one line.
   virtual void ScrollOneLine(ScrollDirection direction) = 0;

@@ -127,4 +127,21 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
   return collected;
 }
 
+std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text) {
+  const Node* parent = node.Parent();
+  if (parent == nullptr) return std::nullopt;
+  try {
+    if (node.IsFolder()) {
+      const std::string name = text::LeftCharacters(text, kMaxFolderNameCharacters);
+      FileText(name, "The name of the folder \"" + Shown(name) + "\"");
+    } else {
+      const std::string folderName = Shown(text::LeftCharacters(parent->Text(), kMaxFolderNameCharacters));
+      FileText(text, "The title of the link \"" + Shown(text) + "\" in the folder \"" + folderName + "\"");
+    }
+  } catch (const TreeNotWritable& refusal) {
+    return refusal.what();
+  }
+  return std::nullopt;
+}
+
 }  // namespace linkstow

@@ -8,7 +8,9 @@
 // positions itself.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "handheld/pdb_format.h"
@@ -62,5 +64,11 @@ struct CollectedTree {
 
 // Raises TreeNotWritable when the tree cannot be written as it stands.
 CollectedTree CollectHandheldTree(const Tree& handheld);
+
+// Whether the database can hold `text` as the new text of `node`: the name of one of the ten
+// folders (as far as its first 16 characters, which are all that is written) or the title of a
+// link. Nothing when it can; else why not, in the words CollectHandheldTree would refuse the tree
+// with. The root's text is never written, so any text will do for it.
+std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text);
 
 }  // namespace linkstow

@@ -71,6 +71,34 @@ TEST_F(HandheldBrowsing, DeleteAnsweredYesRemovesTheLinkAndKeepsTheFolders) {
   for (int i = 2; i <= 11; ++i) EXPECT_EQ(tree().At(i).Key(), "Bookmarks" + std::to_string(i - 1));
 }
 
+// Folder 3 holds key0, key1, key2; the selection goes to the link that takes the deleted one's
+// place, else to the one before it, else to the folder.
+struct DeleteSelectionCase {
+  std::vector<const char*> deleted;  // in this order
+  const char* selected;
+};
+
+class HandheldDeleteSelection : public HandheldBrowsing,
+                                public ::testing::WithParamInterface<DeleteSelectionCase> {};
+
+TEST_P(HandheldDeleteSelection, MovesToTheNeighbourOrTheFolder) {
+  for (const char* key : GetParam().deleted) {
+    tree().At(key).SetSelected(true);
+    fakes.messages.answers = {Answer::Yes};
+    handlers.KeyDown(kKeyDelete);
+    ASSERT_FALSE(tree().Contains(key));
+  }
+  ASSERT_NE(tree().SelectedItem(), nullptr);
+  EXPECT_EQ(tree().SelectedItem()->Key(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, HandheldDeleteSelection,
+                         ::testing::Values(DeleteSelectionCase{{"key0"}, "key1"},
+                                           DeleteSelectionCase{{"key1"}, "key2"},
+                                           DeleteSelectionCase{{"key2"}, "key1"},
+                                           DeleteSelectionCase{{"key2", "key1"}, "key0"},
+                                           DeleteSelectionCase{{"key0", "key1", "key2"}, "Bookmarks3"}));
+
 TEST_F(HandheldBrowsing, DeleteAnsweredNoOrAnotherKeyChangesNothing) {
   tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::No};
@@ -267,6 +295,83 @@ INSTANTIATE_TEST_SUITE_P(
                       // Characters, not bytes: each of these is two bytes in UTF-8.
                       RenameCase{"Bookmarks2", Repeat("\u00E9", 20), Repeat("\u00E9", 16)},
                       RenameCase{"key1", Repeat("Title", 8), Repeat("Title", 8)}));
+
+// A character the database cannot hold is refused when the name is typed, with the words that
+// "Update Bookmarks" would refuse the same tree with; the node keeps its old text.
+struct UnstorableCase {
+  const char* name;
+  const char* node;
+  std::string newName;
+};
+
+class HandheldUnstorableRename : public HandheldBrowsing,
+                                 public ::testing::WithParamInterface<UnstorableCase> {};
+
+TEST_P(HandheldUnstorableRename, IsRefusedWithTheWritersWords) {
+  const UnstorableCase& c = GetParam();
+  Node& node = tree().At(c.node);
+  const std::string oldText = node.Text();
+  node.SetSelected(true);
+  bool cancel = false;
+  std::string name = c.newName;
+  handlers.AfterLabelEdit(cancel, name);
+  EXPECT_TRUE(cancel);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
+
+  // The writer's refusal of the very text the node would have taken.
+  node.SetText(name);
+  std::string writers;
+  try {
+    CollectHandheldTree(tree());
+  } catch (const TreeNotWritable& refusal) {
+    writers = refusal.what();
+  }
+  ASSERT_FALSE(writers.empty()) << "the writer takes \"" << name << "\"";
+  EXPECT_EQ(fakes.messages.shown[0].text, writers + " The name is left as it was.");
+  node.SetText(oldText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, HandheldUnstorableRename,
+    ::testing::Values(UnstorableCase{"folderPolish", "Bookmarks2", "Zak\u0142adki"},
+                      UnstorableCase{"folderCyrillic", "Bookmarks2",
+                                     "\u0417\u0430\u043a\u043b\u0430\u0434\u043a\u0438"},
+                      // Cut to 16 characters first: the refusal names the name as it would be written.
+                      UnstorableCase{"folderLongPolish", "Bookmarks3", "Dwadzie\u015Bcia folder\u00F3w"},
+                      UnstorableCase{"linkEmoji", "key1", "Weather \U0001F326"},
+                      UnstorableCase{"linkZero", "key0", std::string("Nul\0here", 8)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(HandheldBrowsing, RenamesTheDatabaseCanHoldAreTaken) {
+  for (const char* key : {"Bookmarks2", "key1", "Root"}) {
+    tree().At(key).SetSelected(true);
+    bool cancel = false;
+    std::string name = "Caf\u00E9 \u20AC \u0152uvres";  // in Windows-1252: é, €, Œ
+    handlers.AfterLabelEdit(cancel, name);
+    EXPECT_FALSE(cancel) << key;
+  }
+  // The root's name is the program's own and never written, whatever it holds.
+  tree().At("Root").SetSelected(true);
+  bool cancel = false;
+  std::string name = "Zak\u0142adki";
+  handlers.AfterLabelEdit(cancel, name);
+  EXPECT_FALSE(cancel);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A folder name whose 17th character is one the database cannot hold is cut before it is
+// checked: what would be written is all the database can hold.
+TEST_F(HandheldBrowsing, ACharacterCutOffTheFolderNameIsNoReasonToRefuse) {
+  tree().At("Bookmarks2").SetSelected(true);
+  bool cancel = false;
+  std::string name = "Sixteen chars ok\u0142";
+  handlers.AfterLabelEdit(cancel, name);
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(name, "Sixteen chars ok");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
 
 TEST(ComputerRenaming, IsLeftAsItIs) {
   Session session;

@@ -227,13 +227,21 @@ TEST_F(HandheldDrop, AMoveOntoAFolderHoldingTheSameTitleKeepsBothLinks) {
   EXPECT_EQ(handheld().At("Bookmarks1").ChildCount(), 0);
 }
 
-TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIs) {
-  const auto before = ChildKeys(handheld().At("Bookmarks1"));
-  Move("key0", "key0");
-  EXPECT_EQ(ChildKeys(handheld().At("Bookmarks1")), before);
-  EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key0"));
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  ExpectDragOver();
+// A click whose pointer slips by a pixel starts a drag that ends where it began: in a full
+// folder as in any other, the link stays and no message comes.
+TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIsAndShowsNothingEvenInAFullFolder) {
+  for (const char* key : {"key0", "key11", "key20"}) {  // folders of 2 and 10 links
+    Node* folder = handheld().At(key).Parent();
+    const auto before = ChildKeys(*folder);
+    Move(key, key);
+    EXPECT_EQ(ChildKeys(*folder), before) << key;
+    EXPECT_EQ(handheld().SelectedItem(), &handheld().At(key));
+    EXPECT_TRUE(fakes.messages.shown.empty()) << key;
+    ExpectDragOver();
+  }
+  // A move onto another link of the full folder, or onto the folder, is still refused.
+  Move("key11", "key12");
+  ExpectFolderFullMessage();
 }
 
 // --- Drops that do nothing -------------------------------------------------------------------

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
+#include <cstdlib>
 
 #include "app/gui/tree_item_model.h"
 
@@ -117,18 +120,55 @@ TEST_F(ViewFixture, RemovingTheSelectedNodeLeavesNothingSelectedInEither) {
   EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST_F(ViewFixture, DrawsTheDropHighlightInTheSelectionColour) {
+// The drop target is framed in the selection colour around a faint tint; the selection is a
+// solid bar. A mark left by a drag must never pass for a second selected node.
+TEST_F(ViewFixture, DrawsTheDropTargetUnlikeTheSelection) {
   Show();
+  tree.SetSelectedItem(&tree.At("a"));
   tree.SetDropHighlight(&tree.At("F2"));
-  const QRect row = view.visualRect(IndexOf("F2"));
+  const QColor selection = view.palette().color(QPalette::Active, QPalette::Highlight);
   const QImage picture = view.viewport()->grab().toImage();
-  const QPoint spot(row.right() - 2, row.center().y());  // right of the text
-  EXPECT_EQ(picture.pixelColor(spot * picture.devicePixelRatio()),
-            view.palette().color(QPalette::Active, QPalette::Highlight));
+  const auto colourAt = [&](const QImage& image, QPoint at) {
+    return image.pixelColor(at * image.devicePixelRatio());
+  };
+  // Styles shade the selection's bar a little; the colour is still plainly the selection's.
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+  };
+  const QRect target = view.visualRect(IndexOf("F2"));
+  const QRect selected = view.visualRect(IndexOf("a"));
+  const auto inside = [](const QRect& row) {
+    return QPoint(row.right() - 8, row.center().y());
+  };  // right of the text
+
+  EXPECT_TRUE(near(colourAt(picture, inside(selected)), selection));
+  const QColor ground = colourAt(picture, inside(target));
+  EXPECT_FALSE(near(ground, selection)) << ground.name().toStdString();
+  EXPECT_NE(ground, view.palette().color(QPalette::Active, QPalette::Base));  // tinted
+  // The frame, along the row's edges.
+  EXPECT_EQ(colourAt(picture, QPoint(target.center().x(), target.top())), selection);
+  EXPECT_EQ(colourAt(picture, QPoint(target.center().x(), target.bottom())), selection);
+  EXPECT_EQ(colourAt(picture, QPoint(target.left(), target.center().y())), selection);
+  // The text keeps its ordinary colour: no pixel of the row is the selected text's colour.
+  const QColor selectedText = view.palette().color(QPalette::Active, QPalette::HighlightedText);
+  bool anySelectedText = false;
+  for (int x = target.left() + 2; x < target.right() - 2; ++x) {
+    for (int y = target.top() + 2; y < target.bottom() - 2; ++y) {
+      anySelectedText = anySelectedText || colourAt(picture, QPoint(x, y)) == selectedText;
+    }
+  }
+  EXPECT_FALSE(anySelectedText);
+
+  // On the selected node itself the frame still shows, in the bar's text colour.
+  tree.SetDropHighlight(&tree.At("a"));
+  const QImage both = view.viewport()->grab().toImage();
+  EXPECT_EQ(colourAt(both, QPoint(selected.center().x(), selected.top())), selectedText);
+  EXPECT_TRUE(near(colourAt(both, inside(selected)), selection));
+
   tree.SetDropHighlight(nullptr);
   const QImage after = view.viewport()->grab().toImage();
-  EXPECT_NE(after.pixelColor(spot * after.devicePixelRatio()),
-            view.palette().color(QPalette::Active, QPalette::Highlight));
+  EXPECT_EQ(colourAt(after, inside(target)), view.palette().color(QPalette::Active, QPalette::Base));
+  EXPECT_NE(colourAt(after, QPoint(selected.center().x(), selected.top())), selectedText);
 }
 
 TEST_F(ViewFixture, HitTestFindsTheNodeUnderAPoint) {
@@ -136,9 +176,14 @@ TEST_F(ViewFixture, HitTestFindsTheNodeUnderAPoint) {
   EXPECT_EQ(view.HitTest(CentreOf("b")), &tree.At("b"));
   const QRect last = view.visualRect(IndexOf("F2"));
   EXPECT_EQ(view.HitTest(QPoint(5, last.bottom() + 40)), nullptr);  // empty space below
-  const QPointF twips = view.ControlTwips(CentreOf("b"));
+  const QPointF twips = view.TreeTwips(CentreOf("b"));
   EXPECT_EQ(view.HitTestTwips(twips.x(), twips.y()), &tree.At("b"));
-  EXPECT_DOUBLE_EQ(view.HeightInTwips(), view.height() * 15.0);
+  // Measured from the tree's own area inside the frame: its top-left pixel is at 0, 0, and the
+  // first row lies under it.
+  ASSERT_GT(view.viewport()->y(), 0) << "the view has no frame to leave out";
+  EXPECT_EQ(view.TreeTwips(QPoint(0, 0)), QPointF(0, 0));
+  EXPECT_EQ(view.HitTestTwips(CentreOf("Root").x() * 15.0, 0), &tree.At("Root"));
+  EXPECT_DOUBLE_EQ(view.HeightInTwips(), view.viewport()->height() * 15.0);
 }
 
 TEST_F(ViewFixture, ScrollsOneLineAtATime) {
@@ -174,6 +219,27 @@ TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {
   QTest::keyClick(&view, Qt::Key_Home);  // by keyboard
   EXPECT_EQ(tree.SelectedItem(), &tree.At("Root"));
   EXPECT_TRUE(visible("Root"));
+}
+
+// A title that the view's width cuts short shows whole as the tooltip of its row; one that fits
+// shows none.
+TEST_F(ViewFixture, ATitleCutOffByTheWidthShowsWholeAsATooltip) {
+  const std::string title = "A title far too long for a tree two hundred pixels wide, shown whole";
+  tree.AddChild("F1", "long", title, kImageLink);
+  Show();
+  const auto toolTipAt = [&](const char* key) {
+    const QPoint at = CentreOf(key);
+    QHelpEvent event(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(toolTipAt("a"), QString());
+  EXPECT_EQ(toolTipAt("long"), QString::fromStdString(title));
+
+  QToolTip::hideText();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  view.resize(QFontMetrics(view.font()).horizontalAdvance(QString::fromStdString(title)) + 200, 240);
+  EXPECT_EQ(toolTipAt("long"), QString());
 }
 
 TEST_F(ViewFixture, LabelsAreNotEditableUnlessSwitchedOn) {

@@ -12,9 +12,11 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@
 
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/main_window.h"
+#include "app/gui/qt_seams.h"
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
 #include "editing/browse_handlers.h"
@@ -84,10 +87,8 @@ class TreeEvents : public ::testing::Test {
     view->scrollTo(index);
     return view->visualRect(index).center();
   }
-  // A point of the viewport at `controlY` pixels from the control's top edge.
-  static QPoint AtControlY(BookmarkTreeView* view, int controlY) {
-    return {view->width() / 2 - view->viewport()->x(), controlY - view->viewport()->y()};
-  }
+  // A point of the viewport `treeY` pixels below the tree's own top edge (inside its frame).
+  static QPoint AtTreeY(BookmarkTreeView* view, int treeY) { return {view->viewport()->width() / 2, treeY}; }
   static Node* ViewSelection(BookmarkTreeView* view) {
     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     return selected.size() == 1 ? view->TreeModel()->NodeAt(selected.front()) : nullptr;
@@ -231,6 +232,26 @@ TEST_F(TreeEvents, OtherKeysStillMoveTheSelection) {
   QTest::keyClick(Handheld(), Qt::Key_Down);
   EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("key1"));
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(TreeEvents, AfterAHandheldLinkIsDeletedTheArrowKeysGoOnFromItsNeighbourOrFolder) {
+  Show();
+  Tree& handheld = state.session.handheld;
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  fakes.messages.answers = {Answer::Yes, Answer::Yes};
+  QTest::keyClick(Handheld(), Qt::Key_Delete);
+  ASSERT_FALSE(handheld.Contains("key0"));
+  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));
+  EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
+  EXPECT_EQ(Handheld()->currentIndex(), Handheld()->TreeModel()->IndexOf(&handheld.At("key1")));
+
+  // The last link of the folder: the folder itself takes the selection.
+  QTest::keyClick(Handheld(), Qt::Key_Delete);
+  ASSERT_FALSE(handheld.Contains("key1"));
+  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks1"));
+  QTest::keyClick(Handheld(), Qt::Key_Down);
+  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks2"));
+  EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("Bookmarks2"));
 }
 
 // --- Mouse buttons -------------------------------------------------------------------------
@@ -390,27 +411,27 @@ TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
   ASSERT_GT(bar->maximum(), 10);
   bar->setValue(5);
   BookmarkTreeView* view = Handheld();
-  const QPointF top = view->ControlTwips(AtControlY(view, 0));
-  const QPointF bottom = view->ControlTwips(AtControlY(view, view->height() - 1));
-  ASSERT_LT(top.y(), 15);
-  ASSERT_GT(bottom.y(), view->HeightInTwips() - 100);
+  const int last = view->viewport()->height() - 1;  // the lowest row of pixels a drag reaches
+  EXPECT_EQ(view->TreeTwips(AtTreeY(view, 0)).y(), 0);
+  ASSERT_GT(view->TreeTwips(AtTreeY(view, last)).y(), view->HeightInTwips() - 100);
 
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
     const QMimeData* data = drag.mimeData();
-    ASSERT_TRUE(SendEnter(view, data, AtControlY(view, view->height() / 2)));
-    ASSERT_TRUE(SendMove(view, data, AtControlY(view, view->height() / 2)));
+    ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
     EXPECT_EQ(bar->value(), 5);
-    ASSERT_TRUE(SendMove(view, data, AtControlY(view, 0)));
+    // The top row of pixels, the only one inside the 15-twip margin.
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
     EXPECT_EQ(bar->value(), 4);
-    ASSERT_TRUE(SendMove(view, data, AtControlY(view, 0)));
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
     EXPECT_EQ(bar->value(), 3);
     // Just outside the top margin: no scrolling.
-    ASSERT_TRUE(SendMove(view, data, AtControlY(view, 1)));
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 1)));
     EXPECT_EQ(bar->value(), 3);
-    ASSERT_TRUE(SendMove(view, data, AtControlY(view, view->height() - 1)));
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
     EXPECT_EQ(bar->value(), 4);
     // The highlight marks what lies under the pointer after the scroll.
-    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtControlY(view, view->height() - 1)));
+    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtTreeY(view, last)));
   }));
 }
 
@@ -542,11 +563,12 @@ struct RenameCase {
   const char* key;
   const char* typed;
   const char* kept;
+  bool refused = false;  // with a message, the node keeping its text
 };
 
 class Rename : public TreeEvents, public ::testing::WithParamInterface<RenameCase> {};
 
-TEST_P(Rename, TheHandheldTreeCutsFolderNamesOnly) {
+TEST_P(Rename, TheHandheldTreeCutsFolderNamesAndRefusesWhatTheDatabaseCannotHold) {
   const RenameCase& c = GetParam();
   Show();
   Node& node = state.session.handheld.At(c.key);
@@ -558,6 +580,12 @@ TEST_P(Rename, TheHandheldTreeCutsFolderNamesOnly) {
   EXPECT_EQ(node.Text(), c.kept);
   EXPECT_EQ(Handheld()->TreeModel()->IndexOf(&node).data().toString(), QString::fromUtf8(c.kept));
   EXPECT_EQ(state.session.handheld.SelectedItem(), &node);
+  EXPECT_EQ(fakes.messages.shown.size(), c.refused ? 1U : 0U);
+  if (c.refused && !fakes.messages.shown.empty()) {
+    EXPECT_NE(fakes.messages.shown[0].text.find("which the handheld's bookmark database cannot hold"),
+              std::string::npos)
+        << fakes.messages.shown[0].text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -567,8 +595,54 @@ INSTANTIATE_TEST_SUITE_P(
                       // 17 characters, 23 bytes in UTF-8: the limit counts characters.
                       RenameCase{"folderUmlauts", "Bookmarks2", "Grüße äöü Bücher!", "Grüße äöü Bücher"},
                       RenameCase{"linkOf40", "key0", "A link title of forty characters, kept..",
-                                 "A link title of forty characters, kept.."}),
+                                 "A link title of forty characters, kept.."},
+                      RenameCase{"folderPolish", "Bookmarks2", "Zakładki", "Folder 2", true},
+                      RenameCase{"linkCyrillic", "key0", "Новости", "Link 0", true}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The window's own message box: it takes the focus from the edit box while the rename is being
+// committed, and the edit box losing it must not commit (and refuse) the same text again.
+TEST_F(TreeEvents, ARefusedRenameShowsItsMessageBoxOnce) {
+  QtMessageBoxes boxes;
+  Seams seams{boxes, fakes.shell, fakes.events, fakes.clock, fakes.fileDialog};
+  mainWindow = std::make_unique<MainWindow>(state, registry, seams);
+  boxes.SetParentWindow(mainWindow.get());
+  mainWindow->ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+  mainWindow->activateWindow();  // without a window manager nobody else does
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+  QStringList seen;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen << box->text();
+      box->accept();
+    }
+  });
+  closer.start(10);
+
+  Node& folder = state.session.handheld.At("Bookmarks2");
+  auto* editor = EditHandheld(folder);
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QStringLiteral("Zakładki"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  // A second box would open while the first one has the focus, or at the latest as the edit
+  // box goes: both are over once no box is open and no edit box is left.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !seen.isEmpty() && QApplication::activeModalWidget() == nullptr &&
+               Handheld()->findChild<QLineEdit*>() == nullptr;
+      },
+      5000));
+  QCoreApplication::processEvents();
+  closer.stop();
+  ASSERT_EQ(seen.size(), 1) << seen.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_TRUE(
+      seen[0].startsWith(QStringLiteral("The name of the folder \"Zakładki\" holds the character \"ł\"")))
+      << seen[0].toStdString();
+  EXPECT_EQ(folder.Text(), "Folder 2");
+  EXPECT_EQ(Handheld()->findChild<QLineEdit*>(), nullptr);
+}
 
 TEST_F(TreeEvents, AnEditEndedByClickingAnotherNodeIsCutAndTheClickSelects) {
   Show();

@@ -151,9 +151,9 @@ TEST(TreeItemModel, DrawsTheDropHighlightAndRepaintsOldAndNewTarget) {
   tree.SetDropHighlight(&tree.At("F1"));
   EXPECT_TRUE(folder1.data(TreeItemModel::kDropHighlightRole).toBool());
   EXPECT_FALSE(folder2.data(TreeItemModel::kDropHighlightRole).toBool());
-  EXPECT_EQ(folder1.data(Qt::BackgroundRole).value<QBrush>().color(),
-            QApplication::palette().color(QPalette::Active, QPalette::Highlight));
-  EXPECT_FALSE(folder2.data(Qt::BackgroundRole).isValid());
+  // The view draws the mark itself; the model lends the node no colours of the selection's.
+  EXPECT_FALSE(folder1.data(Qt::BackgroundRole).isValid());
+  EXPECT_FALSE(folder1.data(Qt::ForegroundRole).isValid());
 
   changed.clear();
   tree.SetDropHighlight(&tree.At("F2"));

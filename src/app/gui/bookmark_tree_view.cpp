@@ -6,11 +6,14 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <cmath>
 
 #include "app/gui/tree_drag.h"
@@ -20,11 +23,67 @@
 
 namespace linkstow::gui {
 
-// Hands a committed in-place edit to the view, so the after-edit rule runs before the node
-// takes the new text.
-class LabelEditDelegate : public QStyledItemDelegate {
+namespace {
+
+// The drop target is marked by a frame in the selection colour around a faint tint of it, its
+// text in the ordinary colour: unlike the selection's solid bar, so that a mark a drag leaves
+// behind is never taken for a second selected node.
+constexpr float kDropTargetTint = 0.18F;
+constexpr int kDropTargetFrameWidth = 2;
+
+void DrawDropTargetFrame(QPainter& painter, const QStyleOptionViewItem& option) {
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  // On the selection's bar the frame takes the bar's text colour, or it would not show.
+  const QColor colour =
+      option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Highlight);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  QPen pen(colour, kDropTargetFrameWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const qreal half = kDropTargetFrameWidth / 2.0;
+  painter.drawRect(QRectF(option.rect).adjusted(half, half, -half, -half));
+  painter.restore();
+}
+
+}  // namespace
+
+// Draws the nodes (the drop target with its own mark), shows a title the view's width cuts off
+// as a tooltip, and hands a committed in-place edit to the view, so the after-edit rule runs
+// before the node takes the new text.
+class NodeDelegate : public QStyledItemDelegate {
  public:
-  explicit LabelEditDelegate(BookmarkTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+  explicit NodeDelegate(BookmarkTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!index.data(TreeItemModel::kDropHighlightRole).toBool()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    if ((option.state & QStyle::State_Selected) == 0) {
+      QColor tint = option.palette.color(QPalette::Active, QPalette::Highlight);
+      tint.setAlphaF(kDropTargetTint);
+      painter->fillRect(option.rect, tint);
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    DrawDropTargetFrame(*painter, option);
+  }
+
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event == nullptr || event->type() != QEvent::ToolTip) {
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const QString text = index.isValid() ? CutOffText(*view, option, index) : QString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+      return false;
+    }
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
+  }
 
   void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override {
     const QByteArray property = editor->metaObject()->userProperty().name();
@@ -32,6 +91,21 @@ class LabelEditDelegate : public QStyledItemDelegate {
   }
 
  private:
+  // The node's whole text when the part of the view it is drawn in is too narrow for it (the
+  // style then cuts it short with "..."), else the empty text.
+  QString CutOffText(const QAbstractItemView& view, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    if (item.text.isEmpty()) return {};
+    const QStyle* style = view.style();
+    const QRect shown =
+        style->subElementRect(QStyle::SE_ItemViewItemText, &item, &view).intersected(view.viewport()->rect());
+    // The style keeps this much room free on either side of the text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return item.fontMetrics.horizontalAdvance(item.text) > shown.width() - 2 * margin ? item.text : QString();
+  }
+
   BookmarkTreeView* view_;
 };
 
@@ -70,7 +144,7 @@ BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
   setDropIndicatorShown(false);  // the drop target is drawn as the tree's DropHighlight
   setAnimated(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setItemDelegate(new LabelEditDelegate(this));
+  setItemDelegate(new NodeDelegate(this));
   connect(this, &QTreeView::expanded, this,
           [this](const QModelIndex& index) { OnViewExpansionChanged(index, true); });
   connect(this, &QTreeView::collapsed, this,
@@ -150,18 +224,19 @@ Node* BookmarkTreeView::HitTest(QPoint viewportPoint) const {
   return treeModel_ != nullptr ? treeModel_->NodeAt(indexAt(viewportPoint)) : nullptr;
 }
 
-QPointF BookmarkTreeView::ControlTwips(QPoint viewportPoint) const {
-  const QPoint control = viewportPoint + viewport()->pos();
-  return {static_cast<double>(PixelsToTwips(control.x())), static_cast<double>(PixelsToTwips(control.y()))};
+QPointF BookmarkTreeView::TreeTwips(QPoint viewportPoint) const {
+  return {static_cast<double>(PixelsToTwips(viewportPoint.x())),
+          static_cast<double>(PixelsToTwips(viewportPoint.y()))};
 }
 
 Node* BookmarkTreeView::HitTestTwips(double xTwips, double yTwips) const {
-  const QPoint control(static_cast<int>(std::floor(xTwips / kTwipsPerPixel)),
-                       static_cast<int>(std::floor(yTwips / kTwipsPerPixel)));
-  return HitTest(control - viewport()->pos());
+  return HitTest(QPoint(static_cast<int>(std::floor(xTwips / kTwipsPerPixel)),
+                        static_cast<int>(std::floor(yTwips / kTwipsPerPixel))));
 }
 
-double BookmarkTreeView::HeightInTwips() const { return static_cast<double>(PixelsToTwips(height())); }
+double BookmarkTreeView::HeightInTwips() const {
+  return static_cast<double>(PixelsToTwips(viewport()->height()));
+}
 
 void BookmarkTreeView::ScrollOneLine(bool up) {
   verticalScrollBar()->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
@@ -211,7 +286,7 @@ void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  const QPointF at = ControlTwips(event->position().toPoint());
+  const QPointF at = TreeTwips(event->position().toPoint());
   const int button = ButtonValue(event->button());
   Run([&](BrowseHandlers& handlers) {
     handlers.MouseDown(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -296,7 +371,7 @@ void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
     event->ignore();
     return;
   }
-  const QPointF at = ControlTwips(event->position().toPoint());
+  const QPointF at = TreeTwips(event->position().toPoint());
   Run([&](BrowseHandlers& handlers) {
     handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
   });

@@ -60,16 +60,19 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
 
   // The node at a point of the view's viewport (where Qt's mouse events are measured), or null.
   [[nodiscard]] Node* HitTest(QPoint viewportPoint) const;
-  // A viewport point in twips from the control's top-left corner (its border included), the
-  // coordinates the tree handlers work in; and the node at such a point.
-  [[nodiscard]] QPointF ControlTwips(QPoint viewportPoint) const;
+  // A viewport point in twips from the tree's own top-left corner, inside the frame, where the
+  // rows begin: the coordinates the tree handlers work in. The frame is left out because no
+  // pointer event over the tree ever lies on it; measured from the frame's outer edge, the top
+  // row of pixels would already be 15 twips down and a drag could never scroll up.
+  [[nodiscard]] QPointF TreeTwips(QPoint viewportPoint) const;
   [[nodiscard]] Node* HitTestTwips(double xTwips, double yTwips) const;
-  // The control's outer height in twips, the unit of the drag handlers' coordinates.
+  // The height of the tree's own area in twips, inside the frame and above a horizontal scroll
+  // bar: the bottom edge the drag handlers measure from.
   [[nodiscard]] double HeightInTwips() const;
   // Scrolls the view by one line, as a drag near the edges does.
   void ScrollOneLine(bool up);
 
-  // The view as its handlers see it, in twips from the control's top-left corner.
+  // The view as its handlers see it, in twips from the tree's own top-left corner.
   Node* HitTest(float x, float y) override;
   float Height() override;
   void ScrollOneLine(ScrollDirection direction) override;
@@ -92,7 +95,7 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  friend class LabelEditDelegate;
+  friend class NodeDelegate;
   void CommitLabelEdit(const QModelIndex& index, const QString& text);
   // Runs `call` on the attached handlers; false when there are none or the handler failed.
   bool Run(const std::function<void(BrowseHandlers&)>& call);

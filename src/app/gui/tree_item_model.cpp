@@ -1,8 +1,5 @@
 #include "app/gui/tree_item_model.h"
 
-#include <QApplication>
-#include <QPalette>
-
 #include "app/gui/pictures.h"
 
 namespace linkstow::gui {
@@ -75,12 +72,6 @@ QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
       if (image < 1 || image > static_cast<int>(images_.size())) return {};
       return images_[static_cast<std::size_t>(image - 1)];
     }
-    case Qt::BackgroundRole:
-      if (highlighted) return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
-      return {};
-    case Qt::ForegroundRole:
-      if (highlighted) return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
-      return {};
     case kDropHighlightRole:
       return highlighted;
     case kKeyRole:
@@ -142,7 +133,7 @@ void TreeItemModel::DropHighlightChanged(Node* highlighted) {
   const QModelIndex previous = shownHighlight_;
   const QModelIndex current = IndexOf(highlighted);
   shownHighlight_ = current;
-  const QList<int> roles{Qt::BackgroundRole, Qt::ForegroundRole, kDropHighlightRole};
+  const QList<int> roles{kDropHighlightRole};
   if (previous.isValid()) emit dataChanged(previous, previous, roles);
   if (current.isValid()) emit dataChanged(current, current, roles);
 }

@@ -21,7 +21,7 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   Q_OBJECT
 
  public:
-  // True on the node that Tree::DropHighlight() names.
+  // True on the node that Tree::DropHighlight() names; the view draws its mark.
   static constexpr int kDropHighlightRole = Qt::UserRole + 1;
   // The node's Key, as text.
   static constexpr int kKeyRole = Qt::UserRole + 2;

@@ -1,0 +1,173 @@
+// Gestures made with the X server's own pointer (xdotool on Xvfb in CI), on the real main
+// window: a drag that scrolls the handheld tree up at its top edge, and a click whose pointer
+// slips by a pixel. The positions the trees see are the ones the platform's drag loop reports,
+// which no event sent by the test itself can stand in for.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDrag>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/gui/bookmark_tree_view.h"
+#include "app/gui/main_window.h"
+#include "app/gui/tree_item_model.h"
+#include "gui/null_registry.h"
+#include "gui/x_pointer.h"
+#include "platform/paths.h"
+#include "support/fake_seams.h"
+#include "support/temp_dir.h"
+#include "support/tree_fixtures.h"
+
+namespace linkstow::gui {
+namespace {
+
+// How long a whole gesture may take before the test gives up on it.
+constexpr int kGestureTimeoutMilliseconds = 20000;
+
+bool OnAnXServer() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+
+QPoint GlobalCentreOf(BookmarkTreeView* view, const Node& node) {
+  const QModelIndex index = view->TreeModel()->IndexOf(&node);
+  view->scrollTo(index);
+  return view->viewport()->mapToGlobal(view->visualRect(index).center());
+}
+
+// The main window over Favorites with the link News in "Links 03", and a handheld tree whose
+// folders hold `links` links each.
+class RealPointer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnAnXServer()) GTEST_SKIP() << "no X display (DISPLAY is not set); run under xvfb-run";
+    if (!XPointer::Available()) GTEST_SKIP() << "xdotool is not installed";
+    linkstow::test_support::BuildFavorites(state.session, temp);
+    news = &linkstow::test_support::AddComputerLink(state.session.computer,
+                                                    linkstow::test_support::LinksFolder(state.session, 3),
+                                                    "News", "http://news.example/");
+    Tree& computer = state.session.computer;
+    computer.At(state.session.favoritesPath).SetExpanded(true);
+    computer.At(JoinPath(state.session.favoritesPath, "Bookmarks")).SetExpanded(true);
+    computer.At(linkstow::test_support::LinksFolder(state.session, 3)).SetExpanded(true);
+  }
+
+  void Show() {
+    mainWindow = std::make_unique<MainWindow>(state, registry, fakes.seams);
+    mainWindow->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+  }
+
+  // Runs `steps` with the server's pointer until they are done or one of them fails.
+  void Gesture(std::vector<XPointer::Step> steps) {
+    XPointer pointer;
+    pointer.Run(std::move(steps));
+    const bool done = QTest::qWaitFor([&] { return pointer.Finished(); }, kGestureTimeoutMilliseconds);
+    ASSERT_TRUE(done) << "the gesture did not end within " << kGestureTimeoutMilliseconds << " ms";
+    ASSERT_TRUE(pointer.Failure().isEmpty()) << pointer.Failure().toStdString();
+  }
+
+  // The drag that a tree of the window is running, or null.
+  QDrag* RunningDrag() const { return mainWindow->findChild<QDrag*>(); }
+
+  test_support::TempDir temp;
+  MainWindowState state;
+  linkstow::test_support::NullRegistry registry;
+  linkstow::test_support::FakeSeams fakes;
+  Node* news = nullptr;
+  std::unique_ptr<MainWindow> mainWindow;
+};
+
+TEST_F(RealPointer, ADragAtTheTopEdgeOfATreeScrollsItUpALineAtEveryMove) {
+  linkstow::test_support::BuildHandheldTree(state.session.handheld, {2, 9, 10});
+  Tree& handheld = state.session.handheld;
+  for (const char* key : {"Root", "Bookmarks1", "Bookmarks2", "Bookmarks3"})
+    handheld.At(key).SetExpanded(true);
+  Show();
+  BookmarkTreeView* view = mainWindow->HandheldView();
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 5) << "the handheld tree needs rows beyond its height";
+  const QPoint from = GlobalCentreOf(mainWindow->ComputerView(), *news);
+  bar->setValue(bar->maximum());
+  const int start = bar->value();
+  const QPoint middle = view->viewport()->mapToGlobal(view->viewport()->rect().center());
+  // The top row of pixels where the tree draws its rows, just inside the frame.
+  const auto topEdge = [&](int dx) {
+    return view->viewport()->mapToGlobal(QPoint(view->viewport()->width() / 2 + dx, 0));
+  };
+  // A point of the screen outside the window, where the release drops nothing.
+  const QPoint outside(2, 2);
+  ASSERT_FALSE(mainWindow->frameGeometry().contains(outside));
+  const int count = handheld.Count();
+  QPointer<QDrag> drag;
+
+  std::vector<XPointer::Step> steps = {
+      {"move to News", XPointer::MoveTo(from), nullptr},
+      {"press on News", XPointer::Press(), [&] { return state.session.PressedNode() == news; }},
+      {"move with the button held", XPointer::MoveTo(from + QPoint(4, 0)),
+       [&] {
+         drag = RunningDrag();
+         return drag != nullptr;
+       }},
+      {"move over the handheld tree", XPointer::MoveTo(middle),
+       [&] { return handheld.DropHighlight() != nullptr; }},
+  };
+  for (int line = 1; line <= 3; ++line) {
+    steps.push_back({QStringLiteral("move %1 along the top edge").arg(line), XPointer::MoveTo(topEdge(line)),
+                     [&, line] { return bar->value() == start - line; }});
+  }
+  steps.push_back({"move out of the window", XPointer::MoveTo(outside), nullptr});
+  steps.push_back({"release outside", XPointer::Release(), [&] { return drag == nullptr; }});
+  Gesture(std::move(steps));
+
+  EXPECT_EQ(bar->value(), start - 3);
+  EXPECT_EQ(handheld.Count(), count);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(RealPointer, AClickThatSlipsAPixelOnALinkOfAFullFolderChangesAndShowsNothing) {
+  linkstow::test_support::BuildHandheldTree(state.session.handheld, {10});
+  Tree& handheld = state.session.handheld;
+  handheld.At("Root").SetExpanded(true);
+  handheld.At("Bookmarks1").SetExpanded(true);
+  Show();
+  Node& link = handheld.At("key3");
+  const QPoint at = GlobalCentreOf(mainWindow->HandheldView(), link);
+  const std::vector<std::string> keys = linkstow::test_support::ChildKeys(handheld.At("Bookmarks1"));
+  QPointer<QDrag> drag;
+
+  Gesture({
+      {"move to the link", XPointer::MoveTo(at), nullptr},
+      {"press on the link", XPointer::Press(), [&] { return state.session.PressedNode() == &link; }},
+      {"slip a pixel", XPointer::MoveTo(at + QPoint(1, 0)),
+       [&] {
+         drag = RunningDrag();
+         return drag != nullptr;
+       }},
+      {"release", XPointer::Release(), [&] { return drag == nullptr; }},
+  });
+
+  EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
+  EXPECT_EQ(linkstow::test_support::ChildKeys(handheld.At("Bookmarks1")), keys);
+  EXPECT_EQ(handheld.SelectedItem(), &link);
+  EXPECT_EQ(handheld.DropHighlight(), nullptr);
+  EXPECT_EQ(state.session.PressedNode(), nullptr);
+}
+
+}  // namespace
+}  // namespace linkstow::gui
+
+// Its own main: on an X server when there is one (the ctest entry asks for xcb), else offscreen,
+// where the tests report themselves skipped instead of failing to open a display.
+int main(int argc, char* argv[]) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
