@@ -396,8 +396,7 @@ class Parser {
 
   // A value line (and the continuation lines of its hex data, which it adds to `text` and
   // steps `index` over).
-  Value ReadValue(const std::vector<std::string>& lines, std::size_t& index,
-                  std::vector<std::string>& text) {
+  Value ReadValue(const std::vector<std::string>& lines, std::size_t& index, std::vector<std::string>& text) {
     const std::size_t lineNumber = index + 1;
     std::string_view rest = TrimLeft(lines[index]);
     Value value;
@@ -516,7 +515,8 @@ bool FitsInQuotes(const Value& value) {
 }
 
 std::string SettingsFileName(std::string_view fileName) {
-  return fileName.empty() ? std::string("The settings file") : "The settings file \"" + std::string(fileName) + "\"";
+  return fileName.empty() ? std::string("The settings file")
+                          : "The settings file \"" + std::string(fileName) + "\"";
 }
 
 std::vector<std::string> ValueLines(const Value& value, const Format& format, std::string_view fileName) {
@@ -535,10 +535,11 @@ std::vector<std::string> ValueLines(const Value& value, const Format& format, st
   } else if (IsStringType(value.type)) {
     auto single = text::ToWindows1252(text::FromUtf8OrWindows1252(value.data));
     if (!single) {
-      throw Error(SettingsFileName(fileName) + " is a REGEDIT4 file, whose texts in hex are Windows-1252, which " +
-                      "cannot hold the character \"" + text::FirstUnrepresentable(value.data) + "\" of the value \"" +
-                      value.name + "\"; give it the header \"" + std::string(kVersion5Header) +
-                      "\" to keep such a text.",
+      throw Error(SettingsFileName(fileName) +
+                      " is a REGEDIT4 file, whose texts in hex are Windows-1252, which " +
+                      "cannot hold the character \"" + text::FirstUnrepresentable(value.data) +
+                      "\" of the value \"" + value.name + "\"; give it the header \"" +
+                      std::string(kVersion5Header) + "\" to keep such a text.",
                   "Registry");
     }
     bytes = *std::move(single);

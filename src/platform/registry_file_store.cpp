@@ -143,9 +143,9 @@ regfile::Document& RegistryFileStore::Document() {
     const auto separator = path_.rfind(kPathSeparator);
     const std::string folder = separator == std::string::npos ? std::string() : path_.substr(0, separator);
     if (!createFolders_ && !folder.empty() && !files::IsFolder(folder)) {
-      throw Error("The settings file \"" + path_ + "\" lies in the folder \"" + folder +
-                      "\", which does not exist.",
-                  "Registry");
+      throw Error(
+          "The settings file \"" + path_ + "\" lies in the folder \"" + folder + "\", which does not exist.",
+          "Registry");
     }
     if (files::PathExists(path_, "")) {
       document_ = regfile::Parse(files::ReadFile(path_), path_);
@@ -193,8 +193,8 @@ long RegistryFileStore::QueryValue(RegistryKey key, std::string_view valueName, 
                                    unsigned char* buffer, std::uint32_t& size) {
   const auto opened = open_.find(key);
   if (opened == open_.end()) return kRegistryInvalidHandle;
-  const regfile::Entry* entry = FindValue(Document(), opened->second.hive, opened->second.path,
-                                          text::FromUtf8OrWindows1252(valueName));
+  const regfile::Entry* entry =
+      FindValue(Document(), opened->second.hive, opened->second.path, text::FromUtf8OrWindows1252(valueName));
   if (entry == nullptr) return kRegistryNotFound;
   const regfile::Value& value = *entry->value;
   if (!value.problem.empty()) throw Error(value.problem, "Registry");
@@ -247,8 +247,8 @@ long RegistryFileStore::SetValue(RegistryKey key, std::string_view valueName, st
   if (regfile::Entry* entry = FindValue(changed, where.hive, where.path, name)) {
     // A text written by hand in quotes stays so when it reads back as the same text: a REG_SZ
     // read loses one terminating zero byte, so the zero the quotes stand for changes nothing.
-    const bool plain = std::none_of(bytes.begin(), bytes.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    const bool plain =
+        std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     if (regfile::IsQuotedText(*entry) && type == kRegSz && !bytes.empty() && plain) {
       bytes += '\0';
     }

@@ -4,9 +4,9 @@
 // caller's buffer, create a key with its missing parents, set a value, close. Names and texts
 // are bytes in the backend's TextEncoding: the Windows "A" calls exchange Windows-1252, the
 // settings file that stands in for the registry UTF-8, which holds any text. Results are the
-// platform's error codes. Nothing here knows the program's rules (the 1024-byte buffer, the trailing zero byte,
-// which types are converted): ReadRegValue and its siblings in registry.h hold those once, for
-// every backend.
+// platform's error codes. Nothing here knows the program's rules (the 1024-byte buffer, the trailing zero
+// byte, which types are converted): ReadRegValue and its siblings in registry.h hold those once, for every
+// backend.
 //
 // There is no call that deletes: the program never removes a key or a value.
 

@@ -403,14 +403,20 @@ TEST(RegFileParse, AStrayWindows1252ByteSpoilsNoOtherLine) {
       "[HKCU\\A]\n\"a\"=\"/home/j\u00FCrgen/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435\"\n"
       "\"b\"=\"Caf\xE9\"\n\"c\"=\"\u0141\u00F3d\u017A\"\n";
   const std::vector<Case> cases = {
-      {"UTF-8", "Windows Registry Editor Version 5.00\n" + body, Encoding::Utf8,
+      {"UTF-8",
+       "Windows Registry Editor Version 5.00\n" + body,
+       Encoding::Utf8,
        {"/home/j\u00FCrgen/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435", "Caf\u00E9",
         "\u0141\u00F3d\u017A"}},
-      {"UTF-8 with BOM", "\xEF\xBB\xBFREGEDIT4\n" + body, Encoding::Utf8,
+      {"UTF-8 with BOM",
+       "\xEF\xBB\xBFREGEDIT4\n" + body,
+       Encoding::Utf8,
        {"/home/j\u00FCrgen/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435", "Caf\u00E9",
         "\u0141\u00F3d\u017A"}},
-      {"Windows-1252", "REGEDIT4\r\n[HKCU\\A]\r\n\"a\"=\"\xC3\xA9t\xE9\"\r\n\"b\"=\"\xFC\"\r\n\"c\"=\"x\"\r\n",
-       Encoding::Windows1252, {"\u00C3\u00A9t\u00E9", "\u00FC", "x"}},
+      {"Windows-1252",
+       "REGEDIT4\r\n[HKCU\\A]\r\n\"a\"=\"\xC3\xA9t\xE9\"\r\n\"b\"=\"\xFC\"\r\n\"c\"=\"x\"\r\n",
+       Encoding::Windows1252,
+       {"\u00C3\u00A9t\u00E9", "\u00FC", "x"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

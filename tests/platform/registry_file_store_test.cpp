@@ -266,8 +266,8 @@ TEST_F(RegistryFile, HoldsAnyUnicodeText) {
 
   const std::string user = "\u65E5\u672C \u0141";
   ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", user));
-  ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey + std::string("\\\u0416"), 1,
-                            "\u0416", "x"));
+  ASSERT_TRUE(
+      WriteRegValue(store, RootKey::LocalMachine, kSettingsKey + std::string("\\\u0416"), 1, "\u0416", "x"));
   RegistryFileStore reread(file);
   EXPECT_EQ(Read(reread, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), user);
   EXPECT_EQ(Read(reread, RootKey::LocalMachine, kSettingsKey + std::string("\\\u0416"), "\u0416"), "x");
@@ -287,7 +287,8 @@ TEST_F(RegistryFile, RefreshKeepsAHandWrittenQuotedValueReadable) {
       {"Two\nLines", "\"LSW-HotSyncID\"=hex(1):54,00,77,00,6f,00,0a,00,4c,00,69,00,6e,00,65,00,73,00"},
       {"", "\"LSW-HotSyncID\"=hex(1):"},  // empty quotes would read back as one zero byte
   };
-  const std::string head = "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n";
+  const std::string head =
+      "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n";
   const std::string tail = "\n\"LSW-DBPATH\"=\"\"\n";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -304,22 +305,26 @@ TEST_F(RegistryFile, RefreshKeepsAHandWrittenQuotedValueReadable) {
 // A text a Windows-1252 file cannot hold is refused, naming the file, and the file is left as
 // it was; a REGEDIT4 file of plain ASCII takes it as UTF-8.
 TEST_F(RegistryFile, AWindows1252FileRefusesWhatItCannotHold) {
-  const std::string western = "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n\"LSW-DBPATH\"=\"Caf\xE9\"\r\n";
+  const std::string western =
+      "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n\"LSW-DBPATH\"=\"Caf\xE9\"\r\n";
   files::WriteFile(file, western);
   RegistryFileStore store(file);
   try {
     WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "\u0141ukasz");
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
-    EXPECT_THAT(e.what(), AllOf(HasSubstr("\"" + file + "\""), HasSubstr("\u0141"), HasSubstr("cannot hold")));
+    EXPECT_THAT(e.what(),
+                AllOf(HasSubstr("\"" + file + "\""), HasSubstr("\u0141"), HasSubstr("cannot hold")));
   }
   EXPECT_EQ(files::ReadFile(file), western);
 
-  const std::string ascii = "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n\"LSW-HotSyncID\"=\"Jane\"\r\n";
+  const std::string ascii =
+      "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n\"LSW-HotSyncID\"=\"Jane\"\r\n";
   files::WriteFile(file, ascii);
   ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "\u0141ukasz"));
-  EXPECT_EQ(files::ReadFile(file), "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
-                                   "\"LSW-HotSyncID\"=\"\u0141ukasz\"\r\n");
+  EXPECT_EQ(files::ReadFile(file),
+            "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
+            "\"LSW-HotSyncID\"=\"\u0141ukasz\"\r\n");
   EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "\u0141ukasz");
 }
 

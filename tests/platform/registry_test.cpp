@@ -97,7 +97,9 @@ class AnsiRegistry : public Registry {
   long CloseKey(RegistryKey key) override { return inner_.CloseKey(key); }
 
  private:
-  static bool IsText(std::uint32_t type) { return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz; }
+  static bool IsText(std::uint32_t type) {
+    return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz;
+  }
   Registry& inner_;
 };
 
@@ -110,8 +112,8 @@ class RegistryHelpers : public ::testing::Test {
            std::string_view bytes) {
     Put(store, root, key, name, type, bytes);
   }
-  static void Put(Registry& into, RootKey root, std::string_view key, std::string_view name, std::uint32_t type,
-                  std::string_view bytes) {
+  static void Put(Registry& into, RootKey root, std::string_view key, std::string_view name,
+                  std::uint32_t type, std::string_view bytes) {
     RegistryKey handle = 0;
     ASSERT_EQ(into.CreateKey(root, key, handle), kRegistrySuccess);
     EXPECT_EQ(into.SetValue(handle, name, type, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -346,9 +348,11 @@ TEST_F(RegistryHelpers, TheAnsiCallsExchangeWindows1252) {
   EXPECT_EQ(output, "J\u00FCrgen \u20AC");
 
   ASSERT_TRUE(WriteRegValue(ansi, RootKey::LocalMachine, kSettingsKey, 1, "V", "J\u00FCrgen"));
-  EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "V"), std::make_pair(kRegSz, std::string("J\xFCrgen")));
+  EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "V"),
+            std::make_pair(kRegSz, std::string("J\xFCrgen")));
   ASSERT_TRUE(WriteRegValue(ansi, RootKey::LocalMachine, kSettingsKey, 3, "B", "a\u20AC"));
-  EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "B"), std::make_pair(kRegBinary, std::string("a\x80")));
+  EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "B"),
+            std::make_pair(kRegBinary, std::string("a\x80")));
 
   output = "before";
   EXPECT_FALSE(ReadRegValue(ansi, RootKey::LocalMachine, kSettingsKey, "\u0141", output));
@@ -358,7 +362,8 @@ TEST_F(RegistryHelpers, TheAnsiCallsExchangeWindows1252) {
 
 // The settings file holds what the "A" calls cannot: the same writes are stored and read back.
 TEST_F(RegistryHelpers, TheSettingsFileTakesTextsBeyondWindows1252) {
-  ASSERT_TRUE(WriteRegValue(registry, RootKey::LocalMachine, "SOFTWARE\\\u2603", 1, "\u2603", "\u65E5\u672C"));
+  ASSERT_TRUE(
+      WriteRegValue(registry, RootKey::LocalMachine, "SOFTWARE\\\u2603", 1, "\u2603", "\u65E5\u672C"));
   std::string output;
   EXPECT_TRUE(ReadRegValue(registry, RootKey::LocalMachine, "SOFTWARE\\\u2603", "\u2603", output));
   EXPECT_EQ(output, "\u65E5\u672C");

@@ -1,4 +1,8 @@
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "app/cli/cli_commands.h"
 #include "platform/error.h"
@@ -10,18 +14,39 @@ void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFi
       ->type_name("FILE");
 }
 
+void AddHelpCommand(CLI::App& app, Cli& cli) {
+  auto command = std::make_shared<std::string>();
+  CLI::App* help = app.add_subcommand("help", "Print this help, or a command's help");
+  help->add_option("COMMAND", *command, "The command to describe");
+  help->callback([&app, &cli, command] {
+    if (command->empty()) {
+      // app.help() would describe the command being run, which is this one.
+      cli.out << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+      return;
+    }
+    try {
+      cli.out << app.get_subcommand(*command)->help();
+    } catch (const CLI::OptionNotFound&) {
+      cli.err << "linkstow-cli: there is no command \"" << *command << "\"\n"
+              << "Run with --help for more information.\n";
+      cli.exitCode = kExitUsage;
+    }
+  });
+}
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
       "Favorites folder and a Palm OS handheld's bookmark database.",
       "linkstow-cli"};
-  app.set_version_flag("--version", "linkstow-cli 1.3");
+  app.set_version_flag("-V,--version", "linkstow-cli 1.3");
   app.require_subcommand(1);
   Cli cli{out, err};
   AddSettingsCommands(app, cli);
   AddFavoritesCommands(app, cli);
   AddDatabaseCommands(app, cli);
   AddSyncCommand(app, cli);
+  AddHelpCommand(app, cli);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -49,4 +74,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
 }  // namespace linkstow::cli
 
-int main(int argc, char** argv) { return linkstow::cli::RunCli(argc, argv, std::cout, std::cerr); }
+// A command whose output cannot be written (a full disk behind standard output) has failed,
+// whatever it did otherwise.
+int main(int argc, char** argv) {
+  const int code = linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
+  errno = 0;
+  std::cout.flush();
+  if (!std::cout) {
+    const int number = errno;
+    std::cerr << "linkstow-cli: cannot write to standard output"
+              << (number != 0 ? std::string(": ") + std::strerror(number) : std::string()) << "\n";
+    return code == linkstow::cli::kExitOk ? linkstow::cli::kExitFailure : code;
+  }
+  return code;
+}
