@@ -158,8 +158,12 @@ TEST_F(CliSettings, OutputThatCannotBeWrittenFailsTheCommand) {
     const std::string command =
         "'" + std::string(LINKSTOW_CLI_PATH) + "' " + args + " >/dev/full 2>'" + err + "' </dev/null";
     const int status = std::system(command.c_str());
+#ifndef _WIN32
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+#else
+    EXPECT_EQ(status, 1);
+#endif
     EXPECT_NE(files::ReadFile(err).find("cannot write to standard output"), std::string::npos)
         << files::ReadFile(err);
   }
