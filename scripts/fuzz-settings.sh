@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the settings-file parser (regedit's export format) and the HotSync user list for a
 # while, in the same clang build folder as scripts/fuzz-handheld.sh, from a few seeds written
-# here. The first byte of each input picks the parser: even the settings file, odd users.dat.
+# here and the regression seeds kept in fuzz/seeds/settings (inputs that once broke a check; each
+# run reads them first). The first byte of each input picks the parser: even the settings file,
+# odd users.dat.
 #
 #   scripts/fuzz-settings.sh [SECONDS]      (30 unless given; FUZZ_BUILD_DIR moves the build)
 #
@@ -32,4 +34,4 @@ printf '\1\0\0\0\0\0\0\0\0\0\x04Solo' >"$seeds/users-plain"
 cd "$build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   "$build/fuzz/fuzz_settings_files" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=16384 -print_final_stats=1 "$corpus" "$seeds"
+  -max_len=16384 -print_final_stats=1 "$corpus" "$seeds" "$root/fuzz/seeds/settings"

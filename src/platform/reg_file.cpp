@@ -1,5 +1,6 @@
 #include "platform/reg_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/error.h"
@@ -34,14 +35,6 @@ constexpr std::array<HiveSpelling, 5> kHives = {{
 
 // --- Characters -------------------------------------------------------------------------------
 
-bool IsValidUtf8(std::string_view s) {
-  std::size_t pos = 0;
-  while (pos < s.size()) {
-    if (!text::NextCodePoint(s, pos)) return false;
-  }
-  return true;
-}
-
 bool IsAscii(std::string_view s) {
   for (const char c : s) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -63,21 +56,20 @@ void AppendUtf16Le(std::string& out, char32_t cp) {
   }
 }
 
-// UTF-8 that the program made itself (always valid) as UTF-16LE.
+// UTF-8 as UTF-16LE; a stray byte that is not UTF-8 goes as its Windows-1252 character.
 std::string Utf16LeFromUtf8(std::string_view utf8) {
+  const std::string valid = text::FromUtf8OrWindows1252(utf8);
   std::string out;
-  out.reserve(utf8.size() * 2);
+  out.reserve(valid.size() * 2);
   std::size_t pos = 0;
-  while (pos < utf8.size()) AppendUtf16Le(out, text::NextCodePoint(utf8, pos).value_or(0xFFFD));
+  while (pos < valid.size()) AppendUtf16Le(out, text::NextCodePoint(valid, pos).value_or(0xFFFD));
   return out;
 }
 
-// UTF-16LE as UTF-8. On a broken sequence: nullopt, and `units` tells how many code units were
-// good before it.
-std::optional<std::string> Utf8FromUtf16Le(std::string_view bytes, std::size_t& units, std::string& broken) {
+// UTF-16LE as UTF-8; nullopt on a broken sequence, with `broken` telling what it is.
+std::optional<std::string> Utf8FromUtf16Le(std::string_view bytes, std::string& broken) {
   std::string out;
   out.reserve(bytes.size());
-  units = 0;
   const std::size_t count = bytes.size() / 2;
   const auto unitAt = [bytes](std::size_t i) {
     return static_cast<char32_t>(static_cast<unsigned char>(bytes[2 * i]) |
@@ -94,13 +86,48 @@ std::optional<std::string> Utf8FromUtf16Le(std::string_view bytes, std::size_t& 
     } else {
       text::AppendUtf8(out, u);
     }
-    units = i + 1;
   }
   if (bytes.size() % 2 != 0) {
     broken = "an odd number of bytes, which UTF-16 text cannot have";
     return std::nullopt;
   }
   return out;
+}
+
+// One line of the file as bytes: `content` without its line end, `whole` with it.
+struct RawLine {
+  std::string_view content;
+  std::string_view whole;
+};
+
+bool EndsWithLineFeed(std::string_view bytes, Encoding encoding) {
+  if (encoding == Encoding::Utf16Le) {
+    return bytes.size() >= 2 && bytes[bytes.size() - 2] == '\n' && bytes.back() == '\0';
+  }
+  return !bytes.empty() && bytes.back() == '\n';
+}
+
+// The lines of the file's bytes, each ending after its line feed. Every carriage return before
+// a line feed, and at the very end, goes with the line end: a stray one left in the line would
+// be read as part of the line end once the line is written anew.
+std::vector<RawLine> SplitRawLines(std::string_view bytes, Encoding encoding) {
+  const std::size_t unit = encoding == Encoding::Utf16Le ? 2 : 1;
+  const auto isUnit = [bytes, unit](std::size_t at, char c) {
+    return at + unit <= bytes.size() && bytes[at] == c && (unit == 1 || bytes[at + 1] == '\0');
+  };
+  std::vector<RawLine> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = start;
+    while (end < bytes.size() && !isUnit(end, '\n')) end += unit;
+    end = std::min(end, bytes.size());
+    const std::size_t next = std::min(end + unit, bytes.size());
+    std::size_t contentEnd = end;
+    while (contentEnd >= start + unit && isUnit(contentEnd - unit, '\r')) contentEnd -= unit;
+    lines.push_back(RawLine{bytes.substr(start, contentEnd - start), bytes.substr(start, next - start)});
+    start = next;
+  }
+  return lines;
 }
 
 std::string_view TrimLeft(std::string_view s) {
@@ -169,8 +196,27 @@ class Parser {
     return "The settings file \"" + std::string(fileName_) + "\", line " + std::to_string(line) + ": ";
   }
 
-  // The file's bytes as UTF-8 text; sets the document's encoding and byte order mark.
-  std::string Decode(std::string_view bytes) {
+  // Reads the file's lines: their bytes, kept for the rewrite, and their texts.
+  void Read(std::string_view bytes) {
+    const std::string_view body = DetectEncoding(bytes);
+    const Encoding encoding = document_.format.encoding;
+    const std::vector<RawLine> raw = SplitRawLines(body, encoding);
+    if (!raw.empty() && EndsWithLineFeed(raw.front().whole, encoding)) {
+      const std::string_view end = raw.front().whole.substr(raw.front().content.size());
+      document_.format.lineEnd = end.find('\r') != std::string_view::npos ? "\r\n" : "\n";
+    } else {
+      document_.format.lineEnd = encoding == Encoding::Utf8 ? "\n" : "\r\n";
+    }
+    document_.endsWithLineEnd = !raw.empty() && EndsWithLineFeed(raw.back().whole, encoding);
+    std::vector<std::string> lines;
+    lines.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) lines.push_back(DecodeLine(raw[i].content, i + 1));
+    ParseLines(lines, raw);
+  }
+
+ private:
+  // Sets the document's encoding and byte order mark; the bytes after the mark.
+  std::string_view DetectEncoding(std::string_view bytes) {
     Format& format = document_.format;
     if (bytes.substr(0, 2) == kUtf16BeBom) {
       Fail(1, "the file is UTF-16 big-endian; save it as UTF-16LE (\"Unicode\") or UTF-8");
@@ -179,55 +225,84 @@ class Parser {
       format.encoding = Encoding::Utf16Le;
       format.byteOrderMark = bytes.substr(0, 2) == kUtf16LeBom;
       if (format.byteOrderMark) bytes.remove_prefix(2);
-      std::size_t units = 0;
-      std::string broken;
-      auto decoded = Utf8FromUtf16Le(bytes, units, broken);
-      if (!decoded) {
-        // The code units before the broken one decode cleanly; their lines tell where it is.
-        std::size_t unused = 0;
-        std::string none;
-        const std::string before = Utf8FromUtf16Le(bytes.substr(0, units * 2), unused, none).value_or("");
-        Fail(LineOf(before, before.size()), "the file holds " + broken);
-      }
-      return *std::move(decoded);
+      return bytes;
     }
     if (bytes.substr(0, 3) == kUtf8Bom) {
       format.encoding = Encoding::Utf8;
       format.byteOrderMark = true;
       bytes.remove_prefix(3);
-      if (!IsValidUtf8(bytes)) FailAtFirstBrokenUtf8(bytes);
-      return std::string(bytes);
+      return bytes;
     }
     format.byteOrderMark = false;
-    const bool regedit4 = bytes.substr(0, kRegedit4Header.size()) == kRegedit4Header;
-    if (IsValidUtf8(bytes) && !(regedit4 && IsAscii(bytes))) {
-      format.encoding = Encoding::Utf8;
-      return std::string(bytes);
+    // A file written by hand in UTF-8 may hold a stray byte pasted from elsewhere; a Windows-1252
+    // export may hold a pair of bytes that happens to be UTF-8. What the file holds more of
+    // decides.
+    std::size_t beyondAscii = 0;
+    std::size_t stray = 0;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+      const auto cp = text::NextCodePoint(bytes, pos);
+      if (!cp) {
+        ++stray;
+      } else if (*cp >= 0x80) {
+        ++beyondAscii;
+      }
     }
-    format.encoding = Encoding::Windows1252;
-    return text::FromWindows1252(bytes);
+    const bool regedit4 = bytes.substr(0, kRegedit4Header.size()) == kRegedit4Header;
+    if (stray == 0) {
+      format.encoding = regedit4 && beyondAscii == 0 ? Encoding::Windows1252 : Encoding::Utf8;
+    } else {
+      format.encoding = beyondAscii > stray ? Encoding::Utf8 : Encoding::Windows1252;
+    }
+    return bytes;
   }
 
-  void ParseLines(std::string_view decoded) {
-    std::vector<std::string_view> lines = SplitLines(decoded);
+  std::string DecodeLine(std::string_view content, std::size_t lineNumber) const {
+    switch (document_.format.encoding) {
+      case Encoding::Utf16Le: {
+        std::string broken;
+        auto decoded = Utf8FromUtf16Le(content, broken);
+        if (!decoded) Fail(lineNumber, "the file holds " + broken);
+        return *std::move(decoded);
+      }
+      case Encoding::Utf8:
+        return text::FromUtf8OrWindows1252(content);
+      case Encoding::Windows1252:
+        break;
+    }
+    return text::FromWindows1252(content);
+  }
+
+  // The bytes from the start of line `first` to the end of line `last`.
+  static std::string RawOf(const std::vector<RawLine>& raw, std::size_t first, std::size_t last) {
+    const char* begin = raw[first].whole.data();
+    const char* end = raw[last].whole.data() + raw[last].whole.size();
+    return std::string(begin, static_cast<std::size_t>(end - begin));
+  }
+
+  void ParseLines(const std::vector<std::string>& lines, const std::vector<RawLine>& raw) {
     if (lines.empty() || !ReadHeader(lines[0])) {
       Fail(1, "the file does not begin with \"" + std::string(kVersion5Header) + "\" or \"" +
                   std::string(kRegedit4Header) + "\"");
     }
-    document_.header = std::string(lines[0]);
+    document_.header = lines[0];
+    document_.rawHeader = RawOf(raw, 0, 0);
     for (std::size_t i = 1; i < lines.size(); ++i) {
       const std::size_t lineNumber = i + 1;
-      const std::string_view line = lines[i];
+      const std::string& line = lines[i];
       const std::string_view trimmed = Trim(line);
       if (trimmed.empty() || trimmed.front() == ';') {
-        Entries().push_back(Entry{lineNumber, {std::string(line)}, std::nullopt});
+        Entries().push_back(Entry{lineNumber, {line}, std::nullopt, RawOf(raw, i, i)});
       } else if (trimmed.front() == '[') {
         document_.sections.push_back(ReadSection(trimmed, lineNumber));
-        document_.sections.back().text = std::string(line);
+        document_.sections.back().text = line;
+        document_.sections.back().raw = RawOf(raw, i, i);
       } else if (trimmed.front() == '"' || trimmed.front() == '@') {
         if (document_.sections.empty()) Fail(lineNumber, "a value stands before the first [key] section");
-        Entry entry{lineNumber, {std::string(line)}, std::nullopt};
+        const std::size_t first = i;
+        Entry entry{lineNumber, {line}, std::nullopt, {}};
         entry.value = ReadValue(lines, i, entry.text);
+        entry.raw = RawOf(raw, first, i);
         Entries().push_back(std::move(entry));
       } else {
         Fail(lineNumber, "the line \"" + std::string(trimmed) +
@@ -236,51 +311,8 @@ class Parser {
     }
   }
 
- private:
   std::vector<Entry>& Entries() {
     return document_.sections.empty() ? document_.preamble : document_.sections.back().entries;
-  }
-
-  static std::size_t LineOf(std::string_view decoded, std::size_t offset) {
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < offset && i < decoded.size(); ++i) {
-      if (decoded[i] == '\n') ++line;
-    }
-    return line;
-  }
-
-  [[noreturn]] void FailAtFirstBrokenUtf8(std::string_view bytes) const {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-      const std::size_t start = pos;
-      if (!text::NextCodePoint(bytes, pos))
-        Fail(LineOf(bytes, start), "the file is marked as UTF-8 but is not");
-    }
-    Fail(1, "the file is marked as UTF-8 but is not");
-  }
-
-  std::vector<std::string_view> SplitLines(std::string_view decoded) {
-    Format& format = document_.format;
-    const auto firstEnd = decoded.find('\n');
-    if (firstEnd != std::string_view::npos) {
-      format.lineEnd = firstEnd > 0 && decoded[firstEnd - 1] == '\r' ? "\r\n" : "\n";
-    } else {
-      format.lineEnd = format.encoding == Encoding::Utf8 ? "\n" : "\r\n";
-    }
-    document_.endsWithLineEnd = !decoded.empty() && decoded.back() == '\n';
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < decoded.size()) {
-      auto end = decoded.find('\n', start);
-      if (end == std::string_view::npos) end = decoded.size();
-      std::string_view line = decoded.substr(start, end - start);
-      // Every carriage return at the end goes with the line end: a stray one left in the line
-      // would be read as part of the line end once the file is written back.
-      while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      lines.push_back(line);
-      start = end + 1;
-    }
-    return lines;
   }
 
   bool ReadHeader(std::string_view line) {
@@ -364,8 +396,7 @@ class Parser {
 
   // A value line (and the continuation lines of its hex data, which it adds to `text` and
   // steps `index` over).
-  Value ReadValue(const std::vector<std::string_view>& lines, std::size_t& index,
-                  std::vector<std::string>& text) {
+  Value ReadValue(const std::vector<std::string>& lines, std::size_t& index, std::vector<std::string>& text) {
     const std::size_t lineNumber = index + 1;
     std::string_view rest = TrimLeft(lines[index]);
     Value value;
@@ -385,8 +416,7 @@ class Parser {
         Fail(lineNumber, label + " has \"" + std::string(Trim(rest)) + "\" after its closing quote");
       }
       value.type = 1;
-      value.data = TextBytes(quoted, lineNumber, label, value.problem);
-      value.data += '\0';
+      value.data = quoted + '\0';
       return value;
     }
     if (!rest.empty() && rest.front() == '-') {
@@ -423,17 +453,18 @@ class Parser {
       text.emplace_back(lines[index]);
     }
     const std::string bytes = HexBytes(joined, lineNumber, label);
-    if (document_.format.header == Header::Version5 && IsStringType(value.type)) {
-      std::size_t units = 0;
+    if (!IsStringType(value.type)) {
+      value.data = bytes;
+    } else if (document_.format.header == Header::Version5) {
       std::string broken;
-      const auto utf8 = Utf8FromUtf16Le(bytes, units, broken);
+      auto utf8 = Utf8FromUtf16Le(bytes, broken);
       if (!utf8) {
         value.problem = Where(lineNumber) + label + " holds " + broken + ".";
       } else {
-        value.data = TextBytes(*utf8, lineNumber, label, value.problem);
+        value.data = *std::move(utf8);
       }
     } else {
-      value.data = bytes;
+      value.data = text::FromWindows1252(bytes);  // REGEDIT4 keeps texts in the code page
     }
     return value;
   }
@@ -457,16 +488,6 @@ class Parser {
     return bytes;
   }
 
-  // A text from the file as the Windows-1252 bytes the "A" calls deliver. A character they
-  // cannot deliver marks the value as unreadable rather than the whole file.
-  std::string TextBytes(std::string_view utf8, std::size_t lineNumber, const std::string& label,
-                        std::string& problem) const {
-    if (auto bytes = text::ToWindows1252(utf8)) return *std::move(bytes);
-    problem = Where(lineNumber) + label + " holds the character \"" + text::FirstUnrepresentable(utf8) +
-              "\", which Windows-1252 cannot hold.";
-    return {};
-  }
-
   std::string_view fileName_;
   Document& document_;
 };
@@ -483,30 +504,46 @@ std::string Quoted(std::string_view utf8) {
   return out;
 }
 
-// A REG_SZ is written as a quoted text when it reads back byte for byte: exactly one zero byte,
-// at the end, and nothing that would break the line.
+// A REG_SZ is written as a quoted text when it reads back byte for byte: UTF-8 with exactly one
+// zero byte, at the end, and nothing that would break the line.
 bool FitsInQuotes(const Value& value) {
   if (value.type != 1 || value.data.empty() || value.data.back() != '\0') return false;
   for (std::size_t i = 0; i + 1 < value.data.size(); ++i) {
     if (static_cast<unsigned char>(value.data[i]) < 0x20) return false;
   }
-  return true;
+  return text::IsUtf8(value.data);
 }
 
-std::vector<std::string> ValueLines(const Value& value, const Format& format) {
+std::string SettingsFileName(std::string_view fileName) {
+  return fileName.empty() ? std::string("The settings file")
+                          : "The settings file \"" + std::string(fileName) + "\"";
+}
+
+std::vector<std::string> ValueLines(const Value& value, const Format& format, std::string_view fileName) {
   const std::string name = value.name.empty() ? "@" : Quoted(value.name);
   if (FitsInQuotes(value)) {
-    return {name + "=" +
-            Quoted(text::FromWindows1252(std::string_view(value.data).substr(0, value.data.size() - 1)))};
+    return {name + "=" + Quoted(std::string_view(value.data).substr(0, value.data.size() - 1))};
   }
   if (value.type == 4 && value.data.size() == 4) {
     std::uint32_t number = 0;
     for (std::size_t i = 4; i-- > 0;) number = number << 8 | static_cast<unsigned char>(value.data[i]);
     return {name + "=dword:" + HexText(number, 8)};
   }
-  const std::string bytes = format.header == Header::Version5 && IsStringType(value.type)
-                                ? Utf16LeFromUtf8(text::FromWindows1252(value.data))
-                                : value.data;
+  std::string bytes = value.data;
+  if (IsStringType(value.type) && format.header == Header::Version5) {
+    bytes = Utf16LeFromUtf8(value.data);
+  } else if (IsStringType(value.type)) {
+    auto single = text::ToWindows1252(text::FromUtf8OrWindows1252(value.data));
+    if (!single) {
+      throw Error(SettingsFileName(fileName) +
+                      " is a REGEDIT4 file, whose texts in hex are Windows-1252, which " +
+                      "cannot hold the character \"" + text::FirstUnrepresentable(value.data) +
+                      "\" of the value \"" + value.name + "\"; give it the header \"" +
+                      std::string(kVersion5Header) + "\" to keep such a text.",
+                  "Registry");
+    }
+    bytes = *std::move(single);
+  }
   std::vector<std::string> lines;
   std::string line =
       name + "=" + (value.type == 3 ? std::string("hex:") : "hex(" + HexText(value.type, 1) + "):");
@@ -530,12 +567,65 @@ std::string SectionLine(const Section& section) {
   return line + "]";
 }
 
-std::string Encode(const std::string& utf8, const Format& format) {
-  switch (format.encoding) {
+// Walks the document in the file's order: `kept` gets the bytes of each line kept from the
+// file, `fresh` the text of each line written anew.
+template <typename Kept, typename Fresh>
+void ForEachLine(const Document& document, std::string_view fileName, Kept&& kept, Fresh&& fresh) {
+  const auto entries = [&](const std::vector<Entry>& list) {
+    for (const auto& entry : list) {
+      if (!entry.raw.empty()) {
+        kept(entry.raw);
+      } else if (!entry.text.empty()) {
+        for (const auto& line : entry.text) fresh(line);
+      } else if (entry.value) {
+        for (const auto& line : ValueLines(*entry.value, document.format, fileName)) fresh(line);
+      } else {
+        fresh("");
+      }
+    }
+  };
+  if (!document.rawHeader.empty()) {
+    kept(document.rawHeader);
+  } else if (!document.header.empty()) {
+    fresh(document.header);
+  } else {
+    fresh(document.format.header == Header::Version5 ? kVersion5Header : kRegedit4Header);
+  }
+  entries(document.preamble);
+  for (const auto& section : document.sections) {
+    if (!section.raw.empty()) {
+      kept(section.raw);
+    } else {
+      fresh(section.text.empty() ? SectionLine(section) : section.text);
+    }
+    entries(section.entries);
+  }
+}
+
+// The encoding of the lines written anew. A Windows-1252 file that holds only ASCII is UTF-8 as
+// well, so it may become one when a line needs it, every kept byte meaning what it did.
+Encoding NewLineEncoding(const Document& document, std::string_view fileName) {
+  if (document.format.encoding != Encoding::Windows1252) return document.format.encoding;
+  bool ascii = true;
+  std::string unfit;
+  ForEachLine(
+      document, fileName, [&](std::string_view raw) { ascii = ascii && IsAscii(raw); },
+      [&](std::string_view line) {
+        if (unfit.empty() && !text::ToWindows1252(line)) unfit = line;
+      });
+  if (unfit.empty()) return Encoding::Windows1252;
+  if (ascii) return Encoding::Utf8;
+  throw Error(SettingsFileName(fileName) + " is written in Windows-1252, which cannot hold the character \"" +
+                  text::FirstUnrepresentable(unfit) + "\"; save it as UTF-8 to keep such a text.",
+              "Registry");
+}
+
+std::string Encode(std::string_view utf8, Encoding encoding) {
+  switch (encoding) {
     case Encoding::Utf16Le:
-      return (format.byteOrderMark ? std::string(kUtf16LeBom) : std::string()) + Utf16LeFromUtf8(utf8);
+      return Utf16LeFromUtf8(utf8);
     case Encoding::Utf8:
-      return (format.byteOrderMark ? std::string(kUtf8Bom) : std::string()) + utf8;
+      return std::string(utf8);
     case Encoding::Windows1252:
       break;
   }
@@ -559,10 +649,16 @@ const char* HiveName(Hive hive) {
   return "HKEY_CURRENT_USER";
 }
 
+bool IsQuotedText(const Entry& entry) {
+  if (!entry.value || entry.value->type != 1 || entry.text.size() != 1) return false;
+  const std::string_view line = TrimRight(entry.text.front());
+  return !line.empty() && line.back() == '"';
+}
+
 Document NewDocument(const Format& format) {
   Document document;
   document.format = format;
-  document.preamble.push_back(Entry{0, {""}, std::nullopt});
+  document.preamble.push_back(Entry{0, {""}, std::nullopt, {}});
   return document;
 }
 
@@ -570,41 +666,35 @@ Document Parse(std::string_view bytes, std::string_view fileName) {
   if (bytes.empty() || bytes == kUtf8Bom || bytes == kUtf16LeBom) return NewDocument(NewFileFormat());
   Document document;
   Parser parser(fileName, document);
-  const std::string decoded = parser.Decode(bytes);
-  parser.ParseLines(decoded);
+  parser.Read(bytes);
   return document;
 }
 
-std::string Serialize(const Document& document) {
+std::string Serialize(const Document& document, std::string_view fileName) {
   const Format& format = document.format;
+  const Encoding fresh = NewLineEncoding(document, fileName);
   std::string out;
-  const auto addLine = [&out, &format](std::string_view line) {
-    out += line;
-    out += format.lineEnd;
-  };
-  const auto addEntries = [&](const std::vector<Entry>& entries) {
-    for (const auto& entry : entries) {
-      if (!entry.text.empty()) {
-        for (const auto& line : entry.text) addLine(line);
-      } else if (entry.value) {
-        for (const auto& line : ValueLines(*entry.value, format)) addLine(line);
-      } else {
-        addLine("");
-      }
-    }
-  };
-  if (!document.header.empty()) {
-    addLine(document.header);
-  } else {
-    addLine(format.header == Header::Version5 ? kVersion5Header : kRegedit4Header);
-  }
-  addEntries(document.preamble);
-  for (const auto& section : document.sections) {
-    addLine(section.text.empty() ? SectionLine(section) : section.text);
-    addEntries(section.entries);
-  }
-  if (!document.endsWithLineEnd) out.resize(out.size() - format.lineEnd.size());
-  return Encode(out, format);
+  if (format.byteOrderMark && format.encoding == Encoding::Utf16Le) out += kUtf16LeBom;
+  if (format.byteOrderMark && format.encoding == Encoding::Utf8) out += kUtf8Bom;
+  const std::string lineEnd = Encode(format.lineEnd, fresh);
+  bool open = false;  // the last line has no line end (the file's last, kept as it was)
+  bool lastWasFresh = false;
+  ForEachLine(
+      document, fileName,
+      [&](std::string_view raw) {
+        out += raw;
+        open = !EndsWithLineFeed(raw, format.encoding);
+        lastWasFresh = false;
+      },
+      [&](std::string_view line) {
+        if (open) out += lineEnd;
+        out += Encode(line, fresh);
+        out += lineEnd;
+        open = false;
+        lastWasFresh = true;
+      });
+  if (!document.endsWithLineEnd && lastWasFresh) out.resize(out.size() - lineEnd.size());
+  return out;
 }
 
 }  // namespace linkstow::regfile

@@ -18,15 +18,18 @@
 // stand for the root keys' long names.
 //
 // Encodings: a "Version 5.00" file holds the hex data of REG_SZ, REG_EXPAND_SZ and
-// REG_MULTI_SZ as UTF-16LE; a REGEDIT4 file as single bytes. The whole file is UTF-16LE when
-// it begins with the byte order mark FF FE (as regedit exports Version 5.00) or when its
-// second byte is zero; UTF-8 when it begins with EF BB BF or is valid UTF-8 holding
-// characters beyond ASCII (as written by hand); otherwise Windows-1252 (as regedit exports
-// REGEDIT4). An ASCII file counts as Windows-1252 under a REGEDIT4 header and as UTF-8 under
-// the other. A rewrite keeps the header, the encoding, the byte order mark and the line ends.
+// REG_MULTI_SZ as UTF-16LE; a REGEDIT4 file as single bytes in Windows-1252. The whole file is
+// UTF-16LE when it begins with the byte order mark FF FE (as regedit exports Version 5.00) or
+// when its second byte is zero. Otherwise it is UTF-8 when it begins with EF BB BF or holds
+// more UTF-8 characters beyond ASCII than bytes that are not UTF-8 (as written by hand), and
+// Windows-1252 when it does not (as regedit exports REGEDIT4). In a UTF-8 file a stray byte
+// that is not UTF-8 reads as its Windows-1252 character, so one such byte spoils no other
+// line. An ASCII file counts as Windows-1252 under a REGEDIT4 header and as UTF-8 under the
+// other. A rewrite keeps the header, the encoding, the byte order mark and the line ends.
 //
-// A document keeps every line it read, so a rewrite changes only the values that were set.
-// Values are held as the Windows "A" calls see them: texts in Windows-1252.
+// A document keeps the bytes of every line it read, line ends included, so a rewrite changes
+// only the values that were set and keeps every other byte. Values are held as the settings
+// store exchanges them: texts in UTF-8, which holds any text a Linux path can.
 
 #include <cstdint>
 #include <optional>
@@ -60,9 +63,9 @@ const char* HiveName(Hive hive);
 struct Value {
   std::string name;  // UTF-8; empty for the default value
   std::uint32_t type = 0;
-  std::string data;  // the bytes as the "A" calls deliver them
-  // When the data cannot be delivered (a text Windows-1252 cannot hold, broken UTF-16): why,
-  // naming the file and the line. Only reading this value fails; the rest of the file is usable.
+  std::string data;  // the bytes; texts (REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ) in UTF-8
+  // When the data cannot be delivered (broken UTF-16): why, naming the file and the line. Only
+  // reading this value fails; the rest of the file is usable.
   std::string problem;
 };
 
@@ -71,11 +74,16 @@ struct Entry {
   std::size_t line = 0;           // number of its first line in the file; 0 when added
   std::vector<std::string> text;  // the lines as read (UTF-8, no line ends); empty: written from `value`
   std::optional<Value> value;     // absent for blank lines and comments
+  std::string raw;                // the lines' bytes as read, line ends included; empty: written anew
 };
+
+// Whether the entry was read from a line that holds its text in quotes, as a person writes it.
+bool IsQuotedText(const Entry& entry);
 
 struct Section {
   std::size_t line = 0;
   std::string text;  // the "[...]" line as read; empty: written from hive and path
+  std::string raw;   // its bytes as read, line end included
   Hive hive = Hive::CurrentUser;
   std::vector<std::string> path;  // the key names below the root key, UTF-8
   std::vector<Entry> entries;
@@ -84,6 +92,7 @@ struct Section {
 struct Document {
   Format format;
   std::string header;           // the header line as read; empty: written from the format
+  std::string rawHeader;        // its bytes as read (without a byte order mark), line end included
   std::vector<Entry> preamble;  // blank lines and comments before the first section
   std::vector<Section> sections;
   bool endsWithLineEnd = true;
@@ -97,9 +106,11 @@ Document NewDocument(const Format& format);
 // the line and what is wrong.
 Document Parse(std::string_view bytes, std::string_view fileName);
 
-// The file's bytes, in the document's format. Lines kept from the file come out as they were
-// read (line ends aside); added or changed values are written in regedit's way, a REG_SZ with
-// exactly one terminating zero byte as a quoted text and anything else as hex.
-std::string Serialize(const Document& document);
+// The file's bytes, in the document's format. Lines kept from the file come out byte for byte as
+// they were read; added or changed values are written in regedit's way, a REG_SZ with exactly
+// one terminating zero byte as a quoted text and anything else as hex. A Windows-1252 file that
+// holds nothing beyond ASCII becomes UTF-8 when a new line needs it; any other Windows-1252
+// file refuses such a line with an Error naming `fileName`.
+std::string Serialize(const Document& document, std::string_view fileName = "settings file");
 
 }  // namespace linkstow::regfile

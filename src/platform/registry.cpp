@@ -40,14 +40,25 @@ std::string KeyDescription(RootKey root, std::string_view keyPath) {
   return description;
 }
 
+// A name or text as the store's bytes: nullopt where a Windows-1252 store cannot hold it.
+std::optional<std::string> StoreBytes(const Registry& registry, std::string_view utf8) {
+  if (registry.TextEncoding() == RegistryText::Utf8) return std::string(utf8);
+  return text::ToWindows1252(utf8);
+}
+
+std::string StoreBytesOrThrow(const Registry& registry, std::string_view utf8, std::string_view what) {
+  if (registry.TextEncoding() == RegistryText::Utf8) return std::string(utf8);
+  return text::ToWindows1252OrThrow(utf8, what);
+}
+
 // Steps 1 and 2 of the read family: open with read and write rights (read rights alone where
 // only those are granted), query into the zero-filled buffer, close. Nullopt when the key or
 // the value is missing or the value does not fit.
 std::optional<QueriedValue> QueryValueOf(Registry& registry, RootKey root, std::string_view keyPath,
                                          std::string_view valueName) {
   // A name Windows-1252 cannot hold names nothing the "A" calls can reach.
-  const auto nativePath = text::ToWindows1252(keyPath);
-  const auto nativeName = text::ToWindows1252(valueName);
+  const auto nativePath = StoreBytes(registry, keyPath);
+  const auto nativeName = StoreBytes(registry, valueName);
   if (!nativePath || !nativeName) return std::nullopt;
 
   RegistryKey handle = 0;
@@ -67,12 +78,13 @@ std::optional<QueriedValue> QueryValueOf(Registry& registry, RootKey root, std::
 }
 
 // Steps 4 and 5: the first `size` bytes less one trailing zero byte, converted by type.
-void ConvertInto(const QueriedValue& value, std::string& output) {
+void ConvertInto(const Registry& registry, const QueriedValue& value, std::string& output) {
   if (value.type == kRegSz) {
     std::size_t length = value.size;
     if (length > 0 && value.buffer[length - 1] == 0) --length;
-    output =
-        text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(value.buffer.data()), length));
+    const std::string_view bytes(reinterpret_cast<const char*>(value.buffer.data()), length);
+    output = registry.TextEncoding() == RegistryText::Utf8 ? text::FromUtf8OrWindows1252(bytes)
+                                                           : text::FromWindows1252(bytes);
   } else if (value.type == kRegDword) {
     // The number is taken from the buffer's first four bytes (zero-filled beyond what was
     // delivered), so a zero high byte is never mistaken for a terminator.
@@ -119,7 +131,7 @@ bool ReadRegValue(Registry& registry, RootKey root, std::string_view keyPath, st
                   std::string& output) {
   const auto value = QueryValueOf(registry, root, keyPath, valueName);
   if (!value || value->size == 0) return false;
-  ConvertInto(*value, output);
+  ConvertInto(registry, *value, output);
   return true;
 }
 
@@ -135,19 +147,19 @@ bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath, std
                     KeyDescription(root, keyPath) + "\" is empty.",
                 "Registry");
   }
-  ConvertInto(*value, output);
+  ConvertInto(registry, *value, output);
   return true;
 }
 
 bool WriteRegValue(Registry& registry, RootKey root, std::string_view keyPath, int typeCode,
                    std::string_view valueName, std::string_view value) {
   // Everything that can be refused is checked before a key is created.
-  const std::string nativePath = text::ToWindows1252OrThrow(keyPath, "The registry key");
-  const std::string nativeName = text::ToWindows1252OrThrow(valueName, "The registry value name");
+  const std::string nativePath = StoreBytesOrThrow(registry, keyPath, "The registry key");
+  const std::string nativeName = StoreBytesOrThrow(registry, valueName, "The registry value name");
   std::string data;
   std::uint32_t type = 0;
   if (typeCode == 1 || typeCode == 3) {
-    data = text::ToWindows1252OrThrow(value, "The registry value \"" + std::string(valueName) + "\"");
+    data = StoreBytesOrThrow(registry, value, "The registry value \"" + std::string(valueName) + "\"");
     type = typeCode == 1 ? kRegSz : kRegBinary;
   } else if (typeCode == 4) {
     const std::uint32_t number = DwordFromText(value, valueName);

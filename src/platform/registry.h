@@ -3,8 +3,9 @@
 // The settings store: the Windows registry, or where there is none, a text file in regedit's
 // export format that stands in for it. ReadRegValue, WriteRegValue and GetKeyValue hold the
 // program's rules (the 1024-byte buffer, the trailing zero byte, the types converted); the
-// Registry below them gives only the platform's calls. Texts are UTF-8 here and Windows-1252
-// in the store.
+// Registry below them gives only the platform's calls. Texts are UTF-8 here; in the store they
+// are what its TextEncoding says: Windows-1252 in the real Windows registry, UTF-8 in the
+// settings file.
 
 #include <cstdint>
 #include <memory>
@@ -40,11 +41,12 @@ const char* RootKeyName(RootKey root);
 bool ReadRegValue(Registry& registry, RootKey root, std::string_view keyPath, std::string_view valueName,
                   std::string& output);
 
-// typeCode 1 (REG_SZ) or 3 (REG_BINARY): the text's Windows-1252 bytes without a zero byte;
+// typeCode 1 (REG_SZ) or 3 (REG_BINARY): the text's bytes in the store's encoding, without a
+// zero byte;
 // 4 (REG_DWORD): the value, a decimal text from -2147483648 to 4294967295, as a 32-bit number;
 // any other code stores nothing. Missing keys are created with their parents. True when stored
 // (for another code: when the key opened). Raises an Error, before anything is created, when a
-// text holds a character Windows-1252 cannot hold or code 4 is given no number; the settings
+// text holds a character a Windows-1252 store cannot hold or code 4 is given no number; the settings
 // file raises an Error naming the file when it is malformed or cannot be written.
 bool WriteRegValue(Registry& registry, RootKey root, std::string_view keyPath, int typeCode,
                    std::string_view valueName, std::string_view value);

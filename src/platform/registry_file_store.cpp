@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -15,10 +16,10 @@ regfile::Hive HiveOf(RootKey root) {
   return root == RootKey::CurrentUser ? regfile::Hive::CurrentUser : regfile::Hive::LocalMachine;
 }
 
-// The key names of a path in the "A" calls' bytes; nullopt for a path with an empty name in it.
+// The key names of a UTF-8 path; nullopt for a path with an empty name in it.
 std::optional<std::vector<std::string>> KeyNames(std::string_view subKey) {
   std::vector<std::string> names;
-  const std::string utf8 = text::FromWindows1252(subKey);
+  const std::string utf8 = text::FromUtf8OrWindows1252(subKey);
   if (utf8.empty()) return names;
   std::size_t start = 0;
   while (true) {
@@ -33,7 +34,40 @@ std::optional<std::vector<std::string>> KeyNames(std::string_view subKey) {
 
 // Names the file can hold on one line, and the platform would not cut short.
 bool FitsOnALine(std::string_view name) {
-  return name.find_first_of(std::string_view("\r\n\0", 3)) == name.npos;
+  return name.find_first_of(std::string_view("\r\n\0", 3)) == name.npos && text::IsUtf8(name);
+}
+
+// Every value as the file holds it, in the file's order.
+std::vector<std::tuple<regfile::Hive, std::vector<std::string>, std::string, std::uint32_t, std::string>>
+ValuesOf(const regfile::Document& document) {
+  std::vector<std::tuple<regfile::Hive, std::vector<std::string>, std::string, std::uint32_t, std::string>>
+      values;
+  for (const auto& section : document.sections) {
+    for (const auto& entry : section.entries) {
+      if (entry.value) {
+        values.emplace_back(section.hive, section.path, entry.value->name, entry.value->type,
+                            entry.value->data);
+      }
+    }
+  }
+  return values;
+}
+
+// The file's bytes for a changed document; refused when they would not read back as the
+// document says, so a change never leaves a file the program reads otherwise, or cannot read.
+std::string BytesThatReadBack(const regfile::Document& document, const std::string& path) {
+  std::string bytes = regfile::Serialize(document, path);
+  bool same = false;
+  try {
+    same = ValuesOf(regfile::Parse(bytes, path)) == ValuesOf(document);
+  } catch (const Error&) {
+  }
+  if (!same) {
+    throw Error("The settings file \"" + path +
+                    "\" cannot hold the change so that it reads back the same; it was left as it was.",
+                "Registry");
+  }
+  return bytes;
 }
 
 bool SameNames(const std::vector<std::string>& a, const std::vector<std::string>& b, std::size_t count) {
@@ -76,12 +110,12 @@ regfile::Section& AppendSection(regfile::Document& document, regfile::Hive hive,
   const bool apart = !last.empty() && IsBlank(last.back());
   if (!apart) {
     auto& entries = document.sections.empty() ? document.preamble : document.sections.back().entries;
-    entries.push_back(regfile::Entry{0, {""}, std::nullopt});
+    entries.push_back(regfile::Entry{0, {""}, std::nullopt, {}});
   }
   regfile::Section section;
   section.hive = hive;
   section.path = std::move(path);
-  section.entries.push_back(regfile::Entry{0, {""}, std::nullopt});
+  section.entries.push_back(regfile::Entry{0, {""}, std::nullopt, {}});
   document.sections.push_back(std::move(section));
   document.endsWithLineEnd = true;
   return document.sections.back();
@@ -101,6 +135,18 @@ RegistryFileStore::RegistryFileStore(std::string path, bool createFolders)
 
 regfile::Document& RegistryFileStore::Document() {
   if (!document_) {
+    // A path that cannot be the settings file must not pass for an empty registry: start-up
+    // would go on with no settings and make a new Favorites folder.
+    if (files::IsFolder(path_)) {
+      throw Error("The settings file \"" + path_ + "\" is a folder; name a file.", "Registry");
+    }
+    const auto separator = path_.rfind(kPathSeparator);
+    const std::string folder = separator == std::string::npos ? std::string() : path_.substr(0, separator);
+    if (!createFolders_ && !folder.empty() && !files::IsFolder(folder)) {
+      throw Error(
+          "The settings file \"" + path_ + "\" lies in the folder \"" + folder + "\", which does not exist.",
+          "Registry");
+    }
     if (files::PathExists(path_, "")) {
       document_ = regfile::Parse(files::ReadFile(path_), path_);
     } else {
@@ -111,7 +157,7 @@ regfile::Document& RegistryFileStore::Document() {
 }
 
 void RegistryFileStore::Save(const regfile::Document& document) {
-  const std::string bytes = regfile::Serialize(document);
+  const std::string bytes = BytesThatReadBack(document, path_);
   if (createFolders_) {
     const auto separator = path_.rfind(kPathSeparator);
     if (separator != std::string::npos && separator > 0) CreateMissingFolders(path_.substr(0, separator));
@@ -148,7 +194,7 @@ long RegistryFileStore::QueryValue(RegistryKey key, std::string_view valueName, 
   const auto opened = open_.find(key);
   if (opened == open_.end()) return kRegistryInvalidHandle;
   const regfile::Entry* entry =
-      FindValue(Document(), opened->second.hive, opened->second.path, text::FromWindows1252(valueName));
+      FindValue(Document(), opened->second.hive, opened->second.path, text::FromUtf8OrWindows1252(valueName));
   if (entry == nullptr) return kRegistryNotFound;
   const regfile::Value& value = *entry->value;
   if (!value.problem.empty()) throw Error(value.problem, "Registry");
@@ -191,14 +237,26 @@ long RegistryFileStore::SetValue(RegistryKey key, std::string_view valueName, st
   if ((opened->second.access & kKeySetValue) == 0) return kRegistryAccessDenied;
   if (!FitsOnALine(valueName) || (data == nullptr && size > 0)) return kRegistryInvalidParameter;
   const OpenedKey& where = opened->second;
-  const std::string name = text::FromWindows1252(valueName);
-  const std::string bytes = size > 0 ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+  const std::string name(valueName);
+  std::string bytes = size > 0 ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+  // Texts are UTF-8; other bytes would not survive the file's encoding.
+  if ((type == kRegSz || type == kRegExpandSz || type == kRegMultiSz) && !text::IsUtf8(bytes)) {
+    return kRegistryInvalidParameter;
+  }
 
   // The change is made on a copy, which takes the place of the document once it is on disk.
   regfile::Document changed = Document();
   if (regfile::Entry* entry = FindValue(changed, where.hive, where.path, name)) {
+    // A text written by hand in quotes stays so when it reads back as the same text: a REG_SZ
+    // read loses one terminating zero byte, so the zero the quotes stand for changes nothing.
+    const bool plain =
+        std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (regfile::IsQuotedText(*entry) && type == kRegSz && !bytes.empty() && plain) {
+      bytes += '\0';
+    }
     // The value keeps the name it was stored under; only its type and bytes change.
     entry->text.clear();
+    entry->raw.clear();
     entry->value->type = type;
     entry->value->data = bytes;
     entry->value->problem.clear();
@@ -210,7 +268,7 @@ long RegistryFileStore::SetValue(RegistryKey key, std::string_view valueName, st
         section != changed.sections.rend() ? *section : AppendSection(changed, where.hive, where.path);
     auto position = target.entries.end();
     while (position != target.entries.begin() && IsBlank(*std::prev(position))) --position;
-    target.entries.insert(position, regfile::Entry{0, {}, regfile::Value{name, type, bytes, {}}});
+    target.entries.insert(position, regfile::Entry{0, {}, regfile::Value{name, type, bytes, {}}, {}});
   }
   Save(changed);
   document_ = std::move(changed);

@@ -9,9 +9,16 @@
 // registry; it is created by the first change. A key exists when a section names it or a key
 // below it, as regedit's import creates the parents of every key it names.
 //
+// Names and texts are exchanged as UTF-8, so a value holds any text a Linux path can; only the
+// real Windows registry is bound to Windows-1252. A REG_SZ set over a value written by hand as a
+// quoted text stays a quoted text when it reads back as the same text (the file then holds its
+// terminating zero byte); new values are written in regedit's way.
+//
 // Failures of the file itself raise an Error naming the file: a malformed file (with the line
-// and what is wrong), a file that cannot be read or written. Reading a value whose text cannot
-// be given in Windows-1252 raises an Error naming its line.
+// and what is wrong), a path that is a folder, a file in a folder that does not exist (unless
+// the store may create it), a file that cannot be read or written, a change the file cannot
+// hold so that it reads back the same. Reading a value whose text is broken (bad UTF-16) raises
+// an Error naming its line.
 
 #include <map>
 #include <optional>
@@ -30,6 +37,8 @@ class RegistryFileStore final : public Registry {
   explicit RegistryFileStore(std::string path, bool createFolders = false);
 
   [[nodiscard]] const std::string& Path() const { return path_; }
+
+  [[nodiscard]] RegistryText TextEncoding() const override { return RegistryText::Utf8; }
 
   long OpenKey(RootKey root, std::string_view subKey, std::uint32_t access, RegistryKey& key) override;
   long QueryValue(RegistryKey key, std::string_view valueName, std::uint32_t& type, unsigned char* buffer,

@@ -2,10 +2,11 @@
 
 // The registry as the platform offers it: open a key with access rights, query a value into the
 // caller's buffer, create a key with its missing parents, set a value, close. Names and texts
-// are the bytes the Windows "A" calls exchange (Windows-1252); results are the platform's error
-// codes. Nothing here knows the program's rules (the 1024-byte buffer, the trailing zero byte,
-// which types are converted): ReadRegValue and its siblings in registry.h hold those once, for
-// every backend.
+// are bytes in the backend's TextEncoding: the Windows "A" calls exchange Windows-1252, the
+// settings file that stands in for the registry UTF-8, which holds any text. Results are the
+// platform's error codes. Nothing here knows the program's rules (the 1024-byte buffer, the trailing zero
+// byte, which types are converted): ReadRegValue and its siblings in registry.h hold those once, for every
+// backend.
 //
 // There is no call that deletes: the program never removes a key or a value.
 
@@ -36,9 +37,15 @@ inline constexpr long kRegistryInvalidParameter = 87;
 inline constexpr long kRegistryBadPathname = 161;
 inline constexpr long kRegistryMoreData = 234;
 
+// How a backend gives names and texts as bytes.
+enum class RegistryText { Windows1252, Utf8 };
+
 class Registry {
  public:
   virtual ~Registry() = default;
+
+  // Windows-1252 for the "A" calls; a backend that holds any text says Utf8.
+  [[nodiscard]] virtual RegistryText TextEncoding() const { return RegistryText::Windows1252; }
 
   // RegOpenKeyExA: the key at `subKey` below `root` ("" is the root itself).
   virtual long OpenKey(RootKey root, std::string_view subKey, std::uint32_t access, RegistryKey& key) = 0;

@@ -114,6 +114,29 @@ std::string FromWindows1252(std::string_view bytes) {
   return out;
 }
 
+std::string FromUtf8OrWindows1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    if (NextCodePoint(bytes, pos)) {
+      out.append(bytes.substr(start, pos - start));
+    } else {
+      AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(bytes[start])));
+    }
+  }
+  return out;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (!NextCodePoint(bytes, pos)) return false;
+  }
+  return true;
+}
+
 std::optional<std::string> ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

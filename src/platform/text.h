@@ -16,6 +16,14 @@ namespace linkstow::text {
 
 std::string FromWindows1252(std::string_view bytes);
 
+// Text that should be UTF-8 but may hold a stray byte from elsewhere (a file written by hand):
+// its UTF-8 characters as they are, and every byte that is no part of one as its Windows-1252
+// character. The result is always valid UTF-8.
+std::string FromUtf8OrWindows1252(std::string_view bytes);
+
+// Whether `bytes` is valid UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
+
 // Nullopt when the text holds a character Windows-1252 cannot hold (or is not valid UTF-8).
 std::optional<std::string> ToWindows1252(std::string_view utf8);
 

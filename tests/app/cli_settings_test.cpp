@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 namespace linkstow {
 namespace {
@@ -95,6 +101,75 @@ TEST_F(CliSettings, FailuresAndUsageErrorsHaveTheirExitCodes) {
   const auto version = RunCompanion(dir, "--version");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "linkstow-cli 1.3\n");
+}
+
+TEST_F(CliSettings, VersionAndHelpAnswerAsUsersExpect) {
+  for (const char* args : {"-V", "--version"}) {
+    const auto result = RunCompanion(dir, args);
+    EXPECT_EQ(result.exitCode, 0) << args;
+    EXPECT_EQ(result.out, "linkstow-cli 1.3\n") << args;
+  }
+  const auto help = RunCompanion(dir, "help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out, RunCompanion(dir, "--help").out);
+  const auto sync = RunCompanion(dir, "help sync");
+  EXPECT_EQ(sync.exitCode, 0);
+  EXPECT_NE(sync.out.find("--yes"), std::string::npos) << sync.out;
+  const auto unknown = RunCompanion(dir, "help frobnicate");
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("frobnicate"), std::string::npos) << unknown.err;
+}
+
+// The places are printed even when the user list then fails: they tell where it was looked for.
+TEST_F(CliSettings, SettingsPrintsThePlacesFoundWhenTheUserListFails) {
+  std::filesystem::rename(dir.Join("Palm"), dir.Join("Gone"));
+  const auto result = RunCompanion(dir, "settings --registry " + Quote(registry));
+  EXPECT_EQ(result.exitCode, 1);
+  const auto json = nlohmann::json::parse(result.out);
+  EXPECT_EQ(json["FavoritesPath"], dir.Join("Fav"));
+  EXPECT_EQ(json["PalmDesktopFolder"], dir.Join("Palm"));
+  EXPECT_EQ(json["DatabasePath"], "/x/Bookmarks.pdb");
+  EXPECT_TRUE(json["HotSyncUser"].is_null());
+  EXPECT_NE(result.err.find("users.dat"), std::string::npos) << result.err;
+}
+
+// --registry that names a folder, or a file in a folder that does not exist, is an error, never
+// an empty registry.
+TEST_F(CliSettings, ARegistryThatCannotBeAFileIsAnError) {
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  for (const Case& c : {Case{dir.Path(), "is a folder"},
+                        Case{dir.Join("nowhere") + kPathSeparator + "registry.reg", "does not exist"}}) {
+    for (const char* command : {"settings", "users", "sync"}) {
+      SCOPED_TRACE(c.path + " " + command);
+      const auto result = RunCompanion(dir, std::string(command) + " --registry " + Quote(c.path));
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.out, "");
+      EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+  }
+}
+
+// Output that cannot be written (a full disk behind standard output) fails the command.
+TEST_F(CliSettings, OutputThatCannotBeWrittenFailsTheCommand) {
+  if (!files::PathExists("/dev/full", "")) GTEST_SKIP() << "no /dev/full";
+  for (const std::string& args : {std::string("--help"), "settings --registry " + Quote(registry)}) {
+    SCOPED_TRACE(args);
+    const std::string err = dir.Join("err.txt");
+    const std::string command =
+        "'" + std::string(LINKSTOW_CLI_PATH) + "' " + args + " >/dev/full 2>'" + err + "' </dev/null";
+    const int status = std::system(command.c_str());
+#ifndef _WIN32
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+#else
+    EXPECT_EQ(status, 1);
+#endif
+    EXPECT_NE(files::ReadFile(err).find("cannot write to standard output"), std::string::npos)
+        << files::ReadFile(err);
+  }
 }
 
 }  // namespace

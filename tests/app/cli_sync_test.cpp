@@ -154,8 +154,9 @@ TEST_F(CliSync, LinksThatCannotBeCopiedArePrintedBeforeTheEnd) {
 TEST_F(CliSync, AMissingDatabaseIsReportedAndNothingIsCopied) {
   const RunResult result = Sync("--yes");
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.out.find("The Bookmarks database does not exist for this user: Jane"), std::string::npos)
-      << result.out;
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("The Bookmarks database does not exist for this user: Jane"), std::string::npos)
+      << result.err;
   EXPECT_NE(result.err.find("nothing to synchronize"), std::string::npos) << result.err;
 }
 

@@ -114,7 +114,8 @@ TEST_F(CliDatabase, RewriteRefusesAFolderOfMoreThanTenLinks) {
   const std::string file = dir.WriteFile("Big.pdb", db);
   const CliResult result = Run("rewrite " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_THAT(result.out, HasSubstr("The folder \"Folder 1\" holds 110 links"));
+  EXPECT_EQ(result.out, "");
+  EXPECT_THAT(result.err, HasSubstr("The folder \"Folder 1\" holds 110 links"));
   EXPECT_EQ(files::ReadFile(file), db);
 }
 
@@ -122,7 +123,8 @@ TEST_F(CliDatabase, RewriteOfAMissingFileSaysSo) {
   const std::string file = dir.Join("Missing.pdb");
   const CliResult result = Run("rewrite " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_THAT(result.out, HasSubstr("The Bookmarks database does not exist for this user: \r\n" + file));
+  EXPECT_EQ(result.out, "");
+  EXPECT_THAT(result.err, HasSubstr("The Bookmarks database does not exist for this user: \r\n" + file));
   EXPECT_FALSE(files::PathExists(file, ""));
 }
 

@@ -78,10 +78,10 @@ TEST(RegFileParse, ReadsRegeditsVersion5ExportInUtf16) {
   };
   const std::vector<Expected> expected = {
       {"Path", 1, std::string("C:\\Palm \"Desktop\"\0", 18)},
-      {"", 1, std::string("caf\xE9 \x80\0", 7)},  // the "A" calls' Windows-1252
+      {"", 1, std::string("caf\u00E9 \u20AC") + '\0'},  // texts in UTF-8
       {"Count", 4, Bytes({0x0a, 0x01, 0, 0})},
       {"Blob", 3, Bytes({0xde, 0xad, 0xbe, 0xef})},
-      {"Plain", 1, "J\xFC"},  // no terminating zero byte: kept so
+      {"Plain", 1, "J\u00FC"},  // no terminating zero byte: kept so
       {"Expand", 2, std::string("%A%\0", 4)},
       {"Multi", 7, std::string("a\0b\0\0", 5)},
       {"Nothing", 0, ""},
@@ -108,8 +108,8 @@ TEST(RegFileParse, ReadsRegedit4InWindows1252AndItsHexAsSingleBytes) {
   EXPECT_EQ(document.format.header, Header::Regedit4);
   EXPECT_EQ(document.format.encoding, Encoding::Windows1252);
   const std::string key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0";
-  EXPECT_EQ(Find(document, key, "LSW-HotSyncID")->data, std::string("J\xFCrgen\0", 7));
-  EXPECT_EQ(Find(document, key, "Raw")->data, "J\xFC");
+  EXPECT_EQ(Find(document, key, "LSW-HotSyncID")->data, std::string("J\u00FCrgen") + '\0');
+  EXPECT_EQ(Find(document, key, "Raw")->data, "J\u00FC");
 }
 
 TEST(RegFileParse, ReadsHandWrittenUtf8WithOrWithoutByteOrderMark) {
@@ -128,7 +128,7 @@ TEST(RegFileParse, ReadsHandWrittenUtf8WithOrWithoutByteOrderMark) {
         document, "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
         "Favorites");
     ASSERT_NE(favorites, nullptr);
-    EXPECT_EQ(favorites->data, std::string("/home/j\xFCrgen/Favorites\0", 23));
+    EXPECT_EQ(favorites->data, std::string("/home/j\u00FCrgen/Favorites") + '\0');
   }
 }
 
@@ -139,8 +139,9 @@ TEST(RegFileParse, EmptyFileIsAnEmptyRegistry) {
   }
 }
 
-// A text the "A" calls cannot deliver spoils that value only, and says where it is.
-TEST(RegFileParse, TextBeyondWindows1252MarksOnlyThatValue) {
+// Texts hold any character, as Linux paths do; broken UTF-16 spoils that value only, and says
+// where it is.
+TEST(RegFileParse, AnyTextReadsAndBrokenUtf16MarksOnlyThatValue) {
   const std::string written =
       "Windows Registry Editor Version 5.00\n\n"
       "[HKEY_CURRENT_USER\\Software\\Other]\n"
@@ -150,10 +151,12 @@ TEST(RegFileParse, TextBeyondWindows1252MarksOnlyThatValue) {
       "\"Fine\"=\"ok\"\n";
   const Document document = Parse(written, kFile);
   const std::string key = "HKEY_CURRENT_USER\\Software\\Other";
-  EXPECT_THAT(Find(document, key, "Title")->problem,
-              AllOf(HasSubstr("\"settings.reg\""), HasSubstr("line 4"), HasSubstr("\u65E5")));
-  EXPECT_THAT(Find(document, key, "Wide")->problem, AllOf(HasSubstr("line 5"), HasSubstr("\u65E5")));
-  EXPECT_THAT(Find(document, key, "Broken")->problem, AllOf(HasSubstr("line 6"), HasSubstr("odd number")));
+  EXPECT_EQ(Find(document, key, "Title")->data, std::string("\u65E5\u672C") + '\0');
+  EXPECT_EQ(Find(document, key, "Title")->problem, "");
+  EXPECT_EQ(Find(document, key, "Wide")->data, "\u65E5");
+  EXPECT_EQ(Find(document, key, "Wide")->problem, "");
+  EXPECT_THAT(Find(document, key, "Broken")->problem,
+              AllOf(HasSubstr("\"settings.reg\""), HasSubstr("line 6"), HasSubstr("odd number")));
   EXPECT_EQ(Find(document, key, "Fine")->problem, "");
 }
 
@@ -209,9 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"continuation at end", kHead + "\"a\"=hex:01,\\\r\n", 4, "the file ends"},
         MalformedCase{"big-endian UTF-16", "\xFE\xFF", 1, "big-endian"},
         MalformedCase{"odd UTF-16", Utf16Le(u"REGEDIT4\r\n\r\n") + "x", 3, "odd number of bytes"},
-        MalformedCase{"lone surrogate", Utf16Le(u"REGEDIT4\r\n\xD800\r\n"), 2, "unpaired UTF-16 surrogate"},
-        MalformedCase{"broken UTF-8 after BOM", "\xEF\xBB\xBFREGEDIT4\r\n\r\n\xC3(\r\n", 3,
-                      "marked as UTF-8"}),
+        MalformedCase{"lone surrogate", Utf16Le(u"REGEDIT4\r\n\xD800\r\n"), 2, "unpaired UTF-16 surrogate"}),
     [](const ::testing::TestParamInfo<MalformedCase>& row) {
       std::string name;
       for (const char* p = row.param.what; *p; ++p)
@@ -280,9 +281,12 @@ TEST(RegFileSerialize, WritesNewValuesInRegeditsWayAndReadsThemBack) {
   const std::vector<Case> cases = {
       {{"Path", 1, std::string("C:\\P \"q\"\0", 9), {}}, Header::Version5, "\"Path\"=\"C:\\\\P \\\"q\\\"\""},
       {{"", 1, std::string("x\0", 2), {}}, Header::Version5, "@=\"x\""},
-      {{"LSW-HotsyncID", 1, "J\xFC", {}}, Header::Version5, "\"LSW-HotsyncID\"=hex(1):4a,00,fc,00"},
-      {{"LSW-HotsyncID", 1, "J\xFC", {}}, Header::Regedit4, "\"LSW-HotsyncID\"=hex(1):4a,fc"},
-      {{"Euro", 2, "\x80", {}}, Header::Version5, "\"Euro\"=hex(2):ac,20"},
+      {{"LSW-HotsyncID", 1, "J\u00FC", {}}, Header::Version5, "\"LSW-HotsyncID\"=hex(1):4a,00,fc,00"},
+      {{"LSW-HotsyncID", 1, "J\u00FC", {}}, Header::Regedit4, "\"LSW-HotsyncID\"=hex(1):4a,fc"},
+      {{"Euro", 2, "\u20AC", {}}, Header::Version5, "\"Euro\"=hex(2):ac,20"},
+      {{"Far", 1, std::string("\u0141\u00F3d\u017A \u0418") + '\0', {}},
+       Header::Version5,
+       "\"Far\"=\"\u0141\u00F3d\u017A \u0418\""},
       {{"Lines", 1, std::string("a\nb\0", 4), {}},
        Header::Version5,
        "\"Lines\"=hex(1):61,00,0a,00,62,00,00,00"},
@@ -302,7 +306,7 @@ TEST(RegFileSerialize, WritesNewValuesInRegeditsWayAndReadsThemBack) {
       Section section;
       section.hive = Hive::LocalMachine;
       section.path = {"SOFTWARE", "Quellby"};
-      section.entries.push_back(Entry{0, {}, c.value});
+      section.entries.push_back(Entry{0, {}, c.value, {}});
       document.sections.push_back(section);
       const std::string bytes = Serialize(document);
       if (encoding == Encoding::Utf8) {
@@ -325,7 +329,7 @@ TEST(RegFileSerialize, WrappedHexStaysWithinRegeditsLineWidth) {
   Document document = NewDocument(NewFileFormat());
   Section section;
   section.path = {"Software"};
-  section.entries.push_back(Entry{0, {}, Value{"Blob", 3, std::string(300, '\x01'), {}}});
+  section.entries.push_back(Entry{0, {}, Value{"Blob", 3, std::string(300, '\x01'), {}}, {}});
   document.sections.push_back(section);
   document.format.encoding = Encoding::Utf8;
   document.format.lineEnd = "\n";
@@ -352,6 +356,102 @@ TEST(RegFileFormat, NewFilesAreVersion5) {
 #endif
   EXPECT_EQ(Serialize(NewDocument(Format{Header::Version5, Encoding::Utf16Le, true, "\r\n"})),
             Utf16Le(u"Windows Registry Editor Version 5.00\r\n\r\n"));
+}
+
+// The lines a rewrite keeps come out byte for byte, whatever ends them, and what comes out reads
+// again. The first file was found by fuzzing: its lone carriage return at the end once went
+// with the line end of the line before, so the rewritten file ended inside the hex data.
+TEST(RegFileSerialize, KeptLinesKeepEveryByteAlsoAtTheEnd) {
+  const std::vector<std::string> files = {
+      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER]\n\"\"=hex:\\\n\r",
+      "Windows Registry Editor Version 5.00\r\n[HKCU\\A]\r\n\"h\"=hex:01,\\\r\r\n  02\r",
+      "REGEDIT4\n[HKCU\\A]\r\n\"v\"=\"x\"\r\r\r",
+      "REGEDIT4\r\n[HKCU\\A]\n\"v\"=\"x\"\n\n\r\n",
+      Utf16Le(u"Windows Registry Editor Version 5.00\r\n[HKCU\\A]\r\n\"h\"=hex:\\\n\r"),
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file);
+    const Document document = Parse(file, kFile);
+    EXPECT_EQ(Serialize(document), file);
+
+    // A value added after the last line: the kept lines stay, and the file reads again.
+    Document changed = document;
+    changed.sections.back().entries.push_back(Entry{0, {}, Value{"n", 4, Bytes({1, 0, 0, 0}), {}}, {}});
+    const std::string rewritten = Serialize(changed);
+    EXPECT_EQ(rewritten.substr(0, file.size()), file);
+    const Document reread = Parse(rewritten, kFile);
+    std::string key = HiveName(changed.sections.back().hive);
+    for (const auto& part : changed.sections.back().path) key += "\\" + part;
+    const Value* added = Find(reread, key, "n");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->data, Bytes({1, 0, 0, 0}));
+  }
+}
+
+// A file written by hand in UTF-8 with one byte pasted from a Windows-1252 text: that byte reads
+// as its Windows-1252 character and every other line as the UTF-8 it is, with or without a byte
+// order mark. A Windows-1252 export whose bytes happen to form one UTF-8 character stays
+// Windows-1252.
+TEST(RegFileParse, AStrayWindows1252ByteSpoilsNoOtherLine) {
+  struct Case {
+    const char* what;
+    std::string file;
+    Encoding encoding;
+    std::vector<std::string> texts;
+  };
+  const std::string body =
+      "[HKCU\\A]\n\"a\"=\"/home/j\u00FCrgen/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435\"\n"
+      "\"b\"=\"Caf\xE9\"\n\"c\"=\"\u0141\u00F3d\u017A\"\n";
+  const std::vector<Case> cases = {
+      {"UTF-8",
+       "Windows Registry Editor Version 5.00\n" + body,
+       Encoding::Utf8,
+       {"/home/j\u00FCrgen/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435", "Caf\u00E9",
+        "\u0141\u00F3d\u017A"}},
+      {"UTF-8 with BOM",
+       "\xEF\xBB\xBFREGEDIT4\n" + body,
+       Encoding::Utf8,
+       {"/home/j\u00FCrgen/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435", "Caf\u00E9",
+        "\u0141\u00F3d\u017A"}},
+      {"Windows-1252",
+       "REGEDIT4\r\n[HKCU\\A]\r\n\"a\"=\"\xC3\xA9t\xE9\"\r\n\"b\"=\"\xFC\"\r\n\"c\"=\"x\"\r\n",
+       Encoding::Windows1252,
+       {"\u00C3\u00A9t\u00E9", "\u00FC", "x"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Document document = Parse(c.file, kFile);
+    EXPECT_EQ(document.format.encoding, c.encoding);
+    const std::vector<std::string> names = {"a", "b", "c"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const Value* value = Find(document, "HKEY_CURRENT_USER\\A", names[i]);
+      ASSERT_NE(value, nullptr);
+      EXPECT_EQ(value->data, c.texts[i] + '\0') << names[i];
+    }
+    EXPECT_EQ(Serialize(document), c.file);
+  }
+}
+
+// New lines in a Windows-1252 file: one that holds only ASCII takes a text beyond Windows-1252
+// as UTF-8, which reads back the same; one with other Windows-1252 bytes refuses it, naming the
+// file, rather than garble the rest.
+TEST(RegFileSerialize, AWindows1252FileTakesUnicodeOnlyWhereNothingElseChanges) {
+  const Value polish{"Favorites", 1, std::string("/home/\u0141ukasz") + '\0', {}};
+  Document ascii = Parse("REGEDIT4\r\n[HKCU\\A]\r\n\"v\"=\"x\"\r\n", kFile);
+  ASSERT_EQ(ascii.format.encoding, Encoding::Windows1252);
+  ascii.sections.back().entries.push_back(Entry{0, {}, polish, {}});
+  const std::string bytes = Serialize(ascii, kFile);
+  EXPECT_EQ(bytes, "REGEDIT4\r\n[HKCU\\A]\r\n\"v\"=\"x\"\r\n\"Favorites\"=\"/home/\u0141ukasz\"\r\n");
+  EXPECT_EQ(Find(Parse(bytes, kFile), "HKEY_CURRENT_USER\\A", "Favorites")->data, polish.data);
+
+  Document western = Parse("REGEDIT4\r\n[HKCU\\A]\r\n\"v\"=\"caf\xE9\"\r\n", kFile);
+  western.sections.back().entries.push_back(Entry{0, {}, polish, {}});
+  try {
+    Serialize(western, kFile);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(), AllOf(HasSubstr("\"settings.reg\""), HasSubstr("\u0141"), HasSubstr("UTF-8")));
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "support/file_steps.h"
 #include "support/temp_dir.h"
 
@@ -62,7 +63,7 @@ TEST_F(RegistryFile, FirstWriteCreatesTheFileInTheNewFileFormat) {
 }
 
 // A regedit export keeps every byte it had but the one value that was set, which keeps the
-// name it was stored under.
+// name it was stored under, and its quotes, as it reads back as the same text.
 TEST_F(RegistryFile, RewriteOfARegeditExportChangesOnlyTheValueSet) {
   const std::u16string before =
       u"Windows Registry Editor Version 5.00\r\n"
@@ -86,7 +87,7 @@ TEST_F(RegistryFile, RewriteOfARegeditExportChangesOnlyTheValueSet) {
 
   std::u16string after = before;
   const std::u16string old = u"\"LSW-HotSyncID\"=\"Old\"";
-  after.replace(after.find(old), old.size(), u"\"LSW-HotSyncID\"=hex(1):4a,00,fc,00,72,00,67,00,65,00,6e,00");
+  after.replace(after.find(old), old.size(), u"\"LSW-HotSyncID\"=\"J\u00FCrgen\"");
   EXPECT_EQ(files::ReadFile(file), Utf16Le(after));
   EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "J\u00FCrgen");
   EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH"), "");
@@ -119,12 +120,13 @@ TEST_F(RegistryFile, RewriteKeepsAHandWrittenUtf8FileAndAddsTheKeyAtTheEnd) {
       "\"Favorites\"=\"/home/j\u00FCrgen/Favorites\"";  // no line end at the end
   files::WriteFile(file, before);
   RegistryFileStore store(file);
+  // REG_BINARY takes the text's bytes as the file stores texts: UTF-8.
   ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 3, "Raw", "\u00E9"));
   EXPECT_EQ(files::ReadFile(file), before +
                                        "\n"
                                        "\n"
                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
-                                       "\"Raw\"=hex:e9\n"
+                                       "\"Raw\"=hex:c3,a9\n"
                                        "\n");
   EXPECT_EQ(Read(store, RootKey::CurrentUser,
                  "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Favorites"),
@@ -146,7 +148,7 @@ TEST_F(RegistryFile, ReadsTheFileAsRegeditWouldImportIt) {
 
   ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "Third"));
   EXPECT_THAT(files::ReadFile(file), HasSubstr("\"LSW-HotSyncID\"=\"First\"\n"));
-  EXPECT_THAT(files::ReadFile(file), HasSubstr("\"lsw-hotsyncid\"=hex(1):"));
+  EXPECT_THAT(files::ReadFile(file), HasSubstr("\"lsw-hotsyncid\"=\"Third\"\n"));
   EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "Third");
 
   // A value set on a key that only a section below it names gets a section of its own.
@@ -242,6 +244,126 @@ TEST_F(RegistryFile, KeepsThePlatformsRulesForKeysAndValues) {
   store.CloseKey(key);
   EXPECT_EQ(store.CreateKey(RootKey::LocalMachine, "SOFTWARE\\Bad\rName", key), kRegistryInvalidParameter);
   EXPECT_EQ(files::ReadFile(file), "REGEDIT4\n[HKLM\\SOFTWARE\\Quellby]\n\"V\"=\"x\"\n");
+}
+
+// Found by fuzzing: a file ending in a hex value carried on ("\") onto a line holding only a
+// carriage return read fine, and once "Refresh" had rewritten it, could not be read again.
+TEST_F(RegistryFile, RefreshKeepsAFileThatEndsInAContinuedHexValueReadable) {
+  const std::string before = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER]\n\"\"=hex:\\\n\r";
+  files::WriteFile(file, before);
+  {
+    RegistryFileStore store(file);
+    ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "Jane"));
+  }
+  const std::string after = files::ReadFile(file);
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  RegistryFileStore again(file);
+  EXPECT_EQ(Read(again, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "Jane");
+  EXPECT_EQ(Read(again, RootKey::CurrentUser, "", ""), "(none)");  // the empty REG_BINARY
+}
+
+// On Linux a path may hold any character; so may the settings file, written and read.
+TEST_F(RegistryFile, HoldsAnyUnicodeText) {
+  const std::string favorites = "/home/\u0141ukasz/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435";
+  const std::string shellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+  files::WriteFile(file, "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\" + shellFolders +
+                             "]\n\"Favorites\"=\"" + favorites + "\"\n");
+  RegistryFileStore store(file);
+  EXPECT_EQ(Read(store, RootKey::CurrentUser, shellFolders, "Favorites"), favorites);
+
+  const std::string user = "\u65E5\u672C \u0141";
+  ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", user));
+  ASSERT_TRUE(
+      WriteRegValue(store, RootKey::LocalMachine, kSettingsKey + std::string("\\\u0416"), 1, "\u0416", "x"));
+  RegistryFileStore reread(file);
+  EXPECT_EQ(Read(reread, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), user);
+  EXPECT_EQ(Read(reread, RootKey::LocalMachine, kSettingsKey + std::string("\\\u0416"), "\u0416"), "x");
+  EXPECT_EQ(Read(reread, RootKey::CurrentUser, shellFolders, "Favorites"), favorites);
+}
+
+// "Refresh" stores the user without a terminating zero byte. Over a value written by hand in
+// quotes it stays in quotes where that reads back as the same text; otherwise it is hex.
+TEST_F(RegistryFile, RefreshKeepsAHandWrittenQuotedValueReadable) {
+  struct Case {
+    std::string user;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"John Roe", "\"LSW-HotSyncID\"=\"John Roe\""},
+      {"\u0141 \"q\" \\", "\"LSW-HotSyncID\"=\"\u0141 \\\"q\\\" \\\\\""},
+      {"Two\nLines", "\"LSW-HotSyncID\"=hex(1):54,00,77,00,6f,00,0a,00,4c,00,69,00,6e,00,65,00,73,00"},
+      {"", "\"LSW-HotSyncID\"=hex(1):"},  // empty quotes would read back as one zero byte
+  };
+  const std::string head =
+      "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n";
+  const std::string tail = "\n\"LSW-DBPATH\"=\"\"\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    files::WriteFile(file, head + "\"LSW-HotSyncID\"=\"Jane Doe\"" + tail);
+    RegistryFileStore store(file);
+    ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", c.user));
+    EXPECT_EQ(files::ReadFile(file), head + c.line + tail);
+    RegistryFileStore reread(file);
+    EXPECT_EQ(Read(reread, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"),
+              c.user.empty() ? "(none)" : c.user);
+  }
+}
+
+// A text a Windows-1252 file cannot hold is refused, naming the file, and the file is left as
+// it was; a REGEDIT4 file of plain ASCII takes it as UTF-8.
+TEST_F(RegistryFile, AWindows1252FileRefusesWhatItCannotHold) {
+  const std::string western =
+      "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n\"LSW-DBPATH\"=\"Caf\xE9\"\r\n";
+  files::WriteFile(file, western);
+  RegistryFileStore store(file);
+  try {
+    WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "\u0141ukasz");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_THAT(e.what(),
+                AllOf(HasSubstr("\"" + file + "\""), HasSubstr("\u0141"), HasSubstr("cannot hold")));
+  }
+  EXPECT_EQ(files::ReadFile(file), western);
+
+  const std::string ascii =
+      "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n\"LSW-HotSyncID\"=\"Jane\"\r\n";
+  files::WriteFile(file, ascii);
+  ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "\u0141ukasz"));
+  EXPECT_EQ(files::ReadFile(file),
+            "REGEDIT4\r\n\r\n[HKLM\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
+            "\"LSW-HotSyncID\"=\"\u0141ukasz\"\r\n");
+  EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "\u0141ukasz");
+}
+
+// A path that cannot be the settings file is an error when it is first read, never an empty
+// registry.
+TEST_F(RegistryFile, AFolderOrAFileInAMissingFolderIsAnError) {
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {dir.Path(), "is a folder"},
+      {dir.Join("missing") + kPathSeparator + "registry.reg", "does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    RegistryFileStore store(c.path);
+    for (const bool write : {false, true}) {
+      try {
+        std::string output;
+        if (write) {
+          WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", "Anna");
+        } else {
+          ReadRegValue(store, RootKey::CurrentUser, "Software", "Favorites", output);
+        }
+        ADD_FAILURE() << "no error";
+      } catch (const Error& e) {
+        EXPECT_THAT(e.what(), AllOf(HasSubstr("\"" + c.path + "\""), HasSubstr(c.message)));
+      }
+    }
+  }
+  EXPECT_FALSE(files::PathExists("", dir.Join("missing")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/registry_file_store.h"
+#include "platform/text.h"
 #include "support/temp_dir.h"
 
 namespace linkstow {
@@ -19,6 +20,8 @@ using ::testing::HasSubstr;
 class WatchedRegistry : public Registry {
  public:
   explicit WatchedRegistry(Registry& inner) : inner_(inner) {}
+
+  [[nodiscard]] RegistryText TextEncoding() const override { return inner_.TextEncoding(); }
 
   long OpenKey(RootKey root, std::string_view subKey, std::uint32_t access, RegistryKey& key) override {
     accessAsked.push_back(access);
@@ -54,6 +57,52 @@ class WatchedRegistry : public Registry {
   Registry& inner_;
 };
 
+// The Windows registry as its "A" calls show it: names and texts in Windows-1252, over a store
+// that holds any text (as Windows keeps them in UTF-16 and converts at each call).
+class AnsiRegistry : public Registry {
+ public:
+  explicit AnsiRegistry(Registry& inner) : inner_(inner) {}
+
+  long OpenKey(RootKey root, std::string_view subKey, std::uint32_t access, RegistryKey& key) override {
+    return inner_.OpenKey(root, text::FromWindows1252(subKey), access, key);
+  }
+  long QueryValue(RegistryKey key, std::string_view valueName, std::uint32_t& type, unsigned char* buffer,
+                  std::uint32_t& size) override {
+    std::string held(4096, '\0');
+    auto heldSize = static_cast<std::uint32_t>(held.size());
+    const long result = inner_.QueryValue(key, text::FromWindows1252(valueName), type,
+                                          reinterpret_cast<unsigned char*>(held.data()), heldSize);
+    if (result != kRegistrySuccess) return result;
+    held.resize(heldSize);
+    const std::string bytes = IsText(type) ? text::ToWindows1252(held).value_or("?") : held;
+    if (bytes.size() > size) {
+      size = static_cast<std::uint32_t>(bytes.size());
+      return kRegistryMoreData;
+    }
+    std::copy(bytes.begin(), bytes.end(), buffer);
+    size = static_cast<std::uint32_t>(bytes.size());
+    return kRegistrySuccess;
+  }
+  long CreateKey(RootKey root, std::string_view subKey, RegistryKey& key) override {
+    return inner_.CreateKey(root, text::FromWindows1252(subKey), key);
+  }
+  long SetValue(RegistryKey key, std::string_view valueName, std::uint32_t type, const unsigned char* data,
+                std::uint32_t size) override {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string held = IsText(type) ? text::FromWindows1252(bytes) : bytes;
+    return inner_.SetValue(key, text::FromWindows1252(valueName), type,
+                           reinterpret_cast<const unsigned char*>(held.data()),
+                           static_cast<std::uint32_t>(held.size()));
+  }
+  long CloseKey(RegistryKey key) override { return inner_.CloseKey(key); }
+
+ private:
+  static bool IsText(std::uint32_t type) {
+    return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz;
+  }
+  Registry& inner_;
+};
+
 constexpr const char* kCoreKey = "Software\\U.S. Robotics\\Pilot Desktop\\Core";
 
 class RegistryHelpers : public ::testing::Test {
@@ -61,16 +110,25 @@ class RegistryHelpers : public ::testing::Test {
   // Stores raw bytes, as another program would.
   void Put(RootKey root, std::string_view key, std::string_view name, std::uint32_t type,
            std::string_view bytes) {
+    Put(store, root, key, name, type, bytes);
+  }
+  static void Put(Registry& into, RootKey root, std::string_view key, std::string_view name,
+                  std::uint32_t type, std::string_view bytes) {
     RegistryKey handle = 0;
-    ASSERT_EQ(store.CreateKey(root, key, handle), kRegistrySuccess);
-    EXPECT_EQ(store.SetValue(handle, name, type, reinterpret_cast<const unsigned char*>(bytes.data()),
-                             static_cast<std::uint32_t>(bytes.size())),
+    ASSERT_EQ(into.CreateKey(root, key, handle), kRegistrySuccess);
+    EXPECT_EQ(into.SetValue(handle, name, type, reinterpret_cast<const unsigned char*>(bytes.data()),
+                            static_cast<std::uint32_t>(bytes.size())),
               kRegistrySuccess);
-    store.CloseKey(handle);
+    into.CloseKey(handle);
   }
 
   // The bytes and type as stored.
   std::pair<std::uint32_t, std::string> Stored(RootKey root, std::string_view key, std::string_view name) {
+    return Stored(store, root, key, name);
+  }
+  static std::pair<std::uint32_t, std::string> Stored(Registry& from, RootKey root, std::string_view key,
+                                                      std::string_view name) {
+    Registry& store = from;
     RegistryKey handle = 0;
     if (store.OpenKey(root, key, kKeyRead, handle) != kRegistrySuccess) return {0, "(no key)"};
     std::string buffer(4096, '\0');
@@ -88,6 +146,9 @@ class RegistryHelpers : public ::testing::Test {
   std::string file = dir.Join("registry.reg");
   RegistryFileStore store{file};
   WatchedRegistry registry{store};
+  // The same store as the Windows registry's "A" calls show it.
+  AnsiRegistry ansiStore{store};
+  WatchedRegistry ansi{ansiStore};
 };
 
 enum class GetKeyValueGives { SameAsRead, Empty, Error };
@@ -143,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TextWithoutZeroByte", kRegSz, "C:\\Palm", true, "C:\\Palm"},
         ReadCase{"OnlyOneZeroByteDropped", kRegSz, std::string("ab\0\0", 4), true, std::string("ab\0", 3)},
         ReadCase{"OnlyAZeroByte", kRegSz, std::string("\0", 1), true, ""},
-        ReadCase{"Windows1252Text", kRegSz, std::string("J\xFCrgen \x80\0", 9), true, "J\u00FCrgen \u20AC"},
+        ReadCase{"AnyText", kRegSz, std::string("J\u00FCrgen \u20AC \u0141\u0416") + '\0', true,
+                 "J\u00FCrgen \u20AC \u0141\u0416"},
         ReadCase{"Exactly1024Bytes", kRegSz, std::string(1024, 'x'), true, std::string(1024, 'x')},
         ReadCase{"Exactly1024BytesWithZero", kRegSz, std::string(1023, 'x') + '\0', true,
                  std::string(1023, 'x')},
@@ -225,9 +287,9 @@ TEST_F(RegistryHelpers, WriteStoresTheTypeCodesBytes) {
     std::string bytes;
   };
   const std::vector<Case> cases = {
-      {1, "J\u00FCrgen", kRegSz, "J\xFCrgen"},  // no terminating zero byte
+      {1, "J\u00FCrgen \u0141", kRegSz, "J\u00FCrgen \u0141"},  // no terminating zero byte
       {1, "", kRegSz, ""},
-      {3, "a\u20AC", kRegBinary, "a\x80"},
+      {3, "a\u20AC", kRegBinary, "a\u20AC"},  // the bytes of the text as the store holds texts
       {4, "42", kRegDword, std::string("\x2a\0\0\0", 4)},
       {4, " -1 ", kRegDword, "\xFF\xFF\xFF\xFF"},
       {4, "+7", kRegDword, std::string("\x07\0\0\0", 4)},
@@ -266,13 +328,45 @@ TEST_F(RegistryHelpers, WriteRefusesBeforeCreatingAnything) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     try {
-      WriteRegValue(registry, RootKey::LocalMachine, c.key, c.code, c.name, c.value);
+      // Only the Windows registry is bound to Windows-1252: the texts go through its "A" calls.
+      WriteRegValue(ansi, RootKey::LocalMachine, c.key, c.code, c.name, c.value);
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
       EXPECT_THAT(e.what(), HasSubstr(c.message));
     }
   }
   EXPECT_FALSE(files::PathExists(file, ""));
+  EXPECT_EQ(ansi.openKeys, 0);
+}
+
+// Through the "A" calls texts are Windows-1252: a REG_SZ reads as its characters, a write stores
+// one byte per character, and a name beyond Windows-1252 finds nothing.
+TEST_F(RegistryHelpers, TheAnsiCallsExchangeWindows1252) {
+  Put(ansiStore, RootKey::CurrentUser, kCoreKey, "Path", kRegSz, std::string("J\xFCrgen \x80\0", 9));
+  std::string output;
+  EXPECT_TRUE(ReadRegValue(ansi, RootKey::CurrentUser, kCoreKey, "Path", output));
+  EXPECT_EQ(output, "J\u00FCrgen \u20AC");
+
+  ASSERT_TRUE(WriteRegValue(ansi, RootKey::LocalMachine, kSettingsKey, 1, "V", "J\u00FCrgen"));
+  EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "V"),
+            std::make_pair(kRegSz, std::string("J\xFCrgen")));
+  ASSERT_TRUE(WriteRegValue(ansi, RootKey::LocalMachine, kSettingsKey, 3, "B", "a\u20AC"));
+  EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "B"),
+            std::make_pair(kRegBinary, std::string("a\x80")));
+
+  output = "before";
+  EXPECT_FALSE(ReadRegValue(ansi, RootKey::LocalMachine, kSettingsKey, "\u0141", output));
+  EXPECT_EQ(output, "before");
+  EXPECT_EQ(ansi.openKeys, 0);
+}
+
+// The settings file holds what the "A" calls cannot: the same writes are stored and read back.
+TEST_F(RegistryHelpers, TheSettingsFileTakesTextsBeyondWindows1252) {
+  ASSERT_TRUE(
+      WriteRegValue(registry, RootKey::LocalMachine, "SOFTWARE\\\u2603", 1, "\u2603", "\u65E5\u672C"));
+  std::string output;
+  EXPECT_TRUE(ReadRegValue(registry, RootKey::LocalMachine, "SOFTWARE\\\u2603", "\u2603", output));
+  EXPECT_EQ(output, "\u65E5\u672C");
   EXPECT_EQ(registry.openKeys, 0);
 }
 
@@ -303,20 +397,20 @@ TEST_F(RegistryHelpers, ReadsWithReadRightsWhereWritingIsRefused) {
   EXPECT_EQ(registry.openKeys, 0);
 }
 
-// A value the settings file cannot give in Windows-1252 stops the read with the file's line,
+// A value the settings file cannot give (broken UTF-16) stops the read with the file's line,
 // and the key is closed all the same; the other values still read.
 TEST_F(RegistryHelpers, UnreadableValueRaisesAnErrorAndClosesTheKey) {
   files::WriteFile(file,
                    "Windows Registry Editor Version 5.00\n\n"
                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
-                   "\"LSW-DBPATH\"=\"C:\\\\\u65E5.pdb\"\n"
+                   "\"LSW-DBPATH\"=hex(1):43,00,00,d8\n"
                    "\"LSW-HotSyncID\"=\"Anna\"\n");
   std::string output = "before";
   try {
     ReadRegValue(registry, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH", output);
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
-    EXPECT_THAT(e.what(), AllOf(HasSubstr(file), HasSubstr("line 4"), HasSubstr("\u65E5")));
+    EXPECT_THAT(e.what(), AllOf(HasSubstr(file), HasSubstr("line 4"), HasSubstr("surrogate")));
   }
   EXPECT_EQ(output, "before");
   EXPECT_EQ(registry.openKeys, 0);

@@ -64,21 +64,26 @@ Json DatabaseJson(const pdb::Database& db) {
       {"header", HeaderJson(db.header)}, {"entries", entries}, {"folders", folders}, {"links", links}};
 }
 
-// Each message is printed; a Yes/No question is answered No. The new database is handed to no
-// program.
+// Each message is printed, a failure's on the error stream; a Yes/No question is answered No.
+// The new database is handed to no program.
 void Rewrite(const std::string& file, Cli& cli) {
-  ConsoleSeams console(cli.out);
+  ConsoleSeams console(cli.out, cli.err);
   Seams& seams = console.seams;
 
   MainWindowState state;
   state.session.databasePath = file;
+  console.messages.Hold();
   LoadHandheldBookmarks(state, seams);
+  console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
     cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to write\n";
     cli.exitCode = kExitFailure;
     return;
   }
-  cli.exitCode = WriteHandheldBookmarks(state, seams) == 1 ? kExitOk : kExitFailure;
+  console.messages.Hold();
+  const bool written = WriteHandheldBookmarks(state, seams) == 1;
+  console.messages.Release(/*failed=*/!written);
+  cli.exitCode = written ? kExitOk : kExitFailure;
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/cli/cli_commands.h"
@@ -12,18 +15,39 @@ void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFi
       ->type_name("FILE");
 }
 
+void AddHelpCommand(CLI::App& app, Cli& cli) {
+  auto command = std::make_shared<std::string>();
+  CLI::App* help = app.add_subcommand("help", "Print this help, or a command's help");
+  help->add_option("COMMAND", *command, "The command to describe");
+  help->callback([&app, &cli, command] {
+    if (command->empty()) {
+      // app.help() would describe the command being run, which is this one.
+      cli.out << app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal);
+      return;
+    }
+    try {
+      cli.out << app.get_subcommand(*command)->help();
+    } catch (const CLI::OptionNotFound&) {
+      cli.err << "linkstow-cli: there is no command \"" << *command << "\"\n"
+              << "Run with --help for more information.\n";
+      cli.exitCode = kExitUsage;
+    }
+  });
+}
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
       "Favorites folder and a Palm OS handheld's bookmark database.",
       "linkstow-cli"};
-  app.set_version_flag("--version", std::string("linkstow-cli ") + kVersion);
+  app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion);
   app.require_subcommand(1);
   Cli cli{out, err};
   AddSettingsCommands(app, cli);
   AddFavoritesCommands(app, cli);
   AddDatabaseCommands(app, cli);
   AddSyncCommand(app, cli);
+  AddHelpCommand(app, cli);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -51,8 +75,18 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
 }  // namespace linkstow::cli
 
-// RunCli answers every failure of a run; an exception that still escapes is a fault in the
-// command setup, and ending the program on it is what should happen.
+// A command whose output cannot be written (a full disk behind standard output) has failed,
+// whatever it did otherwise. RunCli answers every failure of a run; an exception that still
+// escapes is a fault in the command setup, and ending the program on it is what should happen.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
-  return linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
+  const int code = linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
+  errno = 0;
+  std::cout.flush();
+  if (!std::cout) {
+    const int number = errno;
+    std::cerr << "linkstow-cli: cannot write to standard output"
+              << (number != 0 ? std::string(": ") + std::strerror(number) : std::string()) << "\n";
+    return code == linkstow::cli::kExitOk ? linkstow::cli::kExitFailure : code;
+  }
+  return code;
 }

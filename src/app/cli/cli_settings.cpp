@@ -3,6 +3,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/startup.h"
 #include "app/user_list.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
 #include "platform/settings_location.h"
@@ -19,18 +20,30 @@ struct UsersOptions {
   std::optional<std::string> usersFile;
 };
 
+// The values start-up would find, without its side effects (no folders made, no walk). The
+// places are printed even when the user list then fails, since they tell where it was looked
+// for; the user is then null and the error goes to the error stream.
 void PrintSettings(Cli& cli, const SettingsOptions& options) {
   auto registry = OpenSettingsStore(options.registryFile);
-  // The values start-up would find, without its side effects (no folders made, no walk).
   const std::string favorites = FindFavoritesPath(*registry);
   const std::string palmDesktop = FindPalmDesktopFolder(*registry);
-  UserList users;
-  LoadHotSyncUsers(*registry, palmDesktop, users);
-  const nlohmann::json settings = {{"FavoritesPath", favorites},
-                                   {"PalmDesktopFolder", palmDesktop},
-                                   {"DatabasePath", FindDatabasePath(*registry)},
-                                   {"HotSyncUser", users.text}};
+  nlohmann::json settings = {{"FavoritesPath", favorites},
+                             {"PalmDesktopFolder", palmDesktop},
+                             {"DatabasePath", FindDatabasePath(*registry)},
+                             {"HotSyncUser", nullptr}};
+  std::optional<std::string> failure;
+  try {
+    UserList users;
+    LoadHotSyncUsers(*registry, palmDesktop, users);
+    settings["HotSyncUser"] = users.text;
+  } catch (const Error& e) {
+    failure = e.what();
+  }
   cli.out << settings.dump(2) << "\n";
+  if (failure) {
+    cli.err << "linkstow-cli: " << *failure << "\n";
+    cli.exitCode = kExitFailure;
+  }
 }
 
 void PrintUsers(Cli& cli, const UsersOptions& options) {

@@ -25,18 +25,21 @@ struct SyncOptions {
 
 void RunSync(const SyncOptions& options, Cli& cli) {
   // The duplicate-title warning is answered as the command line says; without an answer, No.
-  ConsoleSeams console(cli.out, options.yes ? Answer::Yes : Answer::No);
+  ConsoleSeams console(cli.out, cli.err, options.yes ? Answer::Yes : Answer::No);
   Seams& seams = console.seams;
 
   MainWindowState state;
+  console.messages.Hold();  // start-up's messages tell why it failed, if it does
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
     RunStartUp(state, *registry, seams, StartUpThrough::HandheldTree);
   } catch (const Error& e) {
+    console.messages.Release(/*failed=*/true);
     cli.err << "linkstow-cli: " << e.what() << "\n";
     cli.exitCode = kExitFailure;
     return;
   }
+  console.messages.Release(/*failed=*/!state.synchronizeEnabled);
   // The window disables "Synchronize" when no database was found; the loader has said why.
   if (!state.synchronizeEnabled) {
     cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to synchronize\n";

@@ -4,14 +4,31 @@
 
 namespace linkstow::cli {
 
-ConsoleMessages::ConsoleMessages(std::ostream& out, Answer yesNoAnswer)
-    : out_(out), yesNoAnswer_(yesNoAnswer) {}
+ConsoleMessages::ConsoleMessages(std::ostream& out, std::ostream& err, Answer yesNoAnswer)
+    : out_(out), err_(err), yesNoAnswer_(yesNoAnswer) {}
 
 Answer ConsoleMessages::Show(std::string_view text, MessageButtons buttons, MessageIcon /*icon*/,
                              std::string_view /*title*/) {
-  out_ << text << "\n";
-  out_.flush();
+  if (holding_) {
+    held_.emplace_back(text);
+  } else {
+    Print(text, /*error=*/false);
+  }
   return buttons == MessageButtons::YesNo ? yesNoAnswer_ : Answer::Ok;
+}
+
+void ConsoleMessages::Hold() { holding_ = true; }
+
+void ConsoleMessages::Release(bool failed) {
+  holding_ = false;
+  for (const std::string& message : held_) Print(message, failed);
+  held_.clear();
+}
+
+void ConsoleMessages::Print(std::string_view text, bool error) {
+  std::ostream& stream = error ? err_ : out_;
+  stream << text << "\n";
+  stream.flush();
 }
 
 }  // namespace linkstow::cli

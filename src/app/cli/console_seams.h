@@ -4,29 +4,43 @@
 // is opened or run, no events wait and nobody is there to pick a file.
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/quiet_seams.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow::cli {
 
-// Prints each message's text and a newline. A Yes/No question gets `yesNoAnswer`; every other
-// box answers OK.
+// Prints each message's text and a newline on the output stream, or, for a step that failed,
+// on the error stream. A Yes/No question gets `yesNoAnswer`; every other box answers OK.
 class ConsoleMessages final : public MessageBoxes {
  public:
-  explicit ConsoleMessages(std::ostream& out, Answer yesNoAnswer = Answer::No);
+  ConsoleMessages(std::ostream& out, std::ostream& err, Answer yesNoAnswer = Answer::No);
   Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
               std::string_view title) override;
 
+  // A step tells only by its result whether it failed (the loader's message box, the writer's
+  // four-line failure): its messages are held, then printed on the output stream after a
+  // success or on the error stream after a failure.
+  void Hold();
+  void Release(bool failed);
+
  private:
+  void Print(std::string_view text, bool error);
+
   std::ostream& out_;
+  std::ostream& err_;
   Answer yesNoAnswer_;
+  bool holding_ = false;
+  std::vector<std::string> held_;
 };
 
 // All of them, bundled as the handlers take them.
 struct ConsoleSeams {
-  explicit ConsoleSeams(std::ostream& out, Answer yesNoAnswer = Answer::No) : messages(out, yesNoAnswer) {}
+  ConsoleSeams(std::ostream& out, std::ostream& err, Answer yesNoAnswer = Answer::No)
+      : messages(out, err, yesNoAnswer) {}
   ConsoleSeams(const ConsoleSeams&) = delete;  // `seams` refers to the members
   ConsoleSeams& operator=(const ConsoleSeams&) = delete;
 

@@ -140,14 +140,31 @@ void MakeSettings(const std::string& settingsFile, const std::string& favorites,
 }  // namespace
 }  // namespace linkstow::demo
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: linkstow-demo DIR\n"
+    "Makes a demo profile in DIR: a settings file standing in for the registry (its path is\n"
+    "printed), a Favorites folder and a HotSync folder. Start linkstow with --registry on it.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace linkstow;
-  if (argc != 2) {
-    std::cerr << "usage: linkstow-demo DIR\n";
+  const std::string argument = argc == 2 ? argv[1] : "";
+  if (argument == "-h" || argument == "--help") {
+    std::cout << kUsage;
+    return std::cout.flush() ? 0 : 1;
+  }
+  // Anything else that looks like an option is one this program does not have, never a folder
+  // to make ("./-x" names such a folder).
+  if (argc != 2 || argument.empty() || argument.front() == '-') {
+    if (argc == 2 && !argument.empty()) std::cerr << "linkstow-demo: there is no option " << argument << "\n";
+    std::cerr << kUsage;
     return 2;
   }
   try {
-    const std::string dir = argv[1];
+    const std::string& dir = argument;
     if (!files::IsFolder(dir)) files::CreateFolder(dir);
     const std::string favorites = JoinPath(dir, "Favorites");
     const std::string hotSync = JoinPath(dir, "HotSync");
