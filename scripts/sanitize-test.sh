@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the core tests under the address and undefined-behaviour sanitizers: configures the
 # "asan" preset (a Debug build in build-asan/, or $LINKSTOW_ASAN_BUILD_DIR), builds
-# linkstow_core_tests and linkstow-cli (which the console tests start), and runs every core test
+# linkstow_core_tests, linkstow-cli and linkstow-demo (which the console tests start), and runs every core test
 # through ctest. Any sanitizer report fails its test: UBSan stops at the first finding, ASan
 # reports leaks at exit.
 set -euo pipefail
@@ -10,7 +10,7 @@ build="${LINKSTOW_ASAN_BUILD_DIR:-$root/build-asan}"
 started=$SECONDS
 
 cmake -S "$root" --preset asan -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target linkstow_core_tests linkstow-cli
+cmake --build "$build" -j "$(nproc)" --target linkstow_core_tests linkstow-cli linkstow-demo
 
 # The same options as the "asan" test preset of CMakePresets.json.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
