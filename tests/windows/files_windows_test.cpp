@@ -111,7 +111,8 @@ TEST_F(WindowsFiles, ListFolderReportsHiddenAndSystemAttributes) {
   ASSERT_EQ(byName.size(), 4U);
   const auto flags = [&](const std::string& name) {
     const files::FolderEntry& e = byName.at(name);
-    return std::to_string(e.isFolder) + std::to_string(e.hidden) + std::to_string(e.system);
+    return std::to_string(e.kind == files::EntryKind::Folder) + std::to_string(e.hidden) +
+           std::to_string(e.system);
   };
   EXPECT_EQ(flags("hidden.url"), "010");
   EXPECT_EQ(flags("desktop.ini"), "011");
