@@ -54,14 +54,15 @@ void SortByNameIgnoringCase(std::vector<std::string>& names) {
 // Hidden and system files are left out: they are the folder's settings file and the like, never
 // links. Hidden subfolders are left out as well (on Linux they are the state folders of other
 // tools), but system subfolders are listed, since Windows marks every folder it customises, such
-// as "Links", with the system attribute.
+// as "Links", with the system attribute. What is neither a file nor a folder (a pipe, a socket,
+// a device, a link that leads nowhere) holds no link and is left out.
 FolderListing ListLinksAndFolders(const std::string& path) {
   FolderListing listing;
   for (auto& entry : files::ListFolder(path)) {
     if (entry.hidden) continue;
-    if (entry.isFolder) {
+    if (entry.kind == files::EntryKind::Folder) {
       listing.folders.push_back(std::move(entry.name));
-    } else if (!entry.system) {
+    } else if (entry.kind == files::EntryKind::File && !entry.system) {
       listing.files.push_back(std::move(entry.name));
     }
   }
@@ -70,21 +71,25 @@ FolderListing ListLinksAndFolders(const std::string& path) {
   return listing;
 }
 
+using Identity = std::pair<std::uint64_t, std::uint64_t>;
+
 // The walk is depth first, as a recursion over the subfolders would be, but keeps its own stack
-// so that no depth of folders can exhaust the machine's. Every folder is walked once: a
-// symbolic link (or junction) that leads back to a folder already walked still shows as a folder
-// node, without children, so a loop cannot make the walk endless.
+// so that no depth of folders can exhaust the machine's. A folder reached through a symbolic
+// link (or junction) is walked like any other, so an alias and its target both show what they
+// hold; only a link back to a folder the walk is inside (a loop) shows as a folder node without
+// children, which keeps the walk finite.
 class FavoritesWalk {
  public:
   explicit FavoritesWalk(Tree& computer) : computer_(computer) {}
 
   void Run(std::string_view rootPath) {
-    const std::string root(rootPath);
-    FirstVisit(root);
-    Enter(root);
+    std::string root(rootPath);
+    const auto identity = files::FolderIdentity(root);
+    Enter(std::move(root), identity);
     while (!pending_.empty()) {
       PendingFolders& top = pending_.back();
       if (top.next == top.names.size()) {
+        if (top.identity) inside_.erase(*top.identity);
         pending_.pop_back();
         continue;
       }
@@ -92,39 +97,46 @@ class FavoritesWalk {
       std::string key = JoinPath(top.path, name);
       computer_.AddChild(top.path, key, FileNameFromPath(key), kImageFolder);
       // `top` may move when Enter pushes, so nothing of it is used after this point.
-      if (FirstVisit(key)) Enter(std::move(key));
+      const auto folder = files::FolderIdentity(key);
+      if (!IsInside(folder)) Enter(std::move(key), folder);
     }
   }
 
  private:
+  // A folder whose subfolders are still to be walked. The stack of them is the way from the
+  // root down to the folder being walked.
   struct PendingFolders {
     std::string path;
+    std::optional<Identity> identity;
     std::vector<std::string> names;
     std::size_t next = 0;
   };
 
   // Adds the folder's links under its node and leaves its subfolders for the loop, which walks
   // each one completely before the next.
-  void Enter(std::string path) {
+  void Enter(std::string path, const std::optional<Identity>& identity) {
     FolderListing listing = ListLinksAndFolders(path);
     for (const auto& file : listing.files) {
       std::string key = JoinPath(path, file);
       Node& link = computer_.AddChild(path, key, StripExtension(file), kImageLink);
       link.SetTag(ReadShortcutUrl(key));
     }
-    if (!listing.folders.empty()) pending_.push_back({std::move(path), std::move(listing.folders)});
+    if (listing.folders.empty()) return;
+    if (identity) inside_.insert(*identity);
+    pending_.push_back({std::move(path), identity, std::move(listing.folders)});
   }
 
-  // True the first time a folder is met. Where the platform gives no identity the folder is
-  // walked; the path then grows with every turn of a loop until the system refuses it.
-  bool FirstVisit(const std::string& path) {
-    const auto identity = files::FolderIdentity(path);
-    return !identity || walked_.insert(*identity).second;
+  // Whether the folder is one the walk is inside. Where the platform gives no identity the
+  // folder is walked; the path then grows with every turn of a loop until the system refuses it.
+  bool IsInside(const std::optional<Identity>& identity) const {
+    return identity && inside_.contains(*identity);
   }
 
   Tree& computer_;
   std::vector<PendingFolders> pending_;
-  std::set<std::pair<std::uint64_t, std::uint64_t>> walked_;
+  // The identities of the folders on pending_, each once: no folder is entered while the walk is
+  // inside it.
+  std::set<Identity> inside_;
 };
 
 }  // namespace

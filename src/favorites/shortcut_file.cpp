@@ -11,9 +11,9 @@ namespace linkstow {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// The address starts at the fifth character of its line, whatever the fourth one is (the "="
+// of a well-formed line).
 constexpr std::string_view kAddressLinePrefix = "URL";
-// "URL=" is four characters; the address starts at the fifth whatever the fourth one is.
-constexpr std::size_t kAddressStart = 4;
 
 // The Internet shortcut as Internet Explorer reads it: a [Default] section that repeats the
 // address as BASEURL, then the [InternetShortcut] section with the address itself.
@@ -27,22 +27,29 @@ std::string ShortcutBytes(std::string_view address) {
   return bytes;
 }
 
-// The first line that begins with "URL", lines ending at a carriage return (a line feed right
-// after it belongs to that line end). A lone line feed is part of its line, as the text reader
-// of Windows sees it.
-std::string_view FirstAddressLine(std::string_view bytes) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t cr = bytes.find('\r', start);
-    const std::size_t end = cr == std::string_view::npos ? bytes.size() : cr;
-    const std::string_view line = bytes.substr(start, end - start);
-    if (line.starts_with(kAddressLinePrefix)) return line;
-    if (cr == std::string_view::npos) break;
-    start = cr + 1;
-    if (start < bytes.size() && bytes[start] == '\n') ++start;
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The line ends of one piece, found at the speed of a memory search. The last place found for
+// each of the two characters is kept until it is passed, so a piece of many short lines is not
+// searched again to its end for a character it does not hold.
+class LineEnds {
+ public:
+  explicit LineEnds(std::string_view piece) : piece_(piece) {}
+
+  // Where the line running at `from` ends within the piece: its line end, or the piece's end.
+  std::size_t From(std::size_t from) {
+    if (!searched_ || carriageReturn_ < from) carriageReturn_ = piece_.find('\r', from);
+    if (!searched_ || lineFeed_ < from) lineFeed_ = piece_.find('\n', from);
+    searched_ = true;
+    return std::min({carriageReturn_, lineFeed_, piece_.size()});
   }
-  return {};
-}
+
+ private:
+  std::string_view piece_;
+  bool searched_ = false;
+  std::size_t carriageReturn_ = 0;
+  std::size_t lineFeed_ = 0;
+};
 
 }  // namespace
 
@@ -75,15 +82,73 @@ void WriteShortcut(std::string_view folderPath, std::string_view name, std::stri
   }
 }
 
-std::string ReadShortcutUrl(std::string_view filePath) {
-  const std::string bytes = files::ReadFile(filePath);
-  const std::string_view line = FirstAddressLine(bytes);
-  if (line.size() <= kAddressStart) return {};
-  const std::string_view address = line.substr(kAddressStart);
+bool ShortcutAddressFinder::Take(std::string_view piece) {
+  LineEnds lineEnds(piece);
+  std::size_t pos = 0;
+  while (pos < piece.size() && place_ != Place::Done) {
+    const char c = piece[pos];
+    if (afterCarriageReturn_) {
+      afterCarriageReturn_ = false;
+      if (c == '\n') {
+        ++pos;
+        continue;
+      }
+    }
+    if (IsLineEnd(c)) {
+      EndLine(c);
+      ++pos;
+      continue;
+    }
+    switch (place_) {
+      case Place::LineStart:
+        if (c != kAddressLinePrefix[matched_]) {
+          place_ = Place::OtherLine;
+        } else if (++matched_ == kAddressLinePrefix.size()) {
+          place_ = Place::Fourth;
+        }
+        ++pos;
+        break;
+      case Place::Fourth:
+        place_ = Place::Address;
+        ++pos;
+        break;
+      case Place::Address: {
+        const std::size_t end = lineEnds.From(pos);
+        address_.append(piece.substr(pos, end - pos));
+        pos = end;
+        break;
+      }
+      case Place::OtherLine:
+        pos = lineEnds.From(pos);
+        break;
+      case Place::Done:
+        break;
+    }
+  }
+  return place_ != Place::Done;
+}
+
+void ShortcutAddressFinder::EndLine(char lineEnd) {
+  if (place_ == Place::Fourth || place_ == Place::Address) {
+    place_ = Place::Done;
+    return;
+  }
+  place_ = Place::LineStart;
+  matched_ = 0;
+  afterCarriageReturn_ = lineEnd == '\r';
+}
+
+std::string ShortcutAddressFinder::Address() const {
   // ASCII is the same in Windows-1252 and UTF-8, and nearly every address is ASCII.
-  const bool ascii = std::all_of(address.begin(), address.end(),
+  const bool ascii = std::all_of(address_.begin(), address_.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? std::string(address) : text::FromWindows1252(address);
+  return ascii ? address_ : text::FromWindows1252(address_);
+}
+
+std::string ReadShortcutUrl(std::string_view filePath) {
+  ShortcutAddressFinder finder;
+  files::ReadInPieces(filePath, [&finder](std::string_view piece) { return finder.Take(piece); });
+  return finder.Address();
 }
 
 }  // namespace linkstow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,8 +38,36 @@ class UnsafeShortcutAddress : public Error {
 // the address holds a character Windows-1252 cannot hold.
 void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address);
 
-// The text after "URL=" on the first line (lines end at CR) that begins with "URL", exact case;
-// empty when there is none. Raises an Error naming the file when it cannot be read.
+// The text after "URL=" on the first line that begins with "URL", exact case; empty when there
+// is none. A line ends at a carriage return, a line feed, or the two together. The file is read
+// piece by piece as far as the end of that line and no further. Raises an Error naming the file
+// when it cannot be read.
 std::string ReadShortcutUrl(std::string_view filePath);
+
+// The reading of ReadShortcutUrl on bytes that come in pieces, cut anywhere. It keeps no more
+// than the address it finds: every other line is passed over as it goes by.
+class ShortcutAddressFinder {
+ public:
+  // Takes the next piece of the file; false once the address line has ended and nothing more
+  // is needed.
+  bool Take(std::string_view piece);
+  // The address found so far (in UTF-8), or the empty text.
+  [[nodiscard]] std::string Address() const;
+
+ private:
+  void EndLine(char lineEnd);
+
+  enum class Place {
+    LineStart,  // within the first three characters of a line, all of them "URL" so far
+    Fourth,     // after "URL", at the character before the address
+    Address,    // within the address
+    OtherLine,  // within a line that is not the address line
+    Done,       // past the end of the address line
+  };
+  Place place_ = Place::LineStart;
+  std::size_t matched_ = 0;           // characters of "URL" met at the start of this line
+  bool afterCarriageReturn_ = false;  // a line feed next belongs to the line end just met
+  std::string address_;               // as stored, in Windows-1252
+};
 
 }  // namespace linkstow

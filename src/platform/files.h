@@ -4,7 +4,9 @@
 // in the ANSI code page (Windows-1252). Every failure raises an Error whose description names
 // the path and the reason.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,14 @@ std::optional<std::string> EntryNameOnDisk(std::string_view folder, std::string_
 
 // Whole-file reads and writes. Reads go through ResolveExisting.
 std::string ReadFile(std::string_view path);
+
+// The most ReadInPieces holds of a file at any time.
+constexpr std::size_t kReadPieceSize = 64 * 1024;
+// Reads the file from its start and hands it to `take` piece by piece, each piece at most
+// kReadPieceSize bytes, until the file ends or `take` answers false; so a file of any size is
+// read in the same small room, and only as far as the caller needs. The path goes through
+// ResolveExisting. Only a regular file is read: a pipe or a device may never end.
+void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take);
 // Creates or empties the file and writes the bytes.
 void WriteFile(std::string_view path, std::string_view bytes);
 // As WriteFile, and the bytes are on the disk (flushed) before it returns. Given `likeFile`, the
@@ -68,9 +78,16 @@ bool ExistsExactly(std::string_view path);
 void CreateFolder(std::string_view path);
 bool IsFolder(std::string_view path);
 
+// What an entry of a folder is, seen through any symbolic link (or junction) it is.
+enum class EntryKind {
+  File,    // a regular file, or an entry whose target exists but cannot be looked at
+  Folder,  // a folder
+  Other,   // anything else: a pipe, a socket, a device, a link that leads nowhere
+};
+
 struct FolderEntry {
   std::string name;
-  bool isFolder = false;
+  EntryKind kind = EntryKind::Other;
   bool hidden = false;  // Linux: the name begins with "."
   bool system = false;  // Linux: "desktop.ini", the folder's settings file
 };
@@ -78,8 +95,9 @@ struct FolderEntry {
 // Every entry of the folder but "." and "..", in no particular order.
 std::vector<FolderEntry> ListFolder(std::string_view path);
 
-// Identity of a folder on its file system, so a walk can tell when a link leads back to a
-// folder it has seen. Nullopt where the platform gives none.
+// Identity of a folder on its file system, the same for every path that leads to it, so a walk
+// can tell when a link leads back to a folder it is inside. Nullopt where the platform gives
+// none.
 std::optional<std::pair<std::uint64_t, std::uint64_t>> FolderIdentity(std::string_view path);
 
 // The platform's spelling of a path for its file calls (Windows-1252 on Windows).

@@ -116,6 +116,38 @@ bool IsFolder(std::string_view path) {
   return ::stat(ResolveExisting(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+namespace {
+
+EntryKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::File;
+  if (S_ISDIR(mode)) return EntryKind::Folder;
+  return EntryKind::Other;
+}
+
+// Most file systems give the type with the name; only a link, or an entry of a file system that
+// gives no type, needs a look at what it stands for.
+EntryKind KindOf(DIR* dir, const dirent& raw) {
+  switch (raw.d_type) {
+    case DT_REG:
+      return EntryKind::File;
+    case DT_DIR:
+      return EntryKind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      break;
+    default:
+      return EntryKind::Other;  // a pipe, a socket, a device
+  }
+  struct stat info {};
+  if (::fstatat(::dirfd(dir), raw.d_name, &info, 0) == 0) return KindOfMode(info.st_mode);
+  // A link that leads nowhere, or round in a circle, stands for nothing. Any other failure (a
+  // target in a folder this user may not look into) leaves an entry that exists: it counts as
+  // a file, so that reading it tells the user what is wrong with it.
+  return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? EntryKind::Other : EntryKind::File;
+}
+
+}  // namespace
+
 std::vector<FolderEntry> ListFolder(std::string_view path) {
   const std::string folder(path);
   DIR* dir = ::opendir(folder.c_str());
@@ -129,14 +161,7 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
     std::string name = raw->d_name;
     if (name == "." || name == "..") continue;
     FolderEntry entry;
-    // Most file systems give the type with the name; only links and the rest need a look at
-    // what they stand for.
-    if (raw->d_type == DT_DIR || raw->d_type == DT_REG) {
-      entry.isFolder = raw->d_type == DT_DIR;
-    } else {
-      struct stat info {};
-      entry.isFolder = ::stat(JoinPath(folder, name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    }
+    entry.kind = KindOf(dir, *raw);
     entry.hidden = name.front() == '.';
     entry.system =
         name.size() == kFolderSettingsFile.size() && text::EqualsIgnoreCase(name, kFolderSettingsFile);
@@ -460,16 +485,21 @@ ssize_t ReadRetrying(int fd, char* buffer, std::size_t size) {
   return got;
 }
 
-}  // namespace
-
-std::string ReadFile(std::string_view path) {
-  // Opened as written first: the case-insensitive lookup costs a look at every folder on the
-  // way, and is only needed when the name as written is not there. O_NONBLOCK keeps the open of
-  // a pipe from waiting for a writer.
+// Opened as written first: the case-insensitive lookup costs a look at every folder on the way,
+// and is only needed when the name as written is not there. O_NONBLOCK keeps the open of a pipe
+// from waiting for a writer.
+int OpenToRead(std::string_view path) {
   constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
   int fd = ::open(std::string(path).c_str(), kFlags);
   if (fd < 0 && errno == ENOENT) fd = ::open(ResolveExisting(path).c_str(), kFlags);
   if (fd < 0) Fail("Cannot open", path, errno);
+  return fd;
+}
+
+}  // namespace
+
+std::string ReadFile(std::string_view path) {
+  const int fd = OpenToRead(path);
   const FileDescriptor closeAtEnd(fd);
 
   // The files read here (shortcuts, the user list, bookmark databases) are mostly small: one
@@ -488,6 +518,22 @@ std::string ReadFile(std::string_view path) {
   std::string bytes(first, filled);
   ReadRest(fd, path, bytes);
   return bytes;
+}
+
+void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
+  const int fd = OpenToRead(path);
+  const FileDescriptor closeAtEnd(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) Fail("Cannot read", path, errno);
+  if (!S_ISREG(info.st_mode)) {
+    throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem", EINVAL);
+  }
+  char piece[kReadPieceSize];
+  while (true) {
+    const ssize_t got = ReadRetrying(fd, piece, sizeof piece);
+    if (got < 0) Fail("Cannot read", path, errno);
+    if (got == 0 || !take(std::string_view(piece, static_cast<std::size_t>(got)))) return;
+  }
 }
 
 }  // namespace linkstow::files

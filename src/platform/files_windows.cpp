@@ -117,6 +117,47 @@ bool IsFolder(std::string_view path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+namespace {
+
+// What a symbolic link or a junction leads to: the kind of its target, or Other when the target
+// is not there. A target that is there but cannot be opened keeps the kind the link itself shows,
+// so that reading it tells the user what is wrong with it.
+EntryKind KindOfTarget(const std::string& native, EntryKind shown) {
+  HANDLE handle = CreateFileA(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    const bool nowhere = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                         error == ERROR_CANT_RESOLVE_FILENAME || error == ERROR_INVALID_NAME;
+    return nowhere ? EntryKind::Other : shown;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  const BOOL ok = GetFileInformationByHandle(handle, &info);
+  CloseHandle(handle);
+  if (!ok) return shown;
+  return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::File;
+}
+
+// The find calls give attributes, not types: a device is marked as one, and a reparse point
+// that is a link is looked through. Every other reparse point (a file kept in the cloud, a
+// deduplicated file) is a file or folder of its own and is read as one.
+EntryKind KindOf(const WIN32_FIND_DATAA& found, std::string_view folder) {
+  const DWORD attributes = found.dwFileAttributes;
+  const EntryKind shown = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::File;
+  if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return EntryKind::Other;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return shown;
+  const DWORD tag = found.dwReserved0;
+  if (tag == IO_REPARSE_TAG_AF_UNIX) return EntryKind::Other;  // a socket a program made
+  if (tag != IO_REPARSE_TAG_SYMLINK && tag != IO_REPARSE_TAG_MOUNT_POINT) return shown;
+  try {
+    return KindOfTarget(NativePath(JoinPath(folder, FoundName(found))), shown);
+  } catch (const Error&) {
+    return shown;  // a path too long for the calls: reading it will say so
+  }
+}
+
+}  // namespace
+
 std::vector<FolderEntry> ListFolder(std::string_view path) {
   std::string search = NativePath(path);
   if (search.empty() || (search.back() != '\\' && search.back() != '/')) search += '\\';
@@ -137,7 +178,7 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
       if (name == "." || name == "..") continue;
       FolderEntry entry;
       entry.name = std::move(name);
-      entry.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+      entry.kind = KindOf(found, path);
       entry.hidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
       entry.system = (found.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
       entries.push_back(std::move(entry));
@@ -525,6 +566,35 @@ std::string ReadFile(std::string_view path) {
   std::fclose(file);
   if (failed) Fail("Cannot read", path, number);
   return bytes;
+}
+
+void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
+  const std::string native = NativePath(ResolveExisting(path));
+  std::FILE* file = std::fopen(native.c_str(), "rb");
+  if (file == nullptr) Fail("Cannot open", path, errno);
+  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
+    std::fclose(file);
+    throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem",
+                ERROR_INVALID_FUNCTION);
+  }
+  // Unbuffered: every piece goes straight from the system into the one buffer here.
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  char piece[kReadPieceSize];
+  bool wanted = true;
+  try {
+    while (wanted) {
+      const std::size_t got = std::fread(piece, 1, sizeof piece, file);
+      if (got == 0) break;
+      wanted = take(std::string_view(piece, got));
+    }
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+  const bool failed = wanted && std::ferror(file) != 0;
+  const int number = errno;
+  std::fclose(file);
+  if (failed) Fail("Cannot read", path, number);
 }
 
 }  // namespace linkstow::files

@@ -11,8 +11,13 @@
 #include "trees/tree.h"
 
 #ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <ostream>
 #endif
 
 namespace linkstow {
@@ -164,17 +169,108 @@ TEST_F(FavoritesLoader, KeepsNamesWindows1252CannotHoldAsTheyAre) {
 
 #ifndef _WIN32
 
-TEST_F(FavoritesLoader, SymbolicLinkLoopsShowOnceAndEndTheWalk) {
-  File("A/a.url");
-  ASSERT_EQ(::symlink("..", At("A/Up").c_str()), 0);   // back to the root
-  ASSERT_EQ(::symlink(".", At("A/Self").c_str()), 0);  // to itself
-  ASSERT_EQ(::symlink("A", At("B").c_str()), 0);       // a second way into A
-  File("C/c.url");
+// One entry of a Favorites folder made for a case: a file, a folder, or a symbolic link.
+struct Made {
+  enum { File, Folder, Link } kind;
+  const char* path;
+  const char* target = "";  // of a link
+};
+
+struct LinkedFoldersCase {
+  const char* name;
+  std::vector<Made> made;
+  std::vector<std::string> keys;  // every node in the order of adding, relative to the root
+};
+
+void PrintTo(const LinkedFoldersCase& row, std::ostream* os) { *os << row.name; }
+
+class LinkedFolders : public FavoritesLoader, public ::testing::WithParamInterface<LinkedFoldersCase> {};
+
+// A folder reached through a link shows what it holds, as its target does; only a link back to
+// a folder the walk is inside shows as a folder without children.
+TEST_P(LinkedFolders, ShowTheirContentsUnlessTheyLeadBackUp) {
+  for (const Made& made : GetParam().made) {
+    switch (made.kind) {
+      case Made::File:
+        File(made.path, Shortcut(std::string("http://") + made.path));
+        break;
+      case Made::Folder:
+        Folder(made.path);
+        break;
+      case Made::Link:
+        ASSERT_EQ(::symlink(made.target, At(made.path).c_str()), 0) << made.path;
+        break;
+    }
+  }
   Load();
-  EXPECT_EQ(KeysInOrder(), (std::vector<std::string>{"A", "A/a.url", "A/Self", "A/Up", "B", "C", "C/c.url"}));
-  EXPECT_EQ(computer.At(At("A/Up")).Image(), kImageFolder);
-  EXPECT_EQ(computer.At(At("A/Up")).ChildCount(), 0);
-  EXPECT_EQ(computer.At(At("B")).ChildCount(), 0);
+  EXPECT_EQ(KeysInOrder(), GetParam().keys);
+  for (int i = 2; i <= computer.Count(); ++i) {
+    const Node& node = computer.At(i);
+    if (node.Image() != kImageLink) continue;
+    SCOPED_TRACE(node.Key());
+    // Every link reads the file it stands for, through any link on the way.
+    EXPECT_EQ(node.Tag().substr(0, 7), "http://");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walk, LinkedFolders,
+    ::testing::Values(LinkedFoldersCase{"AnAliasBeforeItsTarget",
+                                        {{Made::File, "real/r.url"}, {Made::Link, "alias", "real"}},
+                                        {"alias", "alias/r.url", "real", "real/r.url"}},
+                      LinkedFoldersCase{"AnAliasAfterItsTarget",
+                                        {{Made::File, "a-real/r.url"}, {Made::Link, "z-alias", "a-real"}},
+                                        {"a-real", "a-real/r.url", "z-alias", "z-alias/r.url"}},
+                      LinkedFoldersCase{"AnAliasOfAFolderFurtherDown",
+                                        {{Made::File, "Deep/Er/e.url"}, {Made::Link, "Short", "Deep/Er"}},
+                                        {"Deep", "Deep/Er", "Deep/Er/e.url", "Short", "Short/e.url"}},
+                      LinkedFoldersCase{"LoopsToTheRootAndToItselfAndASecondWayIn",
+                                        {{Made::File, "A/a.url"},
+                                         {Made::Link, "A/Up", ".."},
+                                         {Made::Link, "A/Self", "."},
+                                         {Made::Link, "B", "A"},
+                                         {Made::File, "C/c.url"}},
+                                        {"A", "A/a.url", "A/Self", "A/Up", "B", "B/a.url", "B/Self", "B/Up",
+                                         "C", "C/c.url"}},
+                      LinkedFoldersCase{"TwoFoldersLinkedToEachOther",
+                                        {{Made::File, "X/x.url"},
+                                         {Made::File, "Y/y.url"},
+                                         {Made::Link, "X/toY", "../Y"},
+                                         {Made::Link, "Y/toX", "../X"}},
+                                        {"X", "X/x.url", "X/toY", "X/toY/y.url", "X/toY/toX", "Y", "Y/y.url",
+                                         "Y/toX", "Y/toX/x.url", "Y/toX/toY"}},
+                      LinkedFoldersCase{"ALinkToTheFolderAboveTheRoot",
+                                        {{Made::Link, "Out", ".."}},
+                                        {"Out", "Out/Favorites"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// Entries that are neither files nor folders are no shortcuts: the walk leaves them out,
+// without opening them, and goes on.
+TEST_F(FavoritesLoader, LeavesOutWhatIsNeitherAFileNorAFolder) {
+  File("a.url", Shortcut("http://a/"));
+  File("Sub/b.url", Shortcut("http://b/"));
+  const auto link = [&](const char* target, const char* name) {
+    ASSERT_EQ(::symlink(target, At(name).c_str()), 0) << name;
+  };
+  link("nowhere.url", "broken.url");
+  link("Missing", "Gone");
+  link("circle.url", "round.url");
+  link("round.url", "circle.url");
+  link("/dev/null", "Sub/device.url");
+  ASSERT_EQ(::mkfifo(At("pipe.url").c_str(), 0600), 0);
+  link("pipe.url", "Sub/to-pipe.url");
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = At("Sub/socket.url");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+  Load();
+  EXPECT_EQ(KeysInOrder(), (std::vector<std::string>{"a.url", "Sub", "Sub/b.url"}));
+  EXPECT_EQ(computer.At(At("Sub/b.url")).Tag(), "http://b/");
 }
 
 TEST_F(FavoritesLoader, ALinkToAFileIsALink) {
@@ -185,9 +281,11 @@ TEST_F(FavoritesLoader, ALinkToAFileIsALink) {
   EXPECT_EQ(computer.At(At("alias.url")).Image(), kImageLink);
 }
 
-TEST_F(FavoritesLoader, AFileThatCannotBeOpenedIsNamed) {
+// A file that exists but cannot be read still ends the walk, named. The first page of the
+// process's own memory is never mapped, so reading it fails, for root as well.
+TEST_F(FavoritesLoader, AFileThatCannotBeReadIsNamed) {
   File("a.url", Shortcut("http://a/"));
-  ASSERT_EQ(::symlink("nowhere.url", At("broken.url").c_str()), 0);
+  ASSERT_EQ(::symlink("/proc/self/mem", At("broken.url").c_str()), 0);
   const std::string message = ErrorOf([&] { Load(); });
   EXPECT_NE(message.find(At("broken.url")), std::string::npos) << message;
   // What was added before the failure stays, as start-up leaves it.

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "support/error_of.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #endif
 
 namespace linkstow {
@@ -167,14 +173,144 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FirstOfTwoWins", "URL=http://first/\r\nURL=http://second/\r\n", "http://first/"},
         ReadCase{"LastLineWithoutLineEnd", "[x]\r\nURL=http://a/", "http://a/"},
         ReadCase{"CarriageReturnsAlone", "[x]\rURL=http://a/\rmore", "http://a/"},
-        ReadCase{"OnlyOneLineFeedBelongsToTheLineEnd", "[x]\r\n\nURL=http://a/\r\n", ""},
+        ReadCase{"OnlyOneLineFeedBelongsToTheLineEnd", "[x]\r\n\nURL=http://a/\r\n", "http://a/"},
         ReadCase{"EmptyLineBetweenCarriageReturns", "[x]\r\r\nURL=http://a/\r\n", "http://a/"},
-        ReadCase{"LineFeedsAloneMakeOneLine", "[InternetShortcut]\nURL=http://a/\n", ""},
-        ReadCase{"LineFeedsAloneFromTheStart", "URL=http://a/\nIconIndex=1\n", "http://a/\nIconIndex=1\n"},
+        ReadCase{"LineFeedsAloneEndLines", "[InternetShortcut]\nURL=http://a/\n", "http://a/"},
+        ReadCase{"LineFeedsAloneFromTheStart", "URL=http://a/\nIconIndex=1\n", "http://a/"},
+        ReadCase{"LinuxToolShortcut",
+                 "[{000214A0-0000-0000-C000-000000000046}]\nProp3=19,11\n[InternetShortcut]\n"
+                 "IDList=\nURL=http://linux.example/a?b=c\nIconIndex=0\n",
+                 "http://linux.example/a?b=c"},
+        ReadCase{"LineFeedThenCarriageReturnAreTwoLineEnds", "[x]\n\rURL=http://a/\n", "http://a/"},
+        ReadCase{"LineEndsMixed", "[x]\r\nA=1\nB=2\rURL=http://a/\n\r\n", "http://a/"},
+        ReadCase{"LineFeedEndsTheAddress", "URL=http://a/\nURL=http://b/\r\n", "http://a/"},
+        ReadCase{"UrlAloneBeforeALineFeed", "URL\nURL=http://b/\n", ""},
+        ReadCase{"UrlInTheMiddleOfALineIsNoAddress", "x URL=http://a/\n", ""},
+        ReadCase{"ALineThatBreaksOffWithinUrl", "UR\nURL=http://b/\n", "http://b/"},
         ReadCase{"Windows1252Bytes", "URL=http://caf\xE9.example/\x80\x81\r\n",
                  "http://café.example/€\xC2\x81"},
         ReadCase{"ZeroBytesKept", std::string("URL=a\0b\r\n", 9), std::string("a\0b", 3)}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Every row read with its bytes cut in two at every place, and one byte at a time: a line end,
+// "URL" or the address falling across two pieces changes nothing.
+TEST_P(ReadShortcutUrlCases, ReadTheSameInPiecesCutAnywhere) {
+  const std::string& bytes = GetParam().contents;
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    ShortcutAddressFinder finder;
+    if (finder.Take(std::string_view(bytes).substr(0, cut))) finder.Take(std::string_view(bytes).substr(cut));
+    EXPECT_EQ(finder.Address(), GetParam().address);
+  }
+  ShortcutAddressFinder finder;
+  for (std::size_t i = 0; i < bytes.size() && finder.Take(std::string_view(bytes).substr(i, 1)); ++i) {
+  }
+  EXPECT_EQ(finder.Address(), GetParam().address);
+}
+
+// The finder asks for nothing once the address line has ended: the byte that ends it is the
+// last one it wants.
+TEST(ShortcutAddressFinder, WantsNothingPastTheEndOfTheAddressLine) {
+  struct Row {
+    std::string bytes;
+    std::size_t lastWanted;  // the byte after which nothing more is wanted, or npos
+  };
+  const Row rows[] = {
+      {"[InternetShortcut]\r\nURL=http://a/\r\nIconIndex=1\r\n", 33},
+      {"URL=http://a/\nrest", 13},
+      {"URL\rrest", 3},
+      {"[x]\nurl=a\nno address here", std::string::npos},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.bytes);
+    ShortcutAddressFinder finder;
+    std::size_t stoppedAt = std::string::npos;
+    for (std::size_t i = 0; i < row.bytes.size(); ++i) {
+      if (!finder.Take(std::string_view(row.bytes).substr(i, 1))) {
+        stoppedAt = i;
+        break;
+      }
+    }
+    EXPECT_EQ(stoppedAt, row.lastWanted);
+  }
+}
+
+// The room the reading needs: longer files than one piece, with the address line in the first
+// piece, across the cut between two pieces, or far behind it.
+TEST(ReadShortcutUrl, FindsTheAddressWhereverThePiecesOfTheFileAreCut) {
+  TempDir dir;
+  const std::string address = "http://example.com/edge";
+  const std::string line = "URL=" + address + "\r\n";
+  const std::size_t piece = files::kReadPieceSize;
+  const std::string path = dir.Join("Long.url");
+  for (const std::size_t before : {std::size_t{0}, piece - line.size(), piece - 6, piece - 4, piece - 3,
+                                   piece - 2, piece - 1, piece, piece + 1, 3 * piece + 5}) {
+    SCOPED_TRACE("address line at " + std::to_string(before));
+    // One long comment line (ended by a line feed) before the address, and much after it.
+    std::string bytes = before == 0 ? "" : std::string(before - 1, ';') + "\n";
+    bytes += line;
+    bytes += std::string(2 * piece, 'x');
+    files::WriteFile(path, bytes);
+    EXPECT_EQ(ReadShortcutUrl(path), address);
+  }
+  // An address longer than a piece is read whole.
+  const std::string longAddress = "http://long/" + std::string(piece + 100, 'a');
+  files::WriteFile(path, "[InternetShortcut]\r\nURL=" + longAddress + "\r\n");
+  EXPECT_EQ(ReadShortcutUrl(path), longAddress);
+}
+
+#ifndef _WIN32
+
+// Run in a child process of the test: limits the room of the process to what it already has and
+// 64 MiB more, reads both files, and ends with 0 when both read as they should.
+[[noreturn]] void ReadInLimitedRoom(const std::string& noAddress, const std::string& addressFirst) {
+  long pages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1) std::_Exit(2);
+  std::fclose(statm);
+  const rlim_t room =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
+  const rlimit limit{room, room};
+  if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(3);
+  const bool right = ReadShortcutUrl(noAddress).empty() && ReadShortcutUrl(addressFirst) == "http://first/";
+  std::_Exit(right ? 0 : 1);
+}
+
+// A file far larger than the room given to the process, with no address or with the address
+// first, reads as a shortcut does: nothing of it is kept but the address. The file is sparse, so
+// it takes no room on the disk.
+TEST(ReadShortcutUrl, ReadsAHugeFileInTheRoomOfOnePiece) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more room than the limit set here";
+#endif
+  TempDir dir;
+  constexpr off_t kHuge = off_t{512} << 20;
+  const std::string noAddress = dir.WriteFile("Video.url", "UR");
+  ASSERT_EQ(::truncate(noAddress.c_str(), kHuge), 0);
+  const std::string addressFirst = dir.WriteFile("First.url", "URL=http://first/\r\n");
+  ASSERT_EQ(::truncate(addressFirst.c_str(), kHuge), 0);
+  EXPECT_EXIT(ReadInLimitedRoom(noAddress, addressFirst), ::testing::ExitedWithCode(0), "");
+}
+
+// A file that exists but cannot be read is named, as one that cannot be opened is. The first
+// page of the process's own memory is never mapped, so reading it fails, for root as well.
+TEST(ReadShortcutUrl, NamesTheFileThatCannotBeRead) {
+  TempDir dir;
+  const std::string path = dir.Join("Broken.url");
+  ASSERT_EQ(::symlink("/proc/self/mem", path.c_str()), 0);
+  const std::string message = ErrorOf([&] { (void)ReadShortcutUrl(path); });
+  EXPECT_NE(message.find(path), std::string::npos) << message;
+}
+
+TEST(ReadShortcutUrl, RefusesAPipeWithoutWaiting) {
+  TempDir dir;
+  const std::string path = dir.Join("Pipe.url");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  const std::string message = ErrorOf([&] { (void)ReadShortcutUrl(path); });
+  EXPECT_NE(message.find(path), std::string::npos) << message;
+}
+
+#endif
 
 TEST(ReadShortcutUrl, NamesTheFileItCannotOpen) {
   TempDir dir;

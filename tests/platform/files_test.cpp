@@ -15,7 +15,9 @@
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -126,6 +128,24 @@ TEST(ReadFile, RefusesAPipeInsteadOfWaitingForAWriter) {
   EXPECT_EQ(ReadFile(pipe), "");
 }
 
+TEST(ReadInPieces, RefusesWhatIsNoRegularFileWithoutWaiting) {
+  TempDir dir;
+  const std::string pipe = dir.Join("Pipe.url");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = dir.MakeFolder("Folder.url");
+  for (const std::string& path : {pipe, folder}) {
+    SCOPED_TRACE(path);
+    int pieces = 0;
+    try {
+      ReadInPieces(path, [&](std::string_view) { return ++pieces > 0; });
+      ADD_FAILURE() << "no error was raised";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(pieces, 0);
+  }
+}
+
 TEST(ReadFile, RefusesAFolder) {
   TempDir dir;
   const std::string folder = dir.MakeFolder("Links.url");
@@ -137,29 +157,58 @@ TEST(ReadFile, RefusesAFolder) {
   }
 }
 
-TEST(ListFolder, ReportsFoldersThroughLinksAndMarksHiddenAndSettingsFiles) {
+// A socket bound at `path`, which stays in the folder after the socket is closed.
+void MakeSocketAt(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::copy(path.begin(), path.end(), address.sun_path);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+TEST(ListFolder, TellsFilesFoldersAndEverythingElseApartThroughLinks) {
   TempDir dir;
   dir.MakeFolder("Folder/Sub");
   dir.WriteFile("Folder/a.url", "");
   dir.WriteFile("Folder/.hidden", "");
   dir.WriteFile("Folder/Desktop.ini", "");
-  ASSERT_EQ(::symlink("Sub", dir.Join("Folder/Linked").c_str()), 0);
+  const auto in = [&](const char* name) { return dir.Join(std::string("Folder/") + name); };
+  const auto link = [&](const char* target, const char* name) {
+    ASSERT_EQ(::symlink(target, in(name).c_str()), 0) << name;
+  };
+  link("Sub", "Linked");
+  link("a.url", "linked.url");
+  link("nowhere", "dangling.url");
+  link("round.url", "circle.url");
+  link("circle.url", "round.url");
+  ASSERT_EQ(::mkfifo(in("pipe.url").c_str(), 0600), 0);
+  link("pipe.url", "to-pipe.url");
+  ASSERT_NO_FATAL_FAILURE(MakeSocketAt(in("socket.url")));
+  link("/dev/null", "device.url");
+
   auto entries = ListFolder(dir.Join("Folder"));
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-  ASSERT_EQ(entries.size(), 5u);
   struct Expected {
     const char* name;
-    bool isFolder, hidden, system;
+    EntryKind kind;
+    bool hidden, system;
   };
-  const Expected expected[] = {{".hidden", false, true, false},
-                               {"Desktop.ini", false, false, true},
-                               {"Linked", true, false, false},
-                               {"Sub", true, false, false},
-                               {"a.url", false, false, false}};
+  const std::vector<Expected> expected = {
+      {".hidden", EntryKind::File, true, false},        {"Desktop.ini", EntryKind::File, false, true},
+      {"Linked", EntryKind::Folder, false, false},      {"Sub", EntryKind::Folder, false, false},
+      {"a.url", EntryKind::File, false, false},         {"circle.url", EntryKind::Other, false, false},
+      {"dangling.url", EntryKind::Other, false, false}, {"device.url", EntryKind::Other, false, false},
+      {"linked.url", EntryKind::File, false, false},    {"pipe.url", EntryKind::Other, false, false},
+      {"round.url", EntryKind::Other, false, false},    {"socket.url", EntryKind::Other, false, false},
+      {"to-pipe.url", EntryKind::Other, false, false}};
+  ASSERT_EQ(entries.size(), expected.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE(expected[i].name);
     EXPECT_EQ(entries[i].name, expected[i].name);
-    EXPECT_EQ(entries[i].isFolder, expected[i].isFolder);
+    EXPECT_EQ(entries[i].kind, expected[i].kind);
     EXPECT_EQ(entries[i].hidden, expected[i].hidden);
     EXPECT_EQ(entries[i].system, expected[i].system);
   }
@@ -359,6 +408,28 @@ TEST(WriteFile, AFullDiskIsReportedWithItsOwnNumber) {
   }
 }
 
+TEST(ListFolder, ALinkToATargetItMayNotLookAtIsAFileToBeRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root looks into every folder";
+  TempDir dir;
+  dir.WriteFile("Locked/inside.url", "");
+  dir.MakeFolder("Folder");
+  ASSERT_EQ(::symlink(dir.Join("Locked/inside.url").c_str(), dir.Join("Folder/link.url").c_str()), 0);
+  ASSERT_EQ(::chmod(dir.Join("Locked").c_str(), 0), 0);
+  const auto entries = ListFolder(dir.Join("Folder"));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].kind, EntryKind::File);
+}
+
+TEST(FolderIdentity, IsTheSameThroughEveryPathToTheFolder) {
+  TempDir dir;
+  dir.MakeFolder("Real/Inner");
+  ASSERT_EQ(::symlink("Real", dir.Join("Alias").c_str()), 0);
+  EXPECT_EQ(FolderIdentity(dir.Join("Alias")), FolderIdentity(dir.Join("Real")));
+  EXPECT_EQ(FolderIdentity(dir.Join("Alias/Inner/..")), FolderIdentity(dir.Join("Real")));
+  EXPECT_NE(FolderIdentity(dir.Join("Real/Inner")), FolderIdentity(dir.Join("Real")));
+  EXPECT_EQ(FolderIdentity(dir.Join("Missing")), std::nullopt);
+}
+
 #endif
 
 // Two writers of one file at once, the second stepping in at a chosen step of the first: neither
@@ -546,6 +617,35 @@ TEST(ReadFile, NamesTheMissingFile) {
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
   }
+}
+
+// The whole file in order, in pieces of at most kReadPieceSize bytes; and not one piece more once
+// the taker has had enough.
+TEST(ReadInPieces, HandsOverTheFileInBoundedPiecesAndStopsWhenAsked) {
+  TempDir dir;
+  std::string bytes;
+  for (std::size_t i = 0; i < 3 * kReadPieceSize + 123; ++i) bytes += static_cast<char>(i * 7 + i / 251);
+  const std::string path = dir.WriteFile("big.url", bytes);
+  std::string seen;
+  std::size_t largest = 0;
+  ReadInPieces(path, [&](std::string_view piece) {
+    seen.append(piece);
+    largest = std::max(largest, piece.size());
+    return true;
+  });
+  EXPECT_EQ(seen, bytes);
+  EXPECT_LE(largest, kReadPieceSize);
+
+  for (const int wanted : {1, 2}) {
+    SCOPED_TRACE(wanted);
+    int pieces = 0;
+    ReadInPieces(path, [&](std::string_view) { return ++pieces < wanted; });
+    EXPECT_EQ(pieces, wanted);
+  }
+
+  int pieces = 0;
+  ReadInPieces(dir.WriteFile("empty.url", ""), [&](std::string_view) { return ++pieces > 0; });
+  EXPECT_EQ(pieces, 0);
 }
 
 TEST(ReadFile, ReadsFilesLargerThanOneBufferWhole) {

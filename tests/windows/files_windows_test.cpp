@@ -111,7 +111,8 @@ TEST_F(WindowsFiles, ListFolderReportsHiddenAndSystemAttributes) {
   ASSERT_EQ(byName.size(), 4U);
   const auto flags = [&](const std::string& name) {
     const files::FolderEntry& e = byName.at(name);
-    return std::to_string(e.isFolder) + std::to_string(e.hidden) + std::to_string(e.system);
+    return std::to_string(e.kind == files::EntryKind::Folder) + std::to_string(e.hidden) +
+           std::to_string(e.system);
   };
   EXPECT_EQ(flags("hidden.url"), "010");
   EXPECT_EQ(flags("desktop.ini"), "011");
@@ -135,6 +136,34 @@ TEST_F(WindowsFiles, FavoritesTreeLeavesOutHiddenAndSystemFiles) {
   for (int i = 2; i <= computer.Count(); ++i) keys.push_back(computer.At(i).Key());
   EXPECT_THAT(keys, ::testing::ElementsAre(dir.Join("Favorites/shown.url"), dir.Join("Favorites/Links"),
                                            dir.Join("Favorites/Links/inner.url")));
+}
+
+// Symbolic links are looked through: one to a folder lists as a folder, one that leads nowhere
+// as neither file nor folder, and the Favorites walk shows the folder's contents under both
+// names and leaves the broken link out.
+TEST_F(WindowsFiles, ListFolderLooksThroughSymbolicLinks) {
+  const std::string favorites = dir.MakeFolder("Favorites");
+  dir.WriteFile("Favorites/Real/r.url", "URL=http://real\r\n");
+  if (!CreateSymbolicLinkA(dir.Join("Favorites/Alias").c_str(), dir.Join("Favorites/Real").c_str(),
+                           SYMBOLIC_LINK_FLAG_DIRECTORY) ||
+      !CreateSymbolicLinkA(dir.Join("Favorites/broken.url").c_str(),
+                           dir.Join("Favorites/nowhere.url").c_str(), 0)) {
+    GTEST_SKIP() << "symbolic links cannot be made here: " << GetLastError();
+  }
+  std::map<std::string, files::EntryKind> kinds;
+  for (auto& entry : files::ListFolder(favorites)) kinds[entry.name] = entry.kind;
+  if (kinds.size() == 1) GTEST_SKIP() << "the links were made but are not listed (Wine does so)";
+  EXPECT_EQ(kinds, (std::map<std::string, files::EntryKind>{{"Alias", files::EntryKind::Folder},
+                                                            {"Real", files::EntryKind::Folder},
+                                                            {"broken.url", files::EntryKind::Other}}));
+
+  Tree computer;
+  computer.Add(favorites, "Favorites", kImageFolder);
+  RegisterFolderFiles(computer, favorites);
+  std::vector<std::string> keys;
+  for (int i = 2; i <= computer.Count(); ++i) keys.push_back(computer.At(i).Key());
+  EXPECT_THAT(keys, ::testing::ElementsAre(dir.Join("Favorites/Alias"), dir.Join("Favorites/Alias/r.url"),
+                                           dir.Join("Favorites/Real"), dir.Join("Favorites/Real/r.url")));
 }
 
 TEST_F(WindowsFiles, ListFolderOfAMissingFolderNamesIt) {
