@@ -41,7 +41,7 @@ std::optional<std::string> EntryNameOnDisk(std::string_view folder, std::string_
 std::string ReadFile(std::string_view path);
 
 // The most ReadInPieces holds of a file at any time.
-constexpr std::size_t kReadPieceSize = 64 * 1024;
+constexpr std::size_t kReadPieceSize = std::size_t{64} * 1024;
 // Reads the file from its start and hands it to `take` piece by piece, each piece at most
 // kReadPieceSize bytes, until the file ends or `take` answers false; so a file of any size is
 // read in the same small room, and only as far as the caller needs. The path goes through
