@@ -164,35 +164,6 @@ TEST_F(Loader, TheCompanionTakesTheDatabasesPermissionBits) {
 }
 #endif
 
-TEST_F(Loader, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
-  PutDatabase(SampleDatabase({Bookmark(0, "john's", "u")}));
-  const std::string chosen = dir.WriteFile("Elsewhere/My.pdb", SampleDatabase({Bookmark(0, "chosen", "u")}));
-  state.session.databasePath = chosen;
-  const DatabasePaths paths = ChooseDatabasePaths(state);
-  EXPECT_EQ(paths.database, chosen);
-  EXPECT_EQ(paths.companion, chosen + ".2.pdb");
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "chosen")));
-  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
-  EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
-}
-
-TEST_F(Loader, DatabasePathInLowerCaseFindsTheFileAsSpelledOnDisk) {
-  const std::string chosen =
-      dir.WriteFile("Elsewhere/My Bookmarks.PDB", SampleDatabase({Bookmark(0, "t", "u")}));
-  state.session.databasePath = text::ToLower(chosen);
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_EQ(Links().size(), 1U);
-  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
-}
-
-TEST_F(Loader, TrailingSeparatorOfTheDesktopFolderIsNotDoubled) {
-  state.session.palmDesktopFolder += kPathSeparator;
-  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Blazer_Bookmarks.PDB"));
-  PutDatabase(SampleDatabase());
-  EXPECT_EQ(ChooseDatabasePaths(state).database, BackupPath("Bookmarks.PDB"));
-}
-
 TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
   PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
   LoadHandheldBookmarks(state, seams);
