@@ -12,9 +12,11 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   libpalm-pdb-perl perl
   hyperfine time python3 fonts-dejavu-core
+  # The installed program: its SVG icon, manual pages, and the package test's checks.
+  qt6-svg-dev help2man desktop-file-utils appstream lintian dpkg-dev file
 )
 if [[ "${1:-}" == "--windows" ]]; then
-  packages+=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64)
+  packages+=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 zip unzip)
 fi
 
 missing=()

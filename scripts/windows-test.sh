@@ -54,6 +54,12 @@ fail() {
   status=1
 }
 
+echo "== the zip"
+version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
+zip="$build/linkstow-cli-$version-windows-x86_64.zip"
+listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
+[[ "$listed" == "README.md linkstow-cli.exe " ]] || fail "$zip holds \"$listed\", not linkstow-cli.exe and README.md"
+
 echo "== linkstow_core_tests.exe"
 "$wine" "$build/tests/linkstow_core_tests.exe" --gtest_brief=1 || fail "the core tests"
 

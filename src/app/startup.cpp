@@ -84,7 +84,8 @@ std::string FindDatabasePath(Registry& registry) {
   return Read(registry, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH");
 }
 
-void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through) {
+void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                const std::optional<std::string>& databaseForThisRun) {
   Session& session = state.session;
   // 1, 2: where the Favorites and the HotSync desktop software are.
   const std::string registryFavorites = ReadFavoritesValue(registry);
@@ -109,7 +110,7 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
   RegisterFolderFiles(session.computer, session.favoritesPath);
 
   // 7: a database chosen by hand.
-  session.databasePath = FindDatabasePath(registry);
+  session.databasePath = databaseForThisRun ? *databaseForThisRun : FindDatabasePath(registry);
   if (!Reached(through, StartUpThrough::HandheldTree)) return;
 
   // 8: the handheld tree.

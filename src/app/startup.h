@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/main_window_state.h"
@@ -16,9 +17,12 @@ enum class StartUpThrough { ComputerTree = 6, HandheldTree = 8, All = 9 };
 // registry, the user list, the computer tree's root, the bookmark folders, the computer tree,
 // the database path, the handheld tree, and the "User:" box disabled when a database was chosen
 // by hand. Any failure raises an Error whose description says what failed and which path; the
-// caller shows it and ends the program.
+// caller shows it and ends the program. A `databaseForThisRun` (a database named on the command
+// line) takes the place of the one the registry names in step 7, for this run alone: it is not
+// stored.
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams,
-                StartUpThrough through = StartUpThrough::All);
+                StartUpThrough through = StartUpThrough::All,
+                const std::optional<std::string>& databaseForThisRun = std::nullopt);
 
 // The steps that only read, for callers that want the values without the side effects of the
 // whole sequence (creating folders, walking Favorites).

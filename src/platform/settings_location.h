@@ -15,6 +15,18 @@ namespace linkstow {
 // The environment variable that names the settings file.
 inline constexpr const char* kSettingsFileVariable = "LINKSTOW_REGISTRY";
 
+// Where the settings live, in the words of both programs' --help.
+#ifdef _WIN32
+inline constexpr const char* kSettingsPlace =
+    "Settings live in the Windows registry, or in the settings file named by --registry FILE or by "
+    "the environment variable LINKSTOW_REGISTRY.";
+#else
+inline constexpr const char* kSettingsPlace =
+    "Settings live in the settings file named by --registry FILE, else by the environment variable "
+    "LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg "
+    "when XDG_CONFIG_HOME is unset).";
+#endif
+
 // The settings file: the one given with --registry FILE, else the one LINKSTOW_REGISTRY names,
 // else "linkstow/registry.reg" in $XDG_CONFIG_HOME ($HOME/.config when that is unset, empty or
 // not an absolute path; on Windows %APPDATA%). An empty --registry or variable counts as none.

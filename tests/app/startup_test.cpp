@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/registry_file_store.h"
 #include "support/fake_seams.h"
@@ -133,6 +134,16 @@ TEST_F(StartUp, HandChosenDatabaseDisablesTheUserList) {
   RunStartUp(other, *plain, fakes.seams);
   EXPECT_EQ(other.session.databasePath, "");
   EXPECT_TRUE(other.users.enabled);
+}
+
+TEST_F(StartUp, ADatabaseForThisRunTakesThePlaceOfTheStoredOneWithoutBeingStored) {
+  auto registry = Registry(StandardSections() + kSettings + Value("LSW-DBPATH", dir.Join("stored.pdb")));
+  const std::string before = files::ReadFile(dir.Join("registry.reg"));
+  RunStartUp(state, *registry, fakes.seams, StartUpThrough::All, dir.Join("given.pdb"));
+  EXPECT_EQ(state.session.databasePath, dir.Join("given.pdb"));
+  EXPECT_FALSE(state.users.enabled);
+  EXPECT_EQ(FindDatabasePath(*registry), dir.Join("stored.pdb"));
+  EXPECT_EQ(files::ReadFile(dir.Join("registry.reg")), before);
 }
 
 TEST_F(StartUp, UsersFileInAMissingFolderStopsWithAnErrorNamingIt) {

@@ -84,15 +84,19 @@ void OpenSupportLink(const std::string& address, Seams& seams) {
   }
 }
 
+std::string ChosenDatabasePath(std::string_view picked) {
+  // Where letter case matters the file lookups match each part of the path without regard to
+  // it, so the lower-cased path still finds the file.
+  return text::ToLower(picked);
+}
+
 std::optional<std::string> Browse(Session& session, Seams& seams) {
   try {
     const OpenFileRequest request{kBrowseInitialFolder, kBrowseTitle, kBrowseFilterName,
                                   kBrowseFilterPattern};
     const std::optional<std::string> picked = seams.fileDialog.ChooseOpenFile(request);
     if (!picked || picked->empty()) return std::nullopt;
-    // Lower case as on Windows; where letter case matters the file lookups match each part of
-    // the path without regard to it, so the lower-cased path still finds the file.
-    std::string path = text::ToLower(*picked);
+    std::string path = ChosenDatabasePath(*picked);
     session.databasePath = path;
     return path;
   } catch (const std::exception&) {

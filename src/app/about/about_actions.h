@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "editing/session.h"
 #include "platform/registry.h"
@@ -71,9 +72,13 @@ void StartSystemInfo(Registry& registry, Seams& seams);
 // Opens the support page with the shell's "open" action; the result is not looked at.
 void OpenSupportLink(const std::string& address, Seams& seams);
 
-// The file dialog for a bookmark database. A picked file, in lower case, becomes DatabasePath
-// for the rest of the run and is returned for txtDBPath. Cancel or any failure changes nothing
-// and returns nullopt.
+// A picked bookmark database as DatabasePath holds it: in lower case, as on Windows. Browse and a
+// database named on the program's command line both go through this.
+std::string ChosenDatabasePath(std::string_view picked);
+
+// The file dialog for a bookmark database. A picked file, as ChosenDatabasePath gives it,
+// becomes DatabasePath for the rest of the run and is returned for txtDBPath. Cancel or any
+// failure changes nothing and returns nullopt.
 std::optional<std::string> Browse(Session& session, Seams& seams);
 
 }  // namespace linkstow

@@ -6,6 +6,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "platform/error.h"
+#include "platform/settings_location.h"
 #include "version.h"
 
 namespace linkstow::cli {
@@ -41,6 +42,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       "Favorites folder and a Palm OS handheld's bookmark database.",
       "linkstow-cli"};
   app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion);
+  app.footer(kSettingsPlace);
   app.require_subcommand(1);
   Cli cli{out, err};
   AddSettingsCommands(app, cli);

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/gui/program.h"
 #include "app/gui/qt_seams.h"
+#include "platform/settings_location.h"
 #include "version.h"
 
 namespace {
@@ -21,11 +25,16 @@ struct CommandLine {
                               QStringLiteral("FILE")};
 
   CommandLine() {
-    parser.setApplicationDescription(QStringLiteral(
-        "Moves web bookmarks between the Favorites folder and a Palm OS handheld's bookmark database."));
+    parser.setApplicationDescription(QStringLiteral("Moves web bookmarks between the Favorites folder and a "
+                                                    "Palm OS handheld's bookmark database.\n\n") +
+                                     QString::fromUtf8(linkstow::kSettingsPlace));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(registry);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A bookmark database to open for this run, as if chosen with Browse."),
+        QStringLiteral("[FILE]"));
   }
 };
 
@@ -33,6 +42,11 @@ void NameTheProgram() {
   QCoreApplication::setApplicationName(QString::fromUtf8(linkstow::kProgramTitle));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(linkstow::kVersion));
 }
+
+struct Arguments {
+  std::optional<std::string> settingsFile;  // --registry
+  std::optional<std::string> databaseFile;  // FILE
+};
 
 // The options the parser answers by itself and then ends the program.
 bool AsksForHelpOrVersion(int argc, char* argv[]) {
@@ -59,12 +73,23 @@ void AnswerHelpAndVersionWithoutADisplay(int argc, char* argv[]) {
   commandLine.parser.process(core);  // answers and ends the program, or refuses unknown options
 }
 
-// The settings file named by --registry, or nothing for the usual place.
-std::optional<std::string> SettingsFileFromCommandLine(const QApplication& application) {
+// The settings file named by --registry (nothing for the usual place) and the database named by
+// FILE (nothing for the one the settings name). More than one FILE is refused.
+Arguments ArgumentsFromCommandLine(const QApplication& application) {
   CommandLine commandLine;
   commandLine.parser.process(application);  // answers --help and --version, refuses unknown options
-  if (!commandLine.parser.isSet(commandLine.registry)) return std::nullopt;
-  return commandLine.parser.value(commandLine.registry).toStdString();
+  Arguments arguments;
+  if (commandLine.parser.isSet(commandLine.registry)) {
+    arguments.settingsFile = commandLine.parser.value(commandLine.registry).toStdString();
+  }
+  const QStringList files = commandLine.parser.positionalArguments();
+  if (files.size() > 1) {
+    // As the parser itself ends on an unknown option.
+    std::fputs("linkstow: give at most one bookmark database FILE.\n", stderr);
+    std::exit(EXIT_FAILURE);
+  }
+  if (!files.isEmpty()) arguments.databaseFile = files.front().toStdString();
+  return arguments;
 }
 
 }  // namespace
@@ -73,11 +98,14 @@ int main(int argc, char* argv[]) {
   AnswerHelpAndVersionWithoutADisplay(argc, argv);
   QApplication application(argc, argv);
   NameTheProgram();
-  const std::optional<std::string> settingsFile = SettingsFileFromCommandLine(application);
+  // The desktop entry, the icons and the metainfo are all named by this id.
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(linkstow::kDesktopId));
+  const Arguments arguments = ArgumentsFromCommandLine(application);
 
   linkstow::gui::QtSeams seams;
   linkstow::gui::Program program;
-  if (!linkstow::gui::StartProgram(settingsFile, program, seams.seams)) return 1;
+  if (!linkstow::gui::StartProgram(arguments.settingsFile, program, seams.seams, arguments.databaseFile))
+    return 1;
   seams.SetParentWindow(program.window.get());
   program.window->ShowCentred();
   return QApplication::exec();

@@ -241,6 +241,8 @@ QPixmap BannerPicture(QSize logicalSize, qreal devicePixelRatio) {
               [logicalSize](QPainter& painter) { DrawBanner(painter, logicalSize); });
 }
 
+void PaintProgramIcon(QPainter& painter, qreal side) { DrawWindowIcon(painter, side); }
+
 QIcon WindowIcon() {
   QIcon icon;
   for (const int side : {16, 24, 32, 48, 64, 128, 256}) {

@@ -4,6 +4,7 @@
 // pixel ratio: the three node images of the trees, the banner of both windows and the window icon.
 
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 
@@ -20,5 +21,9 @@ QIcon NodeImage(int image);
 QPixmap BannerPicture(QSize logicalSize, qreal devicePixelRatio);
 
 QIcon WindowIcon();
+
+// The window icon's picture, `side` pixels square, painted on `painter` (whose device may be a
+// pixmap, an image or an SVG file): the icon files installed with the program are made from it.
+void PaintProgramIcon(QPainter& painter, qreal side);
 
 }  // namespace linkstow::gui

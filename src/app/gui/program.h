@@ -23,7 +23,10 @@ struct Program {
 // Opens the settings store (the file named by --registry, else the usual place), runs the
 // start-up sequence and builds the main window over the trees it filled. When any of it fails,
 // shows one message box with the failure's description (OK only, no icon, the program's title)
-// and returns false; no window is built then.
-bool StartProgram(const std::optional<std::string>& settingsFile, Program& program, Seams& seams);
+// and returns false; no window is built then. A `databaseFile` (`linkstow FILE`) is opened as if
+// it had been chosen with Browse, for this run only: the registry's database path is neither
+// used nor changed, and the "User:" box is disabled as for any hand-chosen database.
+bool StartProgram(const std::optional<std::string>& settingsFile, Program& program, Seams& seams,
+                  const std::optional<std::string>& databaseFile = std::nullopt);
 
 }  // namespace linkstow::gui
