@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/backup_settings.h"
 #include "app/commands.h"
 #include "app/user_list.h"
 #include "favorites/bookmark_folders.h"
@@ -46,6 +47,8 @@ std::string DefaultFavoritesPath() {
 namespace {
 
 std::string ReadFavoritesValue(Registry& registry) {
+  std::string chosen = Read(registry, RootKey::LocalMachine, kSettingsKey, kFavoritesValue);
+  if (!chosen.empty()) return chosen;
   return Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
 }
 
@@ -81,18 +84,30 @@ std::string FindPalmDesktopFolder(Registry& registry) {
 }
 
 std::string FindDatabasePath(Registry& registry) {
-  return Read(registry, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH");
+  return Read(registry, RootKey::LocalMachine, kSettingsKey, kDatabasePathValue);
 }
 
-void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through) {
+void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                const std::optional<BackupChoice>& backupForThisRun) {
+  RunStartUp(state, registry, seams, through, backupForThisRun, DetectionPlacesFromEnvironment());
+}
+
+void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places) {
   Session& session = state.session;
-  // 1, 2: where the Favorites and the HotSync desktop software are.
+  // 1, 2: where the Favorites and the backups of the handheld are.
   const std::string registryFavorites = ReadFavoritesValue(registry);
   session.favoritesPath = FavoritesPathFrom(registryFavorites);
-  session.palmDesktopFolder = FindPalmDesktopFolder(registry);
+  state.backup = ChooseBackup(registry, backupForThisRun, places);
+  const bool hotSyncFolder = state.backup.kind == BackupKind::HotSync;
+  session.palmDesktopFolder = hotSyncFolder ? state.backup.folder : std::string();
 
-  // 3: the "User:" box.
-  LoadHotSyncUsers(registry, session.palmDesktopFolder, state.users);
+  // 3: the "User:" box; no backup at all has no one to list.
+  if (state.backup.kind == BackupKind::None) {
+    state.users.enabled = false;
+  } else {
+    LoadUserBox(registry, *OpenBackupLayout(state), state.users);
+  }
   state.StateChanged();
 
   // 4: the computer tree's root. Without a registry value the home folder's "Favorites" is
