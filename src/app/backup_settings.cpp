@@ -54,7 +54,12 @@ std::optional<BackupChoice> StoredBackup(Registry& registry, const DetectionPlac
 
 BackupChoice ChooseBackup(Registry& registry, const std::optional<BackupChoice>& forThisRun,
                           const DetectionPlaces& places) {
-  if (forThisRun) return *forThisRun;
+  if (forThisRun) {
+    BackupChoice choice = *forThisRun;
+    if (choice.kind == BackupKind::Folder && choice.port.empty())
+      choice.port = ReadStoredChoices(registry).pilotPort;
+    return choice;
+  }
   if (auto stored = StoredBackup(registry, places)) return *stored;
   if (std::string palmDesktop = FindPalmDesktopFolder(registry); !palmDesktop.empty())
     return {BackupKind::HotSync, std::move(palmDesktop), ""};

@@ -43,7 +43,8 @@ void WriteStoredChoices(Registry& registry, const StoredChoices& choices);
 // stored "jpilot" without a folder takes DefaultJPilotFolder.
 std::optional<BackupChoice> StoredBackup(Registry& registry, const DetectionPlaces& places);
 
-// The backup start-up uses: `forThisRun` when given (the console's --jpilot, --backup-folder),
+// The backup start-up uses: `forThisRun` when given (the console's --jpilot, --backup-folder; a
+// backup folder without a port takes the stored one),
 // else the stored one, else the HotSync folder the registry names, else the first detected
 // backup that holds a bookmark database, else the first detected one; else, when a database was
 // chosen by hand, the HotSync folder "" as ever; else BackupKind::None.

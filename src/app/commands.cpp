@@ -4,6 +4,7 @@
 #include "handheld/report.h"
 #include "handheld/writer.h"
 #include "hotsync/backup_layout.h"
+#include "hotsync/flat_backup.h"
 #include "platform/error.h"
 
 namespace linkstow {
@@ -27,6 +28,12 @@ class LoadingMark {
  private:
   MainWindowState& state_;
 };
+
+// The Linux layouts keep the companion in the user's cache folder, which a fresh account lacks.
+void PrepareCompanion(const BackupLayout& layout, const DatabasePaths& paths) {
+  if (layout.Kind() == BackupKind::JPilot || layout.Kind() == BackupKind::Folder)
+    MakeCompanionFolder(paths.companion);
+}
 
 void EnableDatabaseCommands(MainWindowState& state, bool enabled) {
   state.synchronizeEnabled = enabled;
@@ -60,6 +67,7 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {
   }
   const std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
   const DatabasePaths paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
+  PrepareCompanion(*layout, paths);
 
   const std::optional<pdb::HeaderBytes> header = LoadHandheldTree(session.handheld, paths, seams.events);
   if (!header) {
@@ -109,6 +117,7 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   try {
     layout = OpenBackupLayout(state);
     paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
+    PrepareCompanion(*layout, paths);
   } catch (const Error& e) {
     ShowWriteFailure(seams, e, WriteStep::kChoosePaths);
     return 0;

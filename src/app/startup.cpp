@@ -87,6 +87,19 @@ std::string FindDatabasePath(Registry& registry) {
   return Read(registry, RootKey::LocalMachine, kSettingsKey, kDatabasePathValue);
 }
 
+void StartUpBackup(MainWindowState& state, Registry& registry,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places) {
+  state.backup = ChooseBackup(registry, backupForThisRun, places);
+  const bool hotSyncFolder = state.backup.kind == BackupKind::HotSync;
+  state.session.palmDesktopFolder = hotSyncFolder ? state.backup.folder : std::string();
+  // No backup at all has no one to list.
+  if (state.backup.kind == BackupKind::None) {
+    state.users.enabled = false;
+    return;
+  }
+  LoadUserBox(registry, *OpenBackupLayout(state), state.users);
+}
+
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
                 const std::optional<BackupChoice>& backupForThisRun) {
   RunStartUp(state, registry, seams, through, backupForThisRun, DetectionPlacesFromEnvironment());
@@ -95,19 +108,11 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
                 const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places) {
   Session& session = state.session;
-  // 1, 2: where the Favorites and the backups of the handheld are.
+  // 1: where the Favorites are.
   const std::string registryFavorites = ReadFavoritesValue(registry);
   session.favoritesPath = FavoritesPathFrom(registryFavorites);
-  state.backup = ChooseBackup(registry, backupForThisRun, places);
-  const bool hotSyncFolder = state.backup.kind == BackupKind::HotSync;
-  session.palmDesktopFolder = hotSyncFolder ? state.backup.folder : std::string();
-
-  // 3: the "User:" box; no backup at all has no one to list.
-  if (state.backup.kind == BackupKind::None) {
-    state.users.enabled = false;
-  } else {
-    LoadUserBox(registry, *OpenBackupLayout(state), state.users);
-  }
+  // 2, 3: where the backups of the handheld are, and the "User:" box.
+  StartUpBackup(state, registry, backupForThisRun, places);
   state.StateChanged();
 
   // 4: the computer tree's root. Without a registry value the home folder's "Favorites" is

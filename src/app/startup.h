@@ -29,6 +29,12 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams,
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
                 const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places);
 
+// Steps 2 and 3 alone: the backup chosen (state.backup, session.palmDesktopFolder) and the
+// "User:" box filled for it. Reads only; for callers that need the handheld side without the
+// Favorites.
+void StartUpBackup(MainWindowState& state, Registry& registry,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places);
+
 // The steps that only read, for callers that want the values without the side effects of the
 // whole sequence (creating folders, walking Favorites).
 // Step 1: the Favorites folder chosen in the program ("LSW-Favorites"), else the Windows Shell

@@ -70,22 +70,26 @@ std::optional<std::string> FindFlatDatabase(std::string_view folder) {
 }
 
 std::string CompanionInCache(std::string_view database) {
-  const std::string cache = UserCacheFolder();
-  // The cache folder's parent (~/.cache) may be missing on a fresh account too. A folder that
-  // cannot be made is let be: the companion is skipped on load, and an update says why.
-  const auto separator = cache.rfind(kPathSeparator);
-  const std::string parent =
-      separator == std::string::npos || separator == 0 ? std::string() : cache.substr(0, separator);
-  for (const std::string* folder : {&parent, &cache}) {
+  std::string stem = StripExtension(FileNameFromPath(database));
+  if (stem.empty()) stem = "Bookmarks";
+  return JoinPath(UserCacheFolder(), stem + "2-" + PathMark(database) + ".pdb");
+}
+
+void MakeCompanionFolder(std::string_view companion) {
+  const auto Parent = [](std::string_view path) {
+    const auto separator = path.rfind(kPathSeparator);
+    return separator == std::string_view::npos || separator == 0 ? std::string()
+                                                                  : std::string(path.substr(0, separator));
+  };
+  const std::string folder = Parent(companion);
+  const std::string above = Parent(folder);
+  for (const std::string* each : {&above, &folder}) {
     try {
-      if (!folder->empty() && !files::IsFolder(*folder)) files::CreateFolder(*folder);
+      if (!each->empty() && !files::IsFolder(*each)) files::CreateFolder(*each);
     } catch (const Error&) {
       // Said by whoever then writes there.
     }
   }
-  std::string stem = StripExtension(FileNameFromPath(database));
-  if (stem.empty()) stem = "Bookmarks";
-  return JoinPath(cache, stem + "2-" + PathMark(database) + ".pdb");
 }
 
 std::string NoFlatDatabaseMessage(const std::vector<std::string>& folders) {
@@ -94,7 +98,9 @@ std::string NoFlatDatabaseMessage(const std::vector<std::string>& folders) {
     if (i > 0) places += i + 1 == folders.size() ? " or " : ", ";
     places += "\"" + folders[i] + "\"";
   }
-  return "No bookmark database was found in " + places + ": none of them holds a file named \"" +
+  const char* holds = folders.size() == 1 ? ": it holds no file named \"" : ": neither holds a file named \"";
+  if (folders.size() > 2) holds = ": none of them holds a file named \"";
+  return "No bookmark database was found in " + places + holds +
          std::string(kFlatDatabaseNames[0]) + "\", \"" + std::string(kFlatDatabaseNames[1]) + "\" or \"" +
          std::string(kFlatDatabaseNames[2]) + "\" (in any letter case).";
 }

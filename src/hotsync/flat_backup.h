@@ -30,9 +30,13 @@ std::string UnescapePilotName(std::string_view fileName);
 std::optional<std::string> FindFlatDatabase(std::string_view folder);
 
 // The database's companion in the user's cache folder (UserCacheFolder), whose name tells
-// databases of different folders apart. The cache folder is made when missing, as far as it can
-// be; raises an Error when no home folder is known.
+// databases of different folders apart. Raises an Error when no home folder is known.
 std::string CompanionInCache(std::string_view database);
+
+// Makes the folder that `companion` lies in, and the one above it, when they are missing
+// (~/.cache/linkstow on a fresh account), as far as they can be made: a folder that cannot be
+// made is said by whoever then writes there.
+void MakeCompanionFolder(std::string_view companion);
 
 // "No bookmark database was found in …": the folders searched and the names looked for.
 std::string NoFlatDatabaseMessage(const std::vector<std::string>& folders);
