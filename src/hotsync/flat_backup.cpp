@@ -79,7 +79,7 @@ void MakeCompanionFolder(std::string_view companion) {
   const auto Parent = [](std::string_view path) {
     const auto separator = path.rfind(kPathSeparator);
     return separator == std::string_view::npos || separator == 0 ? std::string()
-                                                                  : std::string(path.substr(0, separator));
+                                                                 : std::string(path.substr(0, separator));
   };
   const std::string folder = Parent(companion);
   const std::string above = Parent(folder);
@@ -100,9 +100,9 @@ std::string NoFlatDatabaseMessage(const std::vector<std::string>& folders) {
   }
   const char* holds = folders.size() == 1 ? ": it holds no file named \"" : ": neither holds a file named \"";
   if (folders.size() > 2) holds = ": none of them holds a file named \"";
-  return "No bookmark database was found in " + places + holds +
-         std::string(kFlatDatabaseNames[0]) + "\", \"" + std::string(kFlatDatabaseNames[1]) + "\" or \"" +
-         std::string(kFlatDatabaseNames[2]) + "\" (in any letter case).";
+  return "No bookmark database was found in " + places + holds + std::string(kFlatDatabaseNames[0]) +
+         "\", \"" + std::string(kFlatDatabaseNames[1]) + "\" or \"" + std::string(kFlatDatabaseNames[2]) +
+         "\" (in any letter case).";
 }
 
 DatabasePaths FlatDatabasePaths(const std::vector<std::string>& folders) {

@@ -25,8 +25,9 @@ void AddBackupOptions(CLI::App& command, BackupOptions& options) {
                                          "~/.jpilot) for this run")
                              ->expected(0, 1)
                              ->type_name("[DIR]");
-  CLI::Option* folder = command.add_option("--backup-folder", options.backupFolder,
-                                           "Use the folder of backups DIR (pilot-xfer's -b/-s/-u) for this run")
+  CLI::Option* folder = command
+                            .add_option("--backup-folder", options.backupFolder,
+                                        "Use the folder of backups DIR (pilot-xfer's -b/-s/-u) for this run")
                             ->type_name("DIR");
   options.jpilotOption->excludes(folder);
 }

@@ -38,13 +38,14 @@ void PrintSettings(Cli& cli, const SettingsOptions& options) {
   state.session.palmDesktopFolder = state.backup.kind == BackupKind::HotSync ? state.backup.folder : "";
   state.session.databasePath = FindDatabasePath(*registry);
   const bool none = state.backup.kind == BackupKind::None;
-  nlohmann::json settings = {{"FavoritesPath", favorites},
-                             {"PalmDesktopFolder", state.session.palmDesktopFolder},
-                             {"DatabasePath", state.session.databasePath},
-                             {"HotSyncUser", nullptr},
-                             {"BackupLayout", none ? nullptr : nlohmann::json(BackupKindName(state.backup.kind))},
-                             {"BackupFolder", none ? nullptr : nlohmann::json(state.backup.folder)},
-                             {"Database", nullptr}};
+  nlohmann::json settings = {
+      {"FavoritesPath", favorites},
+      {"PalmDesktopFolder", state.session.palmDesktopFolder},
+      {"DatabasePath", state.session.databasePath},
+      {"HotSyncUser", nullptr},
+      {"BackupLayout", none ? nullptr : nlohmann::json(BackupKindName(state.backup.kind))},
+      {"BackupFolder", none ? nullptr : nlohmann::json(state.backup.folder)},
+      {"Database", nullptr}};
   std::optional<std::string> failure;
   try {
     if (!none) {
