@@ -96,6 +96,8 @@ struct FlatCase {
   const char* loaded;              // nullptr: none is the bookmark database
 };
 
+void PrintTo(const FlatCase& row, std::ostream* os) { *os << row.name; }
+
 class FlatFolderDatabase : public LinuxLayout, public ::testing::WithParamInterface<FlatCase> {};
 
 TEST_P(FlatFolderDatabase, IsFoundByItsNamesInAnyLetterCaseAndPilotXferEscapesAreRead) {
@@ -204,6 +206,8 @@ struct StrayCase {
   const char* database;  // where the database lies, likewise
 };
 
+void PrintTo(const StrayCase& row, std::ostream* os) { *os << row.name; }
+
 class NothingStray : public LinuxLayout, public ::testing::WithParamInterface<StrayCase> {
  protected:
   void SetUp() override {
@@ -296,6 +300,8 @@ struct ListCase {
   std::string after;
   bool added;
 };
+
+void PrintTo(const ListCase& row, std::ostream* os) { *os << row.name; }
 
 class InstallList : public LinuxLayout, public ::testing::WithParamInterface<ListCase> {};
 
