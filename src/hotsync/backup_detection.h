@@ -3,6 +3,7 @@
 // The backups a Linux user's home may hold, found without being told: J-Pilot's folder, and the
 // HotSync folder of the Windows desktop software installed under Wine.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct BackupCandidate {
   bool databaseFound = false;
   std::string database;
   friend bool operator==(const BackupCandidate&, const BackupCandidate&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const BackupCandidate& c) {
+    return out << "{" << BackupKindName(c.choice.kind) << ", " << c.choice.folder << ", " << c.origin << ", "
+               << c.databaseFound << ", " << c.database << "}";
+  }
 };
 
 // The first bookmark database the backup holds (for a HotSync folder: of its first user that has

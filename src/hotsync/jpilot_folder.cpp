@@ -14,9 +14,15 @@ namespace {
 // J-Pilot re-points "backup" at every full backup, and may remove old dated folders; the list
 // names the file through the link's target of today, so it still names this very file then.
 std::string ThroughLinks(const std::string& path) {
+#ifdef _WIN32
+  // J-Pilot is a program of Unix systems; a Windows path is left as it is, rather than passed
+  // through std::filesystem's reading of it in the ANSI code page.
+  return path;
+#else
   std::error_code error;
   const std::filesystem::path resolved = std::filesystem::canonical(std::filesystem::path(path), error);
   return error ? path : resolved.string();
+#endif
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {

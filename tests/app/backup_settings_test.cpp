@@ -74,13 +74,15 @@ TEST_F(BackupSettings, DetectsJPilotAndHotSyncFoldersUnderWineAndTellsWhereAData
   const std::string wineEmpty = HotSyncFolder("home/.wine/drive_c/Program Files/Palm", false);
   const std::string wineFull = HotSyncFolder("home/.wine/drive_c/Program Files (x86)/palmOne", true);
   dir.MakeFolder("home/.wine/drive_c/Program Files/Other");  // no users.dat: not a HotSync folder
-  EXPECT_THAT(DetectBackups(places),
-              ElementsAre(BackupCandidate{{BackupKind::JPilot, jpilot, ""}, "J-Pilot", false, ""},
-                          BackupCandidate{{BackupKind::HotSync, wineEmpty, ""}, "Wine", false, ""},
-                          BackupCandidate{{BackupKind::HotSync, wineFull, ""},
-                                          "Wine",
-                                          true,
-                                          JoinPath(wineFull, "Jane/Backup/Bookmarks.PDB")}));
+  EXPECT_THAT(
+      DetectBackups(places),
+      ElementsAre(BackupCandidate{{BackupKind::JPilot, jpilot, ""}, "J-Pilot", false, ""},
+                  BackupCandidate{{BackupKind::HotSync, wineEmpty, ""}, "Wine", false, ""},
+                  BackupCandidate{
+                      {BackupKind::HotSync, wineFull, ""},
+                      "Wine",
+                      true,
+                      dir.Join("home/.wine/drive_c/Program Files (x86)/palmOne/Jane/Backup/Bookmarks.PDB")}));
 
   // JPILOT_HOME and WINEPREFIX lead elsewhere.
   const std::string otherJPilot = dir.MakeFolder("elsewhere/.jpilot");

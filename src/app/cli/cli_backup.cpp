@@ -11,9 +11,14 @@ namespace linkstow::cli {
 namespace {
 
 std::string Absolute(const std::string& folder) {
+#ifdef _WIN32
+  // std::filesystem would read the UTF-8 path in the ANSI code page.
+  return folder;
+#else
   std::error_code error;
   const std::filesystem::path whole = std::filesystem::absolute(std::filesystem::path(folder), error);
   return error ? folder : whole.lexically_normal().string();
+#endif
 }
 
 }  // namespace
