@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace linkstow {
 
 class DatabaseFiles {
@@ -21,6 +23,11 @@ class DatabaseFiles {
   // Puts `source` in the place of `destination` in one step, keeping the old file's permissions;
   // a destination that is a symbolic link is replaced at its target, a read-only one refused.
   virtual void Replace(const std::string& source, const std::string& destination) = 0;
+  // The file's modification time, and setting it back.
+  virtual files::FileTime ModificationTime(const std::string& path) { return files::ModificationTime(path); }
+  virtual void SetModificationTime(const std::string& path, files::FileTime time) {
+    files::SetModificationTime(path, time);
+  }
 };
 
 // The real file system.

@@ -68,6 +68,16 @@ void ReplaceFile(std::string_view source, std::string_view destination);
 // was killed is cleared by the next write in that folder. Every error names `path`.
 void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {});
 
+// A file's last modification, in nanoseconds since 1970-01-01 00:00 UTC (to the precision the
+// file system keeps).
+using FileTime = std::int64_t;
+// The modification time of the file (of a link's target); raises an Error naming the path when
+// the file cannot be looked at.
+FileTime ModificationTime(std::string_view path);
+// Sets the file's modification time (a link's target's), leaving its contents and its other
+// times alone. Raises an Error naming the path on failure.
+void SetModificationTime(std::string_view path, FileTime time);
+
 // Removes exactly the file named (where names differ in letter case, never another one).
 void RemoveFile(std::string_view path);
 // Whether anything exists at exactly this path, as the file system names it (no matching of

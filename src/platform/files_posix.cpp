@@ -421,6 +421,28 @@ void ReplaceFile(std::string_view source, std::string_view destination) {
   FlushFolder(Parent(to), destination);
 }
 
+FileTime ModificationTime(std::string_view path) {
+  struct stat info {};
+  if (::stat(ResolveExisting(path).c_str(), &info) != 0) Fail("Cannot look at", path, errno);
+  return static_cast<FileTime>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
+void SetModificationTime(std::string_view path, FileTime time) {
+  constexpr FileTime kBillion = 1'000'000'000;
+  FileTime seconds = time / kBillion;
+  FileTime nanoseconds = time % kBillion;
+  if (nanoseconds < 0) {  // a time before 1970
+    nanoseconds += kBillion;
+    --seconds;
+  }
+  struct timespec times[2]{};
+  times[0].tv_nsec = UTIME_OMIT;  // the last access stays as it is
+  times[1].tv_sec = static_cast<time_t>(seconds);
+  times[1].tv_nsec = static_cast<long>(nanoseconds);
+  if (::utimensat(AT_FDCWD, ResolveExisting(path).c_str(), times, 0) != 0)
+    Fail("Cannot set the modification time of", path, errno);
+}
+
 // Exactly the file named: where two names differ only in letter case they are two files here,
 // each perhaps another link's, so a missing one is never looked for in other letter case.
 void RemoveFile(std::string_view path) {

@@ -542,6 +542,37 @@ bool ExistsExactly(std::string_view path) {
   }
 }
 
+namespace {
+
+// FILETIME counts 100-nanosecond ticks from 1601-01-01; FileTime nanoseconds from 1970-01-01.
+constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000LL;
+
+}  // namespace
+
+FileTime ModificationTime(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExA(NativePath(ResolveExisting(path)).c_str(), GetFileExInfoStandard, &data))
+    FailWindows("Cannot look at", path, GetLastError());
+  const std::int64_t ticks = (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                             data.ftLastWriteTime.dwLowDateTime;
+  return (ticks - kTicksFrom1601To1970) * 100;
+}
+
+void SetModificationTime(std::string_view path, FileTime time) {
+  const std::string native = NativePath(ResolveExisting(path));
+  HANDLE handle = CreateFileA(native.c_str(), FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE)
+    FailWindows("Cannot set the modification time of", path, GetLastError());
+  const auto ticks = static_cast<std::uint64_t>(time / 100 + kTicksFrom1601To1970);
+  FILETIME written{static_cast<DWORD>(ticks & 0xFFFFFFFFU), static_cast<DWORD>(ticks >> 32)};
+  const bool set = SetFileTime(handle, nullptr, nullptr, &written) != 0;
+  const DWORD error = GetLastError();
+  CloseHandle(handle);
+  if (!set) FailWindows("Cannot set the modification time of", path, error);
+}
+
 void RemoveFile(std::string_view path) {
   if (!DeleteFileA(NativePath(path).c_str())) FailWindows("Cannot delete", path, GetLastError());
 }
