@@ -23,12 +23,13 @@ struct Cli {
 // Adds `--registry FILE` to a subcommand.
 void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFile);
 
-void AddSettingsCommands(CLI::App& app, Cli& cli);      // settings, users
-void AddFavoritesCommands(CLI::App& app, Cli& cli);     // favorites, shortcut-url
-void AddDatabaseCommands(CLI::App& app, Cli& cli);      // dump, info, rewrite
-void AddSyncCommand(CLI::App& app, Cli& cli);           // sync
-void AddBrowserImportCommand(CLI::App& app, Cli& cli);  // import-browser
-void AddHelpCommand(CLI::App& app, Cli& cli);           // help [COMMAND]
+void AddSettingsCommands(CLI::App& app, Cli& cli);   // settings, users
+void AddFavoritesCommands(CLI::App& app, Cli& cli);  // favorites, shortcut-url
+void AddDatabaseCommands(CLI::App& app, Cli& cli);   // dump, info, rewrite
+void AddSyncCommand(CLI::App& app, Cli& cli);        // sync
+void AddHelpCommand(CLI::App& app, Cli& cli);        // help [COMMAND]
+// import-browser
+void AddBrowserImportCommand(CLI::App& app, Cli& cli);
 
 // Parses the arguments and runs the command: 0 on success, 1 on a failure (reported on the
 // error stream), 2 on a usage error.
