@@ -372,7 +372,10 @@ class Reader {
 }  // namespace
 
 BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, std::string sourceName) {
-  const std::string places = JoinPath(profileFolder, kPlacesFile);
+  // The file itself is taken as readily as the profile folder that holds it.
+  std::error_code error;
+  const std::string places =
+      fs::is_regular_file(profileFolder, error) ? profileFolder : JoinPath(profileFolder, kPlacesFile);
   const PrivateCopy copy(places);
   const Database db(copy.Database(), places);
   Tree tree(ReadRows(db));

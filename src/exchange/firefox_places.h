@@ -20,8 +20,8 @@ constexpr bool FirefoxBookmarksReadable() {
 }
 
 #ifdef LINKSTOW_FIREFOX_BOOKMARKS
-// The bookmarks of the profile folder's places.sqlite. A running Firefox holds the file, and
-// keeps its latest changes in places.sqlite-wal beside it: both are copied into a private
+// The bookmarks of the profile folder's places.sqlite (or of that file, named itself). A running Firefox
+// holds the file, and keeps its latest changes in places.sqlite-wal beside it: both are copied into a private
 // temporary folder and read there, so Firefox is neither waited for nor disturbed and the
 // latest bookmarks are seen. The toolbar, the menu, other and mobile bookmarks become folders
 // of the collection (whose root is titled `sourceName`); the tags are no bookmarks of their

@@ -213,6 +213,14 @@ TEST_F(FirefoxPlaces, ARunningFirefoxIsNeitherWaitedForNorDisturbedAndItsLatestB
   EXPECT_NO_THROW(db.Link(PlacesFixture::kToolbar, "Afterwards", "https://after.example/"));
 }
 
+TEST_F(FirefoxPlaces, TheFileItselfCanBeNamedInPlaceOfItsProfileFolder) {
+  {
+    PlacesFixture db(places);
+    db.Link(PlacesFixture::kMenu, "Named", "https://named.example/");
+  }
+  EXPECT_EQ(ReadFirefoxBookmarks(places).bookmarks.LinkCount(), 1U);
+}
+
 TEST_F(FirefoxPlaces, TheCopyReadIsRemovedAfterTheRead) {
   { PlacesFixture db(places); }
   const std::string temporary = dir.MakeFolder("tmp");
