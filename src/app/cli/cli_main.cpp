@@ -50,6 +50,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddDatabaseCommands(app, cli);
   AddSyncCommand(app, cli);
   AddUpdateCommand(app, cli);
+  AddBrowserImportCommand(app, cli);
   AddHelpCommand(app, cli);
   try {
     app.parse(argc, argv);
