@@ -68,7 +68,8 @@ std::vector<FileCase> BrowserFiles() {
        "</DL>\n",
        "Bookmarks Menu",
        {
-           "L Getting Started | https://www.mozilla.org/en-US/firefox/central/ | 1609459200 | Where to begin & what "
+           "L Getting Started | https://www.mozilla.org/en-US/firefox/central/ | 1609459200 | Where to begin "
+           "& what "
            "to read",
            "F Bookmarks Toolbar",
            "  L <b>News & \"Weather\"</b> | https://news.example/?a=1&b=2 | 1609459400 | ",
@@ -121,7 +122,8 @@ std::vector<FileCase> BrowserFiles() {
        "<DL><p>\r\n"
        "    <DT><H3 FOLDED ADD_DATE=\"935000000\">Caf\xE9s</H3>\r\n"
        "    <DL><p>\r\n"
-       "        <DT><A HREF=\"http://www.example.com/caf\xE9\" ADD_DATE=\"935000001\" LAST_VISIT=\"935000002\" "
+       "        <DT><A HREF=\"http://www.example.com/caf\xE9\" ADD_DATE=\"935000001\" "
+       "LAST_VISIT=\"935000002\" "
        "LAST_MODIFIED=\"935000003\">Caf\xE9 \x96 Men\xFC \x80</A>\r\n"
        "    </DL><p>\r\n"
        "</DL><p>\r\n",
@@ -129,7 +131,8 @@ std::vector<FileCase> BrowserFiles() {
        "e",
        {
            "F Caf\xC3\xA9s",
-           "  L Caf\xC3\xA9 \xE2\x80\x93 Men\xC3\xBC \xE2\x82\xAC | http://www.example.com/caf\xC3\xA9 | 935000001 | ",
+           "  L Caf\xC3\xA9 \xE2\x80\x93 Men\xC3\xBC \xE2\x82\xAC | http://www.example.com/caf\xC3\xA9 | "
+           "935000001 | ",
        },
        {}},
       {"OldFileWithoutCharsetIsReadAsWindows1252WhenItIsNotUtf8",
@@ -149,7 +152,8 @@ std::vector<FileCase> BrowserFiles() {
        {"L \xC3\x83\xC2\xBC | http://a.example/ | 0 | "},
        {}},
       {"Utf8FileWithAStrayByteKeepsTheRestAsUtf8",
-       "<META CONTENT=\"text/html; charset=UTF-8\"><DL><p><DT><A HREF=\"http://a.example/\">\xC3\xBC \xFC</A></DL>",
+       "<META CONTENT=\"text/html; charset=UTF-8\"><DL><p><DT><A HREF=\"http://a.example/\">\xC3\xBC "
+       "\xFC</A></DL>",
        "",
        {"L \xC3\xBC \xC3\xBC | http://a.example/ | 0 | "},
        {}},
@@ -245,7 +249,8 @@ TEST(BookmarkHtmlReader, LeavesOutAndListsAddressesNotToBeCarried) {
               ElementsAre("L another scheme | javascriptx:1 | 0 | ",
                           "L in the path | http://a.example/javascript:alert(1) | 0 | "));
   ASSERT_EQ(read.skipped.size(), 7U);
-  EXPECT_EQ(read.skipped[0].reason, "it is a \"javascript:\" address, which runs a script rather than opening a page");
+  EXPECT_EQ(read.skipped[0].reason,
+            "it is a \"javascript:\" address, which runs a script rather than opening a page");
   EXPECT_EQ(read.skipped[1].address, " \tjava\nscr\ript:alert(2)");
   EXPECT_THAT(read.skipped[1].reason, ::testing::HasSubstr("javascript:"));
   EXPECT_THAT(read.skipped[2].reason, ::testing::HasSubstr("javascript:"));
@@ -280,9 +285,9 @@ TEST(BookmarkHtmlReader, ScriptAndStyleContentsAreNotBookmarks) {
 }
 
 TEST(BookmarkHtmlReader, NothingToReadGivesAnEmptyCollection) {
-  for (const std::string& bytes : {std::string(), std::string("\xEF\xBB\xBF"), std::string("<"),
-                                  std::string("</"), std::string("<!--"), std::string("<A HREF=\"x"),
-                                  std::string("<DL><DT><A HREF='http://a/'"), std::string(1000, '<')}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("\xEF\xBB\xBF"), std::string("<"), std::string("</"), std::string("<!--"),
+        std::string("<A HREF=\"x"), std::string("<DL><DT><A HREF='http://a/'"), std::string(1000, '<')}) {
     const HtmlBookmarks read = ReadBookmarkHtml(bytes);
     EXPECT_EQ(read.collection.Entries().size(), 1U) << bytes;
     EXPECT_THAT(read.skipped, IsEmpty());

@@ -30,7 +30,8 @@ using ::testing::IsEmpty;
 TEST(BookmarkHtmlWriter, WritesTheFileBrowsersImport) {
   BookmarkCollection collection("ignored");
   const std::size_t folder = collection.AddFolder(BookmarkCollection::kRoot, "Toolbar", 1700000000);
-  collection.AddLink(folder, "<b>News & \"Weather\"</b>", "https://news.example/?a=1&b=2", 1700000001, "Daily");
+  collection.AddLink(folder, "<b>News & \"Weather\"</b>", "https://news.example/?a=1&b=2", 1700000001,
+                     "Daily");
   collection.AddLink(BookmarkCollection::kRoot, "Plain", "http://plain.example/");
   EXPECT_EQ(WriteBookmarkHtml(collection),
             "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
@@ -137,10 +138,10 @@ TEST(TreeCollections, TheComputerTreeInItsOrder) {
 
   const BookmarkCollection collection = CollectionFromComputerTree(*computer.Roots().front());
   EXPECT_EQ(collection.At(BookmarkCollection::kRoot).title, "Favorites");
-  EXPECT_THAT(Outline(collection),
-              ElementsAre("L Alpha | http://alpha.example/ | 0 | ", "F News", "  L Daily | http://daily.example/ | 0 | ",
-                          "  L Weekly | http://weekly.example/ | 0 | ", "  F Local",
-                          "    L Town | http://town.example/ | 0 | "));
+  EXPECT_THAT(Outline(collection), ElementsAre("L Alpha | http://alpha.example/ | 0 | ", "F News",
+                                               "  L Daily | http://daily.example/ | 0 | ",
+                                               "  L Weekly | http://weekly.example/ | 0 | ", "  F Local",
+                                               "    L Town | http://town.example/ | 0 | "));
 }
 
 // handheld tree -> file -> handheld tree: every folder name, title, address and ExtraText, in
@@ -165,7 +166,8 @@ TEST(TreeCollections, TheHandheldTreeComesBackFromItsFile) {
     ++n;
     BookmarkCollection links;
     for (std::size_t j = i + 1; j < entries.size() && entries[j].kind == BookmarkEntry::Kind::Link; ++j) {
-      links.AddLink(BookmarkCollection::kRoot, entries[j].title, entries[j].address, 0, entries[j].description);
+      links.AddLink(BookmarkCollection::kRoot, entries[j].title, entries[j].address, 0,
+                    entries[j].description);
     }
     const HandheldImport result = ImportIntoHandheldFolder(back, n, links, entries[i].title);
     EXPECT_THAT(result.skipped, IsEmpty());

@@ -55,7 +55,8 @@ TEST(HtmlText, ElementTextComesBackExactly) {
 
 TEST(HtmlText, AttributesKeepTheirSpacesAndComeBackExactly) {
   const std::string values[] = {
-      "http://a.example/?x=1&y=2", " spaced  out ", "q=\"quoted\"&lt;", "line\nbreak\ttab", "http://caf\xC3\xA9/",
+      "http://a.example/?x=1&y=2", " spaced  out ",       "q=\"quoted\"&lt;",
+      "line\nbreak\ttab",          "http://caf\xC3\xA9/",
   };
   for (const std::string& value : values) EXPECT_EQ(DecodeHtmlAttribute(AsAttribute(value)), value) << value;
   EXPECT_EQ(AsAttribute(" a  b "), " a  b ");
@@ -64,8 +65,12 @@ TEST(HtmlText, AttributesKeepTheirSpacesAndComeBackExactly) {
 
 TEST(HtmlText, TextThatIsNotUtf8IsWrittenAsWindows1252AndZeroAsReplacement) {
   EXPECT_EQ(AsText("Men\xFC"), "Men\xC3\xBC");
-  EXPECT_EQ(AsText(std::string("a\0b", 3)), "a\xEF\xBF\xBD" "b");
-  EXPECT_EQ(AsAttribute(std::string("a\0b", 3)), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(AsText(std::string("a\0b", 3)),
+            "a\xEF\xBF\xBD"
+            "b");
+  EXPECT_EQ(AsAttribute(std::string("a\0b", 3)),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(HtmlText, LiteralSpacesAndLineBreaksMergeAsHtmlReadsThem) {
