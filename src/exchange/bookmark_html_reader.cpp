@@ -147,6 +147,7 @@ class Reader {
   }
 
   std::string ToUtf8(std::string_view raw) const {
+    if (IsAscii(raw)) return std::string(raw);
     if (charset_ == Charset::Windows1252) return text::FromWindows1252(raw);
     return text::IsUtf8(raw) ? std::string(raw) : text::FromUtf8OrWindows1252(raw);
   }

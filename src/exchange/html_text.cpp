@@ -160,7 +160,7 @@ enum class Spaces { Kept, Merged };
 
 void AppendEscaped(std::string& out, std::string_view given, Spaces spaces) {
   std::string repaired;
-  if (!text::IsUtf8(given)) repaired = text::FromUtf8OrWindows1252(given);
+  if (!IsAscii(given) && !text::IsUtf8(given)) repaired = text::FromUtf8OrWindows1252(given);
   const std::string_view value = repaired.empty() ? given : std::string_view(repaired);
   bool lastWasLiteralSpace = false;
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -202,6 +202,12 @@ void AppendEscaped(std::string& out, std::string_view given, Spaces spaces) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view bytes) {
+  unsigned char any = 0;
+  for (const char c : bytes) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
 
 std::string DecodeHtmlText(std::string_view utf8) { return DecodeReferences(CollapseSpaces(utf8)); }
 

@@ -10,6 +10,10 @@
 
 namespace linkstow::exchange {
 
+// Whether every byte is ASCII: such text is UTF-8 and Windows-1252 alike, and nearly every
+// title and address is, so it is the quick test to make before a full check of UTF-8.
+bool IsAscii(std::string_view bytes);
+
 // Element text (a title, a description) in UTF-8: every run of literal spaces, tabs and line
 // breaks becomes one space, the text is trimmed of them at both ends, and character references
 // are replaced by their characters.
