@@ -554,7 +554,8 @@ void CreateFolder(std::string_view path) {
 }
 
 void RemoveEmptyFolder(std::string_view path) {
-  if (!RemoveDirectoryA(NativePath(path).c_str())) FailWindows("Cannot delete the folder", path, GetLastError());
+  if (!RemoveDirectoryA(NativePath(path).c_str()))
+    FailWindows("Cannot delete the folder", path, GetLastError());
 }
 
 std::string ReadFile(std::string_view path) {
