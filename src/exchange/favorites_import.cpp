@@ -99,6 +99,7 @@ class Importer {
         progress_(progress),
         total_(collection.LinkCount()),
         paths_(entries_.size()),
+        failures_(entries_.size()),
         names_(entries_.size()) {}
 
   FavoritesImport Run(std::string_view parentFolder, std::string_view folderName) {
@@ -140,10 +141,8 @@ class Importer {
   bool Take(std::size_t i) {
     const BookmarkEntry& entry = entries_[i];
     const std::size_t folder = FolderOf(i);
-    const std::string& folderPath = paths_[folder];
     if (entry.kind == BookmarkEntry::Kind::Folder) {
-      paths_[i] = JoinPath(folderPath, names_[folder].Take(entry.title, {}));
-      MakeFolder(paths_[i]);
+      MakeSubfolder(i, folder);
       return true;
     }
     WriteLink(entry, folder);
@@ -151,7 +150,27 @@ class Importer {
     return !progress_ || progress_(done_, total_);
   }
 
+  // A folder that cannot be made (a path too long for Windows, a name it cannot spell) costs
+  // its own links and folders, each listed with the reason; the rest of the import goes on.
+  void MakeSubfolder(std::size_t i, std::size_t folder) {
+    if (!failures_[folder].empty()) {
+      failures_[i] = failures_[folder];
+      return;
+    }
+    const std::string path = JoinPath(paths_[folder], names_[folder].Take(entries_[i].title, {}));
+    try {
+      MakeFolder(path);
+      paths_[i] = path;
+    } catch (const Error& error) {
+      failures_[i] = "its folder \"" + entries_[i].title + "\" could not be made: " + error.what();
+    }
+  }
+
   void WriteLink(const BookmarkEntry& link, std::size_t folder) {
+    if (!failures_[folder].empty()) {
+      result_.skipped.push_back({link.title, link.address, failures_[folder]});
+      return;
+    }
     if (std::optional<std::string> reason = WhyNoShortcut(link.address)) {
       result_.skipped.push_back({link.title, link.address, *std::move(reason)});
       return;
@@ -175,8 +194,9 @@ class Importer {
   const ImportProgress& progress_;
   const std::size_t total_;
   std::size_t done_ = 0;
-  std::vector<std::string> paths_;    // of the folders made for the collection's folders
-  std::vector<NamesInFolder> names_;  // the names taken in each of them
+  std::vector<std::string> paths_;     // of the folders made for the collection's folders
+  std::vector<std::string> failures_;  // why a folder could not be made; empty when it was
+  std::vector<NamesInFolder> names_;   // the names taken in each of them
   MadeSoFar made_;
   FavoritesImport result_;
 };

@@ -33,10 +33,10 @@ std::string ImportFolderName(std::string_view source, std::time_t when);
 // Makes the folder `folderName` (made safe as a file name; with " (2)" and on when the name is
 // taken, in any letter case) in `parentFolder` and writes the collection into it. A link whose
 // address is not to be carried, would change a shortcut file's lines, holds a character a
-// shortcut file cannot hold, or whose file cannot be written, is left out and listed. `progress`
-// hears after each link; when it answers false, everything made so far is removed again and the
-// result says so. A folder that cannot be made raises an Error naming it, after everything made
-// so far has been removed.
+// shortcut file cannot hold, or whose file cannot be written, is left out and listed; so is
+// everything in a folder below the new one that cannot be made. `progress` hears after each
+// link; when it answers false, everything made so far is removed again and the result says so.
+// When the new folder itself cannot be made, an Error names it and nothing is left behind.
 FavoritesImport ImportIntoFavorites(const BookmarkCollection& collection, std::string_view parentFolder,
                                     std::string_view folderName, const ImportProgress& progress = {});
 

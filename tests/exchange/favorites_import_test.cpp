@@ -138,6 +138,32 @@ TEST_F(FavoritesImportTest, CancellingLeavesNothingBehind) {
   EXPECT_THAT(Listing(favorites), ElementsAre("kept.url"));
 }
 
+// Something takes the name of a folder before it is made: its links are listed, with the
+// reason, and the import goes on without writing over what took the name.
+TEST_F(FavoritesImportTest, ASubfolderThatCannotBeMadeCostsOnlyWhatItHolds) {
+  BookmarkCollection collection;
+  collection.AddLink(BookmarkCollection::kRoot, "a", "http://a.example/");
+  const std::size_t sub = collection.AddFolder(BookmarkCollection::kRoot, "Sub");
+  collection.AddLink(sub, "b", "http://b.example/");
+  const std::size_t inner = collection.AddFolder(sub, "Inner");
+  collection.AddLink(inner, "c", "http://c.example/");
+  collection.AddLink(BookmarkCollection::kRoot, "d", "http://d.example/");
+  const std::string taken = JoinPath(JoinPath(favorites, "Imported"), "Sub");
+  const FavoritesImport result =
+      ImportIntoFavorites(collection, favorites, "Imported", [&taken](std::size_t done, std::size_t) {
+        if (done == 1) files::WriteFile(taken, "not a folder");
+        return true;
+      });
+  EXPECT_EQ(result.imported, 2U);
+  ASSERT_EQ(result.skipped.size(), 2U);
+  EXPECT_EQ(result.skipped[0].title, "b");
+  EXPECT_THAT(result.skipped[0].reason, HasSubstr("its folder \"Sub\" could not be made: "));
+  EXPECT_EQ(result.skipped[1].title, "c");
+  EXPECT_EQ(result.skipped[1].reason, result.skipped[0].reason);
+  EXPECT_EQ(files::ReadFile(taken), "not a folder");
+  EXPECT_THAT(Listing(result.folderPath), ElementsAre("Sub", "a.url", "d.url"));
+}
+
 TEST_F(FavoritesImportTest, AFolderThatCannotBeMadeRaisesAnErrorAndLeavesNothing) {
   BookmarkCollection collection;
   collection.AddLink(BookmarkCollection::kRoot, "a", "http://a.example/");
