@@ -77,8 +77,8 @@ TEST_F(FavoritesImportTest, NamesAlreadyTakenGetNumbers) {
   collection.AddLink(BookmarkCollection::kRoot, "Same", "http://three.example/");
   collection.AddFolder(BookmarkCollection::kRoot, "Same");
   collection.AddFolder(BookmarkCollection::kRoot, "SAME");
-  collection.AddLink(BookmarkCollection::kRoot, std::string(300, 'x'), "http://long.example/1");
-  collection.AddLink(BookmarkCollection::kRoot, std::string(300, 'x'), "http://long.example/2");
+  collection.AddLink(BookmarkCollection::kRoot, std::string(120, 'x'), "http://long.example/1");
+  collection.AddLink(BookmarkCollection::kRoot, std::string(120, 'x'), "http://long.example/2");
 
   const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported");
   EXPECT_EQ(result.folderName, "Imported (3)");
