@@ -191,9 +191,10 @@ class Reader {
   }
 
   void Close(std::string_view name) {
-    if ((name == "a" || name == "h3" || name == "h1") && capture_ != Capture::Description) {
-      EndCapture();
-    } else if (name == "dd") {
+    // "</A>", "</H3>" and "</H1>" end their own text; a description runs on to the next entry.
+    const bool endsHeadingOrTitle =
+        (name == "a" || name == "h3" || name == "h1") && capture_ != Capture::Description;
+    if (endsHeadingOrTitle || name == "dd") {
       EndCapture();
     } else if (name == "dl") {
       EndCapture();

@@ -90,7 +90,7 @@ Json SkippedJson(const std::vector<exchange::SkippedBookmark>& skipped) {
   return list;
 }
 
-void PrintReport(Cli& cli, Json report) {
+void PrintReport(Cli& cli, const Json& report) {
   cli.out << report.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
 }
 
@@ -134,7 +134,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   read.skipped.insert(read.skipped.end(), result.skipped.begin(), result.skipped.end());
   Json report{{"imported", result.imported}, {"skipped", SkippedJson(read.skipped)}};
   if (!result.notes.empty()) report["notes"] = result.notes;
-  PrintReport(cli, std::move(report));
+  PrintReport(cli, report);
 }
 
 void Import(const ImportOptions& options, Cli& cli) {
