@@ -86,6 +86,9 @@ bool ExistsExactly(std::string_view path);
 // Creates the folder. A folder already there (made by another program meanwhile, say) is fine;
 // a file of that name is not.
 void CreateFolder(std::string_view path);
+// Removes the folder, which must be empty: a folder that still holds anything is refused, so
+// nobody's files go with it.
+void RemoveEmptyFolder(std::string_view path);
 bool IsFolder(std::string_view path);
 
 // What an entry of a folder is, seen through any symbolic link (or junction) it is.

@@ -462,6 +462,10 @@ void CreateFolder(std::string_view path) {
   Fail("Cannot create the folder", path, number);
 }
 
+void RemoveEmptyFolder(std::string_view path) {
+  if (::rmdir(std::string(path).c_str()) != 0) Fail("Cannot delete the folder", path, errno);
+}
+
 namespace {
 
 // Reads the rest of an open file after `bytes`. Only a regular file is read on: a pipe could

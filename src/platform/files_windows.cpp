@@ -584,6 +584,11 @@ void CreateFolder(std::string_view path) {
   FailWindows("Cannot create the folder", path, error);
 }
 
+void RemoveEmptyFolder(std::string_view path) {
+  if (!RemoveDirectoryA(NativePath(path).c_str()))
+    FailWindows("Cannot delete the folder", path, GetLastError());
+}
+
 std::string ReadFile(std::string_view path) {
   const std::string native = NativePath(ResolveExisting(path));
   std::FILE* file = std::fopen(native.c_str(), "rb");

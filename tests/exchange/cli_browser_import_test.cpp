@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "exchange/firefox_places.h"
+#include "handheld/database_fixtures.h"
+#include "handheld/loader.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -179,6 +183,41 @@ TEST_F(CliBrowserImport, AStoreThatCannotBeReadFailsNamingItAndNothingIsImported
   }
   EXPECT_TRUE(std::filesystem::is_empty(favorites));
   EXPECT_FALSE(std::filesystem::exists(dir.Join("x.pdb")));
+}
+
+// What was read goes into a new folder of Favorites, one shortcut file per link; the unsafe
+// bookmarklet is listed as skipped and written nowhere.
+TEST_F(CliBrowserImport, ImportsIntoANewFavoritesFolder) {
+  const std::string favorites = dir.MakeFolder("Favorites");
+  const auto result =
+      Run("--chromium " + Quote(bookmarks) + " --favorites " + Quote(favorites) + " --folder Chrome");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const Json json = Json::parse(result.out);
+  EXPECT_EQ(json.at("imported"), 1);
+  ASSERT_EQ(json.at("skipped").size(), 1U);
+  EXPECT_EQ(json.at("skipped")[0].at("url"), "javascript:alert(document.cookie)");
+  const std::string folder = JoinPath(favorites, "Chrome");
+  ASSERT_TRUE(files::IsFolder(folder));
+  bool found = false;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".url") {
+      found = true;
+      EXPECT_THAT(files::ReadFile(entry.path().string()), HasSubstr("URL=https://news.example/?a=1&b=2"));
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+// Into handheld folder 3 of a database, written back as "Update Bookmarks" writes it.
+TEST_F(CliBrowserImport, ImportsIntoAHandheldFolderAndWritesTheDatabase) {
+  const std::string db = dir.WriteFile("Bookmarks.PDB", test_support::SampleDatabase());
+  const auto result = Run("--chromium " + Quote(bookmarks) + " --database " + Quote(db) + " --into 3");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(Json::parse(result.out).at("imported"), 1);
+  const pdb::Database written = ReadDatabaseFile(db);
+  ASSERT_EQ(written.records.size(), 1U);
+  EXPECT_EQ(pdb::FolderOfSlot(written.records[0].slot), 3);
+  EXPECT_EQ(written.records[0].url, "https://news.example/?a=1&b=2");
 }
 
 }  // namespace

@@ -98,6 +98,19 @@ TEST(RemoveFile, NeverTakesAFileOfAnotherLetterCase) {
   EXPECT_TRUE(ExistsExactly(other));
 }
 
+// An import that is taken back removes the folders it made; one that holds anything stays.
+TEST(RemoveEmptyFolder, RemovesAnEmptyFolderAndRefusesOneThatHoldsAnything) {
+  const TempDir dir;
+  const std::string empty = dir.MakeFolder("empty");
+  const std::string full = dir.MakeFolder("full");
+  dir.WriteFile("full/kept.url", "kept");
+  RemoveEmptyFolder(empty);
+  EXPECT_FALSE(ExistsExactly(empty));
+  EXPECT_THROW(RemoveEmptyFolder(full), Error);
+  EXPECT_EQ(ReadFile(dir.Join("full/kept.url")), "kept");
+  EXPECT_THROW(RemoveEmptyFolder(dir.Join("missing")), Error);
+}
+
 TEST(WriteFileAtomically, NeverWritesOverAFileNamedLikeItsTemporaryCopy) {
   TempDir dir;
   const std::string mine = dir.WriteFile("News.url.new", "the user's own file");

@@ -110,7 +110,9 @@ void Run(const BrowserImportOptions& options, Cli& cli) {
   // What the browser's store held but could not be carried comes first, in the store's order.
   std::vector<exchange::SkippedBookmark> skipped = std::move(read.skipped);
   skipped.insert(skipped.end(), report.skipped.begin(), report.skipped.end());
-  Print(Json{{"imported", report.imported}, {"skipped", SkippedJson(skipped)}}, cli.out);
+  Json printed{{"imported", report.imported}, {"skipped", SkippedJson(skipped)}};
+  if (!report.notes.empty()) printed["notes"] = report.notes;
+  Print(printed, cli.out);
 }
 
 // The choices that CLI11 cannot tie together on its own: --list stands alone, a source goes

@@ -17,6 +17,7 @@ namespace linkstow::cli {
 struct ImportReport {
   std::size_t imported = 0;
   std::vector<exchange::SkippedBookmark> skipped;
+  std::vector<std::string> notes;  // what else the destination could not keep, in sentences
 };
 
 struct FavoritesDestination {

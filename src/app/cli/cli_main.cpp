@@ -51,6 +51,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddSyncCommand(app, cli);
   AddUpdateCommand(app, cli);
   AddBrowserImportCommand(app, cli);
+  AddHtmlCommands(app, cli);
   AddHelpCommand(app, cli);
   try {
     app.parse(argc, argv);
