@@ -60,13 +60,19 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
 // the target lies on another file system than `source`, the bytes are copied beside it first.
 // On Windows a destination that another program holds open is retried for a short while.
 void ReplaceFile(std::string_view source, std::string_view destination);
+// Whether a write first clears the temporary copies that killed writers left in its folder. That
+// lists the whole folder; a caller writing many files into one folder clears with its first
+// write and skips it for the rest, so its writes stay linear in the size of the folder.
+enum class AbandonedCopies { Clear, AlreadyCleared };
+
 // Writes the bytes to a temporary copy beside `path` (beside its target, for a symbolic link)
 // and replaces `path` with it, as ReplaceFile does. The copy has the permission bits, owner and
 // group of the file it replaces (of `likeFile`, when given) from its first byte. Its name is
 // hidden and drawn afresh, and it is created exclusively: two writers never share one. A
 // failure at any step removes the copy, and only it; a copy that a writer left behind when it
 // was killed is cleared by the next write in that folder. Every error names `path`.
-void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {});
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {},
+                         AbandonedCopies abandoned = AbandonedCopies::Clear);
 
 // Removes exactly the file named (where names differ in letter case, never another one).
 void RemoveFile(std::string_view path);
