@@ -70,7 +70,9 @@ struct DatabaseOnDisk {
 class MemoryFiles final : public DatabaseFiles {
  public:
   bool Exists(const std::string& path) override { return files_.contains(path); }
-  std::string Read(const std::string& path) override { return files_.at(path); }
+  std::string ReadStart(const std::string& path, std::size_t count) override {
+    return files_.at(path).substr(0, count);
+  }
   void Remove(const std::string& path) override { files_.erase(path); }
   void WriteDurably(const std::string& path, std::string_view bytes,
                     const std::string& /*likeFile*/) override {
