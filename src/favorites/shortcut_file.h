@@ -37,10 +37,10 @@ class UnsafeShortcutAddress : public Error {
 // Windows-1252. Raises UnsafeShortcutAddress, before anything is touched, for an address that
 // would change the file's lines; raises an Error naming the file when it cannot be written or
 // the address holds a character Windows-1252 cannot hold.
-// `abandoned` as files::WriteFileAtomically takes it: a caller writing many shortcuts into one
-// folder clears the folder's abandoned copies with its first write only.
+// `known` as files::WriteFileAtomically takes it, for a caller writing many shortcuts into one
+// folder that it has listed itself.
 void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address,
-                   files::AbandonedCopies abandoned = files::AbandonedCopies::Clear);
+                   const files::KnownFolder& known = {});
 
 // The text after "URL=" on the first line that begins with "URL", exact case; empty when there
 // is none. A line ends at a carriage return, a line feed, or the two together. The file is read

@@ -417,9 +417,9 @@ DWORD ReplaceNative(const std::string& from, const std::string& to, std::string_
 class TemporaryCopy {
  public:
   TemporaryCopy(const std::string& folder, std::string_view destination, DWORD attributes,
-                AbandonedCopies abandoned)
+                bool clearAbandoned)
       : destination_(destination), attributes_(attributes) {
-    if (abandoned == AbandonedCopies::Clear) ClearAbandonedCopies(folder);
+    if (clearAbandoned) ClearAbandonedCopies(folder);
     for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
       path_ = folder + "\\" + detail::NewTemporaryName();
       if (path_.size() >= MAX_PATH) {
@@ -494,8 +494,8 @@ DWORD AttributesFor(const std::string& target, std::string_view likeFile) {
 }
 
 void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
-                 DWORD attributes, AbandonedCopies abandoned = AbandonedCopies::Clear) {
-  TemporaryCopy copy(NativeParent(target), destination, attributes, abandoned);
+                 DWORD attributes, bool clearAbandoned = true) {
+  TemporaryCopy copy(NativeParent(target), destination, attributes, clearAbandoned);
   copy.Write(bytes);
   copy.Replace(target);
 }
@@ -509,10 +509,10 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
 }
 
 void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,
-                         AbandonedCopies abandoned) {
+                         const KnownFolder& known) {
   const std::string target = ReplacedPath(path);
   RefuseUnwritable(target, path);
-  WriteBeside(target, path, bytes, AttributesFor(target, likeFile), abandoned);
+  WriteBeside(target, path, bytes, AttributesFor(target, likeFile), !known.abandonedCopiesCleared);
 }
 
 void ReplaceFile(std::string_view source, std::string_view destination) {

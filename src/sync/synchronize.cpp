@@ -21,31 +21,24 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// What a pass knows of one "Links" folder, taken once when the pass reaches it and kept up to
-// date with what the pass adds: the titles of its children (every child counts, subfolders
-// included), its children by their keys without regard to letter case, and the names on disk
-// without regard to letter case. So each link is looked up, never searched for, and a pass
-// stays linear in the links it copies and in the size of the folder.
+// What a pass knows of one "Links" folder, kept up to date with what the pass adds: the titles
+// of its children (every child counts, subfolders included), and, from the first link that is
+// not there by its title on, its children by their keys and the names on disk, both without
+// regard to letter case. So each link is looked up, never searched for, and a pass stays linear
+// in the links it copies and in the size of the folder; a pass with nothing to copy never lists
+// the folder.
 class FolderNames {
  public:
-  explicit FolderNames(const Node& folder) {
-    for (const Node* child : folder.ChildNodes()) AddNode(*child);
-    try {
-      std::unordered_set<std::string> onDisk;
-      for (const files::FolderEntry& entry : files::ListFolder(folder.Key())) {
-        onDisk.insert(text::ToLower(entry.name));
-      }
-      foldedOnDisk_ = std::move(onDisk);
-    } catch (const std::exception&) {
-      // A folder that cannot be listed is asked about file by file, as before.
-    }
+  explicit FolderNames(const Node& folder) : folder_(folder) {
+    for (const Node* child : folder.ChildNodes()) titles_.insert(child->Text());
   }
 
-  [[nodiscard]] bool HoldsTitle(const std::string& title) const { return titles_.contains(title); }
+  [[nodiscard]] bool HoldsTitle(std::string_view title) const { return titles_.contains(title); }
 
   // The child whose key names the file at `path` where names ignore letter case: the first of
   // them in the folder's order, as a search of the children would find.
-  [[nodiscard]] const Node* NodeOwningFile(std::string_view path) const {
+  [[nodiscard]] const Node* NodeOwningFile(std::string_view path) {
+    Fold();
     const auto found = nodesByFoldedKey_.find(text::ToLower(path));
     return found == nodesByFoldedKey_.end() ? nullptr : found->second;
   }
@@ -53,32 +46,54 @@ class FolderNames {
   // files::PathExists in file mode for a file of this folder. The listing only says where
   // nothing was: a name it holds is asked about on disk (a folder of that name is no file), and
   // so is one that a program other than this pass may have put there meanwhile.
-  [[nodiscard]] bool FileExists(const std::string& path) const {
-    if (foldedOnDisk_ && !foldedOnDisk_->contains(text::ToLower(FileNameFromPath(path))) &&
-        !files::ExistsExactly(path)) {
-      return false;
-    }
+  [[nodiscard]] bool FileExists(const std::string& path) {
+    if (IsNewName(path)) return false;
     return files::PathExists(path, "");
   }
 
-  // Abandoned temporary copies are cleared by the pass's first write into the folder only.
-  [[nodiscard]] files::AbandonedCopies NextWrite() {
-    return std::exchange(cleared_, true) ? files::AbandonedCopies::AlreadyCleared
-                                         : files::AbandonedCopies::Clear;
+  // What a write of a file FileExists has just found missing may take as known: abandoned
+  // temporary copies are cleared by the pass's first write into the folder only, and a name that
+  // neither the listing nor the disk holds in any letter case needs no matching.
+  [[nodiscard]] files::KnownFolder NextWrite(const std::string& path) {
+    files::KnownFolder known;
+    known.abandonedCopiesCleared = std::exchange(cleared_, true);
+    known.nameIsNew = IsNewName(path);
+    return known;
   }
 
   void Added(const Node& node) {
-    AddNode(node);
+    titles_.insert(node.Text());
+    if (!folded_) return;  // Fold() finds it among the children
+    nodesByFoldedKey_.emplace(text::ToLower(node.Key()), &node);
     if (foldedOnDisk_) foldedOnDisk_->insert(text::ToLower(FileNameFromPath(node.Key())));
   }
 
  private:
-  void AddNode(const Node& node) {
-    titles_.insert(node.Text());
-    nodesByFoldedKey_.emplace(text::ToLower(node.Key()), &node);
+  void Fold() {
+    if (std::exchange(folded_, true)) return;
+    for (const Node* child : folder_.ChildNodes())
+      nodesByFoldedKey_.emplace(text::ToLower(child->Key()), child);
+    try {
+      std::unordered_set<std::string> onDisk;
+      for (const files::FolderEntry& entry : files::ListFolder(folder_.Key())) {
+        onDisk.insert(text::ToLower(entry.name));
+      }
+      foldedOnDisk_ = std::move(onDisk);
+    } catch (const std::exception&) {
+      // A folder that cannot be listed is asked about file by file.
+    }
   }
 
-  std::unordered_set<std::string> titles_;
+  bool IsNewName(const std::string& path) {
+    Fold();
+    return foldedOnDisk_ && !foldedOnDisk_->contains(text::ToLower(FileNameFromPath(path))) &&
+           !files::ExistsExactly(path);
+  }
+
+  const Node& folder_;
+  // Views of the nodes' own texts: no node goes while the pass is in the folder.
+  std::unordered_set<std::string_view> titles_;
+  bool folded_ = false;
   std::unordered_map<std::string, const Node*> nodesByFoldedKey_;
   std::optional<std::unordered_set<std::string>> foldedOnDisk_;  // none when it could not be listed
   bool cleared_ = false;
@@ -88,7 +103,7 @@ class FolderNames {
 // disk again the node shows that name, not the title. The file there holding the link's address
 // is the copy an earlier pass made. A file that cannot be read proves nothing, and the checks
 // that follow decide.
-bool CopiedBefore(const Node& folder, const FolderNames& names, const Node& link) {
+bool CopiedBefore(const Node& folder, FolderNames& names, const Node& link) {
   const std::string path = ShortcutPathFor(folder.Key(), link.Text());
   try {
     return names.FileExists(path) && ReadShortcutUrl(path) == TagField(1, link.Tag());
@@ -133,7 +148,7 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, FolderNa
   }
 
   try {
-    WriteShortcut(target.Key(), SafeFileName(title), address, names.NextWrite());
+    WriteShortcut(target.Key(), SafeFileName(title), address, names.NextWrite(key));
   } catch (const UnsafeShortcutAddress& refusal) {
     return Skip(n, link, SkipReason::UnsafeAddress, refusal.Reason());
   } catch (const std::exception& e) {

@@ -544,10 +544,10 @@ TEST(WriteFileAtomically, AWriteAfterTheFolderWasClearedLeavesTheListingOut) {
   const std::string left = dir.WriteFile("Links 01/.linkstow-0123456789abcdef.tmp", "");
   std::filesystem::last_write_time(left,
                                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-  WriteFileAtomically(dir.Join("Links 01/News.url"), "new", {}, AbandonedCopies::AlreadyCleared);
+  WriteFileAtomically(dir.Join("Links 01/News.url"), "new", {}, KnownFolder{.abandonedCopiesCleared = true});
   EXPECT_EQ(Names(dir.Join("Links 01")),
             (std::vector<std::string>{".linkstow-0123456789abcdef.tmp", "News.url"}));
-  WriteFileAtomically(dir.Join("Links 01/Weather.url"), "new", {}, AbandonedCopies::Clear);
+  WriteFileAtomically(dir.Join("Links 01/Weather.url"), "new", {}, KnownFolder{});
   EXPECT_EQ(Names(dir.Join("Links 01")), (std::vector<std::string>{"News.url", "Weather.url"}));
 }
 
