@@ -15,6 +15,7 @@
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "handheld/writer.h"
+#include "honest_runs.h"
 #include "platform/files.h"
 #include "platform/quiet_seams.h"
 #include "support/temp_dir.h"
@@ -167,4 +168,9 @@ BENCHMARK(BM_WriteHandheldBookmarksToDisk);
 }  // namespace
 }  // namespace linkstow::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (!linkstow::bench::InitializeHonestly(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -20,6 +20,7 @@
 #include "favorites/favorites_loader.h"
 #include "favorites_fixture.h"
 #include "handheld/handheld_tree.h"
+#include "honest_runs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/quiet_seams.h"
@@ -172,8 +173,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_LoadAndCopyTen", BM_LoadAndCopyTen)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_LoadAndNothingToCopy", BM_LoadAndNothingToCopy)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!linkstow::bench::InitializeHonestly(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
