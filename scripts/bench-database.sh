@@ -52,11 +52,11 @@ python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
   "$cli rewrite $work/Bookmarks.PDB" -- "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb"
 
 peak_kib() { /usr/bin/time -f '%M' taskset -c "$cores" "$@" 2>&1 >/dev/null | tail -n 1; }
-report_peak() {  # WHAT KIB FILE_SIZE
-  python3 -c "import sys; k, s = int(sys.argv[1]), int(sys.argv[2]); r = k * 1024 / s; print(f'{sys.argv[3]} peak memory: {k / 1024:.0f} MiB, {r:.2f}x the file (goal <= 1.5x: ' + ('met' if r <= 1.5 else 'MISSED') + ')')" "$2" "$3" "$1"
+report_peak() {  # WHAT KIB FILE_SIZE [GOAL]
+  python3 -c "import sys; k, s = int(sys.argv[1]), int(sys.argv[2]); r = k * 1024 / s; goal = sys.argv[4:]; print(f'{sys.argv[3]} peak memory: {k / 1024:.0f} MiB, {r:.2f}x the file' + ((' (goal <= ' + goal[0] + 'x: ' + ('met' if r <= float(goal[0]) else 'MISSED') + ')') if goal else ''))" "$2" "$3" "$1" "${@:4}"
 }
-report_peak "dump" "$(peak_kib "$cli" dump "$work/Many.PDB")" "$size"
+report_peak "dump" "$(peak_kib "$cli" dump "$work/Many.PDB")" "$size" 1.5
 cp "$work/original.pdb" "$work/Bookmarks.PDB"
-report_peak "rewrite" "$(peak_kib "$cli" rewrite "$work/Bookmarks.PDB")" "$rewrite_size"
+report_peak "rewrite" "$(peak_kib "$cli" rewrite "$work/Bookmarks.PDB")" "$rewrite_size" 1.5
 report_peak "Palm::PDB read and print" "$(peak_kib perl "$root/tests/data/palm_pdb_read.pl" "$work/Many.PDB")" "$size"
 report_peak "Palm::PDB load and write" "$(peak_kib perl "$work/perl_rewrite.pl" "$work/original.pdb" "$work/perl.pdb")" "$rewrite_size"
