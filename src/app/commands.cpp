@@ -102,6 +102,8 @@ SyncOutcome Synchronize(MainWindowState& state, Seams& seams) {
   Session& session = state.session;
   // The loader hands the window its events between links; the tree is half built meanwhile.
   if (session.loading) return {};
+  // The pass hands the window its events between folders: the same handlers hold off.
+  const LoadingMark mark(state);
   return Synchronize(session.handheld, session.computer, session.favoritesPath, seams);
 }
 

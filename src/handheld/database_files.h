@@ -3,6 +3,7 @@
 // The file operations the database writer performs, behind an interface so a test can make any
 // one of them fail (or fail halfway) and check what the user is left with.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,9 @@ class DatabaseFiles {
   virtual ~DatabaseFiles() = default;
   // The existence test in file mode, names compared without regard to case.
   virtual bool Exists(const std::string& path) = 0;
-  virtual std::string Read(const std::string& path) = 0;
+  // The first `count` bytes of the file, or all of it when it is shorter: the writer needs only
+  // the old database's header, however large the file.
+  virtual std::string ReadStart(const std::string& path, std::size_t count) = 0;
   virtual void Remove(const std::string& path) = 0;
   // Creates or empties the file, writes the bytes and flushes them to the disk. The file has the
   // permission bits of `likeFile` from its first byte on.

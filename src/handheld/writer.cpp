@@ -9,7 +9,7 @@ namespace linkstow {
 namespace {
 
 pdb::PdbHeader ReadHeader(DatabaseFiles& files, const std::string& path) {
-  const std::string bytes = files.Read(path);
+  const std::string bytes = files.ReadStart(path, pdb::kHeaderSize);
   if (bytes.size() < pdb::kHeaderSize) {
     throw Error("The Bookmarks database \"" + path + "\" is damaged: it is " + std::to_string(bytes.size()) +
                 " bytes long, shorter than its " + std::to_string(pdb::kHeaderSize) + "-byte header.");

@@ -60,13 +60,25 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
 // the target lies on another file system than `source`, the bytes are copied beside it first.
 // On Windows a destination that another program holds open is retried for a short while.
 void ReplaceFile(std::string_view source, std::string_view destination);
+// What a caller that writes many files into one folder has learned of it from its own listing,
+// so that each write does not list the whole folder again and a batch of writes stays linear in
+// the size of the folder.
+struct KnownFolder {
+  // An earlier write into the folder has cleared the temporary copies killed writers left there.
+  bool abandonedCopiesCleared = false;
+  // No entry of the folder has the file's name in any letter case, and the folder is spelled as
+  // on disk: the path needs no matching against the folder's entries.
+  bool nameIsNew = false;
+};
+
 // Writes the bytes to a temporary copy beside `path` (beside its target, for a symbolic link)
 // and replaces `path` with it, as ReplaceFile does. The copy has the permission bits, owner and
 // group of the file it replaces (of `likeFile`, when given) from its first byte. Its name is
 // hidden and drawn afresh, and it is created exclusively: two writers never share one. A
 // failure at any step removes the copy, and only it; a copy that a writer left behind when it
 // was killed is cleared by the next write in that folder. Every error names `path`.
-void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {});
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {},
+                         const KnownFolder& known = {});
 
 // A file's last modification, in nanoseconds since 1970-01-01 00:00 UTC (to the precision the
 // file system keeps).

@@ -314,9 +314,10 @@ void ClearAbandonedCopies(const std::string& folder) {
 // taken the file's place.
 class TemporaryCopy {
  public:
-  TemporaryCopy(const std::string& folder, std::string_view destination, const struct stat* model)
+  TemporaryCopy(const std::string& folder, std::string_view destination, const struct stat* model,
+                bool clearAbandoned)
       : destination_(destination) {
-    ClearAbandonedCopies(folder);
+    if (clearAbandoned) ClearAbandonedCopies(folder);
     const mode_t bits = model != nullptr ? (model->st_mode & 0777) : 0666;
     for (int attempt = 0; fd_ < 0; ++attempt) {
       path_ = JoinPath(folder, detail::NewTemporaryName());
@@ -376,8 +377,8 @@ class TemporaryCopy {
 };
 
 void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
-                 const std::optional<struct stat>& model) {
-  TemporaryCopy copy(Parent(target), destination, model ? &*model : nullptr);
+                 const std::optional<struct stat>& model, bool clearAbandoned = true) {
+  TemporaryCopy copy(Parent(target), destination, model ? &*model : nullptr, clearAbandoned);
   copy.Write(bytes);
   copy.Replace(target);
   FlushFolder(Parent(target), destination);
@@ -391,10 +392,12 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
   Write(path, bytes, true, likeFile);
 }
 
-void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile) {
-  const std::string target = ReplacedPath(path);
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,
+                         const KnownFolder& known) {
+  const std::string target = known.nameIsNew ? std::string(path) : ReplacedPath(path);
   RefuseUnwritable(target, path);
-  WriteBeside(target, path, bytes, StatOf(likeFile.empty() ? target : ResolveExisting(likeFile)));
+  WriteBeside(target, path, bytes, StatOf(likeFile.empty() ? target : ResolveExisting(likeFile)),
+              !known.abandonedCopiesCleared);
 }
 
 void ReplaceFile(std::string_view source, std::string_view destination) {

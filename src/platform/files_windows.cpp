@@ -416,9 +416,10 @@ DWORD ReplaceNative(const std::string& from, const std::string& to, std::string_
 // it. It is removed at the end unless it has taken the file's place.
 class TemporaryCopy {
  public:
-  TemporaryCopy(const std::string& folder, std::string_view destination, DWORD attributes)
+  TemporaryCopy(const std::string& folder, std::string_view destination, DWORD attributes,
+                bool clearAbandoned)
       : destination_(destination), attributes_(attributes) {
-    ClearAbandonedCopies(folder);
+    if (clearAbandoned) ClearAbandonedCopies(folder);
     for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
       path_ = folder + "\\" + detail::NewTemporaryName();
       if (path_.size() >= MAX_PATH) {
@@ -493,8 +494,8 @@ DWORD AttributesFor(const std::string& target, std::string_view likeFile) {
 }
 
 void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
-                 DWORD attributes) {
-  TemporaryCopy copy(NativeParent(target), destination, attributes);
+                 DWORD attributes, bool clearAbandoned = true) {
+  TemporaryCopy copy(NativeParent(target), destination, attributes, clearAbandoned);
   copy.Write(bytes);
   copy.Replace(target);
 }
@@ -507,10 +508,11 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
   Write(path, bytes, true, likeFile);
 }
 
-void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,
+                         const KnownFolder& known) {
   const std::string target = ReplacedPath(path);
   RefuseUnwritable(target, path);
-  WriteBeside(target, path, bytes, AttributesFor(target, likeFile));
+  WriteBeside(target, path, bytes, AttributesFor(target, likeFile), !known.abandonedCopiesCleared);
 }
 
 void ReplaceFile(std::string_view source, std::string_view destination) {

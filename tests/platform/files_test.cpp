@@ -550,6 +550,20 @@ TEST(WriteFileAtomically, TheNextWriteClearsACopyAKilledWriterLeftBehind) {
             (std::vector<std::string>{".linkstow-notmine.tmp", "News.url.new", "Weather.url"}));
 }
 
+// A writer that has cleared the folder with its first write skips the listing for the rest:
+// the leftover stays until a write that clears.
+TEST(WriteFileAtomically, AWriteAfterTheFolderWasClearedLeavesTheListingOut) {
+  TempDir dir;
+  const std::string left = dir.WriteFile("Links 01/.linkstow-0123456789abcdef.tmp", "");
+  std::filesystem::last_write_time(left,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  WriteFileAtomically(dir.Join("Links 01/News.url"), "new", {}, KnownFolder{.abandonedCopiesCleared = true});
+  EXPECT_EQ(Names(dir.Join("Links 01")),
+            (std::vector<std::string>{".linkstow-0123456789abcdef.tmp", "News.url"}));
+  WriteFileAtomically(dir.Join("Links 01/Weather.url"), "new", {}, KnownFolder{});
+  EXPECT_EQ(Names(dir.Join("Links 01")), (std::vector<std::string>{"News.url", "Weather.url"}));
+}
+
 // A failure at any step of a write raises an error that names the file and carries the number
 // of the call that failed; a replacement leaves nothing beside the file.
 TEST(WriteFiles, AFailedStepIsReportedWithItsOwnNumber) {
