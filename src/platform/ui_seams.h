@@ -65,11 +65,21 @@ struct OpenFileRequest {
   std::string filterPattern;  // "*Bookmarks.pdb"
 };
 
-// The file-open dialog: the chosen full path, or nullopt when cancelled.
+struct SaveFileRequest {
+  std::string initialFolder;
+  std::string fileName;       // offered as the name: "bookmarks.html"
+  std::string title;
+  std::string filterName;     // "Bookmark File"
+  std::string filterPattern;  // "*.html *.htm"
+};
+
+// The file-open and file-save dialogs: the chosen full path, or nullopt when cancelled. The save
+// dialog has asked before choosing a file that exists.
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
   virtual std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) = 0;
+  virtual std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) = 0;
 };
 
 // Everything a handler may reach of the window, by reference.
