@@ -159,9 +159,14 @@ TEST_F(MainWindowFixture, MenusHoldExitUnderFileAndAboutOnTheBar) {
   ASSERT_NE(bar[0]->menu(), nullptr);
   EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");
   const QList<QAction*> file = bar[0]->menu()->actions();
-  ASSERT_EQ(file.size(), 1);
-  EXPECT_EQ(file[0]->text(), "&Exit");
-  EXPECT_EQ(file[0]->objectName(), "mnuExit");
+  ASSERT_EQ(file.size(), 4);
+  EXPECT_EQ(file[0]->text(), "&Import Bookmarks...");
+  EXPECT_EQ(file[0]->objectName(), "mnuImport");
+  EXPECT_EQ(file[1]->text(), "E&xport Bookmarks...");
+  EXPECT_EQ(file[1]->objectName(), "mnuExport");
+  EXPECT_TRUE(file[2]->isSeparator());
+  EXPECT_EQ(file[3]->text(), "&Exit");
+  EXPECT_EQ(file[3]->objectName(), "mnuExit");
   EXPECT_EQ(bar[1]->text(), "&About");
   EXPECT_EQ(bar[1]->objectName(), "mnuAbout");
   EXPECT_EQ(bar[1]->menu(), nullptr);  // acts when chosen
