@@ -33,7 +33,7 @@ class AboutFixture : public ::testing::Test {
   }
 
   AboutWindow& Window() {
-    if (!about) about = new AboutWindow(state.session, *registry, fakes.seams);
+    if (!about) about = new AboutWindow(state, *registry, fakes.seams);
     return *about;
   }
   AboutWindow& Shown() {

@@ -248,7 +248,7 @@ void MainWindow::ShowAbout() {
     return;
   }
   // A child of this window: it stays in front of it, off the task bar, and goes with it.
-  about_ = new AboutWindow(state_.session, registry_, seams_, this);
+  about_ = new AboutWindow(state_, registry_, seams_, this);
   about_->ShowCentred();
 }
 
