@@ -276,6 +276,16 @@ TEST_F(AboutFixture, BrowseShowsThePickedPathInLowerCaseAndCancelChangesNothing)
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+TEST_F(AboutFixture, BrowseOpensInTheBackupFolderInEffect) {
+  const std::string pilot = dir.MakeFolder("pilot");
+  state.backup = {BackupKind::Folder, pilot, ""};
+  Shown();
+  fakes.fileDialog.choice = std::nullopt;
+  QTest::mouseClick(Find<QPushButton>("cmdSelectDB"), Qt::LeftButton);
+  ASSERT_EQ(fakes.fileDialog.requests.size(), 1U);
+  EXPECT_EQ(fakes.fileDialog.requests[0].initialFolder, pilot);
+}
+
 // --- With the main window ------------------------------------------------------------------------
 
 class AboutFromMainWindow : public AboutFixture {
