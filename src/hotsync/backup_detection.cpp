@@ -49,7 +49,7 @@ std::string FindBookmarkDatabase(const BackupChoice& choice) {
     std::vector<std::string> users = layout->Users();
     if (layout->UserBoxText()) users = {std::string()};
     for (const std::string& user : users) {
-      const std::string database = layout->PathsFor(user).database;
+      std::string database = layout->PathsFor(user).database;
       if (files::PathExists(database, "")) return database;
     }
   } catch (const Error&) {

@@ -35,6 +35,7 @@ class NoFileDialog final : public FileDialog {
  public:
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
   std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) override;
+  std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override;
 };
 
 // The local clock's minutes and seconds.

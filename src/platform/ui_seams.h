@@ -73,13 +73,19 @@ struct SaveFileRequest {
   std::string filterPattern;  // "*.html *.htm"
 };
 
-// The file-open and file-save dialogs: the chosen full path, or nullopt when cancelled. The save
-// dialog has asked before choosing a file that exists.
+struct ChooseFolderRequest {
+  std::string initialFolder;
+  std::string title;
+};
+
+// The file-open and file-save dialogs and the folder chooser: the chosen full path, or nullopt
+// when cancelled. The save dialog has asked before choosing a file that exists.
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
   virtual std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) = 0;
+  virtual std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) = 0;
 };
 
 // Everything a handler may reach of the window, by reference.

@@ -93,10 +93,16 @@ class FakeFileDialog : public FileDialog {
     saveRequests.push_back(request);
     return saveChoice;
   }
+  std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override {
+    folderRequests.push_back(request);
+    return folderChoice;
+  }
   std::vector<OpenFileRequest> requests;
   std::optional<std::string> choice;  // nullopt: the user cancels
   std::vector<SaveFileRequest> saveRequests;
   std::optional<std::string> saveChoice;  // nullopt: the user cancels
+  std::vector<ChooseFolderRequest> folderRequests;
+  std::optional<std::string> folderChoice;  // nullopt: the user cancels
 };
 
 // All fakes together, with the Seams that refer to them.

@@ -20,7 +20,6 @@ namespace linkstow::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using exchange::BookmarkCollection;
 using exchange::BookmarkEntry;
 using exchange::BrowserStoreRead;
 

@@ -142,9 +142,18 @@ std::unique_ptr<QFileDialog> MakeSaveFileDialog(const SaveFileRequest& request, 
   return dialog;
 }
 
+std::unique_ptr<QFileDialog> MakeChooseFolderDialog(const ChooseFolderRequest& request, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title),
+                                              QString::fromStdString(request.initialFolder));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  return dialog;
+}
+
 namespace {
 
-std::optional<std::string> ChosenFile(QFileDialog& dialog) {
+std::optional<std::string> ChosenPath(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
@@ -154,11 +163,15 @@ std::optional<std::string> ChosenFile(QFileDialog& dialog) {
 }  // namespace
 
 std::optional<std::string> QtFileDialog::ChooseOpenFile(const OpenFileRequest& request) {
-  return ChosenFile(*MakeOpenFileDialog(request, parent_.data()));
+  return ChosenPath(*MakeOpenFileDialog(request, parent_.data()));
 }
 
 std::optional<std::string> QtFileDialog::ChooseSaveFile(const SaveFileRequest& request) {
-  return ChosenFile(*MakeSaveFileDialog(request, parent_.data()));
+  return ChosenPath(*MakeSaveFileDialog(request, parent_.data()));
+}
+
+std::optional<std::string> QtFileDialog::ChooseFolder(const ChooseFolderRequest& request) {
+  return ChosenPath(*MakeChooseFolderDialog(request, parent_.data()));
 }
 
 }  // namespace linkstow::gui

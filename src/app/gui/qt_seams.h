@@ -72,12 +72,15 @@ class QtClock : public Clock {
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request, QWidget* parent);
 // The save dialog, which asks before a file that exists is chosen.
 std::unique_ptr<QFileDialog> MakeSaveFileDialog(const SaveFileRequest& request, QWidget* parent);
+// The dialog that QtFileDialog shows to choose a folder: folders only, the platform's own dialog.
+std::unique_ptr<QFileDialog> MakeChooseFolderDialog(const ChooseFolderRequest& request, QWidget* parent);
 
 class QtFileDialog : public FileDialog {
  public:
   void SetParentWindow(QWidget* window) { parent_ = window; }
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
   std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) override;
+  std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override;
 
  private:
   QPointer<QWidget> parent_;
