@@ -200,7 +200,7 @@ TEST(QtFileDialog, TheSaveDialogGivesTheChosenPathOrNothing) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     dialog->selectFile(QString::fromStdString(chosen));
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own checks, through QDialog's public slot
   });
   QtFileDialog fileDialog;
   const SaveFileRequest request{folder.Path(), "Favorites.html", "Export", "Bookmark File", "*.html"};
