@@ -1,7 +1,6 @@
 #include "app/bookmark_transfer.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "exchange/bookmark_html_reader.h"
 #include "exchange/bookmark_html_writer.h"
@@ -116,12 +115,13 @@ ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& sourc
 }
 
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
+                                     const std::optional<std::string>& folderName,
                                      const exchange::ImportProgress& progress) {
   // The loader lets the window handle events between links: an import then would fill a tree
   // that is still being built.
   if (session.loading) throw Error(kStillLoading);
   exchange::HandheldImport result =
-      exchange::ImportIntoHandheldFolder(session.handheld, folder, read.collection, std::nullopt, progress);
+      exchange::ImportIntoHandheldFolder(session.handheld, folder, read.collection, folderName, progress);
 
   ImportOutcome outcome;
   outcome.destination = "handheld folder " + Quoted(HandheldFolder(session.handheld, folder).Text());

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,12 @@ struct ImportOutcome {
 ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source, const ImportedBookmarks& read,
                                      std::time_t when, const exchange::ImportProgress& progress = {});
 
-// Handheld folder `folder` (1 ... 10) filled up to its ten links. Only the tree changes: the
-// database is written by "Update Bookmarks". A cancelled import leaves the tree as it was.
-// Raises an Error while the handheld tree is loading or when it holds no database.
+// Handheld folder `folder` (1 ... 10) filled up to its ten links and, given `folderName`,
+// renamed to as much of it as the handheld keeps. Only the tree changes: the database is
+// written by "Update Bookmarks". A cancelled import leaves the tree as it was. Raises an Error
+// while the handheld tree is loading or when it holds no database.
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
+                                     const std::optional<std::string>& folderName = std::nullopt,
                                      const exchange::ImportProgress& progress = {});
 
 // Links listed one by one in the report; the rest are counted, so that an import of a large file

@@ -193,6 +193,21 @@ TEST_F(BookmarkTransferTest, AHandheldFolderIsFilledInTheTreeAlone) {
   EXPECT_THAT(outcome.notes, Not(IsEmpty()));  // "News" was put side by side with "Mail"
 }
 
+// What the folder cannot keep of its new name and the links that do not fit are said in the
+// one report, with the folder named as the handheld will show it.
+TEST_F(BookmarkTransferTest, AHandheldFolderTakesWhatTheHandheldKeepsOfItsNewName) {
+  test_support::BuildHandheldTree(session.handheld, {0, 9});
+  const ImportedBookmarks read = ReadImportSource(HtmlFileSource(WriteExport("bookmarks.html")));
+  const ImportOutcome outcome = ImportIntoHandheldTree(session, 2, read, "Bookmarks from work");
+
+  EXPECT_EQ(HandheldFolder(session.handheld, 2).Text(), "Bookmarks from w");
+  EXPECT_EQ(outcome.destination, "handheld folder \"Bookmarks from w\"");
+  const std::string report = ImportReportText(outcome);
+  EXPECT_THAT(report, HasSubstr("1 link was imported into handheld folder \"Bookmarks from w\"."));
+  EXPECT_THAT(report, HasSubstr("Mail <https://mail.example/>: the handheld folder"));
+  EXPECT_THAT(report, HasSubstr("\"Bookmarks from work\" was cut to \"Bookmarks from w\""));
+}
+
 TEST_F(BookmarkTransferTest, NoHandheldImportWhileTheHandheldTreeLoads) {
   test_support::BuildHandheldTree(session.handheld, {1});
   const ImportedBookmarks read = ReadImportSource(HtmlFileSource(WriteExport("bookmarks.html")));
@@ -217,9 +232,10 @@ TEST_F(BookmarkTransferTest, ACancelledImportLeavesNothingBehind) {
   EXPECT_EQ(session.computer.Count(), computerNodes);
   EXPECT_EQ(ImportReportText(intoFavorites), "The import was cancelled. Nothing was imported.");
 
-  const ImportOutcome intoHandheld = ImportIntoHandheldTree(session, 1, read, cancelAfterOne);
+  const ImportOutcome intoHandheld = ImportIntoHandheldTree(session, 1, read, "Renamed", cancelAfterOne);
   EXPECT_TRUE(intoHandheld.cancelled);
   EXPECT_THAT(Texts(HandheldFolder(session.handheld, 1)), ElementsAre("Link 0", "Link 1", "Link 2"));
+  EXPECT_EQ(HandheldFolder(session.handheld, 1).Text(), "Folder 1");
 }
 
 TEST_F(BookmarkTransferTest, SourcesThatCannotBeReadAreNamed) {

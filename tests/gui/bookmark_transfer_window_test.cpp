@@ -133,14 +133,17 @@ class BookmarkTransferWindow : public ::testing::Test {
   }
   void Choose(const char* item) { Window().findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
 
-  // Imports `file` through the dialog into Favorites, or into handheld folder `handheldFolder`.
-  void ImportFile(const std::string& file, int handheldFolder = 0) {
-    WhenOpen<ImportDialog>([file, handheldFolder](ImportDialog& dialog) {
+  // Imports `file` through the dialog into Favorites, or into handheld folder `handheldFolder`
+  // renamed to `newName` unless it is empty.
+  void ImportFile(const std::string& file, int handheldFolder = 0, const std::string& newName = "") {
+    WhenOpen<ImportDialog>([file, handheldFolder, newName](ImportDialog& dialog) {
       Child<QRadioButton>(dialog, "optFile").setChecked(true);
       Child<QLineEdit>(dialog, "txtFile").setText(QString::fromStdString(file));
+      EXPECT_FALSE(Child<QLineEdit>(dialog, "txtFolderName").isEnabled());  // a handheld folder's alone
       if (handheldFolder > 0) {
         Child<QRadioButton>(dialog, "optHandheld").setChecked(true);
         Child<QComboBox>(dialog, "cboFolder").setCurrentIndex(handheldFolder - 1);
+        Child<QLineEdit>(dialog, "txtFolderName").setText(QString::fromStdString(newName));
       }
       Press(dialog, QDialogButtonBox::Ok);
     });
@@ -297,6 +300,30 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderChangesTheTreeAndNotTh
   EXPECT_THAT(report, HasSubstr("Site 4 <https://site.example/4>: "));
 }
 
+// The renamed folder and the links that did not fit are said in one message; "Update Bookmarks"
+// is there to press and writes the import as it writes any edit.
+TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThroughUpdateBookmarks) {
+  LoadDatabase();
+  fakes.messages.shown.clear();
+  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2, "Bookmarks from work");
+
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  const std::string report = fakes.messages.shown[0].text;
+  EXPECT_THAT(report, HasSubstr("3 links were imported into handheld folder \"Bookmarks from w\"."));
+  EXPECT_THAT(report, HasSubstr("Site 4 <https://site.example/4>: the handheld folder \"Bookmarks from w\" is full"));
+  EXPECT_THAT(report, HasSubstr("was cut to \"Bookmarks from w\""));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+
+  auto& update = Child<QPushButton>(Window(), "Command9");
+  ASSERT_TRUE(update.isEnabled());
+  update.click();
+  LoadHandheldBookmarks(state, fakes.seams);  // what the database now holds
+  const Node& folder = HandheldFolder(state.session.handheld, 2);
+  EXPECT_EQ(folder.Text(), "Bookmarks from w");
+  EXPECT_THAT(Texts(folder), ElementsAre("Link 1", "Link 2", "Link 3", "Link 4", "Link 5", "Link 6", "Link 7",
+                                         "Site 0", "Site 1", "Site 2"));
+}
+
 TEST_F(BookmarkTransferWindow, TheHandheldIsNotOfferedWhileItsTreeLoads) {
   LoadDatabase();
   fakes.messages.shown.clear();
@@ -351,8 +378,9 @@ TEST_F(BookmarkTransferWindow, ALongImportCancelledLeavesNoHalfFolderBehind) {
   EXPECT_EQ(Window().findChild<QProgressDialog*>(), nullptr);  // gone with its import
 
   fakes.events.calls = 0;
-  ImportFile(file, 1);
+  ImportFile(file, 1, "Never named so");
   EXPECT_EQ(Texts(HandheldFolder(state.session.handheld, 1)), handheldBefore);
+  EXPECT_EQ(HandheldFolder(state.session.handheld, 1).Text(), "Folder 1");
   EXPECT_EQ(fakes.messages.shown.back().text, "The import was cancelled. Nothing was imported.");
 }
 

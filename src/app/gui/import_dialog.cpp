@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -105,10 +106,16 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
     folderBox_->addItem(QStringLiteral("(no handheld bookmarks loaded)"));
     intoHandheld_->setEnabled(false);
   }
+  auto* renameLabel = Named(new QLabel(QStringLiteral("&Rename it to:"), into), "lblFolderName");
+  folderNameBox_ = Named(new QLineEdit(into), "txtFolderName");
+  folderNameBox_->setPlaceholderText(QStringLiteral("(it keeps its name)"));
+  renameLabel->setBuddy(folderNameBox_);
   auto* intoLayout = new QGridLayout(into);
   intoLayout->addWidget(intoFavorites_, 0, 0, 1, 2);
   intoLayout->addWidget(intoHandheld_, 1, 0);
   intoLayout->addWidget(folderBox_, 1, 1);
+  intoLayout->addWidget(renameLabel, 2, 0, Qt::AlignRight);
+  intoLayout->addWidget(folderNameBox_, 2, 1);
   auto* intoGroup = new QButtonGroup(this);
   intoGroup->addButton(intoFavorites_);
   intoGroup->addButton(intoHandheld_);
@@ -145,6 +152,7 @@ void ImportDialog::FollowChoices() {
   browseButton_->setEnabled(file);
   profileBox_->setEnabled(!file && !profiles_.empty());
   folderBox_->setEnabled(intoHandheld_->isChecked());
+  folderNameBox_->setEnabled(intoHandheld_->isChecked());
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(file ? !fileBox_->text().trimmed().isEmpty() : !profiles_.empty());
 }
 
@@ -155,7 +163,11 @@ ImportDialog::Choice ImportDialog::Chosen() const {
   } else {
     choice.source = BrowserProfileSource(profiles_.at(static_cast<std::size_t>(profileBox_->currentIndex())));
   }
-  if (intoHandheld_->isChecked()) choice.handheldFolder = folderBox_->currentIndex() + 1;
+  if (intoHandheld_->isChecked()) {
+    choice.handheldFolder = folderBox_->currentIndex() + 1;
+    const QString name = folderNameBox_->text().trimmed();
+    if (!name.isEmpty()) choice.handheldFolderName = name.toStdString();
+  }
   return choice;
 }
 
@@ -170,7 +182,8 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
   {
     ImportProgressWindow progress(window, read.collection.LinkCount(), seams.events);
     outcome = choice.handheldFolder
-                  ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read, progress.Callback())
+                  ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read, choice.handheldFolderName,
+                                                           progress.Callback())
                   : ImportIntoComputerTree(state.session, choice.source, read, std::time(nullptr), progress.Callback());
   }
   const bool allWentIn = outcome.cancelled || (outcome.skipped.empty() && outcome.notes.empty());

@@ -2,8 +2,8 @@
 
 // "File" > "Import Bookmarks...": the dialog that asks where the bookmarks come from (a bookmark
 // HTML file or one of the browser profiles found on this machine) and where they go (a new
-// folder under Favorites or one handheld folder), then the import itself, with a progress
-// dialog that can cancel a long one, and the one message that reports it.
+// folder under Favorites, or one handheld folder, which may take a new name), then the import
+// itself, with a progress dialog that can cancel a long one, and the one message that reports it.
 
 #include <QDialog>
 #include <optional>
@@ -30,6 +30,7 @@ class ImportDialog : public QDialog {
   struct Choice {
     ImportSource source;
     std::optional<int> handheldFolder;  // 1 ... 10; nullopt: a new folder under Favorites
+    std::optional<std::string> handheldFolderName;  // the handheld folder's new name; nullopt: it keeps its own
   };
 
   // `handheldFolders` as HandheldFolderChoices gives them: when empty, the handheld tree cannot
@@ -53,6 +54,7 @@ class ImportDialog : public QDialog {
   QRadioButton* intoFavorites_ = nullptr;
   QRadioButton* intoHandheld_ = nullptr;
   QComboBox* folderBox_ = nullptr;
+  QLineEdit* folderNameBox_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
 };
 
