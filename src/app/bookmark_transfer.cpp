@@ -39,16 +39,17 @@ std::string ExportFileName(ExportedTree tree) {
 
 std::size_t ExportBookmarks(const Session& session, ExportedTree tree, const std::string& path) {
   if (tree == ExportedTree::Handheld && session.loading) throw Error(kStillLoading);
-  const exchange::BookmarkCollection collection = tree == ExportedTree::Computer
-                                                      ? exchange::CollectionFromComputerTree(ComputerTop(session))
-                                                      : exchange::CollectionFromHandheldTree(session.handheld);
+  const exchange::BookmarkCollection collection =
+      tree == ExportedTree::Computer ? exchange::CollectionFromComputerTree(ComputerTop(session))
+                                     : exchange::CollectionFromHandheldTree(session.handheld);
   files::WriteFileAtomically(path, exchange::WriteBookmarkHtml(collection));
   return collection.LinkCount();
 }
 
 ImportSource HtmlFileSource(const std::string& path) {
   std::string name = FileNameFromPath(path);
-  return {ImportSource::Kind::HtmlFile, path, name.empty() ? path : std::move(name)};
+  if (name.empty()) name = path;
+  return {ImportSource::Kind::HtmlFile, path, std::move(name)};
 }
 
 ImportSource BrowserProfileSource(const exchange::BrowserProfile& profile) {
@@ -96,8 +97,9 @@ std::vector<std::string> HandheldFolderChoices(const Session& session) {
   return choices;
 }
 
-ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source, const ImportedBookmarks& read,
-                                     std::time_t when, const exchange::ImportProgress& progress) {
+ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source,
+                                     const ImportedBookmarks& read, std::time_t when,
+                                     const exchange::ImportProgress& progress) {
   if (!session.computer.Contains(session.favoritesPath)) {
     throw Error("The computer tree shows no Favorites folder to import into, so nothing was imported.");
   }
@@ -135,8 +137,8 @@ ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const Importe
 
 std::string ImportReportText(const ImportOutcome& outcome) {
   if (outcome.cancelled) return "The import was cancelled. Nothing was imported.";
-  std::string text = Links(outcome.imported) + (outcome.imported == 1 ? " was" : " were") + " imported into " +
-                     outcome.destination + ".";
+  std::string text = Links(outcome.imported) + (outcome.imported == 1 ? " was" : " were") +
+                     " imported into " + outcome.destination + ".";
   if (!outcome.skipped.empty()) {
     text += std::string(kLineEnd) + kLineEnd + "Not imported:" + kLineEnd;
     const std::size_t listed = std::min(outcome.skipped.size(), kListedSkippedLinks);

@@ -67,8 +67,9 @@ struct ImportOutcome {
 // the computer tree as a load would show it. Nothing that exists is written over; a cancelled
 // import leaves nothing behind. Raises an Error when the computer tree shows no Favorites folder
 // or the new folder cannot be made.
-ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source, const ImportedBookmarks& read,
-                                     std::time_t when, const exchange::ImportProgress& progress = {});
+ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source,
+                                     const ImportedBookmarks& read, std::time_t when,
+                                     const exchange::ImportProgress& progress = {});
 
 // Handheld folder `folder` (1 ... 10) filled up to its ten links and, given `folderName`,
 // renamed to as much of it as the handheld keeps. Only the tree changes: the database is

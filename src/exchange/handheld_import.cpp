@@ -50,15 +50,17 @@ std::string ShownName(const Node& folder) {
 
 // What the folder will be named once `wanted` is given to it, nullopt when it keeps its own
 // name, and in `notes` what it cannot keep of `wanted`.
-std::optional<std::string> NewName(const Node& folder, const std::string& wanted, std::vector<std::string>& notes) {
+std::optional<std::string> NewName(const Node& folder, const std::string& wanted,
+                                   std::vector<std::string>& notes) {
   std::string kept = text::LeftCharacters(wanted, kMaxFolderNameCharacters);
   if (std::optional<std::string> why = WhyTextCannotBeStored(folder, kept)) {
     notes.push_back("The folder keeps its name " + Quoted(folder.Text()) + ": " + *why);
     return std::nullopt;
   }
   if (kept != wanted) {
-    notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) + ": the handheld keeps " +
-                    std::to_string(kMaxFolderNameCharacters) + " characters of a folder's name.");
+    notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
+                    ": the handheld keeps " + std::to_string(kMaxFolderNameCharacters) +
+                    " characters of a folder's name.");
   }
   return kept;
 }
@@ -91,7 +93,8 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
   HandheldImport result;
   // The links left out name the folder as it will be named when the import is done.
   std::vector<std::string> nameNotes;
-  const std::optional<std::string> newName = folderName ? NewName(target, *folderName, nameNotes) : std::nullopt;
+  const std::optional<std::string> newName =
+      folderName ? NewName(target, *folderName, nameNotes) : std::nullopt;
   const std::string shownName = newName ? *newName : ShownName(target);
   StorageProbe probe(shownName);
   const std::size_t room = static_cast<std::size_t>(std::max(0, kMaxLinksPerFolder - target.ChildCount()));

@@ -67,7 +67,7 @@ struct OpenFileRequest {
 
 struct SaveFileRequest {
   std::string initialFolder;
-  std::string fileName;       // offered as the name: "bookmarks.html"
+  std::string fileName;  // offered as the name: "bookmarks.html"
   std::string title;
   std::string filterName;     // "Bookmark File"
   std::string filterPattern;  // "*.html *.htm"

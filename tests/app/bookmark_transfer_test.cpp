@@ -127,7 +127,8 @@ TEST_F(BookmarkTransferTest, AnExportThatCannotBeMadeIsRefusedAndWritesNothing) 
   EXPECT_FALSE(files::PathExists("", file));
 
   const std::string missing = temp.Join("no such folder/out.html");
-  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Computer, missing); }), HasSubstr("out.html"));
+  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Computer, missing); }),
+              HasSubstr("out.html"));
 }
 
 TEST_F(BookmarkTransferTest, AnHtmlFileGoesIntoANewDatedFolderUnderFavoritesShownInTheTree) {
@@ -155,8 +156,8 @@ TEST_F(BookmarkTransferTest, AnHtmlFileGoesIntoANewDatedFolderUnderFavoritesShow
 TEST_F(BookmarkTransferTest, ASecondImportNeverWritesOverTheFirst) {
   const ImportSource source = HtmlFileSource(WriteExport("bookmarks.html"));
   const ImportOutcome first = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
-  const std::string mail =
-      JoinPath(JoinPath(session.favoritesPath, exchange::ImportFolderName("bookmarks.html", kWhen)), "Mail.url");
+  const std::string mail = JoinPath(
+      JoinPath(session.favoritesPath, exchange::ImportFolderName("bookmarks.html", kWhen)), "Mail.url");
   files::WriteFile(mail, "[InternetShortcut]\r\nURL=https://mine.example/\r\n");
 
   const ImportOutcome second = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
@@ -171,7 +172,8 @@ TEST_F(BookmarkTransferTest, WithoutAFavoritesFolderInTheTreeNothingIsImported) 
   const ImportedBookmarks read = ReadImportSource(source);
   session.computer.Clear();
   EXPECT_THAT(ErrorOf([&] { ImportIntoComputerTree(session, source, read, kWhen); }), HasSubstr("Favorites"));
-  EXPECT_FALSE(files::PathExists("", JoinPath(session.favoritesPath, exchange::ImportFolderName("bookmarks.html", kWhen))));
+  EXPECT_FALSE(files::PathExists(
+      "", JoinPath(session.favoritesPath, exchange::ImportFolderName("bookmarks.html", kWhen))));
 }
 
 TEST_F(BookmarkTransferTest, AHandheldFolderIsFilledInTheTreeAlone) {
@@ -239,17 +241,18 @@ TEST_F(BookmarkTransferTest, ACancelledImportLeavesNothingBehind) {
 }
 
 TEST_F(BookmarkTransferTest, SourcesThatCannotBeReadAreNamed) {
-  EXPECT_THAT(ErrorOf([&] { ReadImportSource(HtmlFileSource(temp.Join("gone.html"))); }), HasSubstr("gone.html"));
+  EXPECT_THAT(ErrorOf([&] { ReadImportSource(HtmlFileSource(temp.Join("gone.html"))); }),
+              HasSubstr("gone.html"));
   const std::string broken = temp.WriteFile("Bookmarks", "{ not json");
   ImportSource chromium{ImportSource::Kind::Chromium, broken, "Chromium"};
   EXPECT_THAT(ErrorOf([&] { ReadImportSource(chromium); }), HasSubstr("Bookmarks"));
 }
 
 TEST_F(BookmarkTransferTest, AChromiumProfileIsReadAndNamedAfterItsBrowser) {
-  const std::string file = temp.WriteFile(
-      "google-chrome/Default/Bookmarks",
-      R"({"roots":{"bookmark_bar":{"type":"folder","name":"Bookmarks bar","children":[)"
-      R"({"type":"url","name":"Docs","url":"https://docs.example/"}]}}})");
+  const std::string file =
+      temp.WriteFile("google-chrome/Default/Bookmarks",
+                     R"({"roots":{"bookmark_bar":{"type":"folder","name":"Bookmarks bar","children":[)"
+                     R"({"type":"url","name":"Docs","url":"https://docs.example/"}]}}})");
   const exchange::BrowserProfile profile{exchange::BrowserKind::Chrome, "Person 1", file, true};
   EXPECT_EQ(BrowserProfileLabel(profile), "Google Chrome: Person 1 (default)");
   const ImportSource source = BrowserProfileSource(profile);
@@ -258,7 +261,8 @@ TEST_F(BookmarkTransferTest, AChromiumProfileIsReadAndNamedAfterItsBrowser) {
 
   const ImportOutcome outcome = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
   EXPECT_EQ(outcome.imported, 1U);
-  const std::string folder = JoinPath(session.favoritesPath, exchange::ImportFolderName("Google Chrome", kWhen));
+  const std::string folder =
+      JoinPath(session.favoritesPath, exchange::ImportFolderName("Google Chrome", kWhen));
   EXPECT_TRUE(files::PathExists("", JoinPath(JoinPath(folder, "Bookmarks bar"), "Docs.url")));
 
   const exchange::BrowserProfile firefox{exchange::BrowserKind::Firefox, "default-release", "/p", false};
@@ -298,20 +302,26 @@ std::string ListedLines(std::size_t count) {
 
 TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {
   const ReportCase cases[] = {
-      {"one link", {"handheld folder \"Mail\"", 1, {}, {}, false}, "1 link was imported into handheld folder \"Mail\"."},
-      {"nothing left out", {"the new folder \"x\" under Favorites", 3, {}, {}, false},
+      {"one link",
+       {"handheld folder \"Mail\"", 1, {}, {}, false},
+       "1 link was imported into handheld folder \"Mail\"."},
+      {"nothing left out",
+       {"the new folder \"x\" under Favorites", 3, {}, {}, false},
        "3 links were imported into the new folder \"x\" under Favorites."},
       {"left out, without title or address",
        {"d", 0, {{"", "", "it has no address"}, {"Run", "javascript:x", "not a link"}}, {}, false},
        "0 links were imported into d.\r\n\r\nNot imported:\r\n(no title): it has no address\r\n"
        "Run <javascript:x>: not a link"},
-      {"notes", {"d", 2, {}, {"Folders were put side by side.", "The name was cut."}, false},
+      {"notes",
+       {"d", 2, {}, {"Folders were put side by side.", "The name was cut."}, false},
        "2 links were imported into d.\r\n\r\nFolders were put side by side.\r\nThe name was cut."},
-      {"all listed", {"d", 10, Skipped(kListedSkippedLinks), {}, false},
-       "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks - 1) + "T" +
-           std::to_string(kListedSkippedLinks - 1) + " <http://x/" + std::to_string(kListedSkippedLinks - 1) +
-           ">: full"},
-      {"too many to list", {"d", 10, Skipped(99990), {"A note."}, false},
+      {"all listed",
+       {"d", 10, Skipped(kListedSkippedLinks), {}, false},
+       "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks - 1) +
+           "T" + std::to_string(kListedSkippedLinks - 1) + " <http://x/" +
+           std::to_string(kListedSkippedLinks - 1) + ">: full"},
+      {"too many to list",
+       {"d", 10, Skipped(99990), {"A note."}, false},
        "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks) +
            "... and " + std::to_string(99990 - kListedSkippedLinks) + " more.\r\n\r\nA note."},
       {"cancelled", {"d", 0, Skipped(3), {}, true}, "The import was cancelled. Nothing was imported."},

@@ -87,7 +87,8 @@ std::vector<std::string> Texts(const Node& folder) {
 }
 
 std::string LinksFile(int count) {
-  std::string html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n<H1>Bookmarks</H1>\n<DL><p>\n";
+  std::string html =
+      "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n<H1>Bookmarks</H1>\n<DL><p>\n";
   for (int k = 0; k < count; ++k) {
     const std::string n = std::to_string(k);
     html += "<DT><A HREF=\"https://site.example/" + n + "\">Site " + n + "</A>\n";
@@ -121,7 +122,8 @@ class BookmarkTransferWindow : public ::testing::Test {
 
   // A database of the handheld (7 links in folder 2) loaded as start-up loads it.
   void LoadDatabase() {
-    database = temp.WriteFile("Bookmarks.pdb", test_support::SampleDatabase(test_support::BookmarksByFolder({1, 7})));
+    database = temp.WriteFile("Bookmarks.pdb",
+                              test_support::SampleDatabase(test_support::BookmarksByFolder({1, 7})));
     state.session.databasePath = database;
     LoadHandheldBookmarks(state, fakes.seams);
     ASSERT_TRUE(HoldsHandheldFolders(state.session.handheld));
@@ -257,7 +259,8 @@ TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesShowsTheNewFolderAndReportsW
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   const test_support::ShownMessage& report = fakes.messages.shown[0];
-  EXPECT_THAT(report.text, HasSubstr("2 links were imported into the new folder \"" + FileNameFromPath(folder)));
+  EXPECT_THAT(report.text,
+              HasSubstr("2 links were imported into the new folder \"" + FileNameFromPath(folder)));
   EXPECT_THAT(report.text, HasSubstr("Bookmarklet <javascript:alert(1)>"));
   EXPECT_EQ(report.icon, MessageIcon::Exclamation);
 }
@@ -290,8 +293,8 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderChangesTheTreeAndNotTh
   ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2);
 
   EXPECT_THAT(Texts(HandheldFolder(state.session.handheld, 2)),
-              ElementsAre("Link 1", "Link 2", "Link 3", "Link 4", "Link 5", "Link 6", "Link 7", "Site 0", "Site 1",
-                          "Site 2"));
+              ElementsAre("Link 1", "Link 2", "Link 3", "Link 4", "Link 5", "Link 6", "Link 7", "Site 0",
+                          "Site 1", "Site 2"));
   EXPECT_EQ(files::ReadFile(database), before);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   const std::string& report = fakes.messages.shown[0].text;
@@ -310,7 +313,8 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThro
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   const std::string report = fakes.messages.shown[0].text;
   EXPECT_THAT(report, HasSubstr("3 links were imported into handheld folder \"Bookmarks from w\"."));
-  EXPECT_THAT(report, HasSubstr("Site 4 <https://site.example/4>: the handheld folder \"Bookmarks from w\" is full"));
+  EXPECT_THAT(report,
+              HasSubstr("Site 4 <https://site.example/4>: the handheld folder \"Bookmarks from w\" is full"));
   EXPECT_THAT(report, HasSubstr("was cut to \"Bookmarks from w\""));
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
 
@@ -355,7 +359,8 @@ TEST_F(BookmarkTransferWindow, AnImportErrorIsShownAndTheWindowCarriesOn) {
 // and the trees are as they were.
 TEST_F(BookmarkTransferWindow, ALongImportCancelledLeavesNoHalfFolderBehind) {
   LoadDatabase();
-  const std::string file = temp.WriteFile("long.html", LinksFile(static_cast<int>(kLinksWorthShowingProgress) + 50));
+  const std::string file =
+      temp.WriteFile("long.html", LinksFile(static_cast<int>(kLinksWorthShowingProgress) + 50));
   const auto favoritesBefore = files::ListFolder(state.session.favoritesPath).size();
   const int computerNodes = state.session.computer.Count();
   const std::vector<std::string> handheldBefore = Texts(HandheldFolder(state.session.handheld, 1));

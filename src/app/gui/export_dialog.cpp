@@ -59,9 +59,9 @@ void RunExport(QWidget* window, const MainWindowState& state, Seams& seams) {
   const std::optional<std::string> path = seams.fileDialog.ChooseSaveFile(request);
   if (!path) return;
   const std::size_t links = ExportBookmarks(session, tree, *path);
-  seams.messages.Show(std::to_string(links) + (links == 1 ? " link was" : " links were") + " written to \"" +
-                          *path + "\".",
-                      MessageButtons::Ok, MessageIcon::Information, "Export Bookmarks");
+  seams.messages.Show(
+      std::to_string(links) + (links == 1 ? " link was" : " links were") + " written to \"" + *path + "\".",
+      MessageButtons::Ok, MessageIcon::Information, "Export Bookmarks");
 }
 
 }  // namespace linkstow::gui

@@ -18,7 +18,9 @@
 namespace linkstow::gui {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -96,9 +98,10 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
   fromFile_->setChecked(true);
 
   auto* into = Named(new QGroupBox(QStringLiteral("Import into"), this), "fraInto");
-  intoFavorites_ = Named(
-      new QRadioButton(QStringLiteral("A &new folder under Favorites, named after the source and the date"), into),
-      "optFavorites");
+  intoFavorites_ =
+      Named(new QRadioButton(
+                QStringLiteral("A &new folder under Favorites, named after the source and the date"), into),
+            "optFavorites");
   intoHandheld_ = Named(new QRadioButton(QStringLiteral("The &handheld folder:"), into), "optHandheld");
   folderBox_ = Named(new QComboBox(into), "cboFolder");
   for (const auto& folder : handheldFolders) folderBox_->addItem(FromUtf8(folder));
@@ -153,7 +156,8 @@ void ImportDialog::FollowChoices() {
   profileBox_->setEnabled(!file && !profiles_.empty());
   folderBox_->setEnabled(intoHandheld_->isChecked());
   folderNameBox_->setEnabled(intoHandheld_->isChecked());
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(file ? !fileBox_->text().trimmed().isEmpty() : !profiles_.empty());
+  buttons_->button(QDialogButtonBox::Ok)
+      ->setEnabled(file ? !fileBox_->text().trimmed().isEmpty() : !profiles_.empty());
 }
 
 ImportDialog::Choice ImportDialog::Chosen() const {
@@ -181,10 +185,10 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
   ImportOutcome outcome;
   {
     ImportProgressWindow progress(window, read.collection.LinkCount(), seams.events);
-    outcome = choice.handheldFolder
-                  ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read, choice.handheldFolderName,
-                                                           progress.Callback())
-                  : ImportIntoComputerTree(state.session, choice.source, read, std::time(nullptr), progress.Callback());
+    outcome = choice.handheldFolder ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read,
+                                                             choice.handheldFolderName, progress.Callback())
+                                    : ImportIntoComputerTree(state.session, choice.source, read,
+                                                             std::time(nullptr), progress.Callback());
   }
   const bool allWentIn = outcome.cancelled || (outcome.skipped.empty() && outcome.notes.empty());
   seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,

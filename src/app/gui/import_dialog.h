@@ -30,13 +30,15 @@ class ImportDialog : public QDialog {
   struct Choice {
     ImportSource source;
     std::optional<int> handheldFolder;  // 1 ... 10; nullopt: a new folder under Favorites
-    std::optional<std::string> handheldFolderName;  // the handheld folder's new name; nullopt: it keeps its own
+    std::optional<std::string>
+        handheldFolderName;  // the handheld folder's new name; nullopt: it keeps its own
   };
 
   // `handheldFolders` as HandheldFolderChoices gives them: when empty, the handheld tree cannot
   // take an import and is not offered. "Browse..." chooses the file through `fileDialog`.
-  ImportDialog(std::vector<exchange::BrowserProfile> profiles, const std::vector<std::string>& handheldFolders,
-               FileDialog& fileDialog, QWidget* parent = nullptr);
+  ImportDialog(std::vector<exchange::BrowserProfile> profiles,
+               const std::vector<std::string>& handheldFolders, FileDialog& fileDialog,
+               QWidget* parent = nullptr);
 
   [[nodiscard]] Choice Chosen() const;
 
