@@ -64,7 +64,9 @@ std::string BrowserProfileLabel(const exchange::BrowserProfile& profile) {
   return label;
 }
 
-ImportedBookmarks ReadImportSource(const ImportSource& source) {
+namespace {
+
+ImportedBookmarks ReadSource(const ImportSource& source) {
   switch (source.kind) {
     case ImportSource::Kind::HtmlFile: {
       exchange::HtmlBookmarks read = exchange::ReadBookmarkHtml(files::ReadFile(source.path));
@@ -84,6 +86,18 @@ ImportedBookmarks ReadImportSource(const ImportSource& source) {
   throw Error("This build of Linkstow cannot read Firefox's bookmarks (\"" + source.path +
               "\"). Export them from Firefox as an HTML file and import that file.");
 #endif
+}
+
+}  // namespace
+
+ImportedBookmarks ReadImportSource(const ImportSource& source) {
+  ImportedBookmarks read = ReadSource(source);
+  // The bookmark file reader takes any bytes: a file chosen by mistake reads as no links at all,
+  // and would leave an empty folder under Favorites.
+  if (read.collection.LinkCount() == 0 && read.skipped.empty()) {
+    throw Error("\"" + source.path + "\" holds no bookmarks, so nothing was imported.");
+  }
+  return read;
 }
 
 std::vector<std::string> HandheldFolderChoices(const Session& session) {

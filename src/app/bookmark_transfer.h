@@ -48,7 +48,8 @@ struct ImportedBookmarks {
   std::vector<exchange::SkippedBookmark> skipped;  // what the source held that is not carried
 };
 
-// Reads the source; an Error names the file when it is missing or no bookmark store at all.
+// Reads the source; an Error names the file when it is missing, no bookmark store at all, or
+// holds no link (not even one that would be left out).
 ImportedBookmarks ReadImportSource(const ImportSource& source);
 
 // The handheld folders an import can fill, as the import dialog lists them ("Mail (7 of 10)"),

@@ -246,6 +246,21 @@ TEST_F(BookmarkTransferTest, SourcesThatCannotBeReadAreNamed) {
   const std::string broken = temp.WriteFile("Bookmarks", "{ not json");
   ImportSource chromium{ImportSource::Kind::Chromium, broken, "Chromium"};
   EXPECT_THAT(ErrorOf([&] { ReadImportSource(chromium); }), HasSubstr("Bookmarks"));
+
+  // Any file reads as a bookmark file; one chosen by mistake holds no links.
+  const std::string picture = temp.WriteFile("photo.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+  EXPECT_EQ(ErrorOf([&] { ReadImportSource(HtmlFileSource(picture)); }),
+            "\"" + picture + "\" holds no bookmarks, so nothing was imported.");
+  const std::string empty =
+      temp.WriteFile("Empty/Bookmarks", R"({"roots":{"bookmark_bar":{"type":"folder","children":[]}}})");
+  EXPECT_THAT(ErrorOf([&] {
+                ReadImportSource({ImportSource::Kind::Chromium, empty, "Chromium"});
+              }),
+              HasSubstr("holds no bookmarks"));
+  // A file whose every link is left out still has something to report.
+  const std::string scripts =
+      WriteExport("scripts.html", "<DL><p><DT><A HREF=\"javascript:go()\">Go</A></DL>");
+  EXPECT_EQ(ReadImportSource(HtmlFileSource(scripts)).skipped.size(), 1U);
 }
 
 TEST_F(BookmarkTransferTest, AChromiumProfileIsReadAndNamedAfterItsBrowser) {

@@ -318,6 +318,12 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThro
   EXPECT_THAT(report, HasSubstr("was cut to \"Bookmarks from w\""));
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
 
+  // The handheld view shows the renamed folder with its ten links.
+  QAbstractItemModel* model = Window().HandheldView()->model();
+  const QModelIndex shown = model->index(1, 0, model->index(0, 0));
+  EXPECT_EQ(shown.data().toString(), "Bookmarks from w");
+  EXPECT_EQ(model->rowCount(shown), kMaxLinksPerFolder);
+
   auto& update = Child<QPushButton>(Window(), "Command9");
   ASSERT_TRUE(update.isEnabled());
   update.click();
