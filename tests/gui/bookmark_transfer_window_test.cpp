@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +167,33 @@ class BookmarkTransferWindow : public ::testing::Test {
   test_support::FakeSeams fakes;
   std::unique_ptr<MainWindow> window;
 };
+
+// The access keys of a dialog's buttons and labels, each with the texts that use it.
+std::map<QChar, QStringList> AccessKeys(QDialog& dialog) {
+  QStringList texts;
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  std::map<QChar, QStringList> keys;
+  for (const QString& text : texts) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < text.size()) keys[text[at + 1].toLower()] << text;
+  }
+  return keys;
+}
+
+// Alt and a letter reaches one control only: two of one letter would take turns instead.
+TEST_F(BookmarkTransferWindow, EachAccessKeyOfTheDialogsIsUsedOnce) {
+  const auto expectUnique = [](QDialog& dialog) {
+    const std::map<QChar, QStringList> keys = AccessKeys(dialog);
+    EXPECT_GE(keys.size(), 3U);
+    for (const auto& [key, texts] : keys)
+      EXPECT_EQ(texts.size(), 1) << texts.join(QStringLiteral(", ")).toStdString();
+  };
+  WhenOpen<ImportDialog>(expectUnique);
+  Choose("mnuImport");
+  WhenOpen<ExportDialog>(expectUnique);
+  Choose("mnuExport");
+}
 
 TEST_F(BookmarkTransferWindow, ExportWritesTheComputerTreeToTheChosenFile) {
   test_support::AddComputerLink(state.session.computer, test_support::LinksFolder(state.session, 3), "Mail",

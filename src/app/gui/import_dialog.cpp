@@ -79,7 +79,7 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
   fileBox_ = Named(new QLineEdit(from), "txtFile");
   browseButton_ = Named(new QPushButton(QStringLiteral("&Browse..."), from), "cmdBrowse");
   browseButton_->setAutoDefault(false);
-  fromBrowser_ = Named(new QRadioButton(QStringLiteral("A &browser's bookmarks:"), from), "optBrowser");
+  fromBrowser_ = Named(new QRadioButton(QStringLiteral("A bro&wser's bookmarks:"), from), "optBrowser");
   profileBox_ = Named(new QComboBox(from), "cboProfile");
   for (const auto& profile : profiles_) profileBox_->addItem(FromUtf8(BrowserProfileLabel(profile)));
   if (profiles_.empty()) {
