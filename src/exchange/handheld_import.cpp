@@ -48,18 +48,21 @@ std::string ShownName(const Node& folder) {
   return WhyTextCannotBeStored(folder, name) ? std::string() : name;
 }
 
-void Rename(Node& folder, const std::string& wanted, HandheldImport& result) {
-  const std::string kept = text::LeftCharacters(wanted, kMaxFolderNameCharacters);
+// What the folder will be named once `wanted` is given to it, nullopt when it keeps its own
+// name, and in `notes` what it cannot keep of `wanted`.
+std::optional<std::string> NewName(const Node& folder, const std::string& wanted,
+                                   std::vector<std::string>& notes) {
+  std::string kept = text::LeftCharacters(wanted, kMaxFolderNameCharacters);
   if (std::optional<std::string> why = WhyTextCannotBeStored(folder, kept)) {
-    result.notes.push_back("The folder keeps its name " + Quoted(folder.Text()) + ": " + *why);
-    return;
+    notes.push_back("The folder keeps its name " + Quoted(folder.Text()) + ": " + *why);
+    return std::nullopt;
   }
   if (kept != wanted) {
-    result.notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
-                           ": the handheld keeps " + std::to_string(kMaxFolderNameCharacters) +
-                           " characters of a folder's name.");
+    notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
+                    ": the handheld keeps " + std::to_string(kMaxFolderNameCharacters) +
+                    " characters of a folder's name.");
   }
-  folder.SetText(kept);
+  return kept;
 }
 
 std::size_t FoldersHoldingLinks(const BookmarkCollection& collection) {
@@ -88,7 +91,12 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
   }
   Node& target = HandheldFolder(handheld, folder);
   HandheldImport result;
-  StorageProbe probe(ShownName(target));
+  // The links left out name the folder as it will be named when the import is done.
+  std::vector<std::string> nameNotes;
+  const std::optional<std::string> newName =
+      folderName ? NewName(target, *folderName, nameNotes) : std::nullopt;
+  const std::string shownName = newName ? *newName : ShownName(target);
+  StorageProbe probe(shownName);
   const std::size_t room = static_cast<std::size_t>(std::max(0, kMaxLinksPerFolder - target.ChildCount()));
   const std::size_t total = collection.LinkCount();
   std::vector<const BookmarkEntry*> accepted;
@@ -103,7 +111,7 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
     } else if (std::optional<std::string> notStored = probe.WhyNotStored(entry)) {
       why = std::move(notStored);
     } else if (accepted.size() == room) {
-      why = "the handheld folder " + Quoted(ShownName(target)) + " is full: it holds at most " +
+      why = "the handheld folder " + Quoted(shownName) + " is full: it holds at most " +
             std::to_string(kMaxLinksPerFolder) + " links";
     }
     if (why) {
@@ -119,7 +127,8 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
                            (folders == 1 ? " folder" : " folders") +
                            " were put side by side: a handheld folder holds links, not folders.");
   }
-  if (folderName) Rename(target, *folderName, result);
+  result.notes.insert(result.notes.end(), nameNotes.begin(), nameNotes.end());
+  if (newName) target.SetText(*newName);
   for (const BookmarkEntry* link : accepted) {
     const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link->title);
     Node& added = handheld.AddChild(target.Key(), key, link->title, kImageLink);

@@ -22,6 +22,10 @@ std::optional<std::string> NoFileDialog::ChooseOpenFile(const OpenFileRequest& /
   return std::nullopt;
 }
 
+std::optional<std::string> NoFileDialog::ChooseSaveFile(const SaveFileRequest& /*request*/) {
+  return std::nullopt;
+}
+
 std::optional<std::string> NoFileDialog::ChooseFolder(const ChooseFolderRequest& /*request*/) {
   return std::nullopt;
 }

@@ -65,16 +65,26 @@ struct OpenFileRequest {
   std::string filterPattern;  // "*Bookmarks.pdb"
 };
 
+struct SaveFileRequest {
+  std::string initialFolder;
+  std::string fileName;  // offered as the name: "bookmarks.html"
+  std::string title;
+  std::string filterName;     // "Bookmark File"
+  std::string filterPattern;  // "*.html *.htm"
+};
+
 struct ChooseFolderRequest {
   std::string initialFolder;
   std::string title;
 };
 
-// The file-open dialog and the folder chooser: the chosen full path, or nullopt when cancelled.
+// The file-open and file-save dialogs and the folder chooser: the chosen full path, or nullopt
+// when cancelled. The save dialog has asked before choosing a file that exists.
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
   virtual std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) = 0;
+  virtual std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) = 0;
   virtual std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) = 0;
 };
 

@@ -307,6 +307,9 @@ class ThrowingFileDialog : public FileDialog {
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest&) override {
     throw std::runtime_error("the dialog failed");
   }
+  std::optional<std::string> ChooseSaveFile(const SaveFileRequest&) override {
+    throw std::runtime_error("the dialog failed");
+  }
   std::optional<std::string> ChooseFolder(const ChooseFolderRequest&) override {
     throw std::runtime_error("the dialog failed");
   }

@@ -124,6 +124,19 @@ TEST(HandheldImport, ANewFolderNameIsCutToWhatTheDatabaseKeeps) {
   EXPECT_THAT(result.notes, IsEmpty());
 }
 
+// A folder renamed by the import is named by its new name in what the import leaves out.
+TEST(HandheldImport, WhatIsLeftOutNamesTheFolderByItsNewName) {
+  Tree handheld;
+  test_support::BuildHandheldTree(handheld, {0, 9});
+  BookmarkCollection collection = Links(2);
+  collection.AddLink(BookmarkCollection::kRoot, "Nihon \xE6\x97\xA5", "http://a.example/");
+  const HandheldImport result = ImportIntoHandheldFolder(handheld, 2, collection, std::string("Work"));
+  ASSERT_EQ(result.skipped.size(), 2U);
+  EXPECT_EQ(result.skipped[0].reason, "the handheld folder \"Work\" is full: it holds at most 10 links");
+  EXPECT_THAT(result.skipped[1].reason, HasSubstr("in the folder \"Work\""));
+  EXPECT_EQ(HandheldFolder(handheld, 2).Text(), "Work");
+}
+
 TEST(HandheldImport, CancellingLeavesTheTreeAsItWas) {
   Tree handheld;
   test_support::BuildHandheldTree(handheld, {2});

@@ -151,7 +151,7 @@ TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
   EXPECT_TRUE(reached);
 }
 
-TEST_F(MainWindowFixture, MenusHoldSettingsAndExitUnderFileAndAboutOnTheBar) {
+TEST_F(MainWindowFixture, MenusHoldImportExportSettingsAndExitUnderFileAndAboutOnTheBar) {
   MainWindow& window = Window();
   const QList<QAction*> bar = window.menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
@@ -159,11 +159,16 @@ TEST_F(MainWindowFixture, MenusHoldSettingsAndExitUnderFileAndAboutOnTheBar) {
   ASSERT_NE(bar[0]->menu(), nullptr);
   EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");
   const QList<QAction*> file = bar[0]->menu()->actions();
-  ASSERT_EQ(file.size(), 2);
-  EXPECT_EQ(file[0]->text(), "&Settings...");
-  EXPECT_EQ(file[0]->objectName(), "mnuSettings");
-  EXPECT_EQ(file[1]->text(), "&Exit");
-  EXPECT_EQ(file[1]->objectName(), "mnuExit");
+  ASSERT_EQ(file.size(), 5);
+  EXPECT_EQ(file[0]->text(), "&Import Bookmarks...");
+  EXPECT_EQ(file[0]->objectName(), "mnuImport");
+  EXPECT_EQ(file[1]->text(), "E&xport Bookmarks...");
+  EXPECT_EQ(file[1]->objectName(), "mnuExport");
+  EXPECT_TRUE(file[2]->isSeparator());
+  EXPECT_EQ(file[3]->text(), "&Settings...");
+  EXPECT_EQ(file[3]->objectName(), "mnuSettings");
+  EXPECT_EQ(file[4]->text(), "&Exit");
+  EXPECT_EQ(file[4]->objectName(), "mnuExit");
   EXPECT_EQ(bar[1]->text(), "&About");
   EXPECT_EQ(bar[1]->objectName(), "mnuAbout");
   EXPECT_EQ(bar[1]->menu(), nullptr);  // acts when chosen

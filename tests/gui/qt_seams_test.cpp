@@ -180,6 +180,40 @@ TEST(QtFileDialog, CancelledGivesNothing) {
   EXPECT_EQ(fileDialog.ChooseOpenFile({"/", "Title", "Bookmark Database", "*Bookmarks.pdb"}), std::nullopt);
 }
 
+TEST(QtFileDialog, TheSaveDialogOffersTheNameAndAsksBeforeWritingOverAFile) {
+  test_support::TempDir folder;
+  const SaveFileRequest request{folder.Path(), "Favorites.html", "Export Bookmarks", "Bookmark File",
+                                "*.html *.htm"};
+  const auto dialog = MakeSaveFileDialog(request, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Export Bookmarks");
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(dialog->nameFilters(), QStringList{"Bookmark File (*.html *.htm)"});
+  EXPECT_EQ(dialog->defaultSuffix(), "html");  // "bookmarks" typed alone becomes "bookmarks.html"
+  EXPECT_EQ(dialog->directory().absolutePath(), QDir(QString::fromStdString(folder.Path())).absolutePath());
+}
+
+TEST(QtFileDialog, TheSaveDialogGivesTheChosenPathOrNothing) {
+  test_support::TempDir folder;
+  const std::string chosen = folder.Join("out.html");
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QString::fromStdString(chosen));
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own checks, through QDialog's public slot
+  });
+  QtFileDialog fileDialog;
+  const SaveFileRequest request{folder.Path(), "Favorites.html", "Export", "Bookmark File", "*.html"};
+  EXPECT_EQ(fileDialog.ChooseSaveFile(request), chosen);
+
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(fileDialog.ChooseSaveFile(request), std::nullopt);
+}
+
 TEST(QtFileDialog, TheFolderChooserOffersFoldersFromWhereItIsAskedToStart) {
   test_support::TempDir folder;
   const std::string start = folder.MakeFolder("pilot");

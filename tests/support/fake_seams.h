@@ -2,7 +2,7 @@
 
 // Stand-ins for the window: message boxes that record what they showed and give scripted
 // answers, a shell that records what it was asked to open or run, a clock that reads what the
-// test set, and a file dialog with a scripted choice.
+// test set, and a file dialog with scripted choices.
 
 #include <deque>
 #include <functional>
@@ -89,12 +89,18 @@ class FakeFileDialog : public FileDialog {
     requests.push_back(request);
     return choice;
   }
+  std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) override {
+    saveRequests.push_back(request);
+    return saveChoice;
+  }
   std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override {
     folderRequests.push_back(request);
     return folderChoice;
   }
   std::vector<OpenFileRequest> requests;
   std::optional<std::string> choice;  // nullopt: the user cancels
+  std::vector<SaveFileRequest> saveRequests;
+  std::optional<std::string> saveChoice;  // nullopt: the user cancels
   std::vector<ChooseFolderRequest> folderRequests;
   std::optional<std::string> folderChoice;  // nullopt: the user cancels
 };

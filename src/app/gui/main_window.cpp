@@ -15,6 +15,8 @@
 #include "app/commands.h"
 #include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/export_dialog.h"
+#include "app/gui/import_dialog.h"
 #include "app/gui/pictures.h"
 #include "app/gui/settings_window.h"
 #include "app/gui/tree_item_model.h"
@@ -143,6 +145,13 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+  QAction* importItem = file->addAction(QStringLiteral("&Import Bookmarks..."));
+  importItem->setObjectName(QStringLiteral("mnuImport"));
+  connect(importItem, &QAction::triggered, this, &MainWindow::ImportBookmarks);
+  QAction* exportItem = file->addAction(QStringLiteral("E&xport Bookmarks..."));
+  exportItem->setObjectName(QStringLiteral("mnuExport"));
+  connect(exportItem, &QAction::triggered, this, &MainWindow::ExportBookmarks);
+  file->addSeparator();
   QAction* settings = file->addAction(QStringLiteral("&Settings..."));
   settings->setObjectName(QStringLiteral("mnuSettings"));
   connect(settings, &QAction::triggered, this, &MainWindow::ShowSettings);
@@ -243,6 +252,14 @@ void MainWindow::ShowCentred() {
 }
 
 void MainWindow::Exit() { close(); }
+
+void MainWindow::ImportBookmarks() {
+  RunHandler([this] { RunImport(this, state_, seams_); });
+}
+
+void MainWindow::ExportBookmarks() {
+  RunHandler([this] { RunExport(this, state_, seams_); });
+}
 
 void MainWindow::ShowAbout() {
   if (about_) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
-// at their places in twips, and the menus "&File" > "&Settings...", "&Exit" and "&About". It shows the
-// state that start-up filled and hands every button press to the core's handler for it.
+// at their places in twips, and the menus "&File" ("&Import Bookmarks...", "E&xport
+// Bookmarks...", "&Settings...", "&Exit") and "&About". It shows the state that start-up
+// filled and hands every button press to the core's handler for it.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -51,6 +52,11 @@ class MainWindow : public QMainWindow {
  public slots:
   // "&File" > "&Exit": ends the program at once; every window closes and nothing is saved.
   void Exit();
+  // "&File" > "&Import Bookmarks...": a bookmark file or a browser's bookmarks into a new folder
+  // under Favorites or into a handheld folder.
+  void ImportBookmarks();
+  // "&File" > "E&xport Bookmarks...": the computer tree or the handheld tree to a bookmark file.
+  void ExportBookmarks();
   // "&About": opens the About window beside this one.
   void ShowAbout();
   // "&File" > "&Settings...": the Settings window, modal; its OK stores the choices and reloads

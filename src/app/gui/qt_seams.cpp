@@ -125,12 +125,21 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request, 
   return dialog;
 }
 
-std::optional<std::string> QtFileDialog::ChooseOpenFile(const OpenFileRequest& request) {
-  const auto dialog = MakeOpenFileDialog(request, parent_.data());
-  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog->selectedFiles();
-  if (chosen.isEmpty()) return std::nullopt;
-  return QDir::toNativeSeparators(chosen.front()).toStdString();
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(const SaveFileRequest& request, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title),
+                                              QString::fromStdString(request.initialFolder));
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!request.filterPattern.empty()) {
+    dialog->setNameFilter(QString::fromStdString(request.filterName) + QStringLiteral(" (") +
+                          QString::fromStdString(request.filterPattern) + QStringLiteral(")"));
+    // A name typed without an extension gets the filter's first one.
+    const QString pattern = QString::fromStdString(request.filterPattern).section(QLatin1Char(' '), 0, 0);
+    if (pattern.startsWith(QStringLiteral("*."))) dialog->setDefaultSuffix(pattern.mid(2));
+  }
+  if (!request.fileName.empty()) dialog->selectFile(QString::fromStdString(request.fileName));
+  return dialog;
 }
 
 std::unique_ptr<QFileDialog> MakeChooseFolderDialog(const ChooseFolderRequest& request, QWidget* parent) {
@@ -142,12 +151,27 @@ std::unique_ptr<QFileDialog> MakeChooseFolderDialog(const ChooseFolderRequest& r
   return dialog;
 }
 
-std::optional<std::string> QtFileDialog::ChooseFolder(const ChooseFolderRequest& request) {
-  const auto dialog = MakeChooseFolderDialog(request, parent_.data());
-  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog->selectedFiles();
+namespace {
+
+std::optional<std::string> ChosenPath(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(chosen.front()).toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtFileDialog::ChooseOpenFile(const OpenFileRequest& request) {
+  return ChosenPath(*MakeOpenFileDialog(request, parent_.data()));
+}
+
+std::optional<std::string> QtFileDialog::ChooseSaveFile(const SaveFileRequest& request) {
+  return ChosenPath(*MakeSaveFileDialog(request, parent_.data()));
+}
+
+std::optional<std::string> QtFileDialog::ChooseFolder(const ChooseFolderRequest& request) {
+  return ChosenPath(*MakeChooseFolderDialog(request, parent_.data()));
 }
 
 }  // namespace linkstow::gui

@@ -1,7 +1,7 @@
 #pragma once
 
 // The window's side of the seams the core reaches it through (platform/ui_seams.h): Qt message
-// boxes, the desktop's opener, processing pending events, the clock and the file-open dialog.
+// boxes, the desktop's opener, processing pending events, the clock and the file dialogs.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -70,6 +70,8 @@ class QtClock : public Clock {
 // dialog matches patterns without regard to case anyway, so "*Bookmarks.pdb" also finds
 // "Bookmarks.PDB" and "blazer_bookmarks.pdb".
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request, QWidget* parent);
+// The save dialog, which asks before a file that exists is chosen.
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(const SaveFileRequest& request, QWidget* parent);
 // The dialog that QtFileDialog shows to choose a folder: folders only, the platform's own dialog.
 std::unique_ptr<QFileDialog> MakeChooseFolderDialog(const ChooseFolderRequest& request, QWidget* parent);
 
@@ -77,6 +79,7 @@ class QtFileDialog : public FileDialog {
  public:
   void SetParentWindow(QWidget* window) { parent_ = window; }
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
+  std::optional<std::string> ChooseSaveFile(const SaveFileRequest& request) override;
   std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override;
 
  private:

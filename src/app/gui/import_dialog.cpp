@@ -1,0 +1,198 @@
+#include "app/gui/import_dialog.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <ctime>
+#include <memory>
+
+namespace linkstow::gui {
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// The progress of one import. The dialog is application-modal and shown from the start, so
+// nothing in any window can be pressed while the import lets the window handle its events.
+class ImportProgressWindow {
+ public:
+  ImportProgressWindow(QWidget* parent, std::size_t links, EventPump& events) : events_(events) {
+    if (links < kLinksWorthShowingProgress) return;
+    dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Importing %1 links...").arg(links),
+                                                QStringLiteral("Cancel"), 0, kSteps, parent);
+    dialog_->setObjectName(QStringLiteral("frmImportProgress"));
+    dialog_->setWindowTitle(QStringLiteral("Import Bookmarks"));
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(0);
+    dialog_->setValue(0);
+    dialog_->show();
+  }
+
+  // Without a dialog there is nothing to update and nothing to cancel, and no event is handled
+  // in the middle of the import.
+  exchange::ImportProgress Callback() {
+    if (!dialog_) return {};
+    return [this](std::size_t done, std::size_t total) {
+      // Set in steps of a percent: a modal progress dialog handles events on every change.
+      const int step = total == 0 ? kSteps : static_cast<int>(done * kSteps / total);
+      if (step != dialog_->value()) dialog_->setValue(step);
+      events_.ProcessPendingEvents();
+      return !dialog_->wasCanceled();
+    };
+  }
+
+ private:
+  static constexpr int kSteps = 100;
+  EventPump& events_;
+  std::unique_ptr<QProgressDialog> dialog_;
+};
+
+}  // namespace
+
+ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
+                           const std::vector<std::string>& handheldFolders, FileDialog& fileDialog,
+                           QWidget* parent)
+    : QDialog(parent), profiles_(std::move(profiles)), fileDialog_(fileDialog) {
+  setObjectName(QStringLiteral("frmImport"));
+  setWindowTitle(QStringLiteral("Import Bookmarks"));
+
+  auto* from = Named(new QGroupBox(QStringLiteral("Import from"), this), "fraFrom");
+  fromFile_ = Named(new QRadioButton(QStringLiteral("A bookmark &file (HTML):"), from), "optFile");
+  fileBox_ = Named(new QLineEdit(from), "txtFile");
+  browseButton_ = Named(new QPushButton(QStringLiteral("&Browse..."), from), "cmdBrowse");
+  browseButton_->setAutoDefault(false);
+  fromBrowser_ = Named(new QRadioButton(QStringLiteral("A bro&wser's bookmarks:"), from), "optBrowser");
+  profileBox_ = Named(new QComboBox(from), "cboProfile");
+  for (const auto& profile : profiles_) profileBox_->addItem(FromUtf8(BrowserProfileLabel(profile)));
+  if (profiles_.empty()) {
+    profileBox_->addItem(QStringLiteral("(no browser profile found)"));
+    fromBrowser_->setEnabled(false);
+  }
+  auto* fromLayout = new QGridLayout(from);
+  fromLayout->addWidget(fromFile_, 0, 0);
+  fromLayout->addWidget(fileBox_, 0, 1);
+  fromLayout->addWidget(browseButton_, 0, 2);
+  fromLayout->addWidget(fromBrowser_, 1, 0);
+  fromLayout->addWidget(profileBox_, 1, 1, 1, 2);
+  auto* fromGroup = new QButtonGroup(this);
+  fromGroup->addButton(fromFile_);
+  fromGroup->addButton(fromBrowser_);
+  fromFile_->setChecked(true);
+
+  auto* into = Named(new QGroupBox(QStringLiteral("Import into"), this), "fraInto");
+  intoFavorites_ =
+      Named(new QRadioButton(
+                QStringLiteral("A &new folder under Favorites, named after the source and the date"), into),
+            "optFavorites");
+  intoHandheld_ = Named(new QRadioButton(QStringLiteral("The &handheld folder:"), into), "optHandheld");
+  folderBox_ = Named(new QComboBox(into), "cboFolder");
+  for (const auto& folder : handheldFolders) folderBox_->addItem(FromUtf8(folder));
+  if (handheldFolders.empty()) {
+    folderBox_->addItem(QStringLiteral("(no handheld bookmarks loaded)"));
+    intoHandheld_->setEnabled(false);
+  }
+  auto* renameLabel = Named(new QLabel(QStringLiteral("&Rename it to:"), into), "lblFolderName");
+  folderNameBox_ = Named(new QLineEdit(into), "txtFolderName");
+  folderNameBox_->setPlaceholderText(QStringLiteral("(it keeps its name)"));
+  renameLabel->setBuddy(folderNameBox_);
+  auto* intoLayout = new QGridLayout(into);
+  intoLayout->addWidget(intoFavorites_, 0, 0, 1, 2);
+  intoLayout->addWidget(intoHandheld_, 1, 0);
+  intoLayout->addWidget(folderBox_, 1, 1);
+  intoLayout->addWidget(renameLabel, 2, 0, Qt::AlignRight);
+  intoLayout->addWidget(folderNameBox_, 2, 1);
+  auto* intoGroup = new QButtonGroup(this);
+  intoGroup->addButton(intoFavorites_);
+  intoGroup->addButton(intoHandheld_);
+  intoFavorites_->setChecked(true);
+
+  buttons_ = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
+  buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(from);
+  layout->addWidget(into);
+  layout->addWidget(buttons_);
+
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(browseButton_, &QPushButton::clicked, this, &ImportDialog::BrowseForFile);
+  for (QRadioButton* option : {fromFile_, fromBrowser_, intoFavorites_, intoHandheld_})
+    connect(option, &QRadioButton::toggled, this, &ImportDialog::FollowChoices);
+  connect(fileBox_, &QLineEdit::textChanged, this, &ImportDialog::FollowChoices);
+  FollowChoices();
+}
+
+void ImportDialog::BrowseForFile() {
+  const OpenFileRequest request{QDir::homePath().toStdString(), "Choose a Bookmark File", "Bookmark File",
+                                "*.html *.htm"};
+  const std::optional<std::string> chosen = fileDialog_.ChooseOpenFile(request);
+  if (!chosen) return;
+  fileBox_->setText(FromUtf8(*chosen));
+  fromFile_->setChecked(true);
+}
+
+void ImportDialog::FollowChoices() {
+  const bool file = fromFile_->isChecked();
+  fileBox_->setEnabled(file);
+  browseButton_->setEnabled(file);
+  profileBox_->setEnabled(!file && !profiles_.empty());
+  folderBox_->setEnabled(intoHandheld_->isChecked());
+  folderNameBox_->setEnabled(intoHandheld_->isChecked());
+  buttons_->button(QDialogButtonBox::Ok)
+      ->setEnabled(file ? !fileBox_->text().trimmed().isEmpty() : !profiles_.empty());
+}
+
+ImportDialog::Choice ImportDialog::Chosen() const {
+  Choice choice;
+  if (fromFile_->isChecked()) {
+    choice.source = HtmlFileSource(fileBox_->text().trimmed().toStdString());
+  } else {
+    choice.source = BrowserProfileSource(profiles_.at(static_cast<std::size_t>(profileBox_->currentIndex())));
+  }
+  if (intoHandheld_->isChecked()) {
+    choice.handheldFolder = folderBox_->currentIndex() + 1;
+    const QString name = folderNameBox_->text().trimmed();
+    if (!name.isEmpty()) choice.handheldFolderName = name.toStdString();
+  }
+  return choice;
+}
+
+void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
+  ImportDialog dialog(exchange::FindBrowserProfiles(exchange::ThisMachinesBrowserPlaces()),
+                      HandheldFolderChoices(state.session), seams.fileDialog, window);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const ImportDialog::Choice choice = dialog.Chosen();
+  const ImportedBookmarks read = ReadImportSource(choice.source);
+
+  ImportOutcome outcome;
+  {
+    ImportProgressWindow progress(window, read.collection.LinkCount(), seams.events);
+    outcome = choice.handheldFolder ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read,
+                                                             choice.handheldFolderName, progress.Callback())
+                                    : ImportIntoComputerTree(state.session, choice.source, read,
+                                                             std::time(nullptr), progress.Callback());
+  }
+  const bool allWentIn = outcome.cancelled || (outcome.skipped.empty() && outcome.notes.empty());
+  seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,
+                      allWentIn ? MessageIcon::Information : MessageIcon::Exclamation, "Import Bookmarks");
+}
+
+}  // namespace linkstow::gui

@@ -1,0 +1,72 @@
+#pragma once
+
+// "File" > "Import Bookmarks...": the dialog that asks where the bookmarks come from (a bookmark
+// HTML file or one of the browser profiles found on this machine) and where they go (a new
+// folder under Favorites, or one handheld folder, which may take a new name), then the import
+// itself, with a progress dialog that can cancel a long one, and the one message that reports it.
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/bookmark_transfer.h"
+#include "app/main_window_state.h"
+#include "exchange/browser_profiles.h"
+#include "platform/ui_seams.h"
+
+class QComboBox;
+class QDialogButtonBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace linkstow::gui {
+
+class ImportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  struct Choice {
+    ImportSource source;
+    std::optional<int> handheldFolder;  // 1 ... 10; nullopt: a new folder under Favorites
+    std::optional<std::string>
+        handheldFolderName;  // the handheld folder's new name; nullopt: it keeps its own
+  };
+
+  // `handheldFolders` as HandheldFolderChoices gives them: when empty, the handheld tree cannot
+  // take an import and is not offered. "Browse..." chooses the file through `fileDialog`.
+  ImportDialog(std::vector<exchange::BrowserProfile> profiles,
+               const std::vector<std::string>& handheldFolders, FileDialog& fileDialog,
+               QWidget* parent = nullptr);
+
+  [[nodiscard]] Choice Chosen() const;
+
+ private:
+  void BrowseForFile();
+  void FollowChoices();
+
+  std::vector<exchange::BrowserProfile> profiles_;
+  FileDialog& fileDialog_;
+  QRadioButton* fromFile_ = nullptr;
+  QLineEdit* fileBox_ = nullptr;
+  QPushButton* browseButton_ = nullptr;
+  QRadioButton* fromBrowser_ = nullptr;
+  QComboBox* profileBox_ = nullptr;
+  QRadioButton* intoFavorites_ = nullptr;
+  QRadioButton* intoHandheld_ = nullptr;
+  QComboBox* folderBox_ = nullptr;
+  QLineEdit* folderNameBox_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
+};
+
+// Imports of at least this many links show the progress dialog; smaller ones are over before
+// it could be read.
+inline constexpr std::size_t kLinksWorthShowingProgress = 100;
+
+// The whole of "Import Bookmarks...": the dialog, the reading of the source, the import with
+// its progress, and the report. An Error on the way (a file that cannot be read, a folder that
+// cannot be made) reaches the caller, which shows it; nothing is left half made.
+void RunImport(QWidget* window, MainWindowState& state, Seams& seams);
+
+}  // namespace linkstow::gui

@@ -1,0 +1,348 @@
+// "Import Bookmarks..." and "Export Bookmarks..." on the session: the file an export writes,
+// what an import leaves in either tree and on disk, and the message that reports it.
+
+#include "app/bookmark_transfer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exchange/bookmark_html_reader.h"
+#include "exchange/favorites_import.h"
+#include "handheld/handheld_tree.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/error_of.h"
+#include "support/temp_dir.h"
+#include "support/tree_fixtures.h"
+
+namespace linkstow {
+namespace {
+
+using test_support::ErrorOf;
+using test_support::HandheldTag;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::UnorderedElementsAre;
+
+constexpr std::time_t kWhen = 1798372800;  // 2026-12-27 12:00 UTC
+
+// Each entry of a collection as "folder/.../title" (folders end in "/"), with " <address>" for a link.
+std::vector<std::string> Outline(const exchange::BookmarkCollection& collection) {
+  std::vector<std::string> paths(collection.Entries().size());
+  std::vector<std::string> lines;
+  for (std::size_t i = 1; i < collection.Entries().size(); ++i) {
+    const exchange::BookmarkEntry& entry = collection.At(i);
+    const std::string prefix = entry.parent == exchange::BookmarkCollection::kRoot ? "" : paths[entry.parent];
+    if (entry.kind == exchange::BookmarkEntry::Kind::Folder) {
+      paths[i] = prefix + entry.title + "/";
+      lines.push_back(paths[i]);
+    } else {
+      lines.push_back(prefix + entry.title + " <" + entry.address + ">");
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> Texts(const Node& folder) {
+  std::vector<std::string> texts;
+  for (const Node* child : folder.ChildNodes()) texts.push_back(child->Text());
+  return texts;
+}
+
+constexpr const char* kBrowserExport = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<TITLE>Bookmarks</TITLE>
+<H1>Bookmarks</H1>
+<DL><p>
+    <DT><H3 ADD_DATE="1700000000">News</H3>
+    <DL><p>
+        <DT><A HREF="https://news.example/" ADD_DATE="1700000001">News &amp; Weather</A>
+        <DT><A HREF="javascript:alert(1)">Bookmarklet</A>
+    </DL><p>
+    <DT><A HREF="https://mail.example/">Mail</A>
+    <DD>Where the letters are
+</DL><p>
+)html";
+
+class BookmarkTransferTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test_support::BuildFavorites(session, temp); }
+
+  std::string WriteExport(const std::string& name, const std::string& html = kBrowserExport) {
+    return temp.WriteFile(name, html);
+  }
+
+  test_support::TempDir temp;
+  Session session;
+};
+
+TEST_F(BookmarkTransferTest, TheComputerTreeIsExportedWithItsFoldersAndLinks) {
+  test_support::AddComputerLink(session.computer, session.favoritesPath, "Search", "https://search.example/");
+  test_support::AddComputerLink(session.computer, test_support::LinksFolder(session, 2), "Mail",
+                                "https://mail.example/");
+  const std::string file = temp.Join("out.html");
+  EXPECT_EQ(ExportBookmarks(session, ExportedTree::Computer, file), 2U);
+
+  const exchange::HtmlBookmarks read = exchange::ReadBookmarkHtml(files::ReadFile(file));
+  const std::vector<std::string> outline = Outline(read.collection);
+  EXPECT_THAT(outline, ::testing::Contains("Search <https://search.example/>"));
+  EXPECT_THAT(outline, ::testing::Contains("Bookmarks/Links 02/Mail <https://mail.example/>"));
+  EXPECT_THAT(read.skipped, IsEmpty());
+}
+
+TEST_F(BookmarkTransferTest, TheHandheldTreeIsExportedAsItsTenFolders) {
+  test_support::BuildHandheldTree(session.handheld, {2, 0, 1});
+  const std::string file = temp.Join("handheld.html");
+  EXPECT_EQ(ExportBookmarks(session, ExportedTree::Handheld, file), 3U);
+
+  const exchange::HtmlBookmarks read = exchange::ReadBookmarkHtml(files::ReadFile(file));
+  const std::vector<std::string> outline = Outline(read.collection);
+  ASSERT_EQ(outline.size(), 13U);  // ten folders, the empty ones too, and three links
+  EXPECT_EQ(outline[0], "Folder 1/");
+  EXPECT_EQ(outline[1], "Folder 1/Link 0 <http://example.com/0>");
+  EXPECT_EQ(outline[2], "Folder 1/Link 1 <http://example.com/1>");
+  EXPECT_EQ(outline[4], "Folder 3/");
+  EXPECT_EQ(outline[5], "Folder 3/Link 2 <http://example.com/2>");
+  EXPECT_EQ(read.collection.At(2).description, "extra 0");
+}
+
+// Nothing to write, a tree still being built, or a file that cannot be written: an Error, and
+// no file is left where the export went.
+TEST_F(BookmarkTransferTest, AnExportThatCannotBeMadeIsRefusedAndWritesNothing) {
+  const std::string file = temp.Join("out.html");
+  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Handheld, file); }), Not(IsEmpty()));
+
+  test_support::BuildHandheldTree(session.handheld, {1});
+  session.loading = true;
+  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Handheld, file); }), HasSubstr("loading"));
+  session.loading = false;
+
+  Session empty;
+  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(empty, ExportedTree::Computer, file); }), HasSubstr("empty"));
+  EXPECT_FALSE(files::PathExists("", file));
+
+  const std::string missing = temp.Join("no such folder/out.html");
+  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Computer, missing); }),
+              HasSubstr("out.html"));
+}
+
+TEST_F(BookmarkTransferTest, AnHtmlFileGoesIntoANewDatedFolderUnderFavoritesShownInTheTree) {
+  const ImportSource source = HtmlFileSource(WriteExport("bookmarks.html"));
+  EXPECT_EQ(source.name, "bookmarks.html");
+  const ImportOutcome outcome = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
+
+  const std::string name = exchange::ImportFolderName("bookmarks.html", kWhen);
+  const std::string folder = JoinPath(session.favoritesPath, name);
+  EXPECT_EQ(outcome.imported, 2U);
+  EXPECT_FALSE(outcome.cancelled);
+  EXPECT_EQ(outcome.destination, "the new folder \"" + name + "\" under Favorites");
+  ASSERT_TRUE(session.computer.Contains(folder));
+  EXPECT_THAT(Texts(session.computer.At(folder)), UnorderedElementsAre("News", "Mail"));
+  EXPECT_THAT(Texts(session.computer.At(JoinPath(folder, "News"))), ElementsAre("News & Weather"));
+  EXPECT_EQ(session.computer.At(JoinPath(folder, "Mail.url")).Tag(), "https://mail.example/");
+  EXPECT_TRUE(files::PathExists("", JoinPath(folder, "Mail.url")));
+  // The reader left out the bookmarklet; the report names it.
+  ASSERT_EQ(outcome.skipped.size(), 1U);
+  EXPECT_EQ(outcome.skipped[0].title, "Bookmarklet");
+}
+
+// A second import of the same file on the same day makes a folder of its own; the first one
+// keeps what it holds.
+TEST_F(BookmarkTransferTest, ASecondImportNeverWritesOverTheFirst) {
+  const ImportSource source = HtmlFileSource(WriteExport("bookmarks.html"));
+  const ImportOutcome first = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
+  const std::string mail = JoinPath(
+      JoinPath(session.favoritesPath, exchange::ImportFolderName("bookmarks.html", kWhen)), "Mail.url");
+  files::WriteFile(mail, "[InternetShortcut]\r\nURL=https://mine.example/\r\n");
+
+  const ImportOutcome second = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
+  EXPECT_EQ(second.imported, 2U);
+  EXPECT_NE(second.destination, first.destination);
+  EXPECT_THAT(second.destination, HasSubstr(" (2)"));
+  EXPECT_EQ(files::ReadFile(mail), "[InternetShortcut]\r\nURL=https://mine.example/\r\n");
+}
+
+TEST_F(BookmarkTransferTest, WithoutAFavoritesFolderInTheTreeNothingIsImported) {
+  const ImportSource source = HtmlFileSource(WriteExport("bookmarks.html"));
+  const ImportedBookmarks read = ReadImportSource(source);
+  session.computer.Clear();
+  EXPECT_THAT(ErrorOf([&] { ImportIntoComputerTree(session, source, read, kWhen); }), HasSubstr("Favorites"));
+  EXPECT_FALSE(files::PathExists(
+      "", JoinPath(session.favoritesPath, exchange::ImportFolderName("bookmarks.html", kWhen))));
+}
+
+TEST_F(BookmarkTransferTest, AHandheldFolderIsFilledInTheTreeAlone) {
+  test_support::BuildHandheldTree(session.handheld, {0, 9});
+  const ImportSource source = HtmlFileSource(WriteExport("bookmarks.html"));
+  const ImportOutcome outcome = ImportIntoHandheldTree(session, 2, ReadImportSource(source));
+
+  EXPECT_EQ(outcome.imported, 1U);
+  EXPECT_EQ(outcome.destination, "handheld folder \"Folder 2\"");
+  const Node& folder = HandheldFolder(session.handheld, 2);
+  ASSERT_EQ(folder.ChildCount(), kMaxLinksPerFolder);
+  EXPECT_EQ(folder.ChildNodes().back()->Text(), "News & Weather");
+  EXPECT_EQ(folder.ChildNodes().back()->Tag(), HandheldTag("https://news.example/", ""));
+  // The reader's bookmarklet first, then the link that no longer fit.
+  ASSERT_EQ(outcome.skipped.size(), 2U);
+  EXPECT_EQ(outcome.skipped[0].title, "Bookmarklet");
+  EXPECT_EQ(outcome.skipped[1].title, "Mail");
+  EXPECT_THAT(outcome.skipped[1].reason, HasSubstr("full"));
+  EXPECT_THAT(outcome.notes, Not(IsEmpty()));  // "News" was put side by side with "Mail"
+}
+
+// What the folder cannot keep of its new name and the links that do not fit are said in the
+// one report, with the folder named as the handheld will show it.
+TEST_F(BookmarkTransferTest, AHandheldFolderTakesWhatTheHandheldKeepsOfItsNewName) {
+  test_support::BuildHandheldTree(session.handheld, {0, 9});
+  const ImportedBookmarks read = ReadImportSource(HtmlFileSource(WriteExport("bookmarks.html")));
+  const ImportOutcome outcome = ImportIntoHandheldTree(session, 2, read, "Bookmarks from work");
+
+  EXPECT_EQ(HandheldFolder(session.handheld, 2).Text(), "Bookmarks from w");
+  EXPECT_EQ(outcome.destination, "handheld folder \"Bookmarks from w\"");
+  const std::string report = ImportReportText(outcome);
+  EXPECT_THAT(report, HasSubstr("1 link was imported into handheld folder \"Bookmarks from w\"."));
+  EXPECT_THAT(report, HasSubstr("Mail <https://mail.example/>: the handheld folder"));
+  EXPECT_THAT(report, HasSubstr("\"Bookmarks from work\" was cut to \"Bookmarks from w\""));
+}
+
+TEST_F(BookmarkTransferTest, NoHandheldImportWhileTheHandheldTreeLoads) {
+  test_support::BuildHandheldTree(session.handheld, {1});
+  const ImportedBookmarks read = ReadImportSource(HtmlFileSource(WriteExport("bookmarks.html")));
+  session.loading = true;
+  EXPECT_THAT(ErrorOf([&] { ImportIntoHandheldTree(session, 1, read); }), HasSubstr("loading"));
+  EXPECT_EQ(HandheldFolder(session.handheld, 1).ChildCount(), 1);
+  EXPECT_THAT(HandheldFolderChoices(session), IsEmpty());
+}
+
+// A cancel after the first link: the Favorites folder and both trees are as they were.
+TEST_F(BookmarkTransferTest, ACancelledImportLeavesNothingBehind) {
+  test_support::BuildHandheldTree(session.handheld, {3});
+  const ImportSource source = HtmlFileSource(WriteExport("bookmarks.html"));
+  const ImportedBookmarks read = ReadImportSource(source);
+  const auto before = files::ListFolder(session.favoritesPath).size();
+  const int computerNodes = session.computer.Count();
+  const auto cancelAfterOne = [](std::size_t done, std::size_t /*total*/) { return done < 1; };
+
+  const ImportOutcome intoFavorites = ImportIntoComputerTree(session, source, read, kWhen, cancelAfterOne);
+  EXPECT_TRUE(intoFavorites.cancelled);
+  EXPECT_EQ(files::ListFolder(session.favoritesPath).size(), before);
+  EXPECT_EQ(session.computer.Count(), computerNodes);
+  EXPECT_EQ(ImportReportText(intoFavorites), "The import was cancelled. Nothing was imported.");
+
+  const ImportOutcome intoHandheld = ImportIntoHandheldTree(session, 1, read, "Renamed", cancelAfterOne);
+  EXPECT_TRUE(intoHandheld.cancelled);
+  EXPECT_THAT(Texts(HandheldFolder(session.handheld, 1)), ElementsAre("Link 0", "Link 1", "Link 2"));
+  EXPECT_EQ(HandheldFolder(session.handheld, 1).Text(), "Folder 1");
+}
+
+TEST_F(BookmarkTransferTest, SourcesThatCannotBeReadAreNamed) {
+  EXPECT_THAT(ErrorOf([&] { ReadImportSource(HtmlFileSource(temp.Join("gone.html"))); }),
+              HasSubstr("gone.html"));
+  const std::string broken = temp.WriteFile("Bookmarks", "{ not json");
+  ImportSource chromium{ImportSource::Kind::Chromium, broken, "Chromium"};
+  EXPECT_THAT(ErrorOf([&] { ReadImportSource(chromium); }), HasSubstr("Bookmarks"));
+
+  // Any file reads as a bookmark file; one chosen by mistake holds no links.
+  const std::string picture = temp.WriteFile("photo.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+  EXPECT_EQ(ErrorOf([&] { ReadImportSource(HtmlFileSource(picture)); }),
+            "\"" + picture + "\" holds no bookmarks, so nothing was imported.");
+  const std::string empty =
+      temp.WriteFile("Empty/Bookmarks", R"({"roots":{"bookmark_bar":{"type":"folder","children":[]}}})");
+  EXPECT_THAT(ErrorOf([&] {
+                ReadImportSource({ImportSource::Kind::Chromium, empty, "Chromium"});
+              }),
+              HasSubstr("holds no bookmarks"));
+  // A file whose every link is left out still has something to report.
+  const std::string scripts =
+      WriteExport("scripts.html", "<DL><p><DT><A HREF=\"javascript:go()\">Go</A></DL>");
+  EXPECT_EQ(ReadImportSource(HtmlFileSource(scripts)).skipped.size(), 1U);
+}
+
+TEST_F(BookmarkTransferTest, AChromiumProfileIsReadAndNamedAfterItsBrowser) {
+  const std::string file =
+      temp.WriteFile("google-chrome/Default/Bookmarks",
+                     R"({"roots":{"bookmark_bar":{"type":"folder","name":"Bookmarks bar","children":[)"
+                     R"({"type":"url","name":"Docs","url":"https://docs.example/"}]}}})");
+  const exchange::BrowserProfile profile{exchange::BrowserKind::Chrome, "Person 1", file, true};
+  EXPECT_EQ(BrowserProfileLabel(profile), "Google Chrome: Person 1 (default)");
+  const ImportSource source = BrowserProfileSource(profile);
+  EXPECT_EQ(source.kind, ImportSource::Kind::Chromium);
+  EXPECT_EQ(source.name, "Google Chrome");
+
+  const ImportOutcome outcome = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
+  EXPECT_EQ(outcome.imported, 1U);
+  const std::string folder =
+      JoinPath(session.favoritesPath, exchange::ImportFolderName("Google Chrome", kWhen));
+  EXPECT_TRUE(files::PathExists("", JoinPath(JoinPath(folder, "Bookmarks bar"), "Docs.url")));
+
+  const exchange::BrowserProfile firefox{exchange::BrowserKind::Firefox, "default-release", "/p", false};
+  EXPECT_EQ(BrowserProfileLabel(firefox), "Firefox: default-release");
+  EXPECT_EQ(BrowserProfileSource(firefox).kind, ImportSource::Kind::Firefox);
+}
+
+TEST_F(BookmarkTransferTest, HandheldFoldersAreOfferedWithHowFullTheyAre) {
+  EXPECT_THAT(HandheldFolderChoices(session), IsEmpty());  // no database loaded
+  test_support::BuildHandheldTree(session.handheld, {0, 7, 10});
+  const std::vector<std::string> choices = HandheldFolderChoices(session);
+  ASSERT_EQ(choices.size(), 10U);
+  EXPECT_EQ(choices[0], "Folder 1 (0 of 10)");
+  EXPECT_EQ(choices[1], "Folder 2 (7 of 10)");
+  EXPECT_EQ(choices[2], "Folder 3 (10 of 10)");
+}
+
+struct ReportCase {
+  const char* name;
+  ImportOutcome outcome;
+  std::string expected;
+};
+
+std::vector<exchange::SkippedBookmark> Skipped(std::size_t count) {
+  std::vector<exchange::SkippedBookmark> skipped;
+  for (std::size_t i = 0; i < count; ++i)
+    skipped.push_back({"T" + std::to_string(i), "http://x/" + std::to_string(i), "full"});
+  return skipped;
+}
+
+std::string ListedLines(std::size_t count) {
+  std::string lines;
+  for (std::size_t i = 0; i < count; ++i)
+    lines += "T" + std::to_string(i) + " <http://x/" + std::to_string(i) + ">: full\r\n";
+  return lines;
+}
+
+TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {
+  const ReportCase cases[] = {
+      {"one link",
+       {"handheld folder \"Mail\"", 1, {}, {}, false},
+       "1 link was imported into handheld folder \"Mail\"."},
+      {"nothing left out",
+       {"the new folder \"x\" under Favorites", 3, {}, {}, false},
+       "3 links were imported into the new folder \"x\" under Favorites."},
+      {"left out, without title or address",
+       {"d", 0, {{"", "", "it has no address"}, {"Run", "javascript:x", "not a link"}}, {}, false},
+       "0 links were imported into d.\r\n\r\nNot imported:\r\n(no title): it has no address\r\n"
+       "Run <javascript:x>: not a link"},
+      {"notes",
+       {"d", 2, {}, {"Folders were put side by side.", "The name was cut."}, false},
+       "2 links were imported into d.\r\n\r\nFolders were put side by side.\r\nThe name was cut."},
+      {"all listed",
+       {"d", 10, Skipped(kListedSkippedLinks), {}, false},
+       "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks - 1) +
+           "T" + std::to_string(kListedSkippedLinks - 1) + " <http://x/" +
+           std::to_string(kListedSkippedLinks - 1) + ">: full"},
+      {"too many to list",
+       {"d", 10, Skipped(99990), {"A note."}, false},
+       "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks) +
+           "... and " + std::to_string(99990 - kListedSkippedLinks) + " more.\r\n\r\nA note."},
+      {"cancelled", {"d", 0, Skipped(3), {}, true}, "The import was cancelled. Nothing was imported."},
+  };
+  for (const ReportCase& c : cases) EXPECT_EQ(ImportReportText(c.outcome), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace linkstow

@@ -1,0 +1,428 @@
+// "File" > "Import Bookmarks..." and "Export Bookmarks..." in the main window: the dialogs
+// filled in as a user would, the file an export leaves, what an import shows in the trees and
+// in its one message, and a long import cancelled from its progress dialog.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/gui/bookmark_tree_view.h"
+#include "app/gui/export_dialog.h"
+#include "app/gui/import_dialog.h"
+#include "app/gui/main_window.h"
+#include "exchange/bookmark_html_reader.h"
+#include "exchange/favorites_import.h"
+#include "gui/null_registry.h"
+#include "handheld/database_fixtures.h"
+#include "handheld/handheld_tree.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/fake_seams.h"
+#include "support/scoped_environment.h"
+#include "support/temp_dir.h"
+#include "support/tree_fixtures.h"
+
+namespace linkstow::gui {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
+
+// Acts on the next modal dialog of type `Dialog` once its own event loop runs, and closes it
+// should the action leave it open, so a failing test never waits on a dialog.
+template <typename Dialog>
+void WhenOpen(std::function<void(Dialog&)> act) {
+  auto* timer = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    constexpr int kTries = 400;
+    if (dialog == nullptr && ++*tries < kTries) return;
+    timer->stop();
+    timer->deleteLater();
+    if (dialog == nullptr) {
+      ADD_FAILURE() << "the dialog did not open";
+      return;
+    }
+    act(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  timer->start(5);
+}
+
+template <typename Widget>
+Widget& Child(QWidget& parent, const char* name) {
+  auto* child = parent.findChild<Widget*>(QString::fromLatin1(name));
+  if (child == nullptr) throw std::runtime_error(std::string("no ") + name);
+  return *child;
+}
+
+void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
+  QPushButton* button = Child<QDialogButtonBox>(dialog, "buttons").button(which);
+  EXPECT_TRUE(button->isEnabled());
+  button->click();
+}
+
+std::vector<std::string> Texts(const Node& folder) {
+  std::vector<std::string> texts;
+  for (const Node* child : folder.ChildNodes()) texts.push_back(child->Text());
+  return texts;
+}
+
+std::string LinksFile(int count) {
+  std::string html =
+      "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n<H1>Bookmarks</H1>\n<DL><p>\n";
+  for (int k = 0; k < count; ++k) {
+    const std::string n = std::to_string(k);
+    html += "<DT><A HREF=\"https://site.example/" + n + "\">Site " + n + "</A>\n";
+  }
+  return html + "</DL><p>\n";
+}
+
+constexpr const char* kBrowserExport = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<TITLE>Bookmarks</TITLE>
+<H1>Bookmarks</H1>
+<DL><p>
+    <DT><H3>News</H3>
+    <DL><p>
+        <DT><A HREF="https://news.example/">News &amp; Weather</A>
+        <DT><A HREF="javascript:alert(1)">Bookmarklet</A>
+    </DL><p>
+    <DT><A HREF="https://mail.example/">Mail</A>
+</DL><p>
+)html";
+
+class BookmarkTransferWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The browser profiles offered are those of a home folder the test makes.
+    home = temp.MakeFolder("home");
+    environment.Set("HOME", home);
+    environment.Set("XDG_CONFIG_HOME", JoinPath(home, ".config"));
+    test_support::BuildFavorites(state.session, temp);
+  }
+
+  // A database of the handheld (7 links in folder 2) loaded as start-up loads it.
+  void LoadDatabase() {
+    database = temp.WriteFile("Bookmarks.pdb",
+                              test_support::SampleDatabase(test_support::BookmarksByFolder({1, 7})));
+    state.session.databasePath = database;
+    LoadHandheldBookmarks(state, fakes.seams);
+    ASSERT_TRUE(HoldsHandheldFolders(state.session.handheld));
+  }
+
+  MainWindow& Window() {
+    if (!window) window = std::make_unique<MainWindow>(state, registry, fakes.seams);
+    return *window;
+  }
+  void Choose(const char* item) { Window().findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+
+  // Imports `file` through the dialog into Favorites, or into handheld folder `handheldFolder`
+  // renamed to `newName` unless it is empty.
+  void ImportFile(const std::string& file, int handheldFolder = 0, const std::string& newName = "") {
+    WhenOpen<ImportDialog>([file, handheldFolder, newName](ImportDialog& dialog) {
+      Child<QRadioButton>(dialog, "optFile").setChecked(true);
+      Child<QLineEdit>(dialog, "txtFile").setText(QString::fromStdString(file));
+      EXPECT_FALSE(Child<QLineEdit>(dialog, "txtFolderName").isEnabled());  // a handheld folder's alone
+      if (handheldFolder > 0) {
+        Child<QRadioButton>(dialog, "optHandheld").setChecked(true);
+        Child<QComboBox>(dialog, "cboFolder").setCurrentIndex(handheldFolder - 1);
+        Child<QLineEdit>(dialog, "txtFolderName").setText(QString::fromStdString(newName));
+      }
+      Press(dialog, QDialogButtonBox::Ok);
+    });
+    Choose("mnuImport");
+  }
+
+  std::string ImportedFolder(const std::string& source) const {
+    return JoinPath(state.session.favoritesPath, exchange::ImportFolderName(source, std::time(nullptr)));
+  }
+
+  test_support::TempDir temp;
+  test_support::ScopedEnvironment environment;
+  std::string home;
+  std::string database;
+  MainWindowState state;
+  test_support::NullRegistry registry;
+  test_support::FakeSeams fakes;
+  std::unique_ptr<MainWindow> window;
+};
+
+// The access keys of a dialog's buttons and labels, each with the texts that use it.
+std::map<QChar, QStringList> AccessKeys(QDialog& dialog) {
+  QStringList texts;
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+  std::map<QChar, QStringList> keys;
+  for (const QString& text : texts) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < text.size()) keys[text[at + 1].toLower()] << text;
+  }
+  return keys;
+}
+
+// Alt and a letter reaches one control only: two of one letter would take turns instead.
+TEST_F(BookmarkTransferWindow, EachAccessKeyOfTheDialogsIsUsedOnce) {
+  const auto expectUnique = [](QDialog& dialog) {
+    const std::map<QChar, QStringList> keys = AccessKeys(dialog);
+    EXPECT_GE(keys.size(), 3U);
+    for (const auto& [key, texts] : keys)
+      EXPECT_EQ(texts.size(), 1) << texts.join(QStringLiteral(", ")).toStdString();
+  };
+  WhenOpen<ImportDialog>(expectUnique);
+  Choose("mnuImport");
+  WhenOpen<ExportDialog>(expectUnique);
+  Choose("mnuExport");
+}
+
+TEST_F(BookmarkTransferWindow, ExportWritesTheComputerTreeToTheChosenFile) {
+  test_support::AddComputerLink(state.session.computer, test_support::LinksFolder(state.session, 3), "Mail",
+                                "https://mail.example/");
+  const std::string file = temp.Join("exported.html");
+  fakes.fileDialog.saveChoice = file;
+  WhenOpen<ExportDialog>([](ExportDialog& dialog) {
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "optComputer").isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "optHandheld").isEnabled());  // no database loaded
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Choose("mnuExport");
+
+  ASSERT_EQ(fakes.fileDialog.saveRequests.size(), 1U);
+  EXPECT_EQ(fakes.fileDialog.saveRequests[0].fileName, "Favorites.html");
+  const exchange::HtmlBookmarks read = exchange::ReadBookmarkHtml(files::ReadFile(file));
+  ASSERT_EQ(read.collection.LinkCount(), 1U);
+  const auto& entries = read.collection.Entries();
+  const auto link = std::find_if(entries.begin(), entries.end(), [](const exchange::BookmarkEntry& entry) {
+    return entry.kind == exchange::BookmarkEntry::Kind::Link;
+  });
+  ASSERT_NE(link, entries.end());
+  const exchange::BookmarkEntry& mail = *link;
+  EXPECT_EQ(mail.title, "Mail");
+  EXPECT_EQ(mail.address, "https://mail.example/");
+  EXPECT_EQ(read.collection.At(mail.parent).title, "Links 03");
+  EXPECT_THAT(fakes.messages.Texts(), ElementsAre("1 link was written to \"" + file + "\"."));
+}
+
+TEST_F(BookmarkTransferWindow, ExportWritesTheHandheldTreeWhenItIsChosen) {
+  LoadDatabase();
+  const std::string file = temp.Join("handheld.html");
+  fakes.fileDialog.saveChoice = file;
+  WhenOpen<ExportDialog>([](ExportDialog& dialog) {
+    Child<QRadioButton>(dialog, "optHandheld").setChecked(true);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Choose("mnuExport");
+
+  EXPECT_EQ(fakes.fileDialog.saveRequests.at(0).fileName, "Handheld Bookmarks.html");
+  const exchange::HtmlBookmarks read = exchange::ReadBookmarkHtml(files::ReadFile(file));
+  EXPECT_EQ(read.collection.LinkCount(), 8U);
+  EXPECT_EQ(read.collection.At(1).title, "Folder 1");
+  EXPECT_EQ(read.collection.At(2).title, "Link 0");
+  EXPECT_EQ(read.collection.At(2).description, "extra 0");
+}
+
+// Cancelling the dialog or the save chooser writes nothing and says nothing; a file that cannot
+// be written is said in a message, and the window carries on.
+TEST_F(BookmarkTransferWindow, AnExportCancelledOrFailingLeavesNoFile) {
+  WhenOpen<ExportDialog>([](ExportDialog& dialog) { Press(dialog, QDialogButtonBox::Cancel); });
+  Choose("mnuExport");
+  EXPECT_TRUE(fakes.fileDialog.saveRequests.empty());
+
+  WhenOpen<ExportDialog>([](ExportDialog& dialog) { Press(dialog, QDialogButtonBox::Ok); });
+  Choose("mnuExport");  // the save chooser answers nothing: cancelled
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  fakes.fileDialog.saveChoice = temp.Join("missing folder/out.html");
+  WhenOpen<ExportDialog>([](ExportDialog& dialog) { Press(dialog, QDialogButtonBox::Ok); });
+  Choose("mnuExport");
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("out.html"));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_FALSE(files::PathExists("", *fakes.fileDialog.saveChoice));
+}
+
+TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesShowsTheNewFolderAndReportsWhatWasLeftOut) {
+  const std::string file = temp.WriteFile("bookmarks.html", kBrowserExport);
+  fakes.fileDialog.choice = file;
+  WhenOpen<ImportDialog>([&](ImportDialog& dialog) {
+    // Nothing to import from yet.
+    EXPECT_FALSE(Child<QDialogButtonBox>(dialog, "buttons").button(QDialogButtonBox::Ok)->isEnabled());
+    Child<QPushButton>(dialog, "cmdBrowse").click();  // the file dialog's choice
+    EXPECT_EQ(Child<QLineEdit>(dialog, "txtFile").text().toStdString(), file);
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "optFavorites").isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "optHandheld").isEnabled());  // no database loaded
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Choose("mnuImport");
+
+  const std::string folder = ImportedFolder("bookmarks.html");
+  ASSERT_TRUE(state.session.computer.Contains(folder));
+  EXPECT_THAT(Texts(state.session.computer.At(folder)), UnorderedElementsAre("News", "Mail"));
+  EXPECT_THAT(Texts(state.session.computer.At(JoinPath(folder, "News"))), ElementsAre("News & Weather"));
+  EXPECT_TRUE(files::PathExists("", JoinPath(folder, "Mail.url")));
+  // The view shows it: the new folder is the last child of Favorites.
+  QAbstractItemModel* model = Window().ComputerView()->model();
+  const QModelIndex favorites = model->index(0, 0);
+  const QModelIndex shown = model->index(model->rowCount(favorites) - 1, 0, favorites);
+  EXPECT_EQ(shown.data().toString().toStdString(), FileNameFromPath(folder));
+
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  const test_support::ShownMessage& report = fakes.messages.shown[0];
+  EXPECT_THAT(report.text,
+              HasSubstr("2 links were imported into the new folder \"" + FileNameFromPath(folder)));
+  EXPECT_THAT(report.text, HasSubstr("Bookmarklet <javascript:alert(1)>"));
+  EXPECT_EQ(report.icon, MessageIcon::Exclamation);
+}
+
+TEST_F(BookmarkTransferWindow, ABrowserProfileFoundOnTheMachineCanBeImported) {
+  temp.WriteFile("home/.config/chromium/Default/Bookmarks",
+                 R"({"roots":{"bookmark_bar":{"type":"folder","name":"Bookmarks bar","children":[)"
+                 R"({"type":"url","name":"Docs","url":"https://docs.example/"}]}}})");
+  WhenOpen<ImportDialog>([](ImportDialog& dialog) {
+    auto& profiles = Child<QComboBox>(dialog, "cboProfile");
+    ASSERT_EQ(profiles.count(), 1);
+    EXPECT_THAT(profiles.itemText(0).toStdString(), HasSubstr("Chromium: "));
+    Child<QRadioButton>(dialog, "optBrowser").setChecked(true);
+    Press(dialog, QDialogButtonBox::Ok);
+  });
+  Choose("mnuImport");
+
+  const std::string folder = ImportedFolder("Chromium");
+  EXPECT_TRUE(files::PathExists("", JoinPath(JoinPath(folder, "Bookmarks bar"), "Docs.url")));
+  EXPECT_TRUE(state.session.computer.Contains(folder));
+  EXPECT_THAT(fakes.messages.Texts(), ElementsAre(HasSubstr("1 link was imported")));
+}
+
+// The links go into the handheld tree alone; the database keeps every byte until "Update
+// Bookmarks" writes them.
+TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderChangesTheTreeAndNotTheDatabase) {
+  LoadDatabase();
+  const std::string before = files::ReadFile(database);
+  fakes.messages.shown.clear();
+  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2);
+
+  EXPECT_THAT(Texts(HandheldFolder(state.session.handheld, 2)),
+              ElementsAre("Link 1", "Link 2", "Link 3", "Link 4", "Link 5", "Link 6", "Link 7", "Site 0",
+                          "Site 1", "Site 2"));
+  EXPECT_EQ(files::ReadFile(database), before);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  const std::string& report = fakes.messages.shown[0].text;
+  EXPECT_THAT(report, HasSubstr("3 links were imported into handheld folder \"Folder 2\"."));
+  EXPECT_THAT(report, HasSubstr("Site 3 <https://site.example/3>: "));
+  EXPECT_THAT(report, HasSubstr("Site 4 <https://site.example/4>: "));
+}
+
+// The renamed folder and the links that did not fit are said in one message; "Update Bookmarks"
+// is there to press and writes the import as it writes any edit.
+TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThroughUpdateBookmarks) {
+  LoadDatabase();
+  fakes.messages.shown.clear();
+  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2, "Bookmarks from work");
+
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  const std::string report = fakes.messages.shown[0].text;
+  EXPECT_THAT(report, HasSubstr("3 links were imported into handheld folder \"Bookmarks from w\"."));
+  EXPECT_THAT(report,
+              HasSubstr("Site 4 <https://site.example/4>: the handheld folder \"Bookmarks from w\" is full"));
+  EXPECT_THAT(report, HasSubstr("was cut to \"Bookmarks from w\""));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+
+  // The handheld view shows the renamed folder with its ten links.
+  QAbstractItemModel* model = Window().HandheldView()->model();
+  const QModelIndex shown = model->index(1, 0, model->index(0, 0));
+  EXPECT_EQ(shown.data().toString(), "Bookmarks from w");
+  EXPECT_EQ(model->rowCount(shown), kMaxLinksPerFolder);
+
+  auto& update = Child<QPushButton>(Window(), "Command9");
+  ASSERT_TRUE(update.isEnabled());
+  update.click();
+  LoadHandheldBookmarks(state, fakes.seams);  // what the database now holds
+  const Node& folder = HandheldFolder(state.session.handheld, 2);
+  EXPECT_EQ(folder.Text(), "Bookmarks from w");
+  EXPECT_THAT(Texts(folder), ElementsAre("Link 1", "Link 2", "Link 3", "Link 4", "Link 5", "Link 6", "Link 7",
+                                         "Site 0", "Site 1", "Site 2"));
+}
+
+TEST_F(BookmarkTransferWindow, TheHandheldIsNotOfferedWhileItsTreeLoads) {
+  LoadDatabase();
+  fakes.messages.shown.clear();
+  state.session.loading = true;
+  WhenOpen<ImportDialog>([](ImportDialog& dialog) {
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "optHandheld").isEnabled());
+    Press(dialog, QDialogButtonBox::Cancel);
+  });
+  Choose("mnuImport");
+  state.session.loading = false;
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A file that cannot be read is said in a message; nothing is made, and the next import works.
+TEST_F(BookmarkTransferWindow, AnImportErrorIsShownAndTheWindowCarriesOn) {
+  const auto before = files::ListFolder(state.session.favoritesPath).size();
+  ImportFile(temp.Join("gone.html"));
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("gone.html"));
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(files::ListFolder(state.session.favoritesPath).size(), before);
+
+  ImportFile(temp.WriteFile("bookmarks.html", LinksFile(2)));
+  EXPECT_THAT(fakes.messages.shown.back().text, HasSubstr("2 links were imported"));
+  EXPECT_EQ(fakes.messages.shown.back().icon, MessageIcon::Information);
+}
+
+// A long import shows its progress; "Cancel" there takes back every file and folder it made,
+// and the trees are as they were.
+TEST_F(BookmarkTransferWindow, ALongImportCancelledLeavesNoHalfFolderBehind) {
+  LoadDatabase();
+  const std::string file =
+      temp.WriteFile("long.html", LinksFile(static_cast<int>(kLinksWorthShowingProgress) + 50));
+  const auto favoritesBefore = files::ListFolder(state.session.favoritesPath).size();
+  const int computerNodes = state.session.computer.Count();
+  const std::vector<std::string> handheldBefore = Texts(HandheldFolder(state.session.handheld, 1));
+  fakes.messages.shown.clear();
+
+  bool progressShown = false;
+  fakes.events.calls = 0;
+  fakes.events.onEvents = [&] {
+    auto* progress = Window().findChild<QProgressDialog*>();
+    if (progress == nullptr) return;
+    progressShown = progressShown || progress->isVisible();
+    if (fakes.events.calls == 60) progress->cancel();
+  };
+  ImportFile(file);
+  EXPECT_TRUE(progressShown);
+  EXPECT_EQ(files::ListFolder(state.session.favoritesPath).size(), favoritesBefore);
+  EXPECT_FALSE(files::PathExists("", ImportedFolder("long.html")));
+  EXPECT_EQ(state.session.computer.Count(), computerNodes);
+  EXPECT_THAT(fakes.messages.Texts(), ElementsAre("The import was cancelled. Nothing was imported."));
+  EXPECT_EQ(Window().findChild<QProgressDialog*>(), nullptr);  // gone with its import
+
+  fakes.events.calls = 0;
+  ImportFile(file, 1, "Never named so");
+  EXPECT_EQ(Texts(HandheldFolder(state.session.handheld, 1)), handheldBefore);
+  EXPECT_EQ(HandheldFolder(state.session.handheld, 1).Text(), "Folder 1");
+  EXPECT_EQ(fakes.messages.shown.back().text, "The import was cancelled. Nothing was imported.");
+}
+
+}  // namespace
+}  // namespace linkstow::gui
