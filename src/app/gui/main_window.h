@@ -68,9 +68,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildControls();
+  void OrderTabStops();
+  void NameForScreenReaders();
   void FitFontToCaptions();
   void BuildMenus();
   void AttachTrees();
+  void AttachEditMenu();
   void WireButtons();
   void WireUserList();
   void FollowState();
