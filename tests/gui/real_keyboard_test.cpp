@@ -13,7 +13,7 @@
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/main_window.h"
 #include "gui/null_registry.h"
-#include "gui/x_pointer.h"
+#include "gui/x_window.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
@@ -23,57 +23,22 @@
 namespace linkstow::gui {
 namespace {
 
-// How long a whole run of keys may take before the test gives up on it.
-constexpr int kKeysTimeoutMilliseconds = 20000;
-
-bool OnAnXServer() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
-
-// The main window over Favorites with the link News in "Links 03", and a handheld tree with two
-// links in folder 1 (the second titled Weather) and nine in folder 2.
-class RealKeyboard : public ::testing::Test {
+// The window, active, over a handheld tree with two links in folder 1 (the second titled
+// Weather) and nine in folder 2.
+class RealKeyboard : public XWindow {
  protected:
   void SetUp() override {
-    if (!OnAnXServer()) GTEST_SKIP() << "no X display (DISPLAY is not set); run under xvfb-run";
-    if (!XPointer::Available()) GTEST_SKIP() << "xdotool is not installed";
-    linkstow::test_support::BuildFavorites(state.session, temp);
-    news = &linkstow::test_support::AddComputerLink(state.session.computer, Links(3), "News",
-                                                    "http://news.example/");
-    Tree& computer = state.session.computer;
-    computer.At(state.session.favoritesPath).SetExpanded(true);
-    computer.At(JoinPath(state.session.favoritesPath, "Bookmarks")).SetExpanded(true);
-    computer.At(Links(3)).SetExpanded(true);
+    XWindow::SetUp();
+    if (IsSkipped()) return;
     linkstow::test_support::BuildHandheldTree(state.session.handheld, {2, 9});
     state.session.handheld.At("Root").SetExpanded(true);
     state.session.handheld.At("Bookmarks1").SetExpanded(true);
     state.session.handheld.At("key1").SetText("Weather");
     fakes.clock.now = {7, 5};
-
-    mainWindow = std::make_unique<MainWindow>(state, registry, fakes.seams);
-    mainWindow->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    Show();
     mainWindow->activateWindow();  // without a window manager nobody else gives it the input focus
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
   }
-
-  [[nodiscard]] std::string Links(int i) const {
-    return linkstow::test_support::LinksFolder(state.session, i);
-  }
-
-  // Presses `steps` on the server's keyboard until they are done or one of them fails.
-  void Keys(std::vector<XPointer::Step> steps) {
-    XPointer keyboard;
-    keyboard.Run(std::move(steps));
-    const bool done = QTest::qWaitFor([&] { return keyboard.Finished(); }, kKeysTimeoutMilliseconds);
-    ASSERT_TRUE(done) << "the keys did not end within " << kKeysTimeoutMilliseconds << " ms";
-    ASSERT_TRUE(keyboard.Failure().isEmpty()) << keyboard.Failure().toStdString();
-  }
-
-  test_support::TempDir temp;
-  MainWindowState state;
-  linkstow::test_support::NullRegistry registry;
-  linkstow::test_support::FakeSeams fakes;
-  Node* news = nullptr;
-  std::unique_ptr<MainWindow> mainWindow;
 };
 
 TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
@@ -87,7 +52,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == computerView; }));
   const std::string folderCopy = JoinPath(Links(3), "Weather.url");
 
-  Keys({
+  Gesture({
       // The computer's link onto the handheld folder, a Tab away.
       {"Ctrl+C on News", XPointer::Keys("ctrl+c"), [&] { return computer.HeldNode() == news; }},
       {"Tab to the handheld tree", XPointer::Keys("Tab"),
@@ -120,16 +85,3 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
 
 }  // namespace
 }  // namespace linkstow::gui
-
-// Its own main: on an X server when there is one (the ctest entry asks for xcb), else offscreen,
-// where the test reports itself skipped instead of failing to open a display.
-int main(int argc, char* argv[]) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  }
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}
