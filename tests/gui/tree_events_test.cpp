@@ -789,6 +789,19 @@ TEST_F(LinkKeys, TheEditMenuActsOnTheFocusedTreeAndOffersWhatApplies) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// The platform's other keys for Cut and Copy are not taken: Shift+Delete still deletes.
+TEST_F(LinkKeys, ShiftDeleteStillDeletesRatherThanCuts) {
+  ShowActive();
+  Tree& handheld = state.session.handheld;
+  fakes.messages.answers.push_back(Answer::Yes);
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  QTest::keyClick(Handheld(), Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_FALSE(handheld.Contains("key0"));
+  EXPECT_EQ(handheld.HeldNode(), nullptr);
+}
+
 // An in-place rename's edit box keeps the keys for its own text.
 TEST_F(LinkKeys, TheRenameBoxKeepsTheKeysForItsText) {
   ShowActive();

@@ -45,6 +45,8 @@ QAction* EditMenu::AddItem(const char* name, const char* caption, QKeySequence::
                            void (LinkClipboard::*command)(TreeSide)) {
   QAction* item = menu_->addAction(QString::fromLatin1(caption));
   item->setObjectName(QString::fromLatin1(name));
+  // The first of the platform's keys only: the others include Shift+Delete and Ctrl+Insert,
+  // and Shift+Delete deletes a link, as Delete does.
   item->setShortcut(key);
   connect(item, &QAction::triggered, this, [this, command] {
     const std::optional<TreeSide> side = FocusedTree();
