@@ -68,12 +68,15 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
 }  // namespace
 
 void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
+  DropOnComputerTree(session, seams, session.computer.DropHighlight(),
+                     TreeOf(session, source).SelectedItem());
+}
+
+void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
   const DropEnd end(session, session.computer);
-  Node* target = session.computer.DropHighlight();
   // While the handheld loader runs, the window handles events in the middle of a load.
   if (target == nullptr || session.loading) return;
   if (!target->IsFolder() || IsBookmarksContainer(session, *target)) return;
-  const Node* link = TreeOf(session, source).SelectedItem();
   if (link == nullptr || link->IsFolder()) return;
   CopyLinkInto(session.computer, seams, *target, *link);
 }

@@ -14,4 +14,8 @@ namespace linkstow {
 // reported and changes nothing. Always ends with no drop target and no pressed node.
 void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 
+// The same drop with its target and link named: `target` (a node of the computer tree, or null)
+// takes `link` (a node of either tree, or null). A paste is this drop without the drag.
+void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link);
+
 }  // namespace linkstow

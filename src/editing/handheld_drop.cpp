@@ -65,14 +65,17 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLi
 }  // namespace
 
 void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
+  DropOnHandheldTree(session, seams, session.handheld.DropHighlight(), TreeOf(session, source).SelectedItem(),
+                     source);
+}
+
+void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
   const DropEnd end(session, session.handheld);
   Tree& handheld = session.handheld;
-  Node* target = handheld.DropHighlight();
   // While the loader runs, the window handles events in the middle of a load.
   if (target == nullptr || session.loading) return;
   Node* folder = ReceivingFolder(*target);
   if (folder == nullptr) return;
-  Node* link = TreeOf(session, source).SelectedItem();
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
   // moves, and so the folder's being full is nothing to tell either.
   if (source == TreeSide::Handheld && link == target) return;

@@ -18,4 +18,8 @@ inline constexpr const char* kFolderFullMessage =
 // Always ends with no drop target and no pressed node.
 void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 
+// The same drop with its target and link named: `target` (a node of the handheld tree, or null)
+// takes `link` (a node of the tree on `source`, or null). A paste is this drop without the drag.
+void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source);
+
 }  // namespace linkstow

@@ -124,6 +124,9 @@ class Tree {
   // node goes, as it forgets the selection, so nobody is left holding a removed node.
   [[nodiscard]] Node* PressedNode() const { return pressed_; }
   void SetPressedNode(Node* node) { pressed_ = node; }
+  // The link copied or cut for a later paste; forgotten, like the pressed node, when it goes.
+  [[nodiscard]] Node* HeldNode() const { return held_; }
+  void SetHeldNode(Node* node) { held_ = node; }
 
   [[nodiscard]] double Indentation() const { return indentation_; }
   void SetIndentation(double indentation) { indentation_ = indentation; }
@@ -157,6 +160,7 @@ class Tree {
   Node* selected_ = nullptr;
   Node* dropHighlight_ = nullptr;
   Node* pressed_ = nullptr;
+  Node* held_ = nullptr;
   double indentation_ = 0;
   TreeObserver* observer_ = nullptr;
 };

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <iterator>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "app/gui/bookmark_tree_view.h"
 #include "gui/null_registry.h"
@@ -154,7 +160,7 @@ TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
 TEST_F(MainWindowFixture, MenusHoldImportExportSettingsAndExitUnderFileAndAboutOnTheBar) {
   MainWindow& window = Window();
   const QList<QAction*> bar = window.menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2);
+  ASSERT_EQ(bar.size(), 3);
   EXPECT_EQ(bar[0]->text(), "&File");
   ASSERT_NE(bar[0]->menu(), nullptr);
   EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");
@@ -169,10 +175,85 @@ TEST_F(MainWindowFixture, MenusHoldImportExportSettingsAndExitUnderFileAndAboutO
   EXPECT_EQ(file[3]->objectName(), "mnuSettings");
   EXPECT_EQ(file[4]->text(), "&Exit");
   EXPECT_EQ(file[4]->objectName(), "mnuExit");
-  EXPECT_EQ(bar[1]->text(), "&About");
-  EXPECT_EQ(bar[1]->objectName(), "mnuAbout");
-  EXPECT_EQ(bar[1]->menu(), nullptr);  // acts when chosen
-  bar[1]->trigger();                   // opens nothing yet, and must not fail
+  EXPECT_EQ(bar[2]->text(), "&About");
+  EXPECT_EQ(bar[2]->objectName(), "mnuAbout");
+  EXPECT_EQ(bar[2]->menu(), nullptr);  // acts when chosen
+  bar[2]->trigger();                   // opens nothing yet, and must not fail
+}
+
+TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
+  const QList<QAction*> bar = Window().menuBar()->actions();
+  ASSERT_GE(bar.size(), 2);
+  EXPECT_EQ(bar[0]->text(), "&File");
+  EXPECT_EQ(bar[1]->text(), "&Edit");
+  ASSERT_NE(bar[1]->menu(), nullptr);
+  EXPECT_EQ(bar[1]->menu()->objectName(), "mnuEdit");
+  const QList<QAction*> edit = bar[1]->menu()->actions();
+  const std::tuple<const char*, const char*, QKeySequence::StandardKey> items[] = {
+      {"mnuCut", "Cu&t", QKeySequence::Cut},
+      {"mnuCopy", "&Copy", QKeySequence::Copy},
+      {"mnuPaste", "&Paste", QKeySequence::Paste}};
+  ASSERT_EQ(edit.size(), std::size(items));
+  for (std::size_t i = 0; i < std::size(items); ++i) {
+    const auto& [name, caption, key] = items[i];
+    EXPECT_EQ(edit[i]->objectName(), name);
+    EXPECT_EQ(edit[i]->text(), caption);
+    EXPECT_EQ(edit[i]->shortcut(), QKeySequence(key));
+    EXPECT_FALSE(edit[i]->shortcut().isEmpty());
+  }
+  EXPECT_EQ(QKeySequence(QKeySequence::Copy), QKeySequence(Qt::CTRL | Qt::Key_C));  // the usual keys here
+}
+
+// With every button enabled, Tab goes round the window as it reads: the user, the buttons along
+// the top, the trees from left to right, Info; Shift+Tab goes back the same way.
+TEST_F(MainWindowFixture, TabReachesEveryButtonAndBothTreesInOrder) {
+  state.synchronizeEnabled = true;
+  state.updateEnabled = true;
+  MainWindow& window = Shown();
+  window.activateWindow();  // without a window manager nobody else does
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* userBox = Find<QComboBox>("Combo1");
+  userBox->setFocus(Qt::OtherFocusReason);
+  const QStringList order = {"Combo1",    "Command11", "Command10", "Command9",
+                             "TreeView1", "TreeView2", "Command6",  "Combo1"};
+  // The editable box hands its focus to its own edit line.
+  const auto focused = [] {
+    QWidget* widget = QApplication::focusWidget();
+    if (widget != nullptr && qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr)
+      widget = widget->parentWidget();
+    return widget != nullptr ? widget->objectName() : QStringLiteral("(none)");
+  };
+  QStringList forward = {focused()};
+  for (int i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    forward << focused();
+  }
+  EXPECT_EQ(forward, order);
+  QStringList backward = {focused()};
+  for (int i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    backward << focused();
+  }
+  QStringList reversed(order.rbegin(), order.rend());
+  EXPECT_EQ(backward, reversed);
+}
+
+// What a screen reader says for each control: the names given, through Qt's accessibility
+// interface, the one that assistive tools query.
+TEST_F(MainWindowFixture, TreesAndButtonsCarryAccessibleNames) {
+  Shown();
+  const std::pair<const char*, const char*> names[] = {
+      {"TreeView1", "Computer bookmarks"}, {"TreeView2", "Handheld bookmarks"}, {"Command11", "Refresh"},
+      {"Command10", "Synchronize"},        {"Command9", "Update Bookmarks"},    {"Command6", "Info"}};
+  for (const auto& [name, spoken] : names) {
+    SCOPED_TRACE(name);
+    auto* widget = Find<QWidget>(name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->accessibleName(), spoken);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), spoken);
+  }
 }
 
 TEST_F(MainWindowFixture, ExitClosesEveryWindowWithoutAQuestion) {

@@ -145,16 +145,3 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
 
 }  // namespace
 }  // namespace linkstow::gui
-
-// Its own main: on an X server when there is one (the ctest entry asks for xcb), else offscreen,
-// where the test reports itself skipped instead of failing to open a display.
-int main(int argc, char* argv[]) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  }
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -17,7 +17,7 @@
 #include "app/gui/main_window.h"
 #include "app/gui/tree_item_model.h"
 #include "gui/null_registry.h"
-#include "gui/x_pointer.h"
+#include "gui/x_window.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
@@ -26,58 +26,16 @@
 namespace linkstow::gui {
 namespace {
 
-// How long a whole gesture may take before the test gives up on it.
-constexpr int kGestureTimeoutMilliseconds = 20000;
-
-bool OnAnXServer() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
-
 QPoint GlobalCentreOf(BookmarkTreeView* view, const Node& node) {
   const QModelIndex index = view->TreeModel()->IndexOf(&node);
   view->scrollTo(index);
   return view->viewport()->mapToGlobal(view->visualRect(index).center());
 }
 
-// The main window over Favorites with the link News in "Links 03", and a handheld tree whose
-// folders hold `links` links each.
-class RealPointer : public ::testing::Test {
+class RealPointer : public XWindow {
  protected:
-  void SetUp() override {
-    if (!OnAnXServer()) GTEST_SKIP() << "no X display (DISPLAY is not set); run under xvfb-run";
-    if (!XPointer::Available()) GTEST_SKIP() << "xdotool is not installed";
-    linkstow::test_support::BuildFavorites(state.session, temp);
-    news = &linkstow::test_support::AddComputerLink(state.session.computer,
-                                                    linkstow::test_support::LinksFolder(state.session, 3),
-                                                    "News", "http://news.example/");
-    Tree& computer = state.session.computer;
-    computer.At(state.session.favoritesPath).SetExpanded(true);
-    computer.At(JoinPath(state.session.favoritesPath, "Bookmarks")).SetExpanded(true);
-    computer.At(linkstow::test_support::LinksFolder(state.session, 3)).SetExpanded(true);
-  }
-
-  void Show() {
-    mainWindow = std::make_unique<MainWindow>(state, registry, fakes.seams);
-    mainWindow->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
-  }
-
-  // Runs `steps` with the server's pointer until they are done or one of them fails.
-  void Gesture(std::vector<XPointer::Step> steps) {
-    XPointer pointer;
-    pointer.Run(std::move(steps));
-    const bool done = QTest::qWaitFor([&] { return pointer.Finished(); }, kGestureTimeoutMilliseconds);
-    ASSERT_TRUE(done) << "the gesture did not end within " << kGestureTimeoutMilliseconds << " ms";
-    ASSERT_TRUE(pointer.Failure().isEmpty()) << pointer.Failure().toStdString();
-  }
-
   // The drag that a tree of the window is running, or null.
   QDrag* RunningDrag() const { return mainWindow->findChild<QDrag*>(); }
-
-  test_support::TempDir temp;
-  MainWindowState state;
-  linkstow::test_support::NullRegistry registry;
-  linkstow::test_support::FakeSeams fakes;
-  Node* news = nullptr;
-  std::unique_ptr<MainWindow> mainWindow;
 };
 
 TEST_F(RealPointer, ADragAtTheTopEdgeOfATreeScrollsItUpALineAtEveryMove) {
@@ -158,16 +116,3 @@ TEST_F(RealPointer, AClickThatSlipsAPixelOnALinkOfAFullFolderChangesAndShowsNoth
 
 }  // namespace
 }  // namespace linkstow::gui
-
-// Its own main: on an X server when there is one (the ctest entry asks for xcb), else offscreen,
-// where the tests report themselves skipped instead of failing to open a display.
-int main(int argc, char* argv[]) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  }
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -664,6 +668,154 @@ TEST_F(TreeEvents, TheComputerTreeHasNoInPlaceEditing) {
   QTest::keyClick(Computer(), Qt::Key_F2);
   EXPECT_EQ(Computer()->findChild<QLineEdit*>(), nullptr);
   EXPECT_EQ(news->Text(), "News");
+}
+
+// --- Cut, copy and paste --------------------------------------------------------------------
+
+// The keys reach the window's menu only while it is the active window, as they do on a desktop.
+class LinkKeys : public TreeEvents {
+ protected:
+  void ShowActive() {
+    Show();
+    mainWindow->activateWindow();  // without a window manager nobody else does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+  }
+  // A click on `node`, which selects it and gives its tree the focus, then Ctrl with `key`.
+  static void ClickThenCtrl(BookmarkTreeView* view, const Node& node, Qt::Key key) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointOn(view, node));
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    QTest::keyClick(view, key, Qt::ControlModifier);
+  }
+  QAction* Item(const char* name) const { return mainWindow->findChild<QAction*>(QString::fromLatin1(name)); }
+  QMenu* EditMenu() const { return mainWindow->findChild<QMenu*>(QStringLiteral("mnuEdit")); }
+  // Which of Cut, Copy and Paste the open menu offers.
+  std::vector<bool> Offered() {
+    QMenu* menu = EditMenu();
+    menu->popup(mainWindow->mapToGlobal(QPoint(0, 0)));
+    std::vector<bool> offered;
+    for (const char* name : {"mnuCut", "mnuCopy", "mnuPaste"}) offered.push_back(Item(name)->isEnabled());
+    menu->hide();
+    return offered;
+  }
+};
+
+TEST_F(LinkKeys, CtrlCOnAComputerLinkAndCtrlVOnAHandheldFolderCopyItThere) {
+  ShowActive();
+  Tree& handheld = state.session.handheld;
+  const int count = handheld.Count();
+  ClickThenCtrl(Handheld(), handheld.At("Bookmarks2"), Qt::Key_V);  // nothing copied yet
+  EXPECT_EQ(handheld.Count(), count);
+
+  ClickThenCtrl(Computer(), *news, Qt::Key_C);
+  EXPECT_EQ(handheld.Count(), count);  // a copy alone changes nothing
+  ClickThenCtrl(Handheld(), handheld.At("Bookmarks2"), Qt::Key_V);
+  Node* added = handheld.Find("Bookmarks2\\News0705");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Tag(), "http://news.example/");
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).back(), "News");
+  EXPECT_EQ(ViewSelection(Handheld()), added);
+  EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  // Pasted again on the new link, meaning its folder, which holds ten links now: the drop's
+  // refusal, in the drop's words.
+  QTest::keyClick(Handheld(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(fakes.messages.Texts(), std::vector<std::string>{kFolderFullMessage});
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
+}
+
+TEST_F(LinkKeys, CtrlCOnAHandheldLinkAndCtrlVOnAComputerLinkCopyItIntoThatLinksFolder) {
+  ShowActive();
+  Tree& computer = state.session.computer;
+  ClickThenCtrl(Handheld(), state.session.handheld.At("key1"), Qt::Key_C);
+  ClickThenCtrl(Computer(), *news, Qt::Key_V);
+  const std::string path = JoinPath(Links(3), "Link 1.url");
+  ASSERT_TRUE(files::PathExists(path, ""));
+  EXPECT_NE(files::ReadFile(path).find("URL=http://example.com/1\r\n"), std::string::npos);
+  Node* added = computer.Find(path);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(RowTexts(Computer(), computer.At(Links(3))), (QStringList{"News", "Link 1"}));
+  EXPECT_EQ(ViewSelection(Computer()), added);
+  EXPECT_TRUE(state.session.handheld.Contains("key1"));  // a copy: the handheld link stays
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(LinkKeys, CtrlXThenCtrlVMovesAHandheldLinkOnce) {
+  ShowActive();
+  Tree& handheld = state.session.handheld;
+  const std::string tag = handheld.At("key0").Tag();
+  ClickThenCtrl(Handheld(), handheld.At("key0"), Qt::Key_X);
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), (QStringList{"Link 0", "Link 1"}));  // not yet
+  ClickThenCtrl(Handheld(), handheld.At("Bookmarks3"), Qt::Key_V);
+  EXPECT_FALSE(handheld.Contains("key0"));
+  Node* moved = handheld.Find("Bookmarks3\\Link 0");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->Tag(), tag);
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks3")), QStringList{"Link 0"});
+  EXPECT_EQ(ViewSelection(Handheld()), moved);
+
+  // The move used the cut up.
+  const int count = handheld.Count();
+  ClickThenCtrl(Handheld(), handheld.At("Bookmarks4"), Qt::Key_V);
+  EXPECT_EQ(handheld.Count(), count);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// Closed, the menu takes every key; open, it offers what the tree with the focus can do now.
+TEST_F(LinkKeys, TheEditMenuActsOnTheFocusedTreeAndOffersWhatApplies) {
+  ShowActive();
+  Tree& handheld = state.session.handheld;
+  QTest::mouseClick(Computer()->viewport(), Qt::LeftButton, {}, PointOn(Computer(), *news));
+  EXPECT_EQ(Offered(), (std::vector<bool>{false, true, false}));
+  for (const char* name : {"mnuCut", "mnuCopy", "mnuPaste"}) EXPECT_TRUE(Item(name)->isEnabled()) << name;
+  Item("mnuCopy")->trigger();
+
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {},
+                    PointOn(Handheld(), handheld.At("Bookmarks4")));
+  EXPECT_EQ(Offered(), (std::vector<bool>{false, false, true}));
+  Item("mnuPaste")->trigger();
+  ASSERT_TRUE(handheld.Contains("Bookmarks4\\News0705"));
+
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  EXPECT_EQ(Offered(), (std::vector<bool>{true, true, true}));
+  // Away from the trees there is nothing to cut, copy or paste, and the items do nothing.
+  mainWindow->findChild<QPushButton*>(QStringLiteral("Command11"))->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Offered(), (std::vector<bool>{false, false, false}));
+  const int count = handheld.Count();
+  Item("mnuPaste")->trigger();
+  Item("mnuCut")->trigger();
+  EXPECT_EQ(handheld.Count(), count);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// The platform's other keys for Cut and Copy are not taken: Shift+Delete still deletes.
+TEST_F(LinkKeys, ShiftDeleteStillDeletesRatherThanCuts) {
+  ShowActive();
+  Tree& handheld = state.session.handheld;
+  fakes.messages.answers.push_back(Answer::Yes);
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  QTest::keyClick(Handheld(), Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_FALSE(handheld.Contains("key0"));
+  EXPECT_EQ(handheld.HeldNode(), nullptr);
+}
+
+// An in-place rename's edit box keeps the keys for its own text.
+TEST_F(LinkKeys, TheRenameBoxKeepsTheKeysForItsText) {
+  ShowActive();
+  Tree& handheld = state.session.handheld;
+  ClickThenCtrl(Computer(), *news, Qt::Key_C);
+  Node& folder = handheld.At("Bookmarks3");
+  auto* editor = EditHandheld(folder);
+  ASSERT_NE(editor, nullptr);
+  QApplication::clipboard()->setText(QStringLiteral(" and more"));
+  editor->end(false);
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor->text(), "Folder 3 and more");
+  EXPECT_EQ(folder.ChildCount(), 0);
+  QTest::keyClick(editor, Qt::Key_Escape);
 }
 
 // --- While the handheld loader runs ----------------------------------------------------------

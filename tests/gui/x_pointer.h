@@ -1,9 +1,10 @@
 #pragma once
 
-// The X server's own pointer, moved and pressed by xdotool, for the tests that run the program's
-// windows on a real X server (Xvfb in CI). Unlike events sent through the application, these
-// come from the server: the platform's drag loop, its pointer grab and the drag-over positions
-// are all the ones a user's hand produces.
+// The X server's own pointer, moved and pressed by xdotool, and its keyboard, for the tests that
+// run the program's windows on a real X server (Xvfb in CI). Unlike events sent through the
+// application, these come from the server: the platform's drag loop, its pointer grab and the
+// drag-over positions, the keys as the window with the input focus gets them, are all the ones a
+// user's hand produces.
 //
 // A gesture is a list of steps. Each step runs one xdotool command and then waits until its
 // condition holds (the press reached the tree, the drag began, the view scrolled) before the next
@@ -46,6 +47,11 @@ class XPointer : public QObject {
   }
   static QStringList Press() { return {QStringLiteral("mousedown"), QStringLiteral("1")}; }
   static QStringList Release() { return {QStringLiteral("mouseup"), QStringLiteral("1")}; }
+  // Keys pressed and let go one after the other on the server's keyboard, as xdotool names them
+  // ("ctrl+c", "shift+Tab Up").
+  static QStringList Keys(const char* keys) {
+    return QStringList{QStringLiteral("key")} + QString::fromLatin1(keys).split(QLatin1Char(' '));
+  }
 
   XPointer() {
     poll_.setInterval(kPollMilliseconds);

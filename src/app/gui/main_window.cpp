@@ -10,11 +10,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <cstddef>
 #include <exception>
+#include <iterator>
 
 #include "app/commands.h"
 #include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/edit_menu.h"
 #include "app/gui/export_dialog.h"
 #include "app/gui/import_dialog.h"
 #include "app/gui/pictures.h"
@@ -52,9 +55,12 @@ MainWindow::MainWindow(MainWindowState& state, Registry& registry, Seams& seams,
   setWindowTitle(QString::fromUtf8(kProgramTitle));
   setWindowIcon(WindowIcon());
   BuildControls();
+  OrderTabStops();
+  NameForScreenReaders();
   FitFontToCaptions();
   BuildMenus();
   AttachTrees();
+  AttachEditMenu();
   WireButtons();
   WireUserList();
   state_.onStateChanged = [this] { FollowState(); };
@@ -101,13 +107,24 @@ void MainWindow::BuildControls() {
 
   // Below the bottom edge of the client area: never seen, never clicked, still reached by Tab.
   infoButton_ = Button(client_, "Command6", "Info", 720, 6480, 615, 375);
+}
 
-  setTabOrder(userBox_, refreshButton_);
-  setTabOrder(refreshButton_, synchronizeButton_);
-  setTabOrder(synchronizeButton_, updateButton_);
-  setTabOrder(updateButton_, computerView_);
-  setTabOrder(computerView_, handheldView_);
-  setTabOrder(handheldView_, infoButton_);
+void MainWindow::OrderTabStops() {
+  // As the window reads: the user and the buttons along the top, then the trees from left to
+  // right, and last the Info button below the client area.
+  QWidget* const order[] = {userBox_,      refreshButton_, synchronizeButton_, updateButton_,
+                            computerView_, handheldView_,  infoButton_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::NameForScreenReaders() {
+  // The labels above the trees are not tied to them, and "Computer:" alone would not say what
+  // the tree holds. The buttons' names are their captions, as a screen reader would read them.
+  computerView_->setAccessibleName(QStringLiteral("Computer bookmarks"));
+  handheldView_->setAccessibleName(QStringLiteral("Handheld bookmarks"));
+  for (QPushButton* button : {refreshButton_, synchronizeButton_, updateButton_, infoButton_}) {
+    button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+  }
 }
 
 namespace {
@@ -183,6 +200,12 @@ void MainWindow::AttachTrees() {
   const auto run = [this](const std::function<void()>& handler) { RunHandler(handler); };
   computerView_->AttachHandlers(computerHandlers_.get(), TreeSide::Computer, run);
   handheldView_->AttachHandlers(handheldHandlers_.get(), TreeSide::Handheld, run);
+}
+
+void MainWindow::AttachEditMenu() {
+  // Cut, copy and paste of links act on the tree with the focus; the menu is the window's child.
+  new EditMenu(*this, state_.session, seams_, *computerView_, *handheldView_,
+               [this](const std::function<void()>& handler) { RunHandler(handler); });
 }
 
 void MainWindow::WireButtons() {

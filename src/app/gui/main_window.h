@@ -2,8 +2,8 @@
 
 // The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
 // at their places in twips, and the menus "&File" ("&Import Bookmarks...", "E&xport
-// Bookmarks...", "&Settings...", "&Exit") and "&About". It shows the state that start-up
-// filled and hands every button press to the core's handler for it.
+// Bookmarks...", "&Settings...", "&Exit"), "&Edit" (edit_menu.h) and "&About". It shows the
+// state that start-up filled and hands every button press to the core's handler for it.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -68,9 +68,12 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildControls();
+  void OrderTabStops();
+  void NameForScreenReaders();
   void FitFontToCaptions();
   void BuildMenus();
   void AttachTrees();
+  void AttachEditMenu();
   void WireButtons();
   void WireUserList();
   void FollowState();

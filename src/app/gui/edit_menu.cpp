@@ -1,0 +1,77 @@
+#include "app/gui/edit_menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+
+#include "editing/link_clipboard.h"
+
+namespace linkstow::gui {
+
+EditMenu::EditMenu(QMainWindow& window, Session& session, Seams& seams, BookmarkTreeView& computer,
+                   BookmarkTreeView& handheld, BookmarkTreeView::HandlerRunner run)
+    : QObject(&window),
+      window_(window),
+      computer_(computer),
+      handheld_(handheld),
+      run_(std::move(run)),
+      clipboard_(std::make_unique<LinkClipboard>(session, seams)) {
+  QMenuBar* bar = window.menuBar();
+  menu_ = new QMenu(QStringLiteral("&Edit"), bar);
+  menu_->setObjectName(QStringLiteral("mnuEdit"));
+  menu_->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
+  cut_ = AddItem("mnuCut", "Cu&t", QKeySequence::Cut, &LinkClipboard::Cut);
+  copy_ = AddItem("mnuCopy", "&Copy", QKeySequence::Copy, &LinkClipboard::Copy);
+  paste_ = AddItem("mnuPaste", "&Paste", QKeySequence::Paste, &LinkClipboard::Paste);
+  connect(menu_, &QMenu::aboutToShow, this, [this] { OfferWhatApplies(); });
+  connect(menu_, &QMenu::aboutToHide, this, [this] { OfferEverything(); });
+
+  // Right after "&File", whatever follows it.
+  const QList<QAction*> items = bar->actions();
+  qsizetype after = 0;
+  while (after < items.size() && items[after]->objectName() != QStringLiteral("mnuFile")) ++after;
+  if (after + 1 < items.size()) {
+    bar->insertMenu(items[after + 1], menu_);
+  } else {
+    bar->addMenu(menu_);
+  }
+}
+
+EditMenu::~EditMenu() = default;
+
+QAction* EditMenu::AddItem(const char* name, const char* caption, QKeySequence::StandardKey key,
+                           void (LinkClipboard::*command)(TreeSide)) {
+  QAction* item = menu_->addAction(QString::fromLatin1(caption));
+  item->setObjectName(QString::fromLatin1(name));
+  // The first of the platform's keys only: the others include Shift+Delete and Ctrl+Insert,
+  // and Shift+Delete deletes a link, as Delete does.
+  item->setShortcut(key);
+  connect(item, &QAction::triggered, this, [this, command] {
+    const std::optional<TreeSide> side = FocusedTree();
+    if (!side) return;
+    run_([this, command, side] { ((*clipboard_).*command)(*side); });
+  });
+  return item;
+}
+
+std::optional<TreeSide> EditMenu::FocusedTree() const {
+  const QWidget* focused = window_.focusWidget();
+  if (focused == &computer_) return TreeSide::Computer;
+  if (focused == &handheld_) return TreeSide::Handheld;
+  return std::nullopt;
+}
+
+void EditMenu::OfferWhatApplies() {
+  const std::optional<TreeSide> side = FocusedTree();
+  cut_->setEnabled(side && clipboard_->CanCut(*side));
+  copy_->setEnabled(side && clipboard_->CanCopy(*side));
+  paste_->setEnabled(side && clipboard_->CanPaste(*side));
+}
+
+void EditMenu::OfferEverything() {
+  for (QAction* item : {cut_, copy_, paste_}) item->setEnabled(true);
+}
+
+}  // namespace linkstow::gui

@@ -1,0 +1,62 @@
+#pragma once
+
+// The main window's "&Edit" menu: "Cu&t", "&Copy" and "&Paste" with the platform's keys
+// (Ctrl+X, Ctrl+C, Ctrl+V), for moving links between the trees without a drag. Each acts on
+// the tree that has the keyboard focus, through the core's LinkClipboard; the menu only maps
+// keys and items to it. An in-place rename's edit box and the "User:" box keep the keys for
+// their own text.
+
+#include <QKeySequence>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "app/gui/bookmark_tree_view.h"
+#include "editing/session.h"
+#include "editing/tree_side.h"
+#include "platform/ui_seams.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace linkstow {
+class LinkClipboard;
+}
+
+namespace linkstow::gui {
+
+class EditMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the menu to `window`'s menu bar, right after "&File". The views must outlive it.
+  EditMenu(QMainWindow& window, Session& session, Seams& seams, BookmarkTreeView& computer,
+           BookmarkTreeView& handheld, BookmarkTreeView::HandlerRunner run);
+  ~EditMenu() override;
+
+  [[nodiscard]] QMenu* Menu() const { return menu_; }
+  [[nodiscard]] LinkClipboard& Clipboard() const { return *clipboard_; }
+
+ private:
+  // The tree that has the keyboard focus in the window (a menu opened over it leaves it so).
+  [[nodiscard]] std::optional<TreeSide> FocusedTree() const;
+  QAction* AddItem(const char* name, const char* caption, QKeySequence::StandardKey key,
+                   void (LinkClipboard::*command)(TreeSide));
+  // While the menu is open its items say what would do anything; closed, every key is taken and
+  // the clipboard itself decides, since nothing else keeps the items up to date.
+  void OfferWhatApplies();
+  void OfferEverything();
+
+  QMainWindow& window_;
+  BookmarkTreeView& computer_;
+  BookmarkTreeView& handheld_;
+  BookmarkTreeView::HandlerRunner run_;
+  std::unique_ptr<LinkClipboard> clipboard_;
+  QMenu* menu_ = nullptr;
+  QAction* cut_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
+};
+
+}  // namespace linkstow::gui
