@@ -5,9 +5,12 @@
 // outcome asks, and holds off while a load of the handheld tree is in progress.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/main_window_state.h"
 #include "handheld/database_files.h"
+#include "handheld/database_history.h"
 #include "handheld/database_paths.h"
 #include "hotsync/backup_layout.h"
 #include "platform/registry.h"
@@ -47,6 +50,18 @@ SyncOutcome Synchronize(MainWindowState& state, Seams& seams);
 // else 0.
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams);
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& files);
+
+// The kept versions of the database in effect (ChooseDatabasePaths), newest first, each
+// compared with the database as it is now (database_history.h). Raises an Error when the
+// history folder cannot be listed.
+std::vector<DatabaseVersion> ListHandheldVersions(const MainWindowState& state);
+
+// Puts version `id` of the database in effect back as "Update Bookmarks" writes a database (the
+// replaced one kept as a version too, the hand-off of the backup's layout), then loads the
+// handheld tree from it. An id the history does not hold is said in a message. 1 when the
+// version is in place and handed on, else 0.
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id);
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id, DatabaseFiles& files);
 
 // "Info": the report of the header last read or written.
 void ShowDatabaseInfo(const MainWindowState& state, Seams& seams);

@@ -100,6 +100,27 @@ void StartUpBackup(MainWindowState& state, Registry& registry,
   LoadUserBox(registry, *OpenBackupLayout(state), state.users);
 }
 
+DatabaseHistory DefaultHistory() {
+  DatabaseHistory history{"", kDefaultHistoryVersions};
+  try {
+    history.folder = DefaultHistoryFolder();
+  } catch (const Error&) {
+    // No home folder: a write that needs the history is refused, and says why.
+  }
+  return history;
+}
+
+void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams) {
+  state.history = DefaultHistory();
+  try {
+    state.history.versions = ReadHistoryVersions(registry);
+  } catch (const Error& e) {
+    seams.messages.Show(std::string(e.what()) + " The last " + std::to_string(kDefaultHistoryVersions) +
+                            " versions are kept.",
+                        MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
                 const std::optional<BackupChoice>& backupForThisRun,
                 const std::optional<std::string>& databaseForThisRun) {
@@ -133,6 +154,7 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
 
   // 7: a database chosen by hand.
   session.databasePath = databaseForThisRun ? *databaseForThisRun : FindDatabasePath(registry);
+  StartUpHistory(state, registry, seams);
   if (!Reached(through, StartUpThrough::HandheldTree)) return;
 
   // 8: the handheld tree.

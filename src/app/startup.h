@@ -39,6 +39,15 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
 void StartUpBackup(MainWindowState& state, Registry& registry,
                    const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places);
 
+// The history of the database (state.history): the versions kept in DefaultHistoryFolder, as many
+// as the settings say. A setting that holds no number is said in a message and the default
+// number is kept; with no home folder known, the folder stays empty and a write that needs it is
+// refused. RunStartUp does this as part of step 7.
+void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams);
+// The history before the settings are read: DefaultHistoryFolder (empty when no home folder is
+// known), kDefaultHistoryVersions.
+DatabaseHistory DefaultHistory();
+
 // The steps that only read, for callers that want the values without the side effects of the
 // whole sequence (creating folders, walking Favorites).
 // Step 1: the Favorites folder chosen in the program ("LSW-Favorites"), else the Windows Shell

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
@@ -114,6 +115,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   MainWindowState state;
   state.session.databasePath = *options.database;
   console.messages.Hold();
+  StartUpHistoryForThisRun(state, std::nullopt, seams);
   LoadHandheldBookmarks(state, seams);
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "app/cli/cli_backup.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
 #include "exchange/favorites_import.h"
@@ -42,6 +43,7 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
   Seams& seams = console.seams;
   MainWindowState state;
   state.session.databasePath = destination.databaseFile;
+  StartUpHistoryForThisRun(state, std::nullopt, seams);
   LoadHandheldBookmarks(state, seams);
   if (!state.updateEnabled) {  // the loader has said why
     throw Error("No bookmark database was loaded from \"" + destination.databaseFile +
