@@ -54,7 +54,7 @@ DatabasePaths ChooseDatabasePaths(const MainWindowState& state) {
   return ChooseDatabasePaths(state.session.databasePath, *OpenBackupLayout(state), state.users.text);
 }
 
-void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {
+void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad companion) {
   Session& session = state.session;
   if (session.loading) return;
   const LoadingMark mark(state);
@@ -67,9 +67,10 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {
   }
   const std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
   const DatabasePaths paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
-  PrepareCompanion(*layout, paths);
+  if (companion == CompanionOnLoad::Written) PrepareCompanion(*layout, paths);
 
-  const std::optional<pdb::HeaderBytes> header = LoadHandheldTree(session.handheld, paths, seams.events);
+  const std::optional<pdb::HeaderBytes> header =
+      LoadHandheldTree(session.handheld, paths, seams.events, companion);
   if (!header) {
     // A database chosen by hand is named as the HotSync folder has always named it.
     const std::string message = session.databasePath.empty()

@@ -12,6 +12,7 @@
 #include "handheld/database_files.h"
 #include "handheld/database_history.h"
 #include "handheld/database_paths.h"
+#include "handheld/loader.h"
 #include "hotsync/backup_layout.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
@@ -36,7 +37,9 @@ DatabasePaths ChooseDatabasePaths(const MainWindowState& state);
 // "Update Bookmarks". A missing database is said in a message (the layout's); a damaged one
 // raises an Error naming the file. Either way the tree is left empty and both buttons disabled.
 // With no backup chosen and no database chosen by hand, kNoBackupChosenMessage is said instead.
-void LoadHandheldBookmarks(MainWindowState& state, Seams& seams);
+// With CompanionOnLoad::Untouched nothing is written, not even the companion's folder.
+void LoadHandheldBookmarks(MainWindowState& state, Seams& seams,
+                           CompanionOnLoad companion = CompanionOnLoad::Written);
 
 // "Refresh": remembers the "User:" text as "LSW-HotsyncID" (for a HotSync folder, the one
 // layout with users), then reloads.

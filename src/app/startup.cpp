@@ -110,6 +110,31 @@ DatabaseHistory DefaultHistory() {
   return history;
 }
 
+namespace {
+
+std::string ParentFolder(const std::string& path) {
+  const auto separator = path.rfind(kPathSeparator);
+  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+}  // namespace
+
+void LookAtStartUp(MainWindowState& state, Registry& registry, Seams& seams,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places) {
+  Session& session = state.session;
+  session.favoritesPath = FavoritesPathFrom(ReadFavoritesValue(registry));
+  StartUpBackup(state, registry, backupForThisRun, places);
+  session.computer.Add(session.favoritesPath, "Favorites", kImageFolder);
+  if (files::IsFolder(session.favoritesPath)) RegisterFolderFiles(session.computer, session.favoritesPath);
+  for (const std::string& folder : BookmarkFolderPaths(session.favoritesPath)) {
+    if (!session.computer.Contains(folder))
+      session.computer.AddChild(ParentFolder(folder), folder, FileNameFromPath(folder), kImageFolder);
+  }
+  session.databasePath = FindDatabasePath(registry);
+  StartUpHistory(state, registry, seams);
+  LoadHandheldBookmarks(state, seams, CompanionOnLoad::Untouched);
+}
+
 void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams) {
   state.history = DefaultHistory();
   try {

@@ -33,6 +33,12 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
                 const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places,
                 const std::optional<std::string>& databaseForThisRun = std::nullopt);
 
+// Steps 1 to 8 as RunStartUp runs them, writing nothing, for a dry run: a Favorites or bookmark
+// folder that start-up would make is only added to the computer tree, empty, and the handheld
+// tree is loaded without its companion.
+void LookAtStartUp(MainWindowState& state, Registry& registry, Seams& seams,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places);
+
 // Steps 2 and 3 alone: the backup chosen (state.backup, session.palmDesktopFolder) and the
 // "User:" box filled for it. Reads only; for callers that need the handheld side without the
 // Favorites.

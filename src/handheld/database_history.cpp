@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <system_error>
 #include <tuple>
@@ -309,13 +310,17 @@ std::string HistoryTimeText(HistoryClock::time_point time) {
 }
 
 int HistoryVersionsFromText(const std::string& text) {
-  bool ok = !text.empty() && text.size() <= 9;
-  const int value = ok ? Digits(text, 0, text.size(), ok) : 0;
-  if (!ok) {
+  // Ten digits hold every REG_DWORD.
+  constexpr std::size_t kMostDigits = 10;
+  const bool digits = !text.empty() && text.size() <= kMostDigits &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) {
     throw Error("The setting \"LSW-HistoryVersions\" holds \"" + text +
                 "\", which is no number of versions to keep (a whole number from 0 on).");
   }
-  return value;
+  const unsigned long long value = std::stoull(text);
+  return value > static_cast<unsigned long long>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                                : static_cast<int>(value);
 }
 
 }  // namespace linkstow

@@ -44,6 +44,7 @@ struct ImportOptions {
   std::optional<std::string> folder;
   std::optional<std::string> database;
   std::optional<int> into;
+  bool dryRun = false;
 };
 
 // The folder as the tree's root key: without trailing separators, as start-up keeps it.
@@ -99,8 +100,9 @@ void ImportToFavorites(const ImportOptions& options, exchange::HtmlBookmarks rea
   const std::string name = options.folder
                                ? *options.folder
                                : exchange::ImportFolderName(SourceName(options.file), std::time(nullptr));
-  exchange::FavoritesImport result =
-      exchange::ImportIntoFavorites(read.collection, RootKeyOf(*options.favorites), name);
+  const std::string parent = RootKeyOf(*options.favorites);
+  exchange::FavoritesImport result = options.dryRun ? exchange::PlanFavoritesImport(read.collection, parent, name)
+                                                    : exchange::ImportIntoFavorites(read.collection, parent, name);
   read.skipped.insert(read.skipped.end(), result.skipped.begin(), result.skipped.end());
   PrintReport(cli, Json{{"imported", result.imported},
                         {"skipped", SkippedJson(read.skipped)},
@@ -116,7 +118,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   state.session.databasePath = *options.database;
   console.messages.Hold();
   StartUpHistoryForThisRun(state, std::nullopt, seams);
-  LoadHandheldBookmarks(state, seams);
+  LoadHandheldBookmarks(state, seams, options.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
     cli.err << "linkstow-cli: no bookmark database was loaded, so nothing was imported\n";
@@ -126,7 +128,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(state.session.handheld, *options.into,
                                                                        read.collection, options.folder);
   console.messages.Hold();
-  const bool written = WriteHandheldBookmarks(state, seams) == 1;
+  const bool written = options.dryRun || WriteHandheldBookmarks(state, seams) == 1;
   console.messages.Release(/*failed=*/!written);
   if (!written) {
     cli.err << "linkstow-cli: the bookmark database was not written, so nothing was imported\n";
@@ -194,6 +196,8 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
   CLI::Option* into = importHtml->add_option("--into", importOptions->into, "The handheld folder, 1 to 10")
                           ->type_name("N")
                           ->check(CLI::Range(1, kHandheldFolderCount));
+  importHtml->add_flag("--dry-run", importOptions->dryRun,
+                       "Print the report of the import as it would be, and write nothing");
   importFavorites->excludes(importDatabase);
   importFavorites->excludes(into);
   importDatabase->needs(into);

@@ -30,8 +30,10 @@ ImportReport ImportIntoFavorites(const exchange::BookmarkCollection& bookmarks,
   const std::string name = destination.folderName
                                ? *destination.folderName
                                : exchange::ImportFolderName(destination.sourceName, std::time(nullptr));
-  const exchange::FavoritesImport result =
-      exchange::ImportIntoFavorites(bookmarks, RootKeyOf(destination.favoritesFolder), name);
+  const std::string parent = RootKeyOf(destination.favoritesFolder);
+  const exchange::FavoritesImport result = destination.dryRun
+                                               ? exchange::PlanFavoritesImport(bookmarks, parent, name)
+                                               : exchange::ImportIntoFavorites(bookmarks, parent, name);
   return {result.imported, result.skipped, {}};
 }
 
@@ -44,14 +46,15 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
   MainWindowState state;
   state.session.databasePath = destination.databaseFile;
   StartUpHistoryForThisRun(state, std::nullopt, seams);
-  LoadHandheldBookmarks(state, seams);
+  LoadHandheldBookmarks(state, seams,
+                        destination.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   if (!state.updateEnabled) {  // the loader has said why
     throw Error("No bookmark database was loaded from \"" + destination.databaseFile +
                 "\", so nothing was imported.");
   }
   exchange::HandheldImport result =
       exchange::ImportIntoHandheldFolder(state.session.handheld, destination.folder, bookmarks);
-  if (WriteHandheldBookmarks(state, seams) != 1) {
+  if (!destination.dryRun && WriteHandheldBookmarks(state, seams) != 1) {
     throw Error("The bookmark database \"" + destination.databaseFile +
                 "\" was not written, so nothing was imported.");
   }

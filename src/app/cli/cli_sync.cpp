@@ -2,6 +2,7 @@
 // message box printed instead of shown.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/startup.h"
 #include "platform/error.h"
 #include "platform/settings_location.h"
+#include "sync/duplicate_titles.h"
 #include "sync/synchronize.h"
 
 namespace linkstow::cli {
@@ -23,9 +25,54 @@ struct SyncOptions {
   BackupOptions backup;
   bool yes = false;
   bool no = false;
+  bool dryRun = false;
 };
 
+using Json = nlohmann::ordered_json;
+
+// What "Synchronize" would copy and skip, as JSON; nothing is written, not even the folders
+// start-up makes. A real run asks about handheld links that share a title first: the question
+// is printed on the error stream, the plan is the one of a Yes.
+void PrintSyncPlan(const SyncOptions& options, Cli& cli) {
+  ConsoleSeams console(cli.err, cli.err);
+  Seams& seams = console.seams;
+  MainWindowState state;
+  console.messages.Hold();
+  try {
+    const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
+    LookAtStartUp(state, *registry, seams, BackupForThisRun(options.backup), DetectionPlacesFromEnvironment());
+  } catch (const Error& e) {
+    console.messages.Release(/*failed=*/true);
+    cli.err << "linkstow-cli: " << e.what() << "\n";
+    cli.exitCode = kExitFailure;
+    return;
+  }
+  console.messages.Release(/*failed=*/!state.synchronizeEnabled);
+  if (!state.synchronizeEnabled) {
+    cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to synchronize\n";
+    cli.exitCode = kExitFailure;
+    return;
+  }
+  const Session& session = state.session;
+  if (const std::string report = DuplicateTitleReport(session.handheld, kDuplicateReportLimit); !report.empty())
+    cli.err << DuplicateTitleWarning(report) << "\n";
+  const SyncPlan plan = PlanSynchronize(session.handheld, session.computer, session.favoritesPath, seams.events);
+  Json copies = Json::array();
+  for (const PlannedCopy& copy : plan.copies)
+    copies.push_back(Json{{"title", copy.title}, {"url", copy.url}, {"file", copy.file}});
+  Json skips = Json::array();
+  for (const SkippedLink& skipped : plan.skipped) skips.push_back(Json{{"title", skipped.title}, {"reason", skipped.why}});
+  cli.out << Json{{"copy", std::move(copies)}, {"skip", std::move(skips)}}.dump(2, ' ', false,
+                                                                              Json::error_handler_t::replace)
+          << "\n";
+  cli.exitCode = kExitOk;
+}
+
 void RunSync(const SyncOptions& options, Cli& cli) {
+  if (options.dryRun) {
+    PrintSyncPlan(options, cli);
+    return;
+  }
   // The duplicate-title warning is answered as the command line says; without an answer, No.
   ConsoleSeams console(cli.out, cli.err, options.yes ? Answer::Yes : Answer::No);
   Seams& seams = console.seams;
@@ -66,6 +113,9 @@ void AddSyncCommand(CLI::App& app, Cli& cli) {
   CLI::Option* no =
       command->add_flag("--no", options->no, "Answer No to the duplicate-title warning (the default)");
   yes->excludes(no);
+  command->add_flag("--dry-run", options->dryRun,
+                    "Print what Synchronize would copy (with each link's new file) and skip (with the reason), as "
+                    "JSON, and write nothing");
   command->callback([options, &cli] { RunSync(*options, cli); });
 }
 
