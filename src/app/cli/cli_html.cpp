@@ -45,6 +45,7 @@ struct ImportOptions {
   std::optional<std::string> database;
   std::optional<int> into;
   bool dryRun = false;
+  std::optional<std::string> registryFile;  // where the history's setting is read
 };
 
 // The folder as the tree's root key: without trailing separators, as start-up keeps it.
@@ -117,7 +118,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   MainWindowState state;
   state.session.databasePath = *options.database;
   console.messages.Hold();
-  StartUpHistoryForThisRun(state, std::nullopt, seams);
+  StartUpHistoryForThisRun(state, options.registryFile, seams);
   LoadHandheldBookmarks(state, seams, options.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
@@ -196,6 +197,7 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
   CLI::Option* into = importHtml->add_option("--into", importOptions->into, "The handheld folder, 1 to 10")
                           ->type_name("N")
                           ->check(CLI::Range(1, kHandheldFolderCount));
+  AddRegistryOption(*importHtml, importOptions->registryFile);
   importHtml->add_flag("--dry-run", importOptions->dryRun,
                        "Print the report of the import as it would be, and write nothing");
   importFavorites->excludes(importDatabase);

@@ -45,7 +45,7 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
   Seams& seams = console.seams;
   MainWindowState state;
   state.session.databasePath = destination.databaseFile;
-  StartUpHistoryForThisRun(state, std::nullopt, seams);
+  StartUpHistoryForThisRun(state, destination.registryFile, seams);
   LoadHandheldBookmarks(state, seams,
                         destination.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   if (!state.updateEnabled) {  // the loader has said why

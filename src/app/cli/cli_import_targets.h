@@ -32,6 +32,7 @@ struct HandheldDestination {
   std::string databaseFile;
   int folder = 1;  // 1 … 10
   bool dryRun = false;
+  std::optional<std::string> registryFile;  // where the history's setting is read
 };
 
 // Raise an Error, naming what failed, when nothing could be put in; messages on the way go to
