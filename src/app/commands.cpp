@@ -136,8 +136,8 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   DatabasePaths paths;
   const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
   if (!layout) return 0;
-  const WriteOutcome outcome =
-      WriteHandheldDatabase(session.handheld, paths, seams, files, layout->HandOffAfterUpdate(), state.history);
+  const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
+                                                     layout->HandOffAfterUpdate(), state.history);
   if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
   return outcome.completed ? 1 : 0;
 }
@@ -150,7 +150,8 @@ int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::st
   return RestoreHandheldBookmarks(state, seams, id, DiskDatabaseFiles());
 }
 
-int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id, DatabaseFiles& files) {
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id,
+                             DatabaseFiles& files) {
   Session& session = state.session;
   if (session.loading) return 0;
   DatabasePaths paths;
@@ -158,9 +159,9 @@ int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::st
   if (!layout) return 0;
   const std::optional<std::string> version = DatabaseVersionFile(state.history, paths.database, id);
   if (!version) {
-    seams.messages.Show("There is no kept version \"" + id + "\" of the Bookmarks database \"" + paths.database +
-                            "\".",
-                        MessageButtons::Ok, MessageIcon::Exclamation);
+    seams.messages.Show(
+        "There is no kept version \"" + id + "\" of the Bookmarks database \"" + paths.database + "\".",
+        MessageButtons::Ok, MessageIcon::Exclamation);
     return 0;
   }
   const WriteOutcome outcome =

@@ -64,7 +64,8 @@ std::vector<DatabaseVersion> ListHandheldVersions(const MainWindowState& state);
 // handheld tree from it. An id the history does not hold is said in a message. 1 when the
 // version is in place and handed on, else 0.
 int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id);
-int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id, DatabaseFiles& files);
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id,
+                             DatabaseFiles& files);
 
 // "Info": the report of the header last read or written.
 void ShowDatabaseInfo(const MainWindowState& state, Seams& seams);

@@ -1,7 +1,6 @@
 #include "handheld/database_history.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -30,22 +29,10 @@ std::string HistoryKeyOf(const std::string& database) {
   return text::ToLower(database);
 #else
   std::error_code error;
-  const std::filesystem::path whole = std::filesystem::weakly_canonical(std::filesystem::path(database), error);
+  const std::filesystem::path whole =
+      std::filesystem::weakly_canonical(std::filesystem::path(database), error);
   return error ? database : whole.string();
 #endif
-}
-
-// FNV-1a: a short, stable mark of the database's path, so databases of one name in different
-// folders keep their versions apart.
-std::string PathMark(std::string_view path) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : path) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char mark[17];
-  std::snprintf(mark, sizeof mark, "%016llx", static_cast<unsigned long long>(hash));
-  return mark;
 }
 
 // The database's file name without its extension, in characters every file system takes.
@@ -55,8 +42,8 @@ std::string ReadableStem(const std::string& database) {
   std::string readable;
   for (const char c : stem) {
     if (readable.size() == kStemCharacters) break;
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-                       c == '-' || c == '_';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == ' ' || c == '-' || c == '_';
     readable += plain ? c : '_';
   }
   return readable.empty() ? std::string("Bookmarks") : readable;
@@ -103,7 +90,8 @@ std::optional<ParsedId> ParseId(std::string_view id) {
     parsed.sequence = Digits(id, kTimeLength + 1, id.size() - kTimeLength - 1, ok);
     if (parsed.sequence < 2) return std::nullopt;
   }
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!ok || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
   parsed.time = std::chrono::time_point_cast<HistoryClock::duration>(
@@ -140,7 +128,8 @@ std::vector<VersionName> VersionNames(const DatabaseHistory& history, const std:
     if (entry.kind != files::EntryKind::File || !entry.name.starts_with(prefix) ||
         !entry.name.ends_with(kVersionExtension))
       continue;
-    std::string id = entry.name.substr(prefix.size(), entry.name.size() - prefix.size() - kVersionExtension.size());
+    std::string id =
+        entry.name.substr(prefix.size(), entry.name.size() - prefix.size() - kVersionExtension.size());
     if (const std::optional<ParsedId> parsed = ParseId(id)) {
       found.push_back({std::move(id), JoinPath(history.folder, entry.name), *parsed});
     }
@@ -216,7 +205,8 @@ std::string DefaultHistoryFolder() { return JoinPath(UserDataFolder(), "history"
 std::string HistoryRefusal(const std::string& folder, const std::string& reason) {
   return "The Bookmarks database was not written: its present version could not be kept in the history "
          "folder \"" +
-         folder + "\" (" + reason + "). Make that folder writable, or set \"LSW-HistoryVersions\" to 0 to "
+         folder + "\" (" + reason +
+         "). Make that folder writable, or set \"LSW-HistoryVersions\" to 0 to "
          "write without keeping versions.";
 }
 
@@ -227,17 +217,18 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
   try {
     bytes = files::ReadFile(database);
   } catch (const Error& e) {
-    throw HistoryNotWritable("The Bookmarks database was not written: its present version could not be read to "
-                             "be kept: " +
-                                 std::string(e.what()),
-                             e.Source(), e.Number());
+    throw HistoryNotWritable(
+        "The Bookmarks database was not written: its present version could not be read to "
+        "be kept: " +
+            std::string(e.what()),
+        e.Source(), e.Number());
   }
   try {
     files::CreatePrivateFolder(history.folder);
     const std::string stem = JoinPath(history.folder, VersionPrefix(database) + IdOfTime(now));
     for (int sequence = 1;; ++sequence) {
-      const std::string file =
-          stem + (sequence == 1 ? std::string() : "-" + std::to_string(sequence)) + std::string(kVersionExtension);
+      std::string file = stem + (sequence == 1 ? std::string() : "-" + std::to_string(sequence)) +
+                         std::string(kVersionExtension);
       if (files::ExistsExactly(file)) continue;
       try {
         files::WriteNewPrivateFile(file, bytes, database);
@@ -269,7 +260,8 @@ void PruneDatabaseVersions(const DatabaseHistory& history, const std::string& da
   }
 }
 
-std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history, const std::string& database) {
+std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history,
+                                                  const std::string& database) {
   std::optional<std::vector<HistoryLink>> current;
   try {
     current = LinksOf(files::ReadFile(database), nullptr);
@@ -298,7 +290,7 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
 std::optional<std::string> DatabaseVersionFile(const DatabaseHistory& history, const std::string& database,
                                                const std::string& id) {
   if (!ParseId(id)) return std::nullopt;
-  const std::string file = JoinPath(history.folder, VersionPrefix(database) + id + std::string(kVersionExtension));
+  std::string file = JoinPath(history.folder, VersionPrefix(database) + id + std::string(kVersionExtension));
   if (history.folder.empty() || !files::ExistsExactly(file)) return std::nullopt;
   return file;
 }
@@ -319,8 +311,9 @@ int HistoryVersionsFromText(const std::string& text) {
                 "\", which is no number of versions to keep (a whole number from 0 on).");
   }
   const unsigned long long value = std::stoull(text);
-  return value > static_cast<unsigned long long>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                                : static_cast<int>(value);
+  return value > static_cast<unsigned long long>(std::numeric_limits<int>::max())
+             ? std::numeric_limits<int>::max()
+             : static_cast<int>(value);
 }
 
 }  // namespace linkstow

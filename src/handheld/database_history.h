@@ -91,7 +91,8 @@ struct DatabaseVersion {
 };
 
 // The kept versions of `database`, newest first, each compared with the file as it is now.
-std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history, const std::string& database);
+std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history,
+                                                  const std::string& database);
 
 // The kept file of version `id` of `database`; nullopt when there is none.
 std::optional<std::string> DatabaseVersionFile(const DatabaseHistory& history, const std::string& database,

@@ -24,9 +24,9 @@ enum class CompanionOnLoad { Written, Untouched };
 
 // Empties the handheld tree and fills it anew from the database at `paths.database`, letting the
 // window handle its events between links; the companion file gets the database's header and
-// record list unless `companion` says otherwise. Returns the header it read, or nullopt when there is no database file (the tree
-// is then left empty). The whole file is read and checked before the tree is touched; a damaged
-// database raises an Error naming the file, and the tree is left empty.
+// record list unless `companion` says otherwise. Returns the header it read, or nullopt when there is no
+// database file (the tree is then left empty). The whole file is read and checked before the tree is touched;
+// a damaged database raises an Error naming the file, and the tree is left empty.
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
                                                  EventPump& events,
                                                  CompanionOnLoad companion = CompanionOnLoad::Written);

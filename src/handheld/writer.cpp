@@ -76,7 +76,8 @@ class Leftovers {
   void VersionKept(std::string file) { version_ = std::move(file); }
   void DatabaseReplaced() { version_.clear(); }
   void Clear(WriteStep step) {
-    if (step == WriteStep::kWriteCompanion || step == WriteStep::kReplace) RemoveCompanion(files_, paths_.companion);
+    if (step == WriteStep::kWriteCompanion || step == WriteStep::kReplace)
+      RemoveCompanion(files_, paths_.companion);
     if (!version_.empty()) {
       try {
         files::RemoveFile(version_);
@@ -113,7 +114,8 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     const std::string database = build(old, step);
 
     step = WriteStep::kKeepVersion;
-    if (history.On()) leftovers.VersionKept(KeepDatabaseVersion(history, paths.database, HistoryClock::now()));
+    if (history.On())
+      leftovers.VersionKept(KeepDatabaseVersion(history, paths.database, HistoryClock::now()));
 
     step = WriteStep::kWriteCompanion;
     files.WriteDurably(paths.companion, database, paths.database);
@@ -162,7 +164,8 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
 }  // namespace
 
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
-                                   DatabaseFiles& files, const HandOff& handOff, const DatabaseHistory& history) {
+                                   DatabaseFiles& files, const HandOff& handOff,
+                                   const DatabaseHistory& history) {
   return Write(paths, seams, files, handOff, history, [&](OldDatabase& old, WriteStep& step) {
     ++old.header.modificationNumber;
     CollectedTree collected = CollectHandheldTree(handheld);
@@ -177,7 +180,8 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
 }
 
 WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const DatabasePaths& paths, Seams& seams,
-                                    const DatabaseHistory& history, DatabaseFiles& files, const HandOff& handOff) {
+                                    const DatabaseHistory& history, DatabaseFiles& files,
+                                    const HandOff& handOff) {
   return Write(paths, seams, files, handOff, history, [&](OldDatabase& /*old*/, WriteStep& step) {
     step = WriteStep::kRemoveCompanion;
     if (files.Exists(paths.companion)) files.Remove(paths.companion);

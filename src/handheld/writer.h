@@ -51,14 +51,16 @@ struct WriteOutcome {
 // fails takes its version away again, so failures never push the real versions out.
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
                                    DatabaseFiles& files = DiskDatabaseFiles(),
-                                   const HandOff& handOff = HotSyncHandOff(), const DatabaseHistory& history = {});
+                                   const HandOff& handOff = HotSyncHandOff(),
+                                   const DatabaseHistory& history = {});
 
 // Puts the kept version `versionFile` back in place of the database at `paths.database`, byte
 // for byte, through the same steps as WriteHandheldDatabase: the database it replaces is kept as
 // a version too, so the restore can be undone. A kept file that is no sound database is refused
 // with a message, and nothing is written.
 WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const DatabasePaths& paths, Seams& seams,
-                                    const DatabaseHistory& history, DatabaseFiles& files = DiskDatabaseFiles(),
+                                    const DatabaseHistory& history,
+                                    DatabaseFiles& files = DiskDatabaseFiles(),
                                     const HandOff& handOff = HotSyncHandOff());
 
 }  // namespace linkstow

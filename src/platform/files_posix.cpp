@@ -489,7 +489,8 @@ void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::str
   });
   try {
     // The creation's bits pass through the umask, which may take the user's own away.
-    Run(detail::Step::kWrite, path, "Cannot write", [&] { return ::fchmod(fd, bits) == 0 && WriteAll(fd, bytes); });
+    Run(detail::Step::kWrite, path, "Cannot write",
+        [&] { return ::fchmod(fd, bits) == 0 && WriteAll(fd, bytes); });
     Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
   } catch (...) {
     ::close(fd);

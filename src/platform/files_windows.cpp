@@ -600,7 +600,8 @@ void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::str
   const std::string native = NativePath(path);
   HANDLE handle = INVALID_HANDLE_VALUE;
   Run(detail::Step::kCreate, path, "Cannot write", [&] {
-    handle = CreateFileA(native.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    handle =
+        CreateFileA(native.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     return handle != INVALID_HANDLE_VALUE;
   });
   try {

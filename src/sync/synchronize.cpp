@@ -104,7 +104,8 @@ class FolderNames {
   void Fold() {
     if (std::exchange(folded_, true)) return;
     for (const Node* child : folder_.ChildNodes())
-      byFoldedKey_.emplace(text::ToLower(child->Key()), Child{child->IsFolder(), child->Text(), child->Key()});
+      byFoldedKey_.emplace(text::ToLower(child->Key()),
+                           Child{child->IsFolder(), child->Text(), child->Key()});
     for (const PlannedCopy& copy : planned_)
       byFoldedKey_.emplace(text::ToLower(copy.file), Child{false, copy.title, copy.file});
     try {
@@ -174,8 +175,9 @@ std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int 
   }
   if (const std::optional<FolderNames::Child> owner = names.ChildOwningFile(key)) {
     if (owner->folder) {
-      return Skip(n, position, link, SkipReason::NameTaken,
-                  "the folder " + Quoted(owner->text) + " in " + folderName + " has the name " + Quoted(fileName));
+      return Skip(
+          n, position, link, SkipReason::NameTaken,
+          "the folder " + Quoted(owner->text) + " in " + folderName + " has the name " + Quoted(fileName));
     }
     return Skip(n, position, link, SkipReason::WouldOverwrite,
                 "its file " + Quoted(fileName) + " would overwrite " + Quoted(FileNameFromPath(owner->key)) +
@@ -193,17 +195,19 @@ std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int 
     return Skip(n, position, link, SkipReason::WriteFailed,
                 std::string("the shortcut file could not be written: ") + e.what());
   }
-  names.Planned(PlannedCopy{n, position, title, address, link.Tag(), target.Key(), key, names.NextWrite(key)});
+  names.Planned(
+      PlannedCopy{n, position, title, address, link.Tag(), target.Key(), key, names.NextWrite(key)});
   return std::nullopt;
 }
 
 // The plan for handheld folder `n`'s missing links, copied into its paired folder.
 void PlanFolder(const Node& source, const Tree& computer, const Node* target, int n, SyncPlan& plan) {
-  const std::vector<Node*> links = source.ChildNodes();
+  const std::vector<Node*>& links = source.ChildNodes();
   if (target == nullptr) {
     for (std::size_t i = 0; i < links.size(); ++i) {
-      plan.skipped.push_back(Skip(n, static_cast<int>(i), *links[i], SkipReason::FolderMissing,
-                                  "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
+      plan.skipped.push_back(
+          Skip(n, static_cast<int>(i), *links[i], SkipReason::FolderMissing,
+               "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
     }
     return;
   }
@@ -262,11 +266,12 @@ void CarryOut(SyncPlan plan, Tree& computer, SyncOutcome& outcome) {
 // between folders, never in the middle of one: the caller holds off every handler that touches
 // the trees meanwhile, and each folder is looked up afresh.
 template <typename Take>
-void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view favoritesPath, EventPump& events,
-                    Take take) {
+void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
+                    EventPump& events, Take take) {
   for (int n = 1; n <= kLinksFolderCount; ++n) {
     SyncPlan plan;
-    PlanFolder(HandheldFolder(handheld, n), computer, computer.Find(LinksFolderPath(favoritesPath, n)), n, plan);
+    PlanFolder(HandheldFolder(handheld, n), computer, computer.Find(LinksFolderPath(favoritesPath, n)), n,
+               plan);
     take(std::move(plan));
     events.ProcessPendingEvents();
   }

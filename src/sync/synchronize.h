@@ -28,7 +28,7 @@ struct SkippedLink {
   int folder = 0;  // handheld folder number, 1 … 10
   std::string title;
   SkipReason reason = SkipReason::WriteFailed;
-  std::string why;  // the reason as the user reads it
+  std::string why;   // the reason as the user reads it
   int position = 0;  // the link's place in its handheld folder, from 0
 };
 
@@ -50,9 +50,9 @@ struct PlannedCopy {
   int position = 0;  // the link's place in it, from 0
   std::string title;
   std::string url;
-  std::string tag;        // the handheld link's, which the new node takes
-  std::string folderKey;  // the "Links" folder it goes into
-  std::string file;       // its new shortcut file, the key of its new node
+  std::string tag;           // the handheld link's, which the new node takes
+  std::string folderKey;     // the "Links" folder it goes into
+  std::string file;          // its new shortcut file, the key of its new node
   files::KnownFolder known;  // what the pass knows of the folder when the file is written
 };
 

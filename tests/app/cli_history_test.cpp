@@ -47,17 +47,19 @@ class CliHistory : public ::testing::Test {
 
   test_support::TempDir dir;
   std::string registry = dir.WriteFile("registry.reg", "Windows Registry Editor Version 5.00\n");
-  std::string db = dir.WriteFile("Bookmarks.PDB", test_support::SampleDatabase({Bookmark(0, "One", "http://one/")}));
+  std::string db =
+      dir.WriteFile("Bookmarks.PDB", test_support::SampleDatabase({Bookmark(0, "One", "http://one/")}));
 };
 
 TEST_F(CliHistory, ListsTheVersionsEachWriteKeptNewestFirst) {
   EXPECT_EQ(History(), Json::array());
   const std::string first = files::ReadFile(db);
   ASSERT_EQ(Run("rewrite " + Quote(db)).exitCode, 0);
-  ASSERT_EQ(Run("import-html " + Quote(dir.WriteFile("b.html", "<DL><DT><A HREF=\"http://two/\">Two</A></DL>")) +
-                " --database " + Quote(db) + " --into 2")
-                .exitCode,
-            0);
+  ASSERT_EQ(
+      Run("import-html " + Quote(dir.WriteFile("b.html", "<DL><DT><A HREF=\"http://two/\">Two</A></DL>")) +
+          " --database " + Quote(db) + " --into 2")
+          .exitCode,
+      0);
 
   const Json versions = History();
   ASSERT_EQ(versions.size(), 2U);
@@ -65,7 +67,8 @@ TEST_F(CliHistory, ListsTheVersionsEachWriteKeptNewestFirst) {
   EXPECT_EQ(versions[0].at("links"), 1);
   EXPECT_EQ(versions[1].at("links"), 1);
   for (const Json& version : versions) {
-    EXPECT_THAT(version.at("id").get<std::string>(), ::testing::MatchesRegex("[0-9]{8}T[0-9]{6}\\.[0-9]{3}Z(-[0-9]+)?"));
+    EXPECT_THAT(version.at("id").get<std::string>(),
+                ::testing::MatchesRegex("[0-9]{8}T[0-9]{6}\\.[0-9]{3}Z(-[0-9]+)?"));
     EXPECT_THAT(version.at("time").get<std::string>(),
                 ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3}Z"));
   }
@@ -74,7 +77,8 @@ TEST_F(CliHistory, ListsTheVersionsEachWriteKeptNewestFirst) {
   // The oldest is the first database, byte for byte: restored, it is back, and undoing that
   // brings the imported one back.
   const std::string imported = files::ReadFile(db);
-  const CliResult restored = Run("restore " + versions[1].at("id").get<std::string>() + " --database " + Quote(db));
+  const CliResult restored =
+      Run("restore " + versions[1].at("id").get<std::string>() + " --database " + Quote(db));
   ASSERT_EQ(restored.exitCode, 0) << restored.err;
   EXPECT_THAT(restored.out, HasSubstr("HotSync your device"));
   EXPECT_EQ(files::ReadFile(db), first);
@@ -96,9 +100,10 @@ TEST_F(CliHistory, AnUnknownVersionFailsAndWritesNothing) {
 }
 
 TEST_F(CliHistory, NoVersionsInTheSettingsKeepsNone) {
-  files::WriteFile(registry,
-                   "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
-                   "\"LSW-HistoryVersions\"=dword:00000000\n");
+  files::WriteFile(
+      registry,
+      "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
+      "\"LSW-HistoryVersions\"=dword:00000000\n");
   ASSERT_EQ(Run("rewrite " + Quote(db)).exitCode, 0);
   EXPECT_EQ(History(), Json::array());
 }

@@ -194,9 +194,12 @@ TEST_F(CliSync, ADryRunListsWhatTheRunThenDoesAndWritesNothing) {
   EXPECT_NE(dry.err.find("Bookmark 03: News"), std::string::npos) << dry.err;
   const nlohmann::json plan = nlohmann::json::parse(dry.out);
   EXPECT_EQ(plan, nlohmann::json::parse(R"({"copy": [
-      {"title": "Weather", "url": "http://weather.example/", "file": ")" + Shortcut(2, "Weather") + R"("},
-      {"title": "News", "url": "http://one.example/", "file": ")" + Shortcut(3, "News") + R"("},
-      {"title": "Mail", "url": "http://mail.example/", "file": ")" + Shortcut(10, "Mail") + R"("}],
+      {"title": "Weather", "url": "http://weather.example/", "file": ")" +
+                                        Shortcut(2, "Weather") + R"("},
+      {"title": "News", "url": "http://one.example/", "file": ")" +
+                                        Shortcut(3, "News") + R"("},
+      {"title": "Mail", "url": "http://mail.example/", "file": ")" +
+                                        Shortcut(10, "Mail") + R"("}],
     "skip": [{"title": "news", "reason":
       "its file \"news.url\" would overwrite \"News.url\", the file of the link \"News\""}]})"));
 

@@ -40,8 +40,8 @@ constexpr const char* kChromium = R"json({"roots": {
 
 struct DryRunCase {
   const char* name;
-  const char* command;      // with SOURCE standing for the file read
-  bool intoDatabase;        // else into a Favorites folder
+  const char* command;  // with SOURCE standing for the file read
+  bool intoDatabase;    // else into a Favorites folder
 };
 
 TEST(CliImportDryRun, PrintsTheRealImportsReportAndWritesNothing) {
@@ -59,12 +59,14 @@ TEST(CliImportDryRun, PrintsTheRealImportsReportAndWritesNothing) {
     test_support::TempDir dir;
     const std::string registry = dir.WriteFile("registry.reg", "Windows Registry Editor Version 5.00\n");
     const bool browser = std::string(c.command).starts_with("import-browser");
-    const std::string source = dir.WriteFile(browser ? "Bookmarks" : "bookmarks.html", browser ? kChromium : kHtml);
+    const std::string source =
+        dir.WriteFile(browser ? "Bookmarks" : "bookmarks.html", browser ? kChromium : kHtml);
     std::string arguments = c.command;
     arguments.replace(arguments.find("SOURCE"), 6, Quote(source));
     arguments += " --registry " + Quote(registry);
     if (c.intoDatabase) {
-      const std::string db = dir.WriteFile("Bookmarks.PDB", test_support::SampleDatabase({Bookmark(0, "Kept", "http://kept/")}));
+      const std::string db =
+          dir.WriteFile("Bookmarks.PDB", test_support::SampleDatabase({Bookmark(0, "Kept", "http://kept/")}));
       arguments += " --database " + Quote(db);
     } else {
       arguments += " --favorites " + Quote(dir.MakeFolder("Favorites"));

@@ -51,7 +51,8 @@ class History : public test_support::HandheldFixture {
   // before it.
   std::string UpdateWithOneMoreLink() {
     const std::string before = files::ReadFile(DatabasePath());
-    AddLink(1 + (writes_ % 10), "Link " + std::to_string(writes_), "http://example.com/" + std::to_string(writes_));
+    AddLink(1 + (writes_ % 10), "Link " + std::to_string(writes_),
+            "http://example.com/" + std::to_string(writes_));
     ++writes_;
     EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
     return before;
@@ -79,7 +80,8 @@ class History : public test_support::HandheldFixture {
 TEST_F(History, KeepsTheLastTwentyVersionsByteForByteAndTheTwentyFirstPushesTheOldestOut) {
   Load(SampleDatabase({Bookmark(0, "First", "http://first.example/")}));
   std::vector<std::string> replaced;  // newest first, as the history lists them
-  for (int i = 0; i < kDefaultHistoryVersions; ++i) replaced.insert(replaced.begin(), UpdateWithOneMoreLink());
+  for (int i = 0; i < kDefaultHistoryVersions; ++i)
+    replaced.insert(replaced.begin(), UpdateWithOneMoreLink());
 
   EXPECT_EQ(KeptBytes(), replaced);
   const std::string oldest = Versions().back().id;
@@ -187,7 +189,8 @@ TEST_F(History, TheFolderAndTheVersionsAreTheUsersAlone) {
     mode_t database;
     mode_t version;
   };
-  for (const Case c : {Case{0644, 0600}, Case{0666, 0600}, Case{0640, 0600}, Case{0600, 0600}, Case{0744, 0700}}) {
+  for (const Case c :
+       {Case{0644, 0600}, Case{0666, 0600}, Case{0640, 0600}, Case{0600, 0600}, Case{0744, 0700}}) {
     SCOPED_TRACE(std::to_string(c.database));
     Fresh f;
     f.state.history = {f.dir.Join("data/linkstow/history"), kDefaultHistoryVersions};
@@ -236,12 +239,13 @@ TEST_F(History, EachVersionSaysWhatPuttingItBackWouldChange) {
   EXPECT_EQ(versions[0].links, 5);
   ASSERT_TRUE(versions[0].changes);
   const VersionChanges& changes = *versions[0].changes;
-  EXPECT_EQ(changes.renamed, (std::vector<RenamedLink>{{1, "http://renamed.example/", "New name", "Old name"}}));
+  EXPECT_EQ(changes.renamed,
+            (std::vector<RenamedLink>{{1, "http://renamed.example/", "New name", "Old name"}}));
   // A link moved to another folder is one removed there and one added here; of two twins, one.
-  EXPECT_EQ(changes.added,
-            (std::vector<HistoryLink>{{1, "Gone", "http://gone.example/"}, {2, "Twin", "http://twin.example/"}}));
-  EXPECT_EQ(changes.removed,
-            (std::vector<HistoryLink>{{1, "Fresh", "http://fresh.example/"}, {3, "Gone", "http://gone.example/"}}));
+  EXPECT_EQ(changes.added, (std::vector<HistoryLink>{{1, "Gone", "http://gone.example/"},
+                                                     {2, "Twin", "http://twin.example/"}}));
+  EXPECT_EQ(changes.removed, (std::vector<HistoryLink>{{1, "Fresh", "http://fresh.example/"},
+                                                       {3, "Gone", "http://gone.example/"}}));
 }
 
 TEST_F(History, ADamagedVersionIsListedWithWhatIsWrongAndCannotBePutBack) {

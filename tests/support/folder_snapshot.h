@@ -21,7 +21,8 @@ inline std::map<std::string, std::string> FolderSnapshot(const std::string& fold
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const std::string relative = std::filesystem::relative(entry.path(), folder).string();
     if (relative == "stdout.txt" || relative == "stderr.txt") continue;
-    entries[relative] = entry.is_directory() ? std::string("<folder>") : files::ReadFile(entry.path().string());
+    entries[relative] =
+        entry.is_directory() ? std::string("<folder>") : files::ReadFile(entry.path().string());
   }
   return entries;
 }

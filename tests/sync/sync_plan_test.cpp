@@ -35,7 +35,8 @@ struct Skip {
   std::string why;
   friend bool operator==(const Skip&, const Skip&) = default;
   friend std::ostream& operator<<(std::ostream& out, const Skip& s) {
-    return out << "{" << s.folder << ", " << s.title << ", " << static_cast<int>(s.reason) << ", " << s.why << "}";
+    return out << "{" << s.folder << ", " << s.title << ", " << static_cast<int>(s.reason) << ", " << s.why
+               << "}";
   }
 };
 

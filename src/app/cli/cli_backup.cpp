@@ -57,7 +57,8 @@ std::optional<BackupChoice> BackupForThisRun(const BackupOptions& options) {
   return std::nullopt;
 }
 
-void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::string>& registryFile, Seams& seams) {
+void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::string>& registryFile,
+                              Seams& seams) {
   std::unique_ptr<Registry> registry;
   try {
     registry = OpenSettingsStore(registryFile);

@@ -31,6 +31,7 @@ std::optional<BackupChoice> BackupForThisRun(const BackupOptions& options);
 // The database history of a command that writes a database without the rest of start-up: as the
 // settings store (`registryFile`, else the usual one) says, StartUpHistory's way; a store that
 // cannot be opened leaves the default number of versions.
-void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::string>& registryFile, Seams& seams);
+void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::string>& registryFile,
+                              Seams& seams);
 
 }  // namespace linkstow::cli

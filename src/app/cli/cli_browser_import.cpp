@@ -106,9 +106,10 @@ void Run(const BrowserImportOptions& options, Cli& cli) {
 
   ImportReport report =
       options.favorites
-          ? ImportIntoFavorites(read.bookmarks, {*options.favorites, options.folder, sourceName, options.dryRun},
-                                cli)
-          : ImportIntoHandheld(read.bookmarks, {*options.database, *options.into, options.dryRun, options.registryFile}, cli);
+          ? ImportIntoFavorites(read.bookmarks,
+                                {*options.favorites, options.folder, sourceName, options.dryRun}, cli)
+          : ImportIntoHandheld(read.bookmarks,
+                               {*options.database, *options.into, options.dryRun, options.registryFile}, cli);
   // What the browser's store held but could not be carried comes first, in the store's order.
   std::vector<exchange::SkippedBookmark> skipped = std::move(read.skipped);
   skipped.insert(skipped.end(), report.skipped.begin(), report.skipped.end());
@@ -156,7 +157,9 @@ void AddBrowserImportCommand(CLI::App& app, Cli& cli) {
   AddRegistryOption(*command, options->registryFile);
   CLI::Option* dump =
       command->add_flag("--dump", options->dump, "Print the bookmarks read, as JSON, and import nothing");
-  command->add_flag("--dry-run", options->dryRun, "Print the report of the import as it would be, and write nothing")
+  command
+      ->add_flag("--dry-run", options->dryRun,
+                 "Print the report of the import as it would be, and write nothing")
       ->excludes(dump);
   CLI::Option* favorites =
       command

@@ -37,8 +37,9 @@ void ChooseDatabase(const HistoryOptions& options, MainWindowState& state, Seams
     StartUpBackup(state, *registry, BackupForThisRun(options.backup), DetectionPlacesFromEnvironment());
     state.session.databasePath = FindDatabasePath(*registry);
     if (state.backup.kind == BackupKind::None && state.session.databasePath.empty()) {
-      throw Error("No backup of your handheld was found, so there is no database to look for versions of. "
-                  "Choose one with --jpilot, --backup-folder or --database.");
+      throw Error(
+          "No backup of your handheld was found, so there is no database to look for versions of. "
+          "Choose one with --jpilot, --backup-folder or --database.");
     }
   }
   StartUpHistory(state, *registry, seams);

@@ -102,8 +102,9 @@ void ImportToFavorites(const ImportOptions& options, exchange::HtmlBookmarks rea
                                ? *options.folder
                                : exchange::ImportFolderName(SourceName(options.file), std::time(nullptr));
   const std::string parent = RootKeyOf(*options.favorites);
-  exchange::FavoritesImport result = options.dryRun ? exchange::PlanFavoritesImport(read.collection, parent, name)
-                                                    : exchange::ImportIntoFavorites(read.collection, parent, name);
+  exchange::FavoritesImport result = options.dryRun
+                                         ? exchange::PlanFavoritesImport(read.collection, parent, name)
+                                         : exchange::ImportIntoFavorites(read.collection, parent, name);
   read.skipped.insert(read.skipped.end(), result.skipped.begin(), result.skipped.end());
   PrintReport(cli, Json{{"imported", result.imported},
                         {"skipped", SkippedJson(read.skipped)},
