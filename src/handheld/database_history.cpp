@@ -212,7 +212,11 @@ std::string HistoryRefusal(const std::string& folder, const std::string& reason)
 
 std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::string& database,
                                 HistoryClock::time_point now) {
-  if (history.folder.empty()) throw HistoryNotWritable(HistoryRefusal("", "no home folder is known"));
+  if (history.folder.empty()) {
+    throw HistoryNotWritable(
+        "The Bookmarks database was not written: there is no history folder to keep its present version in, "
+        "since no home folder is known. Set \"LSW-HistoryVersions\" to 0 to write without keeping versions.");
+  }
   std::string bytes;
   try {
     bytes = files::ReadFile(database);

@@ -176,6 +176,18 @@ TEST_F(History, AHistoryFolderThatCannotBeWrittenRefusesTheWriteNamingTheFolder)
   }
 }
 
+// Without a home folder there is no place for the copy: the write is refused all the same.
+TEST_F(History, NoHistoryFolderAtAllRefusesTheWrite) {
+  Load(SampleDatabase());
+  state.history.folder.clear();
+  AddLink(1, "New", "http://new.example/");
+  fakes.messages.shown.clear();
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), SampleDatabase());
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("there is no history folder"));
+}
+
 #ifndef _WIN32
 mode_t BitsOf(const std::string& path) {
   struct stat info {};
