@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,9 @@ TEST_F(History, NamesEachVersionAfterTheDatabasesPathAndTheTime) {
   const std::string name = FileNameFromPath(version.file);
   EXPECT_THAT(name, ::testing::StartsWith("Bookmarks-"));
   EXPECT_THAT(name, ::testing::EndsWith("." + version.id + ".pdb"));
-  EXPECT_THAT(version.id, ::testing::MatchesRegex("[0-9]{8}T[0-9]{6}\\.[0-9]{3}Z(-[0-9]+)?"));
+  // std::regex: GoogleTest's own regular expressions are POSIX ones only where the platform has them.
+  EXPECT_TRUE(std::regex_match(version.id, std::regex("[0-9]{8}T[0-9]{6}\\.[0-9]{3}Z(-[0-9]+)?")))
+      << version.id;
   EXPECT_EQ(HistoryTimeText(version.time).substr(0, 4), version.id.substr(0, 4));
 
   // A database of the same name in another folder keeps versions of its own.
