@@ -108,6 +108,13 @@ SyncOutcome Synchronize(MainWindowState& state, Seams& seams) {
   return Synchronize(session.handheld, session.computer, session.favoritesPath, seams);
 }
 
+SyncPlan PreviewSynchronize(MainWindowState& state, Seams& seams) {
+  Session& session = state.session;
+  if (session.loading) return {};
+  const LoadingMark mark(state);
+  return PlanSynchronize(session.handheld, session.computer, session.favoritesPath, seams.events);
+}
+
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams) {
   return WriteHandheldBookmarks(state, seams, DiskDatabaseFiles());
 }

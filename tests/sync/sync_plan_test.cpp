@@ -222,5 +222,21 @@ TEST(SyncPlan, AWriteThatFailsInTheRunIsListedInItsPlace) {
   EXPECT_EQ(outcome.skipped[1].title, "a_b");
 }
 
+// The window's preview holds the other handlers off while it looks, as the pass does, and shows
+// nothing while a load is in progress.
+TEST(SyncPlan, ThePreviewHoldsOffTheHandlersAndWaitsForALoad) {
+  SyncPlanProfile f;
+  f.AddHandheldLink(1, "One", "http://one.example/");
+  std::vector<bool> loadingSeen;
+  f.fakes.events.onEvents = [&] { loadingSeen.push_back(f.state.session.loading); };
+
+  EXPECT_EQ(PreviewSynchronize(f.state, f.fakes.seams).copies.size(), 1U);
+  EXPECT_EQ(loadingSeen, std::vector<bool>(kLinksFolderCount, true));
+  EXPECT_FALSE(f.state.session.loading);
+
+  f.state.session.loading = true;
+  EXPECT_TRUE(PreviewSynchronize(f.state, f.fakes.seams).copies.empty());
+}
+
 }  // namespace
 }  // namespace linkstow::test_support
