@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/startup.h"
+#include "handheld/database_history.h"
 #include "hotsync/jpilot_folder.h"
 
 namespace linkstow {
@@ -36,6 +37,16 @@ void WriteStoredChoices(Registry& registry, const StoredChoices& choices) {
   Write(registry, kPilotPortValue, choices.pilotPort);
   Write(registry, kFavoritesValue, choices.favorites);
   Write(registry, kDatabasePathValue, choices.databasePath);
+}
+
+int ReadHistoryVersions(Registry& registry) {
+  const std::string stored = Read(registry, kHistoryVersionsValue);
+  return stored.empty() ? kDefaultHistoryVersions : HistoryVersionsFromText(stored);
+}
+
+void WriteHistoryVersions(Registry& registry, int versions) {
+  WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegDword, kHistoryVersionsValue,
+                std::to_string(versions));
 }
 
 std::optional<BackupChoice> StoredBackup(Registry& registry, const DetectionPlaces& places) {

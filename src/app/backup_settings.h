@@ -19,6 +19,9 @@ inline constexpr const char* kBackupFolderValue = "LSW-BackupFolder";  // the la
 inline constexpr const char* kPilotPortValue = "LSW-PilotPort";        // pilot-xfer's -p, "usb:" if empty
 inline constexpr const char* kFavoritesValue = "LSW-Favorites";        // preferred to the Shell Folders value
 inline constexpr const char* kDatabasePathValue = "LSW-DBPATH";        // one database file chosen by hand
+// How many versions of each database are kept before a write replaces it (REG_DWORD; 0 keeps
+// none; unset, kDefaultHistoryVersions).
+inline constexpr const char* kHistoryVersionsValue = "LSW-HistoryVersions";
 
 // What is stored; an empty text is a value not set.
 struct StoredChoices {
@@ -37,6 +40,12 @@ StoredChoices ReadStoredChoices(Registry& registry);
 // Writes the five values as given; an empty text (and a layout of nullopt) stores an empty
 // value, which reads as unset. Raises an Error naming what cannot be stored.
 void WriteStoredChoices(Registry& registry, const StoredChoices& choices);
+
+// The number of versions to keep: "LSW-HistoryVersions", kDefaultHistoryVersions when it is unset.
+// Raises an Error naming the value when it holds no such number.
+int ReadHistoryVersions(Registry& registry);
+// Stores it as a REG_DWORD. Raises an Error naming what cannot be stored.
+void WriteHistoryVersions(Registry& registry, int versions);
 
 // The backup the stored choices name, or nullopt when they name none. A stored "hotsync"
 // without a folder takes the folder the HotSync desktop software's registry values name; a

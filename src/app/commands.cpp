@@ -54,7 +54,7 @@ DatabasePaths ChooseDatabasePaths(const MainWindowState& state) {
   return ChooseDatabasePaths(state.session.databasePath, *OpenBackupLayout(state), state.users.text);
 }
 
-void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {
+void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad companion) {
   Session& session = state.session;
   if (session.loading) return;
   const LoadingMark mark(state);
@@ -67,9 +67,10 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {
   }
   const std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
   const DatabasePaths paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
-  PrepareCompanion(*layout, paths);
+  if (companion == CompanionOnLoad::Written) PrepareCompanion(*layout, paths);
 
-  const std::optional<pdb::HeaderBytes> header = LoadHandheldTree(session.handheld, paths, seams.events);
+  const std::optional<pdb::HeaderBytes> header =
+      LoadHandheldTree(session.handheld, paths, seams.events, companion);
   if (!header) {
     // A database chosen by hand is named as the HotSync folder has always named it.
     const std::string message = session.databasePath.empty()
@@ -107,26 +108,74 @@ SyncOutcome Synchronize(MainWindowState& state, Seams& seams) {
   return Synchronize(session.handheld, session.computer, session.favoritesPath, seams);
 }
 
+SyncPlan PreviewSynchronize(MainWindowState& state, Seams& seams) {
+  Session& session = state.session;
+  if (session.loading) return {};
+  const LoadingMark mark(state);
+  return PlanSynchronize(session.handheld, session.computer, session.favoritesPath, seams.events);
+}
+
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams) {
   return WriteHandheldBookmarks(state, seams, DiskDatabaseFiles());
 }
+
+namespace {
+
+// The layout and the paths a write goes to, its companion's folder made; nullptr when they
+// cannot be chosen, which is shown as the failure of the write's first step.
+std::unique_ptr<BackupLayout> PrepareWrite(const MainWindowState& state, Seams& seams, DatabasePaths& paths) {
+  try {
+    std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
+    paths = ChooseDatabasePaths(state.session.databasePath, *layout, state.users.text);
+    PrepareCompanion(*layout, paths);
+    return layout;
+  } catch (const Error& e) {
+    ShowWriteFailure(seams, e, WriteStep::kChoosePaths);
+    return nullptr;
+  }
+}
+
+}  // namespace
 
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& files) {
   Session& session = state.session;
   if (session.loading) return 0;
   DatabasePaths paths;
-  std::unique_ptr<BackupLayout> layout;
-  try {
-    layout = OpenBackupLayout(state);
-    paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
-    PrepareCompanion(*layout, paths);
-  } catch (const Error& e) {
-    ShowWriteFailure(seams, e, WriteStep::kChoosePaths);
+  const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
+  if (!layout) return 0;
+  const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
+                                                     layout->HandOffAfterUpdate(), state.history);
+  if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
+  return outcome.completed ? 1 : 0;
+}
+
+std::vector<DatabaseVersion> ListHandheldVersions(const MainWindowState& state) {
+  return ListDatabaseVersions(state.history, ChooseDatabasePaths(state).database);
+}
+
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id) {
+  return RestoreHandheldBookmarks(state, seams, id, DiskDatabaseFiles());
+}
+
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id,
+                             DatabaseFiles& files) {
+  Session& session = state.session;
+  if (session.loading) return 0;
+  DatabasePaths paths;
+  const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
+  if (!layout) return 0;
+  const std::optional<std::string> version = DatabaseVersionFile(state.history, paths.database, id);
+  if (!version) {
+    seams.messages.Show(
+        "There is no kept version \"" + id + "\" of the Bookmarks database \"" + paths.database + "\".",
+        MessageButtons::Ok, MessageIcon::Exclamation);
     return 0;
   }
   const WriteOutcome outcome =
-      WriteHandheldDatabase(session.handheld, paths, seams, files, layout->HandOffAfterUpdate());
+      RestoreDatabaseVersion(*version, paths, seams, state.history, files, layout->HandOffAfterUpdate());
   if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
+  // The tree shows what is in the file now, or a later "Update Bookmarks" would undo the restore.
+  if (outcome.headerInPlace) LoadHandheldBookmarks(state, seams);
   return outcome.completed ? 1 : 0;
 }
 

@@ -5,10 +5,14 @@
 // outcome asks, and holds off while a load of the handheld tree is in progress.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/main_window_state.h"
 #include "handheld/database_files.h"
+#include "handheld/database_history.h"
 #include "handheld/database_paths.h"
+#include "handheld/loader.h"
 #include "hotsync/backup_layout.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
@@ -33,7 +37,9 @@ DatabasePaths ChooseDatabasePaths(const MainWindowState& state);
 // "Update Bookmarks". A missing database is said in a message (the layout's); a damaged one
 // raises an Error naming the file. Either way the tree is left empty and both buttons disabled.
 // With no backup chosen and no database chosen by hand, kNoBackupChosenMessage is said instead.
-void LoadHandheldBookmarks(MainWindowState& state, Seams& seams);
+// With CompanionOnLoad::Untouched nothing is written, not even the companion's folder.
+void LoadHandheldBookmarks(MainWindowState& state, Seams& seams,
+                           CompanionOnLoad companion = CompanionOnLoad::Written);
 
 // "Refresh": remembers the "User:" text as "LSW-HotsyncID" (for a HotSync folder, the one
 // layout with users), then reloads.
@@ -42,11 +48,29 @@ void Refresh(MainWindowState& state, Registry& registry, Seams& seams);
 // "Synchronize" on the two trees of the session.
 SyncOutcome Synchronize(MainWindowState& state, Seams& seams);
 
+// What "Synchronize" would do on the two trees of the session, writing nothing (PlanSynchronize),
+// for "Preview Synchronize...": the same hold on the other handlers while it looks. An empty plan
+// while a load is in progress or without a database.
+SyncPlan PreviewSynchronize(MainWindowState& state, Seams& seams);
+
 // "Update Bookmarks": writes the handheld tree as a new database in place of the old one and
 // hands it on as the backup's layout does. 1 when the new database is in place and handed on,
 // else 0.
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams);
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& files);
+
+// The kept versions of the database in effect (ChooseDatabasePaths), newest first, each
+// compared with the database as it is now (database_history.h). Raises an Error when the
+// history folder cannot be listed.
+std::vector<DatabaseVersion> ListHandheldVersions(const MainWindowState& state);
+
+// Puts version `id` of the database in effect back as "Update Bookmarks" writes a database (the
+// replaced one kept as a version too, the hand-off of the backup's layout), then loads the
+// handheld tree from it. An id the history does not hold is said in a message. 1 when the
+// version is in place and handed on, else 0.
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id);
+int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id,
+                             DatabaseFiles& files);
 
 // "Info": the report of the header last read or written.
 void ShowDatabaseInfo(const MainWindowState& state, Seams& seams);

@@ -8,6 +8,7 @@
 
 #include "app/user_list.h"
 #include "editing/session.h"
+#include "handheld/database_history.h"
 #include "hotsync/backup_layout.h"
 
 namespace linkstow {
@@ -21,6 +22,10 @@ struct MainWindowState {
   // Start-up found no backup to load and none was chosen: the handheld tree stays empty, and
   // kNoBackupChosenMessage has said where to choose one.
   bool noBackupChosen = false;
+
+  // Where the versions of the database go before each write, and how many are kept: start-up
+  // takes it from the settings (StartUpHistory). A state never started keeps none.
+  DatabaseHistory history;
 
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9

@@ -100,6 +100,52 @@ void StartUpBackup(MainWindowState& state, Registry& registry,
   LoadUserBox(registry, *OpenBackupLayout(state), state.users);
 }
 
+DatabaseHistory DefaultHistory() {
+  DatabaseHistory history{"", kDefaultHistoryVersions};
+  try {
+    history.folder = DefaultHistoryFolder();
+  } catch (const Error&) {
+    // No home folder: a write that needs the history is refused, and says why.
+  }
+  return history;
+}
+
+namespace {
+
+std::string ParentFolder(const std::string& path) {
+  const auto separator = path.rfind(kPathSeparator);
+  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+}  // namespace
+
+void LookAtStartUp(MainWindowState& state, Registry& registry, Seams& seams,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places) {
+  Session& session = state.session;
+  session.favoritesPath = FavoritesPathFrom(ReadFavoritesValue(registry));
+  StartUpBackup(state, registry, backupForThisRun, places);
+  session.computer.Add(session.favoritesPath, "Favorites", kImageFolder);
+  if (files::IsFolder(session.favoritesPath)) RegisterFolderFiles(session.computer, session.favoritesPath);
+  for (const std::string& folder : BookmarkFolderPaths(session.favoritesPath)) {
+    if (!session.computer.Contains(folder))
+      session.computer.AddChild(ParentFolder(folder), folder, FileNameFromPath(folder), kImageFolder);
+  }
+  session.databasePath = FindDatabasePath(registry);
+  StartUpHistory(state, registry, seams);
+  LoadHandheldBookmarks(state, seams, CompanionOnLoad::Untouched);
+}
+
+void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams) {
+  state.history = DefaultHistory();
+  try {
+    state.history.versions = ReadHistoryVersions(registry);
+  } catch (const Error& e) {
+    seams.messages.Show(std::string(e.what()) + " The last " + std::to_string(kDefaultHistoryVersions) +
+                            " versions are kept.",
+                        MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
                 const std::optional<BackupChoice>& backupForThisRun,
                 const std::optional<std::string>& databaseForThisRun) {
@@ -133,6 +179,7 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
 
   // 7: a database chosen by hand.
   session.databasePath = databaseForThisRun ? *databaseForThisRun : FindDatabasePath(registry);
+  StartUpHistory(state, registry, seams);
   if (!Reached(through, StartUpThrough::HandheldTree)) return;
 
   // 8: the handheld tree.

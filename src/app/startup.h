@@ -33,11 +33,26 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
                 const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places,
                 const std::optional<std::string>& databaseForThisRun = std::nullopt);
 
+// Steps 1 to 8 as RunStartUp runs them, writing nothing, for a dry run: a Favorites or bookmark
+// folder that start-up would make is only added to the computer tree, empty, and the handheld
+// tree is loaded without its companion.
+void LookAtStartUp(MainWindowState& state, Registry& registry, Seams& seams,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places);
+
 // Steps 2 and 3 alone: the backup chosen (state.backup, session.palmDesktopFolder) and the
 // "User:" box filled for it. Reads only; for callers that need the handheld side without the
 // Favorites.
 void StartUpBackup(MainWindowState& state, Registry& registry,
                    const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places);
+
+// The history of the database (state.history): the versions kept in DefaultHistoryFolder, as many
+// as the settings say. A setting that holds no number is said in a message and the default
+// number is kept; with no home folder known, the folder stays empty and a write that needs it is
+// refused. RunStartUp does this as part of step 7.
+void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams);
+// The history before the settings are read: DefaultHistoryFolder (empty when no home folder is
+// known), kDefaultHistoryVersions.
+DatabaseHistory DefaultHistory();
 
 // The steps that only read, for callers that want the values without the side effects of the
 // whole sequence (creating folders, walking Favorites).

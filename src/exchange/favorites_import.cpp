@@ -94,8 +94,10 @@ std::string FreeFolderName(std::string_view parent, const std::string& name) {
 
 class Importer {
  public:
-  Importer(const BookmarkCollection& collection, const ImportProgress& progress)
-      : entries_(collection.Entries()),
+  // A dry run makes no folder and writes no file, and checks each link as a write would.
+  Importer(const BookmarkCollection& collection, const ImportProgress& progress, bool dryRun = false)
+      : dryRun_(dryRun),
+        entries_(collection.Entries()),
         progress_(progress),
         total_(collection.LinkCount()),
         paths_(entries_.size()),
@@ -133,6 +135,7 @@ class Importer {
   }
 
   void MakeFolder(const std::string& path) {
+    if (dryRun_) return;
     files::CreateFolder(path);
     made_.Folder(path);
   }
@@ -178,6 +181,11 @@ class Importer {
     const std::string& folderPath = paths_[folder];
     const std::string name = names_[folder].Take(link.title, kShortcutExtension);
     try {
+      if (dryRun_) {
+        CheckShortcutAddress(folderPath, name, link.address);
+        ++result_.imported;
+        return;
+      }
       WriteShortcut(folderPath, name, link.address);
     } catch (const UnsafeShortcutAddress& refusal) {
       result_.skipped.push_back({link.title, link.address, refusal.Reason()});
@@ -190,6 +198,7 @@ class Importer {
     ++result_.imported;
   }
 
+  const bool dryRun_;
   const std::vector<BookmarkEntry>& entries_;
   const ImportProgress& progress_;
   const std::size_t total_;
@@ -218,6 +227,12 @@ std::string ImportFolderName(std::string_view source, std::time_t when) {
 FavoritesImport ImportIntoFavorites(const BookmarkCollection& collection, std::string_view parentFolder,
                                     std::string_view folderName, const ImportProgress& progress) {
   return Importer(collection, progress).Run(parentFolder, folderName);
+}
+
+FavoritesImport PlanFavoritesImport(const BookmarkCollection& collection, std::string_view parentFolder,
+                                    std::string_view folderName) {
+  const ImportProgress noProgress;
+  return Importer(collection, noProgress, /*dryRun=*/true).Run(parentFolder, folderName);
 }
 
 void ShowImportedFolder(Tree& computer, std::string_view parentKey, const FavoritesImport& result) {

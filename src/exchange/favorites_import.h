@@ -40,6 +40,13 @@ std::string ImportFolderName(std::string_view source, std::time_t when);
 FavoritesImport ImportIntoFavorites(const BookmarkCollection& collection, std::string_view parentFolder,
                                     std::string_view folderName, const ImportProgress& progress = {});
 
+// What ImportIntoFavorites would make of the collection, through the same steps, writing nothing:
+// the new folder's name and path, the links it would write and the ones it would leave out. A
+// folder or file that cannot be made only when it is written (a full disk, a path too long for
+// Windows) is not foreseen.
+FavoritesImport PlanFavoritesImport(const BookmarkCollection& collection, std::string_view parentFolder,
+                                    std::string_view folderName);
+
 // The computer tree shown the new folder as a load would show it: a folder node under the node
 // keyed `parentKey`, with everything in it. Does nothing for a cancelled import.
 void ShowImportedFolder(Tree& computer, std::string_view parentKey, const FavoritesImport& result);

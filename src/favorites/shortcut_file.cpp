@@ -64,16 +64,27 @@ std::string UnsafeAddressReason(std::string_view address) {
   return {};
 }
 
-void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address,
-                   const files::KnownFolder& known) {
-  const std::string path = JoinPath(folderPath, std::string(name) + ".url");
+namespace {
+
+// The file's bytes, or the refusal of an address it cannot hold. Converted before the file is
+// touched, so an address the file cannot hold leaves any old shortcut of that name as it was.
+std::string CheckedShortcutBytes(const std::string& path, std::string_view address) {
   if (std::string reason = UnsafeAddressReason(address); !reason.empty()) {
     throw UnsafeShortcutAddress(path, std::move(reason));
   }
-  // Converted before the file is touched, so an address the file cannot hold leaves any old
-  // shortcut of that name as it was.
-  const std::string bytes =
-      ShortcutBytes(text::ToWindows1252OrThrow(address, "Cannot write \"" + path + "\": the address"));
+  return ShortcutBytes(text::ToWindows1252OrThrow(address, "Cannot write \"" + path + "\": the address"));
+}
+
+}  // namespace
+
+void CheckShortcutAddress(std::string_view folderPath, std::string_view name, std::string_view address) {
+  (void)CheckedShortcutBytes(JoinPath(folderPath, std::string(name) + ".url"), address);
+}
+
+void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address,
+                   const files::KnownFolder& known) {
+  const std::string path = JoinPath(folderPath, std::string(name) + ".url");
+  const std::string bytes = CheckedShortcutBytes(path, address);
   // Written beside the old file and renamed over it, so a failure halfway never leaves a
   // shortcut cut short. The failure is told in terms of the shortcut, not of the temporary file.
   try {

@@ -42,6 +42,10 @@ class UnsafeShortcutAddress : public Error {
 void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address,
                    const files::KnownFolder& known = {});
 
+// The refusals WriteShortcut makes before it touches anything, raised as it raises them, so a
+// plan can tell which shortcuts a write would refuse. Nothing is written.
+void CheckShortcutAddress(std::string_view folderPath, std::string_view name, std::string_view address);
+
 // The text after "URL=" on the first line that begins with "URL", exact case; empty when there
 // is none. A line ends at a carriage return, a line feed, or the two together. The file is read
 // piece by piece as far as the end of that line and no further. Raises an Error naming the file

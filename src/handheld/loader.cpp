@@ -49,15 +49,17 @@ pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes
 }
 
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
-                                                 EventPump& events) {
+                                                 EventPump& events, CompanionOnLoad companion) {
   handheld.Clear();
   if (!files::PathExists(paths.database, "")) return std::nullopt;
 
   const std::string bytes = files::ReadFile(paths.database);
   const pdb::Database db = ParseOrThrow(paths.database, bytes);
   try {
-    WriteCompanion(paths, std::string_view(bytes).substr(
-                              0, pdb::kHeaderSize + pdb::kRecordEntrySize * db.entries.size()));
+    if (companion == CompanionOnLoad::Written) {
+      WriteCompanion(paths, std::string_view(bytes).substr(
+                                0, pdb::kHeaderSize + pdb::kRecordEntrySize * db.entries.size()));
+    }
     BuildHandheldTree(handheld, db, events);
   } catch (...) {
     handheld.Clear();

@@ -18,12 +18,17 @@ pdb::Database ReadDatabaseFile(const std::string& path);
 // records stay in `bytes` for pdb::EachRecord.
 pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes);
 
+// Whether a load leaves the companion file the database's header and record list, or writes
+// nothing at all (a dry run).
+enum class CompanionOnLoad { Written, Untouched };
+
 // Empties the handheld tree and fills it anew from the database at `paths.database`, letting the
 // window handle its events between links; the companion file gets the database's header and
-// record list. Returns the header it read, or nullopt when there is no database file (the tree
-// is then left empty). The whole file is read and checked before the tree is touched; a damaged
-// database raises an Error naming the file, and the tree is left empty.
+// record list unless `companion` says otherwise. Returns the header it read, or nullopt when there is no
+// database file (the tree is then left empty). The whole file is read and checked before the tree is touched;
+// a damaged database raises an Error naming the file, and the tree is left empty.
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
-                                                 EventPump& events);
+                                                 EventPump& events,
+                                                 CompanionOnLoad companion = CompanionOnLoad::Written);
 
 }  // namespace linkstow

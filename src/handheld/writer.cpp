@@ -1,9 +1,13 @@
 #include "handheld/writer.h"
 
 #include <exception>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace linkstow {
 namespace {
@@ -56,10 +60,47 @@ void ShowWriteFailure(Seams& seams, const Error& error, WriteStep step) {
   ShowFailure(seams, error.Source(), error.Number(), error.what(), step);
 }
 
-WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
-                                   DatabaseFiles& files, const HandOff& handOff) {
+namespace {
+
+// The old database's header and time, before anything changes.
+struct OldDatabase {
+  pdb::PdbHeader header;
+  std::optional<files::FileTime> keptTime;
+};
+
+// What a write has left that a failure must clear: the companion, and the version kept of a
+// database that is still in place.
+class Leftovers {
+ public:
+  Leftovers(DatabaseFiles& files, const DatabasePaths& paths) : files_(files), paths_(paths) {}
+  void VersionKept(std::string file) { version_ = std::move(file); }
+  void DatabaseReplaced() { version_.clear(); }
+  void Clear(WriteStep step) {
+    if (step == WriteStep::kWriteCompanion || step == WriteStep::kReplace)
+      RemoveCompanion(files_, paths_.companion);
+    if (!version_.empty()) {
+      try {
+        files::RemoveFile(version_);
+      } catch (const Error&) {
+        // A copy of the database still in place; the next write's pruning takes it.
+      }
+    }
+  }
+
+ private:
+  DatabaseFiles& files_;
+  const DatabasePaths& paths_;
+  std::string version_;
+};
+
+// Every write of a database, from whatever bytes: the checks, then `build`, then the version
+// kept, the companion written, the replacement, the pruning and the hand-off.
+template <typename Build>
+WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& files, const HandOff& handOff,
+                   const DatabaseHistory& history, Build build) {
   WriteStep step = WriteStep::kChoosePaths;
   WriteOutcome outcome;
+  Leftovers leftovers(files, paths);
   try {
     if (!files.Exists(paths.database)) {
       seams.messages.Show("The Bookmarks database does not exist for this user: " + paths.database,
@@ -68,31 +109,28 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     }
 
     step = WriteStep::kReadHeader;
-    pdb::PdbHeader header = ReadHeader(files, paths.database);
-    std::optional<files::FileTime> keptTime;
-    if (handOff.KeepsModificationTime()) keptTime = files.ModificationTime(paths.database);
-    ++header.modificationNumber;
-    CollectedTree collected = CollectHandheldTree(handheld);
-    if (collected.lastFolderWithLinks != nullptr) collected.lastFolderWithLinks->SetSelected(true);
+    OldDatabase old{ReadHeader(files, paths.database), std::nullopt};
+    if (handOff.KeepsModificationTime()) old.keptTime = files.ModificationTime(paths.database);
+    const std::string database = build(old, step);
 
-    step = WriteStep::kRemoveCompanion;
-    if (files.Exists(paths.companion)) files.Remove(paths.companion);
-
-    step = WriteStep::kBuild;
-    const std::string database = pdb::BuildDatabase(header, collected.names, collected.records);
+    step = WriteStep::kKeepVersion;
+    if (history.On())
+      leftovers.VersionKept(KeepDatabaseVersion(history, paths.database, HistoryClock::now()));
 
     step = WriteStep::kWriteCompanion;
     files.WriteDurably(paths.companion, database, paths.database);
     // The new file carries the old time before it takes the old one's place, so no moment shows
     // the new database with a new time.
-    if (keptTime) files.SetModificationTime(paths.companion, *keptTime);
+    if (old.keptTime) files.SetModificationTime(paths.companion, *old.keptTime);
 
     step = WriteStep::kReplace;
     files.Replace(paths.companion, paths.database);
+    leftovers.DatabaseReplaced();
     pdb::HeaderBytes& written = outcome.headerInPlace.emplace();
     for (std::size_t i = 0; i < pdb::kHeaderSize; ++i) written[i] = static_cast<std::uint8_t>(database[i]);
+    PruneDatabaseVersions(history, paths.database);
     // A replacement across file systems copies the bytes anew.
-    if (keptTime) KeepModificationTime(files, paths.database, *keptTime);
+    if (old.keptTime) KeepModificationTime(files, paths.database, *old.keptTime);
 
     step = WriteStep::kAnnounce;
     handOff.Announce(paths.database, seams);
@@ -109,17 +147,53 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     seams.messages.Show(std::string(refusal.what()) + " Nothing was written.", MessageButtons::Ok,
                         MessageIcon::Exclamation);
     return outcome;
+  } catch (const HistoryNotWritable& refusal) {
+    seams.messages.Show(refusal.what(), MessageButtons::Ok, MessageIcon::Exclamation);
+    return outcome;
   } catch (const Error& e) {
-    if (step == WriteStep::kWriteCompanion || step == WriteStep::kReplace)
-      RemoveCompanion(files, paths.companion);
+    leftovers.Clear(step);
     ShowWriteFailure(seams, e, step);
     return outcome;
   } catch (const std::exception& e) {
-    if (step == WriteStep::kWriteCompanion || step == WriteStep::kReplace)
-      RemoveCompanion(files, paths.companion);
+    leftovers.Clear(step);
     ShowFailure(seams, kProgramTitle, 0, e.what(), step);
     return outcome;
   }
+}
+
+}  // namespace
+
+WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
+                                   DatabaseFiles& files, const HandOff& handOff,
+                                   const DatabaseHistory& history) {
+  return Write(paths, seams, files, handOff, history, [&](OldDatabase& old, WriteStep& step) {
+    ++old.header.modificationNumber;
+    CollectedTree collected = CollectHandheldTree(handheld);
+    if (collected.lastFolderWithLinks != nullptr) collected.lastFolderWithLinks->SetSelected(true);
+
+    step = WriteStep::kRemoveCompanion;
+    if (files.Exists(paths.companion)) files.Remove(paths.companion);
+
+    step = WriteStep::kBuild;
+    return pdb::BuildDatabase(old.header, collected.names, collected.records);
+  });
+}
+
+WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const DatabasePaths& paths, Seams& seams,
+                                    const DatabaseHistory& history, DatabaseFiles& files,
+                                    const HandOff& handOff) {
+  return Write(paths, seams, files, handOff, history, [&](OldDatabase& /*old*/, WriteStep& step) {
+    step = WriteStep::kRemoveCompanion;
+    if (files.Exists(paths.companion)) files.Remove(paths.companion);
+
+    step = WriteStep::kBuild;
+    std::string kept = files::ReadFile(versionFile);
+    const pdb::ParseResult parsed = pdb::ParseDatabaseFront(kept);
+    if (!parsed.database) {
+      throw TreeNotWritable("The kept version \"" + versionFile + "\" is damaged: " + parsed.problem + ".");
+    }
+    return kept;
+  });
 }
 
 }  // namespace linkstow

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "handheld/database_files.h"
+#include "handheld/database_history.h"
 #include "handheld/database_paths.h"
 #include "handheld/hand_off.h"
 #include "handheld/pdb_format.h"
@@ -20,6 +21,7 @@ enum class WriteStep : int {
   kReadHeader = 10,       // the old database's header, and the links gathered from the tree
   kRemoveCompanion = 20,  // a companion file left over from a load or an earlier update
   kBuild = 30,            // the new database's bytes
+  kKeepVersion = 35,      // the old database kept in the history folder
   kWriteCompanion = 40,   // the new database written to the companion file and flushed
   kReplace = 80,          // the companion put in the old database's place
   kAnnounce = 90,         // "HotSync your device …" (or the layout's own hand-off and message)
@@ -43,9 +45,22 @@ struct WriteOutcome {
 // Writes the handheld tree as a new database in place of the one at `paths.database`, then
 // hands it on: by default it says "HotSync your device to update your Internet Bookmarks." and
 // hands the file to the shell. A hand-off that keeps the modification time gets the new file
-// with the old file's time.
+// with the old file's time. With the history on, the old file is kept as a version first (a
+// version that cannot be kept refuses the write, with a message naming the history folder), and
+// the versions beyond the history's number go once the new database is in place; a write that
+// fails takes its version away again, so failures never push the real versions out.
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
                                    DatabaseFiles& files = DiskDatabaseFiles(),
-                                   const HandOff& handOff = HotSyncHandOff());
+                                   const HandOff& handOff = HotSyncHandOff(),
+                                   const DatabaseHistory& history = {});
+
+// Puts the kept version `versionFile` back in place of the database at `paths.database`, byte
+// for byte, through the same steps as WriteHandheldDatabase: the database it replaces is kept as
+// a version too, so the restore can be undone. A kept file that is no sound database is refused
+// with a message, and nothing is written.
+WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const DatabasePaths& paths, Seams& seams,
+                                    const DatabaseHistory& history,
+                                    DatabaseFiles& files = DiskDatabaseFiles(),
+                                    const HandOff& handOff = HotSyncHandOff());
 
 }  // namespace linkstow

@@ -1,8 +1,5 @@
 #include "hotsync/flat_backup.h"
 
-#include <cstdint>
-#include <cstdio>
-
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -17,18 +14,6 @@ int HexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// FNV-1a: a short, stable mark of the database's path for the companion's name.
-std::string PathMark(std::string_view path) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : path) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char mark[17];
-  std::snprintf(mark, sizeof mark, "%016llx", static_cast<unsigned long long>(hash));
-  return mark;
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ void CreateFolder(std::string_view path);
 void RemoveEmptyFolder(std::string_view path);
 bool IsFolder(std::string_view path);
 
+// Creates the folder and whichever folders above it are missing, each new one open to this user
+// alone (0700 where permission bits exist); the folder itself, when it is already there, is
+// closed to everyone else. For what the program keeps of the user's own data. Raises an Error
+// naming the folder that cannot be made.
+void CreatePrivateFolder(std::string_view path);
+
+// Creates the file, which must not exist yet (an Error when it does), writes the
+// bytes and flushes them to the disk. Where permission bits exist the file carries the user's
+// own bits of `likeFile` (and at least the right to read it), none for anybody else, from its
+// first byte on. A file that cannot be written whole is removed again.
+void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::string_view likeFile);
+
 // What an entry of a folder is, seen through any symbolic link (or junction) it is.
 enum class EntryKind {
   File,    // a regular file, or an entry whose target exists but cannot be looked at

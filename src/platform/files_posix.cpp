@@ -465,6 +465,46 @@ void CreateFolder(std::string_view path) {
   Fail("Cannot create the folder", path, number);
 }
 
+void CreatePrivateFolder(std::string_view path) {
+  const std::string folder(path);
+  const std::string parent = Parent(folder);
+  if (parent != folder && parent != "." && !Exists(parent)) CreatePrivateFolder(parent);
+  if (::mkdir(folder.c_str(), 0700) == 0) return;
+  const int number = errno;
+  if (number != EEXIST || !IsFolder(folder)) Fail("Cannot create the folder", path, number);
+  struct stat info {};
+  // Another user's folder is left as it is; writing into it is then refused or not, and says so.
+  if (::stat(folder.c_str(), &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 077) != 0)
+    (void)!::chmod(folder.c_str(), info.st_mode & 0700);
+}
+
+void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+  const std::string file(path);
+  const std::optional<struct stat> model = StatOf(ResolveExisting(likeFile));
+  const mode_t bits = ((model ? model->st_mode : 0600) & 0700) | 0400;
+  int fd = -1;
+  Run(detail::Step::kCreate, path, "Cannot write", [&] {
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bits);
+    return fd >= 0;
+  });
+  try {
+    // The creation's bits pass through the umask, which may take the user's own away.
+    Run(detail::Step::kWrite, path, "Cannot write",
+        [&] { return ::fchmod(fd, bits) == 0 && WriteAll(fd, bytes); });
+    Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
+  } catch (...) {
+    ::close(fd);
+    ::unlink(file.c_str());
+    throw;
+  }
+  try {
+    Run(detail::Step::kClose, path, "Cannot write", [&] { return ::close(fd) == 0; });
+  } catch (...) {
+    ::unlink(file.c_str());
+    throw;
+  }
+}
+
 void RemoveEmptyFolder(std::string_view path) {
   if (::rmdir(std::string(path).c_str()) != 0) Fail("Cannot delete the folder", path, errno);
 }

@@ -586,6 +586,39 @@ void CreateFolder(std::string_view path) {
   FailWindows("Cannot create the folder", path, error);
 }
 
+// A folder under %LOCALAPPDATA% inherits that folder's access list, which admits the user alone.
+void CreatePrivateFolder(std::string_view path) {
+  const auto separator = path.find_last_of("\\/");
+  if (separator != std::string_view::npos && separator > 2) {
+    const std::string_view parent = path.substr(0, separator);
+    if (!AttributesOf(NativePath(parent))) CreatePrivateFolder(parent);
+  }
+  CreateFolder(path);
+}
+
+void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::string_view /*likeFile*/) {
+  const std::string native = NativePath(path);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  Run(detail::Step::kCreate, path, "Cannot write", [&] {
+    handle =
+        CreateFileA(native.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return handle != INVALID_HANDLE_VALUE;
+  });
+  try {
+    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(handle, bytes); });
+    Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
+  } catch (...) {
+    CloseHandle(handle);
+    DeleteFileA(native.c_str());
+    throw;
+  }
+  if (!CloseHandle(handle)) {
+    const DWORD error = GetLastError();
+    DeleteFileA(native.c_str());
+    FailWindows("Cannot write", path, error);
+  }
+}
+
 void RemoveEmptyFolder(std::string_view path) {
   if (!RemoveDirectoryA(NativePath(path).c_str()))
     FailWindows("Cannot delete the folder", path, GetLastError());

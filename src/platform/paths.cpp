@@ -1,5 +1,8 @@
 #include "platform/paths.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace linkstow {
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
@@ -9,6 +12,17 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   path += kPathSeparator;
   path.append(name);
   return path;
+}
+
+std::string PathMark(std::string_view path) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : path) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  char mark[17];
+  std::snprintf(mark, sizeof mark, "%016llx", static_cast<unsigned long long>(hash));
+  return mark;
 }
 
 std::string TrimAtNul(std::string_view s) {

@@ -17,6 +17,11 @@ inline constexpr char kPathSeparator = '/';
 // folder, separator, name.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
+// A short, stable mark of a path for the names of files that stand for it (a companion, a kept
+// version): sixteen hex digits of its FNV-1a hash, so paths of one file name in different folders
+// get different names.
+std::string PathMark(std::string_view path);
+
 // The text before its first zero character, or the whole text when it holds none.
 std::string TrimAtNul(std::string_view s);
 

@@ -69,11 +69,28 @@ std::string CacheFolder() {
   throw Error("Cannot find a cache folder: no home folder is known.", "FileSystem");
 }
 
+std::string DataFolder() {
+  if (auto xdg = Variable("XDG_DATA_HOME"); xdg && IsAbsolute(*xdg)) return JoinPath(*xdg, "linkstow");
+#ifdef _WIN32
+  if (auto local = Variable("LOCALAPPDATA")) return JoinPath(*local, "Linkstow");
+  if (auto appData = Variable("APPDATA")) return JoinPath(*appData, "Linkstow");
+#else
+  if (auto home = Variable("HOME")) return JoinPath(JoinPath(*home, ".local"), "share/linkstow");
+  if (const passwd* user = ::getpwuid(::getuid());
+      user != nullptr && user->pw_dir != nullptr && *user->pw_dir) {
+    return JoinPath(JoinPath(user->pw_dir, ".local"), "share/linkstow");
+  }
+#endif
+  throw Error("Cannot find a data folder: no home folder is known.", "FileSystem");
+}
+
 std::string DefaultSettingsFile() { return JoinPath(JoinPath(ConfigFolder(), "linkstow"), "registry.reg"); }
 
 }  // namespace
 
 std::string UserCacheFolder() { return JoinPath(CacheFolder(), "linkstow"); }
+
+std::string UserDataFolder() { return DataFolder(); }
 
 std::string SettingsFilePath(const std::optional<std::string>& commandLineFile) {
   if (auto named = NamedFile(commandLineFile)) return *named;

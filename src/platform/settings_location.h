@@ -39,6 +39,12 @@ std::string SettingsFilePath(const std::optional<std::string>& commandLineFile);
 // when no home folder is known.
 std::string UserCacheFolder();
 
+// The folder where the program keeps what the user would miss if it went, and that no backup
+// or sync of the handheld should ever see: "linkstow" in $XDG_DATA_HOME ($HOME/.local/share when
+// that is unset, empty or not an absolute path; on Windows "Linkstow" in %LOCALAPPDATA%). Not
+// created here. Raises an Error when no home folder is known.
+std::string UserDataFolder();
+
 // The settings store to use. Elsewhere than on Windows: the file at SettingsFilePath (whose
 // folder is created on the first write when it is the default place). On Windows: the
 // registry, unless --registry or LINKSTOW_REGISTRY names a file, which is then used instead.

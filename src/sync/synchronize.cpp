@@ -1,5 +1,7 @@
 #include "sync/synchronize.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <unordered_map>
@@ -21,34 +23,56 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// What a pass knows of one "Links" folder, kept up to date with what the pass adds: the titles
-// of its children (every child counts, subfolders included), and, from the first link that is
-// not there by its title on, its children by their keys and the names on disk, both without
+// What a pass knows of one "Links" folder, kept up to date with what the plan adds to it: the
+// titles of its children (every child counts, subfolders included), and, from the first link that
+// is not there by its title on, its children by their keys and the names on disk, both without
 // regard to letter case. So each link is looked up, never searched for, and a pass stays linear
 // in the links it copies and in the size of the folder; a pass with nothing to copy never lists
-// the folder.
+// the folder. A planned copy counts as though its file and node were there already, so the plan
+// decides every later link of the folder as the pass, having written it, will.
 class FolderNames {
  public:
-  explicit FolderNames(const Node& folder) : folder_(folder) {
+  // A child of the folder, or a planned copy, by what the checks need of it.
+  struct Child {
+    bool folder = false;
+    std::string_view text;
+    std::string_view key;
+  };
+
+  FolderNames(const Tree& computer, const Node& folder) : computer_(computer), folder_(folder) {
     for (const Node* child : folder.ChildNodes()) titles_.insert(child->Text());
   }
 
   [[nodiscard]] bool HoldsTitle(std::string_view title) const { return titles_.contains(title); }
 
+  // A node of the computer tree, or a planned copy, has this very key.
+  [[nodiscard]] bool HoldsKey(const std::string& key) const {
+    return computer_.Contains(key) || plannedKeys_.contains(key);
+  }
+
   // The child whose key names the file at `path` where names ignore letter case: the first of
-  // them in the folder's order, as a search of the children would find.
-  [[nodiscard]] const Node* NodeOwningFile(std::string_view path) {
+  // them in the folder's order, as a search of the children would find, then the planned copies.
+  [[nodiscard]] std::optional<Child> ChildOwningFile(std::string_view path) {
     Fold();
-    const auto found = nodesByFoldedKey_.find(text::ToLower(path));
-    return found == nodesByFoldedKey_.end() ? nullptr : found->second;
+    const auto found = byFoldedKey_.find(text::ToLower(path));
+    if (found == byFoldedKey_.end()) return std::nullopt;
+    return found->second;
   }
 
   // files::PathExists in file mode for a file of this folder. The listing only says where
   // nothing was: a name it holds is asked about on disk (a folder of that name is no file), and
   // so is one that a program other than this pass may have put there meanwhile.
   [[nodiscard]] bool FileExists(const std::string& path) {
+    if (plannedUrls_.contains(text::ToLower(path))) return true;
     if (IsNewName(path)) return false;
     return files::PathExists(path, "");
+  }
+
+  // The address in the file at `path` as the pass would read it: a planned copy's own, else the
+  // one on disk.
+  [[nodiscard]] std::string AddressInFile(const std::string& path) const {
+    const auto planned = plannedUrls_.find(text::ToLower(path));
+    return planned != plannedUrls_.end() ? std::string(planned->second) : ReadShortcutUrl(path);
   }
 
   // What a write of a file FileExists has just found missing may take as known: abandoned
@@ -61,23 +85,35 @@ class FolderNames {
     return known;
   }
 
-  void Added(const Node& node) {
-    titles_.insert(node.Text());
-    if (!folded_) return;  // Fold() finds it among the children
-    nodesByFoldedKey_.emplace(text::ToLower(node.Key()), &node);
-    if (foldedOnDisk_) foldedOnDisk_->insert(text::ToLower(FileNameFromPath(node.Key())));
+  void Planned(PlannedCopy copy) {
+    const PlannedCopy& kept = planned_.emplace_back(std::move(copy));
+    titles_.insert(kept.title);
+    plannedKeys_.insert(kept.file);
+    plannedUrls_.emplace(text::ToLower(kept.file), kept.url);
+    if (!folded_) return;  // Fold() finds it among the planned copies
+    byFoldedKey_.emplace(text::ToLower(kept.file), Child{false, kept.title, kept.file});
+    if (foldedOnDisk_) foldedOnDisk_->insert(text::ToLower(FileNameFromPath(kept.file)));
+  }
+
+  // The folder's planned copies, in their order, once the folder is done.
+  void MovePlannedInto(std::vector<PlannedCopy>& copies) {
+    for (PlannedCopy& copy : planned_) copies.push_back(std::move(copy));
   }
 
  private:
   void Fold() {
     if (std::exchange(folded_, true)) return;
     for (const Node* child : folder_.ChildNodes())
-      nodesByFoldedKey_.emplace(text::ToLower(child->Key()), child);
+      byFoldedKey_.emplace(text::ToLower(child->Key()),
+                           Child{child->IsFolder(), child->Text(), child->Key()});
+    for (const PlannedCopy& copy : planned_)
+      byFoldedKey_.emplace(text::ToLower(copy.file), Child{false, copy.title, copy.file});
     try {
       std::unordered_set<std::string> onDisk;
       for (const files::FolderEntry& entry : files::ListFolder(folder_.Key())) {
         onDisk.insert(text::ToLower(entry.name));
       }
+      for (const PlannedCopy& copy : planned_) onDisk.insert(text::ToLower(FileNameFromPath(copy.file)));
       foldedOnDisk_ = std::move(onDisk);
     } catch (const std::exception&) {
       // A folder that cannot be listed is asked about file by file.
@@ -90,11 +126,17 @@ class FolderNames {
            !files::ExistsExactly(path);
   }
 
+  const Tree& computer_;
   const Node& folder_;
-  // Views of the nodes' own texts: no node goes while the pass is in the folder.
+  // Copies planned for the folder; a deque, so the views below stay valid as it grows.
+  std::deque<PlannedCopy> planned_;
+  // Views of the nodes' own texts and of the planned copies': no node goes while the pass is in
+  // the folder.
   std::unordered_set<std::string_view> titles_;
+  std::unordered_set<std::string_view> plannedKeys_;
+  std::unordered_map<std::string, std::string_view> plannedUrls_;  // by folded key
   bool folded_ = false;
-  std::unordered_map<std::string, const Node*> nodesByFoldedKey_;
+  std::unordered_map<std::string, Child> byFoldedKey_;
   std::optional<std::unordered_set<std::string>> foldedOnDisk_;  // none when it could not be listed
   bool cleared_ = false;
 };
@@ -106,20 +148,20 @@ class FolderNames {
 bool CopiedBefore(const Node& folder, FolderNames& names, const Node& link) {
   const std::string path = ShortcutPathFor(folder.Key(), link.Text());
   try {
-    return names.FileExists(path) && ReadShortcutUrl(path) == TagField(1, link.Tag());
+    return names.FileExists(path) && names.AddressInFile(path) == TagField(1, link.Tag());
   } catch (const std::exception&) {
     return false;
   }
 }
 
-SkippedLink Skip(int n, const Node& link, SkipReason reason, std::string why) {
-  return SkippedLink{n, link.Text(), reason, std::move(why)};
+SkippedLink Skip(int n, int position, const Node& link, SkipReason reason, std::string why) {
+  return SkippedLink{n, link.Text(), reason, std::move(why), position};
 }
 
-// Copies one handheld link into the computer folder `target`: the shortcut file first, then its
-// node, so a link that cannot be written never appears in the tree. Nothing is replaced: a key
-// or a file that is already there keeps its owner and the link is skipped.
-std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, FolderNames& names, int n,
+// Whether one handheld link can be copied into the computer folder `target`, and where: the
+// skip when not. Nothing is replaced: a key or a file that is already there (or that an earlier
+// planned copy takes) keeps its owner and the link is skipped.
+std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int n, int position,
                                     const Node& link) {
   const std::string& title = link.Text();
   const std::string address = TagField(1, link.Tag());
@@ -127,70 +169,110 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, FolderNa
   const std::string fileName = FileNameFromPath(key);
   const std::string folderName = Quoted(LinksFolderName(n));
 
-  if (computer.Contains(key)) {
-    return Skip(n, link, SkipReason::NameTaken,
+  if (names.HoldsKey(key)) {
+    return Skip(n, position, link, SkipReason::NameTaken,
                 "the name " + Quoted(fileName) + " is already taken in " + folderName);
   }
-  if (const Node* owner = names.NodeOwningFile(key)) {
-    if (owner->IsFolder()) {
+  if (const std::optional<FolderNames::Child> owner = names.ChildOwningFile(key)) {
+    if (owner->folder) {
       return Skip(
-          n, link, SkipReason::NameTaken,
-          "the folder " + Quoted(owner->Text()) + " in " + folderName + " has the name " + Quoted(fileName));
+          n, position, link, SkipReason::NameTaken,
+          "the folder " + Quoted(owner->text) + " in " + folderName + " has the name " + Quoted(fileName));
     }
-    return Skip(n, link, SkipReason::WouldOverwrite,
-                "its file " + Quoted(fileName) + " would overwrite " +
-                    Quoted(FileNameFromPath(owner->Key())) + ", the file of the link " +
-                    Quoted(owner->Text()));
+    return Skip(n, position, link, SkipReason::WouldOverwrite,
+                "its file " + Quoted(fileName) + " would overwrite " + Quoted(FileNameFromPath(owner->key)) +
+                    ", the file of the link " + Quoted(owner->text));
   }
   if (names.FileExists(key)) {
-    return Skip(n, link, SkipReason::WouldOverwrite,
+    return Skip(n, position, link, SkipReason::WouldOverwrite,
                 "its file " + Quoted(fileName) + " would overwrite a file that is already in " + folderName);
   }
-
   try {
-    WriteShortcut(target.Key(), SafeFileName(title), address, names.NextWrite(key));
+    CheckShortcutAddress(target.Key(), SafeFileName(title), address);
   } catch (const UnsafeShortcutAddress& refusal) {
-    return Skip(n, link, SkipReason::UnsafeAddress, refusal.Reason());
+    return Skip(n, position, link, SkipReason::UnsafeAddress, refusal.Reason());
   } catch (const std::exception& e) {
-    // Nothing to clear away: a failed write removes its own temporary copy, and whatever stands
-    // at the link's path now (another program's copy of the same link, say) is not this pass's.
-    return Skip(n, link, SkipReason::WriteFailed,
+    return Skip(n, position, link, SkipReason::WriteFailed,
                 std::string("the shortcut file could not be written: ") + e.what());
   }
-  Node& node = computer.AddChild(target.Key(), key, title, kImageLink);
-  node.SetTag(link.Tag());
-  names.Added(node);
+  names.Planned(
+      PlannedCopy{n, position, title, address, link.Tag(), target.Key(), key, names.NextWrite(key)});
   return std::nullopt;
 }
 
-// Copies the handheld folder `n`'s missing links into its paired folder.
-void CopyMissingLinks(const Node& source, Tree& computer, const Node* target, int n, SyncOutcome& outcome) {
+// The plan for handheld folder `n`'s missing links, copied into its paired folder.
+void PlanFolder(const Node& source, const Tree& computer, const Node* target, int n, SyncPlan& plan) {
+  const std::vector<Node*>& links = source.ChildNodes();
   if (target == nullptr) {
-    for (const Node* link : source.ChildNodes()) {
-      outcome.skipped.push_back(
-          Skip(n, *link, SkipReason::FolderMissing,
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      plan.skipped.push_back(
+          Skip(n, static_cast<int>(i), *links[i], SkipReason::FolderMissing,
                "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
     }
     return;
   }
-  FolderNames names(*target);
-  for (const Node* link : source.ChildNodes()) {
-    if (names.HoldsTitle(link->Text()) || CopiedBefore(*target, names, *link)) continue;
-    if (auto skipped = CopyLink(computer, *target, names, n, *link)) {
+  FolderNames names(computer, *target);
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const Node& link = *links[i];
+    if (names.HoldsTitle(link.Text()) || CopiedBefore(*target, names, link)) continue;
+    if (auto skipped = PlanLink(*target, names, n, static_cast<int>(i), link)) {
+      plan.skipped.push_back(std::move(*skipped));
+    }
+  }
+  names.MovePlannedInto(plan.copies);
+}
+
+// The shortcut file first, then its node, so a link that cannot be written never appears in the
+// tree.
+std::optional<SkippedLink> CarryOut(const PlannedCopy& copy, Tree& computer) {
+  const auto skip = [&copy](SkipReason reason, std::string why) {
+    return SkippedLink{copy.folder, copy.title, reason, std::move(why), copy.position};
+  };
+  try {
+    WriteShortcut(copy.folderKey, SafeFileName(copy.title), copy.url, copy.known);
+  } catch (const UnsafeShortcutAddress& refusal) {
+    return skip(SkipReason::UnsafeAddress, refusal.Reason());
+  } catch (const std::exception& e) {
+    // Nothing to clear away: a failed write removes its own temporary copy, and whatever stands
+    // at the link's path now (another program's copy of the same link, say) is not this pass's.
+    return skip(SkipReason::WriteFailed, std::string("the shortcut file could not be written: ") + e.what());
+  }
+  Node& node = computer.AddChild(copy.folderKey, copy.file, copy.title, kImageLink);
+  node.SetTag(copy.tag);
+  return std::nullopt;
+}
+
+// One folder's plan carried out: its copies written, its skips listed with the writes that
+// failed, each in its place.
+void CarryOut(SyncPlan plan, Tree& computer, SyncOutcome& outcome) {
+  const auto folderStart = static_cast<std::ptrdiff_t>(outcome.skipped.size());
+  for (SkippedLink& skipped : plan.skipped) outcome.skipped.push_back(std::move(skipped));
+  bool failed = false;
+  for (const PlannedCopy& copy : plan.copies) {
+    if (auto skipped = CarryOut(copy, computer)) {
       outcome.skipped.push_back(std::move(*skipped));
+      failed = true;
     } else {
       ++outcome.copied;
     }
   }
+  if (failed) {
+    std::stable_sort(outcome.skipped.begin() + folderStart, outcome.skipped.end(),
+                     [](const SkippedLink& a, const SkippedLink& b) { return a.position < b.position; });
+  }
 }
 
-// The window handles what is waiting between folders, never in the middle of one: the caller
-// holds off every handler that touches the trees meanwhile, and each folder is looked up afresh.
-void CopyMissingLinks(const Tree& handheld, Tree& computer, std::string_view favoritesPath, EventPump& events,
-                      SyncOutcome& outcome) {
+// Plans each folder in turn and hands its plan to `take`. The window handles what is waiting
+// between folders, never in the middle of one: the caller holds off every handler that touches
+// the trees meanwhile, and each folder is looked up afresh.
+template <typename Take>
+void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
+                    EventPump& events, Take take) {
   for (int n = 1; n <= kLinksFolderCount; ++n) {
-    CopyMissingLinks(HandheldFolder(handheld, n), computer, computer.Find(LinksFolderPath(favoritesPath, n)),
-                     n, outcome);
+    SyncPlan plan;
+    PlanFolder(HandheldFolder(handheld, n), computer, computer.Find(LinksFolderPath(favoritesPath, n)), n,
+               plan);
+    take(std::move(plan));
     events.ProcessPendingEvents();
   }
 }
@@ -203,6 +285,17 @@ std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped) {
     message += "Bookmark " + TwoDigits(link.folder) + ": " + link.title + " (" + link.why + ")\r\n";
   }
   return message;
+}
+
+SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
+                         EventPump& events) {
+  SyncPlan whole;
+  if (!HoldsHandheldFolders(handheld)) return whole;
+  PlanEachFolder(handheld, computer, favoritesPath, events, [&whole](SyncPlan plan) {
+    for (PlannedCopy& copy : plan.copies) whole.copies.push_back(std::move(copy));
+    for (SkippedLink& skipped : plan.skipped) whole.skipped.push_back(std::move(skipped));
+  });
+  return whole;
 }
 
 SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams) {
@@ -219,7 +312,8 @@ SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view f
     }
   }
 
-  CopyMissingLinks(handheld, computer, favoritesPath, seams.events, outcome);
+  PlanEachFolder(handheld, computer, favoritesPath, seams.events,
+                 [&](SyncPlan plan) { CarryOut(std::move(plan), computer, outcome); });
   if (!outcome.skipped.empty()) {
     seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/ui_seams.h"
 #include "trees/tree.h"
 
@@ -27,7 +28,8 @@ struct SkippedLink {
   int folder = 0;  // handheld folder number, 1 … 10
   std::string title;
   SkipReason reason = SkipReason::WriteFailed;
-  std::string why;  // the reason as the user reads it
+  std::string why;   // the reason as the user reads it
+  int position = 0;  // the link's place in its handheld folder, from 0
 };
 
 enum class SyncEnd {
@@ -42,6 +44,32 @@ struct SyncOutcome {
   std::vector<SkippedLink> skipped;
 };
 
+// A handheld link that a pass will copy, and where to.
+struct PlannedCopy {
+  int folder = 0;    // handheld folder number, 1 … 10
+  int position = 0;  // the link's place in it, from 0
+  std::string title;
+  std::string url;
+  std::string tag;           // the handheld link's, which the new node takes
+  std::string folderKey;     // the "Links" folder it goes into
+  std::string file;          // its new shortcut file, the key of its new node
+  files::KnownFolder known;  // what the pass knows of the folder when the file is written
+};
+
+// What a pass will do, in the handheld's order: the links it copies and the ones it skips.
+struct SyncPlan {
+  std::vector<PlannedCopy> copies;
+  std::vector<SkippedLink> skipped;
+};
+
+// Everything "Synchronize" would copy and skip, as it would copy and skip it, written nowhere:
+// the pass itself carries out this plan. Only a write that fails when the pass makes it (a full
+// disk, a folder made read-only meanwhile) is not foreseen. The pass plans each folder so and
+// carries its plan out before it looks at the next. The window handles its events
+// between folders. An empty plan when the handheld tree holds no database.
+SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
+                         EventPump& events);
+
 // The message that lists the links a pass could not copy, one "Bookmark NN: title" line with
 // its reason for each.
 std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped);
@@ -52,7 +80,7 @@ std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped);
 // path holds its address (a copy an earlier run made under a safe file name).
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
-// "Links Synchronized.".
+// "Links Synchronized.". What it copies and skips is PlanSynchronize's plan.
 // `computer` holds the Favorites folder at `favoritesPath`.
 SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams);
 

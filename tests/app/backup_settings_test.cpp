@@ -192,5 +192,34 @@ TEST_F(FirstRun, TheFavoritesChosenInTheProgramComeBeforeTheShellFoldersValue) {
   EXPECT_TRUE(files::IsFolder(JoinPath(chosen, "Bookmarks")));
 }
 
+// The history's number: stored as a DWORD, the default when unset; a value that is no number is
+// said at start-up, which keeps the default rather than ending the program or turning the safety
+// net off.
+TEST_F(BackupSettings, StartUpTakesTheHistorysNumberOfVersionsFromTheSettings) {
+  env.Set("XDG_DATA_HOME", dir.Join("data"));
+  test_support::FakeSeams fakes;
+  MainWindowState state;
+  StartUpHistory(state, registry, fakes.seams);
+  EXPECT_EQ(state.history.versions, kDefaultHistoryVersions);
+  EXPECT_EQ(state.history.folder, JoinPath(JoinPath(dir.Join("data"), "linkstow"), "history"));
+
+  WriteHistoryVersions(registry, 0);
+  StartUpHistory(state, registry, fakes.seams);
+  EXPECT_FALSE(state.history.On());
+  WriteHistoryVersions(registry, 5);
+  StartUpHistory(state, registry, fakes.seams);
+  EXPECT_EQ(state.history.versions, 5);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  Store(kHistoryVersionsValue, "many");
+  StartUpHistory(state, registry, fakes.seams);
+  EXPECT_EQ(state.history.versions, kDefaultHistoryVersions);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(
+      fakes.messages.shown[0].text,
+      "The setting \"LSW-HistoryVersions\" holds \"many\", which is no number of versions to keep (a whole "
+      "number from 0 on). The last 20 versions are kept.");
+}
+
 }  // namespace
 }  // namespace linkstow

@@ -10,8 +10,14 @@
 #include "handheld/pdb_format.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/folder_snapshot.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
+
+#if __has_include(<nlohmann/json.hpp>)
+#include <nlohmann/json.hpp>
+#define LINKSTOW_HAVE_JSON 1
+#endif
 
 namespace linkstow {
 namespace {
@@ -167,6 +173,45 @@ TEST_F(CliSync, AStartUpFailureGoesToStandardErrorWithExitCode1) {
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("registry.reg"), std::string::npos) << "names the file: " << result.err;
 }
+
+#ifdef LINKSTOW_HAVE_JSON
+// The dry run starts up as a run does but makes no folder, writes no companion and no shortcut;
+// the real run then copies what it listed, into the files it named, and skips what it listed.
+TEST_F(CliSync, ADryRunListsWhatTheRunThenDoesAndWritesNothing) {
+  dir.WriteFile("Favorites/Bookmarks/Links 01/News.url", ShortcutBytes("http://pc.example/"));
+  WriteDatabase({{1, "news", "http://handheld.example/"},
+                 {2, "Weather", "http://weather.example/"},
+                 {3, "News", "http://one.example/"},
+                 {3, "News", "http://two.example/"},
+                 {10, "Mail", "http://mail.example/"}});
+  const auto before = test_support::FolderSnapshot(dir.Path());
+
+  const RunResult dry = Sync("--dry-run");
+
+  ASSERT_EQ(dry.exitCode, 0) << dry.err;
+  EXPECT_EQ(test_support::FolderSnapshot(dir.Path()), before);
+  // The question a real run asks first is said on the error stream.
+  EXPECT_NE(dry.err.find("Bookmark 03: News"), std::string::npos) << dry.err;
+  const nlohmann::json plan = nlohmann::json::parse(dry.out);
+  EXPECT_EQ(plan, nlohmann::json::parse(R"({"copy": [
+      {"title": "Weather", "url": "http://weather.example/", "file": ")" +
+                                        Shortcut(2, "Weather") + R"("},
+      {"title": "News", "url": "http://one.example/", "file": ")" +
+                                        Shortcut(3, "News") + R"("},
+      {"title": "Mail", "url": "http://mail.example/", "file": ")" +
+                                        Shortcut(10, "Mail") + R"("}],
+    "skip": [{"title": "news", "reason":
+      "its file \"news.url\" would overwrite \"News.url\", the file of the link \"News\""}]})"));
+
+  const RunResult real = Sync("--yes");
+  ASSERT_EQ(real.exitCode, 0) << real.err;
+  for (const auto& copy : plan.at("copy")) {
+    EXPECT_EQ(files::ReadFile(copy.at("file").get<std::string>()),
+              ShortcutBytes(copy.at("url").get<std::string>()));
+  }
+  EXPECT_NE(real.out.find("Bookmark 01: news (its file \"news.url\" would overwrite"), std::string::npos);
+}
+#endif
 
 TEST_F(CliSync, YesAndNoTogetherAreAUsageError) {
   WriteDatabase({});

@@ -44,7 +44,7 @@ expect_lacks() {  # expect_lacks WHAT WORD...: no WORD is offered
 }
 
 complete_words ""
-expect_has "the commands" settings users favorites shortcut-url dump info rewrite sync help
+expect_has "the commands" settings users favorites shortcut-url dump info rewrite sync history restore help
 expect_lacks "the commands" --help
 complete_words sy
 [[ $got == sync ]] || { echo "FAILED: \"sy\" completes to \"$got\", not sync" >&2; status=1; }

@@ -1,11 +1,14 @@
 #include "app/cli/cli_backup.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
+#include "app/startup.h"
 #include "hotsync/backup_detection.h"
 #include "hotsync/jpilot_folder.h"
 #include "platform/error.h"
+#include "platform/settings_location.h"
 
 namespace linkstow::cli {
 namespace {
@@ -52,6 +55,21 @@ std::optional<BackupChoice> BackupForThisRun(const BackupOptions& options) {
     return BackupChoice{BackupKind::JPilot, Absolute(folder), ""};
   }
   return std::nullopt;
+}
+
+void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::string>& registryFile,
+                              Seams& seams) {
+  std::unique_ptr<Registry> registry;
+  try {
+    registry = OpenSettingsStore(registryFile);
+  } catch (const Error&) {
+    // No settings to read: the history keeps its default.
+  }
+  if (registry) {
+    StartUpHistory(state, *registry, seams);
+    return;
+  }
+  state.history = DefaultHistory();
 }
 
 }  // namespace linkstow::cli

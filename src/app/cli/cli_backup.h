@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_state.h"
 #include "hotsync/backup_layout.h"
+#include "platform/ui_seams.h"
 
 namespace linkstow::cli {
 
@@ -25,5 +27,11 @@ void AddBackupOptions(CLI::App& command, BackupOptions& options);
 // command name files by their whole path); nullopt when neither is given. `--jpilot` without DIR
 // is $JPILOT_HOME/.jpilot, else ~/.jpilot.
 std::optional<BackupChoice> BackupForThisRun(const BackupOptions& options);
+
+// The database history of a command that writes a database without the rest of start-up: as the
+// settings store (`registryFile`, else the usual one) says, StartUpHistory's way; a store that
+// cannot be opened leaves the default number of versions.
+void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::string>& registryFile,
+                              Seams& seams);
 
 }  // namespace linkstow::cli

@@ -28,6 +28,8 @@ struct BrowserImportOptions {
   std::optional<std::string> chromium;
   bool list = false;
   bool dump = false;
+  bool dryRun = false;
+  std::optional<std::string> registryFile;
   std::optional<std::string> favorites;
   std::optional<std::string> folder;
   std::optional<std::string> database;
@@ -104,8 +106,10 @@ void Run(const BrowserImportOptions& options, Cli& cli) {
 
   ImportReport report =
       options.favorites
-          ? ImportIntoFavorites(read.bookmarks, {*options.favorites, options.folder, sourceName}, cli)
-          : ImportIntoHandheld(read.bookmarks, {*options.database, *options.into}, cli);
+          ? ImportIntoFavorites(read.bookmarks,
+                                {*options.favorites, options.folder, sourceName, options.dryRun}, cli)
+          : ImportIntoHandheld(read.bookmarks,
+                               {*options.database, *options.into, options.dryRun, options.registryFile}, cli);
   // What the browser's store held but could not be carried comes first, in the store's order.
   std::vector<exchange::SkippedBookmark> skipped = std::move(read.skipped);
   skipped.insert(skipped.end(), report.skipped.begin(), report.skipped.end());
@@ -150,7 +154,13 @@ void AddBrowserImportCommand(CLI::App& app, Cli& cli) {
   source->add_flag("--list", options->list, "Print the browser profiles found on this machine, as JSON");
   source->require_option(1);
 
-  command->add_flag("--dump", options->dump, "Print the bookmarks read, as JSON, and import nothing");
+  AddRegistryOption(*command, options->registryFile);
+  CLI::Option* dump =
+      command->add_flag("--dump", options->dump, "Print the bookmarks read, as JSON, and import nothing");
+  command
+      ->add_flag("--dry-run", options->dryRun,
+                 "Print the report of the import as it would be, and write nothing")
+      ->excludes(dump);
   CLI::Option* favorites =
       command
           ->add_option("--favorites", options->favorites, "Import into a new folder of this Favorites folder")

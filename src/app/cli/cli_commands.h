@@ -28,6 +28,7 @@ void AddFavoritesCommands(CLI::App& app, Cli& cli);  // favorites, shortcut-url
 void AddDatabaseCommands(CLI::App& app, Cli& cli);   // dump, info, rewrite
 void AddSyncCommand(CLI::App& app, Cli& cli);        // sync
 void AddUpdateCommand(CLI::App& app, Cli& cli);      // update
+void AddHistoryCommands(CLI::App& app, Cli& cli);    // history, restore
 void AddHtmlCommands(CLI::App& app, Cli& cli);       // export-html, import-html
 void AddHelpCommand(CLI::App& app, Cli& cli);        // help [COMMAND]
 // import-browser

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
@@ -119,13 +121,14 @@ void PrintDatabaseJson(std::ostream& out, const std::string& path) {
 
 // Each message is printed, a failure's on the error stream; a Yes/No question is answered No.
 // The new database is handed to no program.
-void Rewrite(const std::string& file, Cli& cli) {
+void Rewrite(const std::string& file, const std::optional<std::string>& registryFile, Cli& cli) {
   ConsoleSeams console(cli.out, cli.err);
   Seams& seams = console.seams;
 
   MainWindowState state;
   state.session.databasePath = file;
   console.messages.Hold();
+  StartUpHistoryForThisRun(state, registryFile, seams);
   LoadHandheldBookmarks(state, seams);
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
@@ -162,7 +165,9 @@ void AddDatabaseCommands(CLI::App& app, Cli& cli) {
       "rewrite",
       "Load a bookmark database and write it back as \"Update Bookmarks\" does. Each message is printed.");
   rewrite->add_option("FILE", *rewriteFile, "The bookmark database (a .PDB file)")->required();
-  rewrite->callback([rewriteFile, &cli] { Rewrite(*rewriteFile, cli); });
+  auto rewriteRegistry = std::make_shared<std::optional<std::string>>();
+  AddRegistryOption(*rewrite, *rewriteRegistry);
+  rewrite->callback([rewriteFile, rewriteRegistry, &cli] { Rewrite(*rewriteFile, *rewriteRegistry, cli); });
 }
 
 }  // namespace linkstow::cli

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
@@ -43,6 +44,8 @@ struct ImportOptions {
   std::optional<std::string> folder;
   std::optional<std::string> database;
   std::optional<int> into;
+  bool dryRun = false;
+  std::optional<std::string> registryFile;  // where the history's setting is read
 };
 
 // The folder as the tree's root key: without trailing separators, as start-up keeps it.
@@ -98,8 +101,10 @@ void ImportToFavorites(const ImportOptions& options, exchange::HtmlBookmarks rea
   const std::string name = options.folder
                                ? *options.folder
                                : exchange::ImportFolderName(SourceName(options.file), std::time(nullptr));
-  exchange::FavoritesImport result =
-      exchange::ImportIntoFavorites(read.collection, RootKeyOf(*options.favorites), name);
+  const std::string parent = RootKeyOf(*options.favorites);
+  exchange::FavoritesImport result = options.dryRun
+                                         ? exchange::PlanFavoritesImport(read.collection, parent, name)
+                                         : exchange::ImportIntoFavorites(read.collection, parent, name);
   read.skipped.insert(read.skipped.end(), result.skipped.begin(), result.skipped.end());
   PrintReport(cli, Json{{"imported", result.imported},
                         {"skipped", SkippedJson(read.skipped)},
@@ -114,7 +119,8 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   MainWindowState state;
   state.session.databasePath = *options.database;
   console.messages.Hold();
-  LoadHandheldBookmarks(state, seams);
+  StartUpHistoryForThisRun(state, options.registryFile, seams);
+  LoadHandheldBookmarks(state, seams, options.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
     cli.err << "linkstow-cli: no bookmark database was loaded, so nothing was imported\n";
@@ -124,7 +130,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(state.session.handheld, *options.into,
                                                                        read.collection, options.folder);
   console.messages.Hold();
-  const bool written = WriteHandheldBookmarks(state, seams) == 1;
+  const bool written = options.dryRun || WriteHandheldBookmarks(state, seams) == 1;
   console.messages.Release(/*failed=*/!written);
   if (!written) {
     cli.err << "linkstow-cli: the bookmark database was not written, so nothing was imported\n";
@@ -192,6 +198,9 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
   CLI::Option* into = importHtml->add_option("--into", importOptions->into, "The handheld folder, 1 to 10")
                           ->type_name("N")
                           ->check(CLI::Range(1, kHandheldFolderCount));
+  AddRegistryOption(*importHtml, importOptions->registryFile);
+  importHtml->add_flag("--dry-run", importOptions->dryRun,
+                       "Print the report of the import as it would be, and write nothing");
   importFavorites->excludes(importDatabase);
   importFavorites->excludes(into);
   importDatabase->needs(into);

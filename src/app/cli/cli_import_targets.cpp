@@ -6,6 +6,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "app/cli/cli_backup.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
 #include "exchange/favorites_import.h"
@@ -29,8 +30,10 @@ ImportReport ImportIntoFavorites(const exchange::BookmarkCollection& bookmarks,
   const std::string name = destination.folderName
                                ? *destination.folderName
                                : exchange::ImportFolderName(destination.sourceName, std::time(nullptr));
-  const exchange::FavoritesImport result =
-      exchange::ImportIntoFavorites(bookmarks, RootKeyOf(destination.favoritesFolder), name);
+  const std::string parent = RootKeyOf(destination.favoritesFolder);
+  const exchange::FavoritesImport result = destination.dryRun
+                                               ? exchange::PlanFavoritesImport(bookmarks, parent, name)
+                                               : exchange::ImportIntoFavorites(bookmarks, parent, name);
   return {result.imported, result.skipped, {}};
 }
 
@@ -42,14 +45,16 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
   Seams& seams = console.seams;
   MainWindowState state;
   state.session.databasePath = destination.databaseFile;
-  LoadHandheldBookmarks(state, seams);
+  StartUpHistoryForThisRun(state, destination.registryFile, seams);
+  LoadHandheldBookmarks(state, seams,
+                        destination.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   if (!state.updateEnabled) {  // the loader has said why
     throw Error("No bookmark database was loaded from \"" + destination.databaseFile +
                 "\", so nothing was imported.");
   }
   exchange::HandheldImport result =
       exchange::ImportIntoHandheldFolder(state.session.handheld, destination.folder, bookmarks);
-  if (WriteHandheldBookmarks(state, seams) != 1) {
+  if (!destination.dryRun && WriteHandheldBookmarks(state, seams) != 1) {
     throw Error("The bookmark database \"" + destination.databaseFile +
                 "\" was not written, so nothing was imported.");
   }

@@ -25,11 +25,14 @@ struct FavoritesDestination {
   // The new folder's name; without one, it names `sourceName` and the date.
   std::optional<std::string> folderName;
   std::string sourceName;  // "Firefox", "Google Chrome" …
+  bool dryRun = false;     // the report of what would be written; nothing is
 };
 
 struct HandheldDestination {
   std::string databaseFile;
   int folder = 1;  // 1 … 10
+  bool dryRun = false;
+  std::optional<std::string> registryFile;  // where the history's setting is read
 };
 
 // Raise an Error, naming what failed, when nothing could be put in; messages on the way go to

@@ -50,6 +50,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddDatabaseCommands(app, cli);
   AddSyncCommand(app, cli);
   AddUpdateCommand(app, cli);
+  AddHistoryCommands(app, cli);
   AddBrowserImportCommand(app, cli);
   AddHtmlCommands(app, cli);
   AddHelpCommand(app, cli);

@@ -33,6 +33,7 @@ void RunUpdate(const UpdateOptions& options, Cli& cli) {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
     StartUpBackup(state, *registry, BackupForThisRun(options.backup), DetectionPlacesFromEnvironment());
     state.session.databasePath = FindDatabasePath(*registry);
+    StartUpHistory(state, *registry, seams);
     LoadHandheldBookmarks(state, seams);
   } catch (const Error& e) {
     console.messages.Release(/*failed=*/true);

@@ -1,0 +1,37 @@
+// Every test process keeps the program's data (the database history) in a folder of its own,
+// removed when the process ends, so no test writes into the data folder of whoever runs it,
+// and the console companions a test starts inherit the same folder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/scoped_environment.h"
+#include "support/temp_dir.h"
+
+namespace linkstow::test_support {
+namespace {
+
+class PrivateDataHome final : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    folder_ = std::make_unique<TempDir>();
+    environment_ = std::make_unique<ScopedEnvironment>();
+    environment_->Set("XDG_DATA_HOME", folder_->Path());
+  }
+  void TearDown() override {
+    environment_.reset();
+    folder_.reset();
+  }
+
+ private:
+  std::unique_ptr<TempDir> folder_;
+  std::unique_ptr<ScopedEnvironment> environment_;
+};
+
+// gtest owns what it is given.
+[[maybe_unused]] ::testing::Environment* const kRegistered =
+    ::testing::AddGlobalTestEnvironment(new PrivateDataHome);  // NOLINT(cppcoreguidelines-owning-memory)
+
+}  // namespace
+}  // namespace linkstow::test_support
