@@ -111,23 +111,54 @@ std::vector<std::string> HandheldFolderChoices(const Session& session) {
   return choices;
 }
 
-ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source,
-                                     const ImportedBookmarks& read, std::time_t when,
-                                     const exchange::ImportProgress& progress) {
+namespace {
+
+void RequireFavorites(const Session& session) {
   if (!session.computer.Contains(session.favoritesPath)) {
     throw Error("The computer tree shows no Favorites folder to import into, so nothing was imported.");
   }
-  const exchange::FavoritesImport result = exchange::ImportIntoFavorites(
-      read.collection, session.favoritesPath, exchange::ImportFolderName(source.name, when), progress);
-  exchange::ShowImportedFolder(session.computer, session.favoritesPath, result);
+}
 
+ImportOutcome ComputerOutcome(const ImportedBookmarks& read, exchange::FavoritesImport result) {
   ImportOutcome outcome;
   outcome.destination = "the new folder " + Quoted(result.folderName) + " under Favorites";
   outcome.imported = result.imported;
   outcome.cancelled = result.cancelled;
+  outcome.placed = std::move(result.placed);
   outcome.skipped = read.skipped;
   outcome.skipped.insert(outcome.skipped.end(), result.skipped.begin(), result.skipped.end());
   return outcome;
+}
+
+ImportOutcome HandheldOutcome(const ImportedBookmarks& read, exchange::HandheldImport result) {
+  ImportOutcome outcome;
+  outcome.destination = "handheld folder " + Quoted(result.folderName);
+  outcome.imported = result.imported;
+  outcome.cancelled = result.cancelled;
+  outcome.placed = std::move(result.placed);
+  outcome.skipped = read.skipped;
+  outcome.skipped.insert(outcome.skipped.end(), result.skipped.begin(), result.skipped.end());
+  outcome.notes = std::move(result.notes);
+  return outcome;
+}
+
+}  // namespace
+
+ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source,
+                                     const ImportedBookmarks& read, std::time_t when,
+                                     const exchange::ImportProgress& progress) {
+  RequireFavorites(session);
+  exchange::FavoritesImport result = exchange::ImportIntoFavorites(
+      read.collection, session.favoritesPath, exchange::ImportFolderName(source.name, when), progress);
+  exchange::ShowImportedFolder(session.computer, session.favoritesPath, result);
+  return ComputerOutcome(read, std::move(result));
+}
+
+ImportOutcome PlanImportIntoComputerTree(const Session& session, const ImportSource& source,
+                                         const ImportedBookmarks& read, std::time_t when) {
+  RequireFavorites(session);
+  return ComputerOutcome(read, exchange::PlanFavoritesImport(read.collection, session.favoritesPath,
+                                                             exchange::ImportFolderName(source.name, when)));
 }
 
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
@@ -138,15 +169,13 @@ ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const Importe
   if (session.loading) throw Error(kStillLoading);
   exchange::HandheldImport result =
       exchange::ImportIntoHandheldFolder(session.handheld, folder, read.collection, folderName, progress);
+  return HandheldOutcome(read, std::move(result));
+}
 
-  ImportOutcome outcome;
-  outcome.destination = "handheld folder " + Quoted(HandheldFolder(session.handheld, folder).Text());
-  outcome.imported = result.imported;
-  outcome.cancelled = result.cancelled;
-  outcome.skipped = read.skipped;
-  outcome.skipped.insert(outcome.skipped.end(), result.skipped.begin(), result.skipped.end());
-  outcome.notes = std::move(result.notes);
-  return outcome;
+ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, const ImportedBookmarks& read,
+                                         const std::optional<std::string>& folderName) {
+  if (session.loading) throw Error(kStillLoading);
+  return HandheldOutcome(read, exchange::PlanHandheldImport(session.handheld, folder, read.collection, folderName));
 }
 
 std::string ImportReportText(const ImportOutcome& outcome) {

@@ -62,6 +62,7 @@ struct ImportOutcome {
   std::vector<exchange::SkippedBookmark> skipped;  // the source's and the destination's, in that order
   std::vector<std::string> notes;
   bool cancelled = false;
+  std::vector<exchange::PlacedBookmark> placed;  // each link imported, and its file or folder
 };
 
 // A new folder under Favorites, named after the source and the local date on `when`, shown in
@@ -79,6 +80,14 @@ ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& sourc
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
                                      const std::optional<std::string>& folderName = std::nullopt,
                                      const exchange::ImportProgress& progress = {});
+
+// What ImportIntoComputerTree and ImportIntoHandheldTree would do with the same choice and the
+// same `when`, through the same checks, writing nothing and changing neither tree: the import's
+// preview. Raises the same Errors.
+ImportOutcome PlanImportIntoComputerTree(const Session& session, const ImportSource& source,
+                                         const ImportedBookmarks& read, std::time_t when);
+ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, const ImportedBookmarks& read,
+                                         const std::optional<std::string>& folderName = std::nullopt);
 
 // Links listed one by one in the report; the rest are counted, so that an import of a large file
 // into a handheld folder still gives a message that fits on the screen.

@@ -53,4 +53,13 @@ struct SkippedBookmark {
   std::string reason;
 };
 
+// A link an import writes (or would write), and where it goes: its shortcut file, or the name of
+// the handheld folder that takes it.
+struct PlacedBookmark {
+  std::string title;
+  std::string address;
+  std::string place;
+  friend bool operator==(const PlacedBookmark&, const PlacedBookmark&) = default;
+};
+
 }  // namespace linkstow::exchange

@@ -180,10 +180,11 @@ class Importer {
     }
     const std::string& folderPath = paths_[folder];
     const std::string name = names_[folder].Take(link.title, kShortcutExtension);
+    const std::string file = JoinPath(folderPath, name + std::string(kShortcutExtension));
     try {
       if (dryRun_) {
         CheckShortcutAddress(folderPath, name, link.address);
-        ++result_.imported;
+        Placed(link, file);
         return;
       }
       WriteShortcut(folderPath, name, link.address);
@@ -194,7 +195,12 @@ class Importer {
       result_.skipped.push_back({link.title, link.address, error.what()});
       return;
     }
-    made_.File(JoinPath(folderPath, name + std::string(kShortcutExtension)));
+    made_.File(file);
+    Placed(link, file);
+  }
+
+  void Placed(const BookmarkEntry& link, const std::string& file) {
+    result_.placed.push_back({link.title, link.address, file});
     ++result_.imported;
   }
 

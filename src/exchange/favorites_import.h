@@ -22,6 +22,7 @@ struct FavoritesImport {
   std::string folderPath;  // the new folder; empty when the import was cancelled
   std::string folderName;  // its name on disk
   std::size_t imported = 0;
+  std::vector<PlacedBookmark> placed;    // the links written, each with its shortcut file
   std::vector<SkippedBookmark> skipped;  // links not written, and why
   bool cancelled = false;
 };

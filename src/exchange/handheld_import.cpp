@@ -80,26 +80,35 @@ std::size_t FoldersHoldingLinks(const BookmarkCollection& collection) {
 
 }  // namespace
 
-HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
-                                        const std::optional<std::string>& folderName,
-                                        const ImportProgress& progress) {
+namespace {
+
+// The import looked at link by link, the tree untouched: what goes in, what is left out and
+// what the folder will be named.
+struct HandheldPlan {
+  HandheldImport result;
+  std::optional<std::string> newName;
+  std::vector<const BookmarkEntry*> accepted;
+};
+
+HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
+                        const std::optional<std::string>& folderName, const ImportProgress& progress) {
   if (!HoldsHandheldFolders(handheld))
     throw Error("The handheld tree holds no bookmark database to import into.");
   if (folder < 1 || folder > kHandheldFolderCount) {
     throw Error("There is no handheld folder " + std::to_string(folder) + "; the folders are numbered 1 to " +
                 std::to_string(kHandheldFolderCount) + ".");
   }
-  Node& target = HandheldFolder(handheld, folder);
-  HandheldImport result;
+  const Node& target = HandheldFolder(handheld, folder);
+  HandheldPlan plan;
+  HandheldImport& result = plan.result;
   // The links left out name the folder as it will be named when the import is done.
   std::vector<std::string> nameNotes;
-  const std::optional<std::string> newName =
-      folderName ? NewName(target, *folderName, nameNotes) : std::nullopt;
-  const std::string shownName = newName ? *newName : ShownName(target);
+  plan.newName = folderName ? NewName(target, *folderName, nameNotes) : std::nullopt;
+  const std::string shownName = plan.newName ? *plan.newName : ShownName(target);
+  result.folderName = plan.newName ? *plan.newName : target.Text();
   StorageProbe probe(shownName);
   const std::size_t room = static_cast<std::size_t>(std::max(0, kMaxLinksPerFolder - target.ChildCount()));
   const std::size_t total = collection.LinkCount();
-  std::vector<const BookmarkEntry*> accepted;
   std::size_t done = 0;
   for (const BookmarkEntry& entry : collection.Entries()) {
     if (entry.kind != BookmarkEntry::Kind::Link) continue;
@@ -110,32 +119,53 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
       why = std::move(leftOut);
     } else if (std::optional<std::string> notStored = probe.WhyNotStored(entry)) {
       why = std::move(notStored);
-    } else if (accepted.size() == room) {
+    } else if (plan.accepted.size() == room) {
       why = "the handheld folder " + Quoted(shownName) + " is full: it holds at most " +
             std::to_string(kMaxLinksPerFolder) + " links";
     }
     if (why) {
       result.skipped.push_back({entry.title, entry.address, *std::move(why)});
     } else {
-      accepted.push_back(&entry);
+      plan.accepted.push_back(&entry);
+      result.placed.push_back({entry.title, entry.address, shownName});
     }
     ++done;
-    if (progress && !progress(done, total)) return HandheldImport{0, {}, {}, /*cancelled=*/true};
+    if (progress && !progress(done, total)) {
+      HandheldPlan cancelled;
+      cancelled.result.cancelled = true;
+      return cancelled;
+    }
   }
-  if (const std::size_t folders = FoldersHoldingLinks(collection); folders > 0 && !accepted.empty()) {
+  if (const std::size_t folders = FoldersHoldingLinks(collection); folders > 0 && !plan.accepted.empty()) {
     result.notes.push_back("The links of " + std::to_string(folders) +
                            (folders == 1 ? " folder" : " folders") +
                            " were put side by side: a handheld folder holds links, not folders.");
   }
   result.notes.insert(result.notes.end(), nameNotes.begin(), nameNotes.end());
-  if (newName) target.SetText(*newName);
-  for (const BookmarkEntry* link : accepted) {
+  result.imported = plan.accepted.size();
+  return plan;
+}
+
+}  // namespace
+
+HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
+                                        const std::optional<std::string>& folderName,
+                                        const ImportProgress& progress) {
+  HandheldPlan plan = PlanImport(handheld, folder, collection, folderName, progress);
+  if (plan.result.cancelled) return std::move(plan.result);
+  Node& target = HandheldFolder(handheld, folder);
+  if (plan.newName) target.SetText(*plan.newName);
+  for (const BookmarkEntry* link : plan.accepted) {
     const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link->title);
     Node& added = handheld.AddChild(target.Key(), key, link->title, kImageLink);
     added.SetTag(link->address + kTagSeparator + link->description);
   }
-  result.imported = accepted.size();
-  return result;
+  return std::move(plan.result);
+}
+
+HandheldImport PlanHandheldImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
+                                  const std::optional<std::string>& folderName) {
+  return PlanImport(handheld, folder, collection, folderName, {}).result;
 }
 
 }  // namespace linkstow::exchange

@@ -15,7 +15,9 @@
 namespace linkstow::exchange {
 
 struct HandheldImport {
+  std::string folderName;  // the folder's name once the import is done
   std::size_t imported = 0;
+  std::vector<PlacedBookmark> placed;    // the links added, each with the folder's name when done
   std::vector<SkippedBookmark> skipped;  // links that do not fit or that the database cannot hold
   std::vector<std::string> notes;        // what else the handheld could not keep, in sentences
   bool cancelled = false;
@@ -33,5 +35,9 @@ struct HandheldImport {
 HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
                                         const std::optional<std::string>& folderName = std::nullopt,
                                         const ImportProgress& progress = {});
+
+// What ImportIntoHandheldFolder would do, through the same checks, changing nothing.
+HandheldImport PlanHandheldImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
+                                  const std::optional<std::string>& folderName = std::nullopt);
 
 }  // namespace linkstow::exchange

@@ -318,28 +318,28 @@ std::string ListedLines(std::size_t count) {
 TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {
   const ReportCase cases[] = {
       {"one link",
-       {"handheld folder \"Mail\"", 1, {}, {}, false},
+       {"handheld folder \"Mail\"", 1, {}, {}, false, {}},
        "1 link was imported into handheld folder \"Mail\"."},
       {"nothing left out",
-       {"the new folder \"x\" under Favorites", 3, {}, {}, false},
+       {"the new folder \"x\" under Favorites", 3, {}, {}, false, {}},
        "3 links were imported into the new folder \"x\" under Favorites."},
       {"left out, without title or address",
-       {"d", 0, {{"", "", "it has no address"}, {"Run", "javascript:x", "not a link"}}, {}, false},
+       {"d", 0, {{"", "", "it has no address"}, {"Run", "javascript:x", "not a link"}}, {}, false, {}},
        "0 links were imported into d.\r\n\r\nNot imported:\r\n(no title): it has no address\r\n"
        "Run <javascript:x>: not a link"},
       {"notes",
-       {"d", 2, {}, {"Folders were put side by side.", "The name was cut."}, false},
+       {"d", 2, {}, {"Folders were put side by side.", "The name was cut."}, false, {}},
        "2 links were imported into d.\r\n\r\nFolders were put side by side.\r\nThe name was cut."},
       {"all listed",
-       {"d", 10, Skipped(kListedSkippedLinks), {}, false},
+       {"d", 10, Skipped(kListedSkippedLinks), {}, false, {}},
        "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks - 1) +
            "T" + std::to_string(kListedSkippedLinks - 1) + " <http://x/" +
            std::to_string(kListedSkippedLinks - 1) + ">: full"},
       {"too many to list",
-       {"d", 10, Skipped(99990), {"A note."}, false},
+       {"d", 10, Skipped(99990), {"A note."}, false, {}},
        "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks) +
            "... and " + std::to_string(99990 - kListedSkippedLinks) + " more.\r\n\r\nA note."},
-      {"cancelled", {"d", 0, Skipped(3), {}, true}, "The import was cancelled. Nothing was imported."},
+      {"cancelled", {"d", 0, Skipped(3), {}, true, {}}, "The import was cancelled. Nothing was imported."},
   };
   for (const ReportCase& c : cases) EXPECT_EQ(ImportReportText(c.outcome), c.expected) << c.name;
 }

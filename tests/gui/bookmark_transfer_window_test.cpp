@@ -15,7 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -28,14 +28,17 @@
 #include "app/gui/export_dialog.h"
 #include "app/gui/import_dialog.h"
 #include "app/gui/main_window.h"
+#include "app/gui/preview_window.h"
 #include "exchange/bookmark_html_reader.h"
 #include "exchange/favorites_import.h"
+#include "gui/modal_dialogs.h"
 #include "gui/null_registry.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_tree.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
+#include "support/folder_snapshot.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
@@ -47,39 +50,14 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 
-// Acts on the next modal dialog of type `Dialog` once its own event loop runs, and closes it
-// should the action leave it open, so a failing test never waits on a dialog.
-template <typename Dialog>
-void WhenOpen(std::function<void(Dialog&)> act) {
-  auto* timer = new QTimer;
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    constexpr int kTries = 400;
-    if (dialog == nullptr && ++*tries < kTries) return;
-    timer->stop();
-    timer->deleteLater();
-    if (dialog == nullptr) {
-      ADD_FAILURE() << "the dialog did not open";
-      return;
-    }
-    act(*dialog);
-    if (dialog->isVisible()) dialog->reject();
-  });
-  timer->start(5);
-}
+using test_support::Child;
+using test_support::Press;
+using test_support::TableRows;
+using test_support::WhenOpen;
 
-template <typename Widget>
-Widget& Child(QWidget& parent, const char* name) {
-  auto* child = parent.findChild<Widget*>(QString::fromLatin1(name));
-  if (child == nullptr) throw std::runtime_error(std::string("no ") + name);
-  return *child;
-}
-
-void Press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
-  QPushButton* button = Child<QDialogButtonBox>(dialog, "buttons").button(which);
-  EXPECT_TRUE(button->isEnabled());
-  button->click();
+// The preview of the import that comes next: "Import" goes on.
+void GoOnInPreview() {
+  WhenOpen<PreviewWindow>([](PreviewWindow& preview) { Press(preview, QDialogButtonBox::Ok); });
 }
 
 std::vector<std::string> Texts(const Node& folder) {
@@ -138,8 +116,9 @@ class BookmarkTransferWindow : public ::testing::Test {
   void Choose(const char* item) { Window().findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
 
   // Imports `file` through the dialog into Favorites, or into handheld folder `handheldFolder`
-  // renamed to `newName` unless it is empty.
-  void ImportFile(const std::string& file, int handheldFolder = 0, const std::string& newName = "") {
+  // renamed to `newName` unless it is empty, going on from the preview when `preview` is shown.
+  void ImportFile(const std::string& file, int handheldFolder = 0, const std::string& newName = "",
+                  bool preview = true) {
     WhenOpen<ImportDialog>([file, handheldFolder, newName](ImportDialog& dialog) {
       Child<QRadioButton>(dialog, "optFile").setChecked(true);
       Child<QLineEdit>(dialog, "txtFile").setText(QString::fromStdString(file));
@@ -151,6 +130,7 @@ class BookmarkTransferWindow : public ::testing::Test {
       }
       Press(dialog, QDialogButtonBox::Ok);
     });
+    if (preview) GoOnInPreview();
     Choose("mnuImport");
   }
 
@@ -273,6 +253,7 @@ TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesShowsTheNewFolderAndReportsW
     EXPECT_FALSE(Child<QRadioButton>(dialog, "optHandheld").isEnabled());  // no database loaded
     Press(dialog, QDialogButtonBox::Ok);
   });
+  GoOnInPreview();
   Choose("mnuImport");
 
   const std::string folder = ImportedFolder("bookmarks.html");
@@ -294,6 +275,71 @@ TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesShowsTheNewFolderAndReportsW
   EXPECT_EQ(report.icon, MessageIcon::Exclamation);
 }
 
+// Before anything is written the preview lists every link with the file it would become and
+// every one left out with its reason; "Cancel" there leaves the disk and the trees as they were,
+// and "Import" makes exactly the files the preview named.
+TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesIsPreviewedAndItsCancelWritesNothing) {
+  const std::string file = temp.WriteFile("bookmarks.html", kBrowserExport);
+  const std::string folder = ImportedFolder("bookmarks.html");
+  const std::vector<std::vector<std::string>> toBeImported = {
+      {"News & Weather", "https://news.example/", JoinPath(JoinPath(folder, "News"), "News & Weather.url")},
+      {"Mail", "https://mail.example/", JoinPath(folder, "Mail.url")}};
+  const auto checkPreview = [&](PreviewWindow& preview) {
+    EXPECT_EQ(TableRows(Child<QTreeWidget>(preview, "lstPreview0")), toBeImported);
+    const auto skipped = TableRows(Child<QTreeWidget>(preview, "lstPreview1"));
+    ASSERT_EQ(skipped.size(), 1U);
+    EXPECT_EQ(skipped[0][0], "Bookmarklet");
+    EXPECT_EQ(skipped[0][1], "javascript:alert(1)");
+    EXPECT_FALSE(skipped[0][2].empty());
+    EXPECT_THAT(Child<QLabel>(preview, "lblSummary").text().toStdString(),
+                HasSubstr("2 links would be imported into the new folder \"" + FileNameFromPath(folder)));
+  };
+  const auto favoritesBefore = test_support::FolderSnapshot(state.session.favoritesPath);
+  const int nodesBefore = state.session.computer.Count();
+  WhenOpen<PreviewWindow>([&](PreviewWindow& preview) {
+    checkPreview(preview);
+    Press(preview, QDialogButtonBox::Cancel);
+  });
+  ImportFile(file, 0, "", /*preview=*/false);
+  EXPECT_EQ(test_support::FolderSnapshot(state.session.favoritesPath), favoritesBefore);
+  EXPECT_EQ(state.session.computer.Count(), nodesBefore);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  WhenOpen<PreviewWindow>([&](PreviewWindow& preview) {
+    checkPreview(preview);
+    Press(preview, QDialogButtonBox::Ok);
+  });
+  ImportFile(file, 0, "", /*preview=*/false);
+  for (const auto& row : toBeImported) EXPECT_TRUE(files::PathExists("", row[2])) << row[2];
+  EXPECT_THAT(fakes.messages.Texts(), ElementsAre(HasSubstr("2 links were imported")));
+}
+
+// Into a handheld folder: the links that fit are listed under the folder's new name, the rest
+// with the reason; "Cancel" leaves the folder, its name and the database as they were.
+TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderIsPreviewedAndItsCancelChangesNothing) {
+  LoadDatabase();
+  const std::string databaseBefore = files::ReadFile(database);
+  const std::vector<std::string> folderBefore = Texts(HandheldFolder(state.session.handheld, 2));
+  fakes.messages.shown.clear();
+  WhenOpen<PreviewWindow>([](PreviewWindow& preview) {
+    EXPECT_EQ(TableRows(Child<QTreeWidget>(preview, "lstPreview0")),
+              (std::vector<std::vector<std::string>>{{"Site 0", "https://site.example/0", "Work"},
+                                                     {"Site 1", "https://site.example/1", "Work"},
+                                                     {"Site 2", "https://site.example/2", "Work"}}));
+    const auto skipped = TableRows(Child<QTreeWidget>(preview, "lstPreview1"));
+    ASSERT_EQ(skipped.size(), 2U);
+    EXPECT_EQ(skipped[1][0], "Site 4");
+    EXPECT_THAT(skipped[1][2], HasSubstr("\"Work\" is full"));
+    Press(preview, QDialogButtonBox::Cancel);
+  });
+  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2, "Work", /*preview=*/false);
+
+  EXPECT_EQ(Texts(HandheldFolder(state.session.handheld, 2)), folderBefore);
+  EXPECT_EQ(HandheldFolder(state.session.handheld, 2).Text(), "Folder 2");
+  EXPECT_EQ(files::ReadFile(database), databaseBefore);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(BookmarkTransferWindow, ABrowserProfileFoundOnTheMachineCanBeImported) {
   temp.WriteFile("home/.config/chromium/Default/Bookmarks",
                  R"({"roots":{"bookmark_bar":{"type":"folder","name":"Bookmarks bar","children":[)"
@@ -305,6 +351,7 @@ TEST_F(BookmarkTransferWindow, ABrowserProfileFoundOnTheMachineCanBeImported) {
     Child<QRadioButton>(dialog, "optBrowser").setChecked(true);
     Press(dialog, QDialogButtonBox::Ok);
   });
+  GoOnInPreview();
   Choose("mnuImport");
 
   const std::string folder = ImportedFolder("Chromium");
@@ -379,7 +426,7 @@ TEST_F(BookmarkTransferWindow, TheHandheldIsNotOfferedWhileItsTreeLoads) {
 // A file that cannot be read is said in a message; nothing is made, and the next import works.
 TEST_F(BookmarkTransferWindow, AnImportErrorIsShownAndTheWindowCarriesOn) {
   const auto before = files::ListFolder(state.session.favoritesPath).size();
-  ImportFile(temp.Join("gone.html"));
+  ImportFile(temp.Join("gone.html"), 0, "", /*preview=*/false);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("gone.html"));
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);

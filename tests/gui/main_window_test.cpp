@@ -157,7 +157,7 @@ TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
   EXPECT_TRUE(reached);
 }
 
-TEST_F(MainWindowFixture, MenusHoldImportExportSettingsAndExitUnderFileAndAboutOnTheBar) {
+TEST_F(MainWindowFixture, MenusHoldImportExportPreviewRestoreSettingsAndExitUnderFileAndAboutOnTheBar) {
   MainWindow& window = Window();
   const QList<QAction*> bar = window.menuBar()->actions();
   ASSERT_EQ(bar.size(), 3);
@@ -165,16 +165,21 @@ TEST_F(MainWindowFixture, MenusHoldImportExportSettingsAndExitUnderFileAndAboutO
   ASSERT_NE(bar[0]->menu(), nullptr);
   EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");
   const QList<QAction*> file = bar[0]->menu()->actions();
-  ASSERT_EQ(file.size(), 5);
+  ASSERT_EQ(file.size(), 8);
   EXPECT_EQ(file[0]->text(), "&Import Bookmarks...");
   EXPECT_EQ(file[0]->objectName(), "mnuImport");
   EXPECT_EQ(file[1]->text(), "E&xport Bookmarks...");
   EXPECT_EQ(file[1]->objectName(), "mnuExport");
   EXPECT_TRUE(file[2]->isSeparator());
-  EXPECT_EQ(file[3]->text(), "&Settings...");
-  EXPECT_EQ(file[3]->objectName(), "mnuSettings");
-  EXPECT_EQ(file[4]->text(), "&Exit");
-  EXPECT_EQ(file[4]->objectName(), "mnuExit");
+  EXPECT_EQ(file[3]->text(), "&Preview Synchronize...");
+  EXPECT_EQ(file[3]->objectName(), "mnuPreviewSync");
+  EXPECT_EQ(file[4]->text(), "&Restore Bookmarks...");
+  EXPECT_EQ(file[4]->objectName(), "mnuRestore");
+  EXPECT_TRUE(file[5]->isSeparator());
+  EXPECT_EQ(file[6]->text(), "&Settings...");
+  EXPECT_EQ(file[6]->objectName(), "mnuSettings");
+  EXPECT_EQ(file[7]->text(), "&Exit");
+  EXPECT_EQ(file[7]->objectName(), "mnuExit");
   EXPECT_EQ(bar[2]->text(), "&About");
   EXPECT_EQ(bar[2]->objectName(), "mnuAbout");
   EXPECT_EQ(bar[2]->menu(), nullptr);  // acts when chosen

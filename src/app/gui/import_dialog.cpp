@@ -15,6 +15,9 @@
 #include <ctime>
 #include <memory>
 
+#include "app/gui/preview_window.h"
+#include "app/preview_lists.h"
+
 namespace linkstow::gui {
 namespace {
 
@@ -181,14 +184,23 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
   if (dialog.exec() != QDialog::Accepted) return;
   const ImportDialog::Choice choice = dialog.Chosen();
   const ImportedBookmarks read = ReadImportSource(choice.source);
+  // The preview and the import name the new folder after the same moment.
+  const std::time_t when = std::time(nullptr);
+  const ImportOutcome planned =
+      choice.handheldFolder
+          ? PlanImportIntoHandheldTree(state.session, *choice.handheldFolder, read, choice.handheldFolderName)
+          : PlanImportIntoComputerTree(state.session, choice.source, read, when);
+  PreviewWindow preview(ImportPreview(planned), PreviewWindow::Buttons::GoOnOrCancel, QStringLiteral("&Import"),
+                        window);
+  if (preview.exec() != QDialog::Accepted) return;
 
   ImportOutcome outcome;
   {
     ImportProgressWindow progress(window, read.collection.LinkCount(), seams.events);
     outcome = choice.handheldFolder ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read,
                                                              choice.handheldFolderName, progress.Callback())
-                                    : ImportIntoComputerTree(state.session, choice.source, read,
-                                                             std::time(nullptr), progress.Callback());
+                                    : ImportIntoComputerTree(state.session, choice.source, read, when,
+                                                             progress.Callback());
   }
   const bool allWentIn = outcome.cancelled || (outcome.skipped.empty() && outcome.notes.empty());
   seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,

@@ -21,6 +21,8 @@
 #include "app/gui/export_dialog.h"
 #include "app/gui/import_dialog.h"
 #include "app/gui/pictures.h"
+#include "app/gui/preview_window.h"
+#include "app/gui/restore_window.h"
 #include "app/gui/settings_window.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
@@ -169,6 +171,13 @@ void MainWindow::BuildMenus() {
   exportItem->setObjectName(QStringLiteral("mnuExport"));
   connect(exportItem, &QAction::triggered, this, &MainWindow::ExportBookmarks);
   file->addSeparator();
+  previewItem_ = file->addAction(QStringLiteral("&Preview Synchronize..."));
+  previewItem_->setObjectName(QStringLiteral("mnuPreviewSync"));
+  connect(previewItem_, &QAction::triggered, this, &MainWindow::PreviewSynchronizeWindow);
+  restoreItem_ = file->addAction(QStringLiteral("&Restore Bookmarks..."));
+  restoreItem_->setObjectName(QStringLiteral("mnuRestore"));
+  connect(restoreItem_, &QAction::triggered, this, &MainWindow::RestoreBookmarks);
+  file->addSeparator();
   QAction* settings = file->addAction(QStringLiteral("&Settings..."));
   settings->setObjectName(QStringLiteral("mnuSettings"));
   connect(settings, &QAction::triggered, this, &MainWindow::ShowSettings);
@@ -228,6 +237,10 @@ void MainWindow::FollowState() {
   syncing_ = true;
   synchronizeButton_->setEnabled(state_.synchronizeEnabled);
   updateButton_->setEnabled(state_.updateEnabled);
+  // As the buttons: the preview needs what Synchronize needs; a restore needs no tree, only that
+  // no load is under way (a damaged database is what it may have to put right).
+  previewItem_->setEnabled(state_.synchronizeEnabled && !state_.session.loading);
+  restoreItem_->setEnabled(!state_.session.loading);
 
   const UserList& users = state_.users;
   QStringList entries;
@@ -282,6 +295,14 @@ void MainWindow::ImportBookmarks() {
 
 void MainWindow::ExportBookmarks() {
   RunHandler([this] { RunExport(this, state_, seams_); });
+}
+
+void MainWindow::PreviewSynchronizeWindow() {
+  RunHandler([this] { RunPreviewSynchronize(this, state_, seams_); });
+}
+
+void MainWindow::RestoreBookmarks() {
+  RunHandler([this] { RunRestore(this, state_, seams_); });
 }
 
 void MainWindow::ShowAbout() {

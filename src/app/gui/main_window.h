@@ -2,7 +2,7 @@
 
 // The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
 // at their places in twips, and the menus "&File" ("&Import Bookmarks...", "E&xport
-// Bookmarks...", "&Settings...", "&Exit"), "&Edit" (edit_menu.h) and "&About". It shows the
+// Bookmarks...", "&Preview Synchronize...", "&Restore Bookmarks...", "&Settings...", "&Exit"), "&Edit" (edit_menu.h) and "&About". It shows the
 // state that start-up filled and hands every button press to the core's handler for it.
 
 #include <QMainWindow>
@@ -13,6 +13,7 @@
 #include "app/main_window_state.h"
 #include "platform/ui_seams.h"
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -57,6 +58,11 @@ class MainWindow : public QMainWindow {
   void ImportBookmarks();
   // "&File" > "E&xport Bookmarks...": the computer tree or the handheld tree to a bookmark file.
   void ExportBookmarks();
+  // "&File" > "&Preview Synchronize...": what "Synchronize" would do, in a window of its own.
+  void PreviewSynchronizeWindow();
+  // "&File" > "&Restore Bookmarks...": the kept versions of the database, one of which can be
+  // put back.
+  void RestoreBookmarks();
   // "&About": opens the About window beside this one.
   void ShowAbout();
   // "&File" > "&Settings...": the Settings window, modal; its OK stores the choices and reloads
@@ -98,6 +104,8 @@ class MainWindow : public QMainWindow {
   QPushButton* synchronizeButton_ = nullptr;
   QPushButton* updateButton_ = nullptr;
   QPushButton* infoButton_ = nullptr;
+  QAction* previewItem_ = nullptr;
+  QAction* restoreItem_ = nullptr;
   BookmarkTreeView* computerView_ = nullptr;
   BookmarkTreeView* handheldView_ = nullptr;
   std::unique_ptr<TreeItemModel> computerModel_;

@@ -1,0 +1,110 @@
+#include "app/gui/restore_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/commands.h"
+#include "app/version_list.h"
+
+namespace linkstow::gui {
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 440;
+
+}  // namespace
+
+RestoreWindow::RestoreWindow(MainWindowState& state, Seams& seams, std::vector<DatabaseVersion> versions,
+                             QWidget* parent)
+    : QDialog(parent), state_(state), seams_(seams), versions_(std::move(versions)) {
+  setObjectName(QStringLiteral("frmRestore"));
+  setWindowTitle(QStringLiteral("Restore Bookmarks"));
+
+  auto* caption = new QLabel(QStringLiteral("&Kept versions of the Bookmarks database, newest first:"), this);
+  list_ = new QTreeWidget(this);
+  list_->setObjectName(QStringLiteral("lstVersions"));
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Links"), QStringLiteral("Changes")});
+  list_->setAccessibleName(QStringLiteral("Kept versions"));
+  caption->setBuddy(list_);
+  auto* changesCaption = new QLabel(QStringLiteral("&What putting it back changes:"), this);
+  changes_ = new QPlainTextEdit(this);
+  changes_->setObjectName(QStringLiteral("txtChanges"));
+  changes_->setReadOnly(true);
+  changes_->setAccessibleName(QStringLiteral("What putting it back changes"));
+  changesCaption->setBuddy(changes_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->setObjectName(QStringLiteral("buttons"));
+  restoreButton_ = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::ActionRole);
+  restoreButton_->setObjectName(QStringLiteral("cmdRestore"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(restoreButton_, &QPushButton::clicked, this, &RestoreWindow::RestoreChosen);
+  connect(list_, &QTreeWidget::currentItemChanged, this, &RestoreWindow::ShowChanges);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(caption);
+  layout->addWidget(list_, 2);
+  layout->addWidget(changesCaption);
+  layout->addWidget(changes_, 1);
+  layout->addWidget(buttons);
+  resize(kWidth, kHeight);
+  ShowVersions();
+}
+
+void RestoreWindow::ShowVersions() {
+  list_->clear();
+  for (const VersionRow& row : VersionRows(versions_)) {
+    auto* item = new QTreeWidgetItem(list_, {FromUtf8(row.time), FromUtf8(row.links), FromUtf8(row.changes)});
+    item->setData(0, Qt::UserRole, FromUtf8(row.id));
+  }
+  for (int column = 0; column < list_->columnCount(); ++column) list_->resizeColumnToContents(column);
+  if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+  ShowChanges();
+}
+
+void RestoreWindow::ShowChanges() {
+  const int row = list_->currentItem() != nullptr ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
+  const bool chosen = row >= 0 && static_cast<std::size_t>(row) < versions_.size();
+  changes_->setPlainText(chosen ? FromUtf8(VersionChangesText(versions_[static_cast<std::size_t>(row)]))
+                                : QString());
+  restoreButton_->setEnabled(chosen && versions_[static_cast<std::size_t>(row)].problem.empty());
+}
+
+void RestoreWindow::RestoreChosen() {
+  const int row = list_->currentItem() != nullptr ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
+  if (row < 0 || static_cast<std::size_t>(row) >= versions_.size()) return;
+  try {
+    RestoreChosenVersion(state_, seams_, versions_[static_cast<std::size_t>(row)]);
+    // The version replaced is kept now, and every comparison is with the new current file.
+    versions_ = ListHandheldVersions(state_);
+  } catch (const std::exception& error) {  // linkstow::Error above all
+    seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+  ShowVersions();
+}
+
+void RunRestore(QWidget* window, MainWindowState& state, Seams& seams) {
+  if (state.session.loading) return;
+  std::vector<DatabaseVersion> versions = ListHandheldVersions(state);
+  if (versions.empty()) {
+    seams.messages.Show(NoVersionsMessage(state), MessageButtons::Ok, MessageIcon::Information,
+                        "Restore Bookmarks");
+    return;
+  }
+  RestoreWindow restore(state, seams, std::move(versions), window);
+  restore.exec();
+}
+
+}  // namespace linkstow::gui
