@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/error_of.h"
+#include "support/folder_snapshot.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
 
@@ -313,6 +315,102 @@ std::string ListedLines(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
     lines += "T" + std::to_string(i) + " <http://x/" + std::to_string(i) + ">: full\r\n";
   return lines;
+}
+
+// --- the preview ----------------------------------------------------------------------------
+
+std::vector<std::string> SkippedLines(const std::vector<exchange::SkippedBookmark>& skipped) {
+  std::vector<std::string> lines;
+  for (const auto& link : skipped) lines.push_back(link.title + " <" + link.address + ">: " + link.reason);
+  return lines;
+}
+
+// The preview of an import is what the import then does, case for case (the folder, each link
+// with its file or folder name, each link left out with its reason, the notes), and it writes
+// nothing: neither on disk nor in either tree.
+TEST(ImportPlan, IsWhatTheImportThenDoesAndWritesNothing) {
+  const std::string nested = R"(<DL><p>
+    <DT><A HREF="https://mail.example/">Mail</A>
+    <DT><A HREF="https://mail.example/other">Mail</A>
+    <DT><A HREF="https://xn--fsq.example/">a/b: c?</A>
+    <DT><A HREF="https://例.example/">Unicode address</A>
+    <DT><A HREF="">No address</A>
+    <DT><H3>A</H3><DL><p><DT><H3>B</H3><DL><p>
+        <DT><A HREF="https://deep.example/">Deep</A>
+    </DL><p></DL><p>
+</DL><p>)";
+  struct Case {
+    const char* name;
+    std::string html;
+    int folder;  // 0: a new folder under Favorites
+    std::optional<std::string> folderName;
+    std::vector<int> handheldLinks;  // links in each handheld folder
+    bool nameTaken;                  // the new folder's name is taken under Favorites already
+  };
+  const Case cases[] = {
+      {"favorites", kBrowserExport, 0, std::nullopt, {}, false},
+      {"favorites, names made safe and numbered", nested, 0, std::nullopt, {}, false},
+      {"favorites, the folder's name taken", kBrowserExport, 0, std::nullopt, {}, true},
+      {"handheld, one place left", kBrowserExport, 2, std::nullopt, {0, 9}, false},
+      {"handheld, renamed and cut", nested, 2, "Bookmarks from work", {0, 2}, false},
+      {"handheld, a name it cannot keep", nested, 1, "\xE6\x97\xA5\xE6\x9C\xAC", {3}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempDir temp;
+    Session session;
+    test_support::BuildFavorites(session, temp);
+    if (!c.handheldLinks.empty()) test_support::BuildHandheldTree(session.handheld, c.handheldLinks);
+    const ImportSource source = HtmlFileSource(temp.WriteFile("bookmarks.html", c.html));
+    if (c.nameTaken)
+      files::CreateFolder(JoinPath(session.favoritesPath, exchange::ImportFolderName(source.name, kWhen)));
+    const ImportedBookmarks read = ReadImportSource(source);
+    const auto disk = test_support::FolderSnapshot(temp.Join(""));
+    const int computerNodes = session.computer.Count();
+    const int handheldNodes = session.handheld.Count();
+    const std::string folderText = c.folder > 0 ? HandheldFolder(session.handheld, c.folder).Text() : "";
+
+    const ImportOutcome planned = c.folder > 0 ? PlanImportIntoHandheldTree(session, c.folder, read, c.folderName)
+                                               : PlanImportIntoComputerTree(session, source, read, kWhen);
+    EXPECT_EQ(test_support::FolderSnapshot(temp.Join("")), disk);
+    EXPECT_EQ(session.computer.Count(), computerNodes);
+    EXPECT_EQ(session.handheld.Count(), handheldNodes);
+    if (c.folder > 0) {
+      EXPECT_EQ(HandheldFolder(session.handheld, c.folder).Text(), folderText);
+    }
+
+    const ImportOutcome done = c.folder > 0 ? ImportIntoHandheldTree(session, c.folder, read, c.folderName)
+                                            : ImportIntoComputerTree(session, source, read, kWhen);
+    EXPECT_EQ(planned.destination, done.destination);
+    EXPECT_EQ(planned.imported, done.imported);
+    EXPECT_EQ(planned.placed, done.placed);
+    EXPECT_EQ(planned.placed.size(), done.imported);
+    EXPECT_EQ(SkippedLines(planned.skipped), SkippedLines(done.skipped));
+    EXPECT_EQ(planned.notes, done.notes);
+    EXPECT_GT(done.imported, 0U);
+    EXPECT_FALSE(done.skipped.empty());
+    // Each place named is where the link went: its file, or the folder's name in the tree.
+    for (const exchange::PlacedBookmark& link : done.placed) {
+      if (c.folder == 0) {
+        EXPECT_TRUE(files::PathExists("", link.place)) << link.place;
+      } else {
+        EXPECT_EQ(link.place, HandheldFolder(session.handheld, c.folder).Text());
+      }
+    }
+  }
+}
+
+TEST(ImportPlan, RefusesWhatTheImportRefuses) {
+  test_support::TempDir temp;
+  Session session;
+  const ImportSource source = HtmlFileSource(temp.WriteFile("bookmarks.html", kBrowserExport));
+  const ImportedBookmarks read = ReadImportSource(source);
+  EXPECT_THAT(ErrorOf([&] { PlanImportIntoComputerTree(session, source, read, kWhen); }),
+              HasSubstr("no Favorites folder"));
+  EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }), HasSubstr("no bookmark database"));
+  test_support::BuildHandheldTree(session.handheld, {1});
+  session.loading = true;
+  EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }), HasSubstr("still loading"));
 }
 
 TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {
