@@ -60,17 +60,19 @@ RestoreWindow::RestoreWindow(MainWindowState& state, Seams& seams, std::vector<D
   layout->addWidget(changes_, 1);
   layout->addWidget(buttons);
   resize(kWidth, kHeight);
-  ShowVersions();
+  ShowVersions({});
 }
 
-void RestoreWindow::ShowVersions() {
+void RestoreWindow::ShowVersions(const std::string& chosenId) {
   list_->clear();
+  QTreeWidgetItem* chosen = nullptr;
   for (const VersionRow& row : VersionRows(versions_)) {
     auto* item = new QTreeWidgetItem(list_, {FromUtf8(row.time), FromUtf8(row.links), FromUtf8(row.changes)});
-    item->setData(0, Qt::UserRole, FromUtf8(row.id));
+    if (row.id == chosenId) chosen = item;
   }
   for (int column = 0; column < list_->columnCount(); ++column) list_->resizeColumnToContents(column);
-  if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+  if (chosen == nullptr && list_->topLevelItemCount() > 0) chosen = list_->topLevelItem(0);
+  list_->setCurrentItem(chosen);
   ShowChanges();
 }
 
@@ -85,14 +87,17 @@ void RestoreWindow::ShowChanges() {
 void RestoreWindow::RestoreChosen() {
   const int row = list_->currentItem() != nullptr ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
   if (row < 0 || static_cast<std::size_t>(row) >= versions_.size()) return;
+  std::string chosenId = versions_[static_cast<std::size_t>(row)].id;
   try {
-    RestoreChosenVersion(state_, seams_, versions_[static_cast<std::size_t>(row)]);
-    // The version replaced is kept now, and every comparison is with the new current file.
+    // After a restore the newest version is the database it replaced: chosen, it undoes it.
+    if (RestoreChosenVersion(state_, seams_, versions_[static_cast<std::size_t>(row)]) == 1) chosenId.clear();
+    // Listed anew either way: a write that failed late may have kept a version, and every
+    // comparison is with the file as it is now.
     versions_ = ListHandheldVersions(state_);
   } catch (const std::exception& error) {  // linkstow::Error above all
     seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
   }
-  ShowVersions();
+  ShowVersions(chosenId);
 }
 
 void RunRestore(QWidget* window, MainWindowState& state, Seams& seams) {

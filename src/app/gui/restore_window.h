@@ -6,6 +6,7 @@
 // can be put back in turn, which undoes it.
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 #include "app/main_window_state.h"
@@ -27,7 +28,8 @@ class RestoreWindow : public QDialog {
                 QWidget* parent = nullptr);
 
  private:
-  void ShowVersions();
+  // Lists versions_ with version `chosenId` chosen, or the newest when it is not there.
+  void ShowVersions(const std::string& chosenId);
   void ShowChanges();
   void RestoreChosen();
 
