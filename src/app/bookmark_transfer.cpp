@@ -175,7 +175,8 @@ ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const Importe
 ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, const ImportedBookmarks& read,
                                          const std::optional<std::string>& folderName) {
   if (session.loading) throw Error(kStillLoading);
-  return HandheldOutcome(read, exchange::PlanHandheldImport(session.handheld, folder, read.collection, folderName));
+  return HandheldOutcome(read,
+                         exchange::PlanHandheldImport(session.handheld, folder, read.collection, folderName));
 }
 
 std::string ImportReportText(const ImportOutcome& outcome) {

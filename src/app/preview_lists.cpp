@@ -38,7 +38,8 @@ PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicate
   }
   lists.summary += "\nNothing has been written.";
 
-  PreviewTable copies{Caption("To be copied", plan.copies.size()), {"Folder", "Title", "Address", "File"}, {}};
+  PreviewTable copies{
+      Caption("To be copied", plan.copies.size()), {"Folder", "Title", "Address", "File"}, {}};
   for (const PlannedCopy& copy : plan.copies)
     copies.rows.push_back({FolderName(copy.folder), TitleOrNone(copy.title), copy.url, copy.file});
   PreviewTable skipped{Caption("Not to be copied", plan.skipped.size()), {"Folder", "Title", "Reason"}, {}};
@@ -51,16 +52,17 @@ PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicate
 PreviewLists ImportPreview(const ImportOutcome& planned) {
   PreviewLists lists;
   lists.title = "Import Bookmarks";
-  lists.summary = Links(planned.imported) + " would be" +
-                  " imported into " + planned.destination + ", " + std::to_string(planned.skipped.size()) +
-                  " left out.";
+  lists.summary = Links(planned.imported) + " would be" + " imported into " + planned.destination + ", " +
+                  std::to_string(planned.skipped.size()) + " left out.";
   for (const std::string& note : planned.notes) lists.summary += "\n" + note;
-  lists.summary += "\nNothing has been imported yet: \"Import\" goes on, \"Cancel\" leaves everything as it is.";
+  lists.summary +=
+      "\nNothing has been imported yet: \"Import\" goes on, \"Cancel\" leaves everything as it is.";
 
   PreviewTable placed{Caption("To be imported", planned.placed.size()), {"Title", "Address", "Into"}, {}};
   for (const exchange::PlacedBookmark& link : planned.placed)
     placed.rows.push_back({TitleOrNone(link.title), link.address, link.place});
-  PreviewTable skipped{Caption("Not to be imported", planned.skipped.size()), {"Title", "Address", "Reason"}, {}};
+  PreviewTable skipped{
+      Caption("Not to be imported", planned.skipped.size()), {"Title", "Address", "Reason"}, {}};
   for (const exchange::SkippedBookmark& link : planned.skipped)
     skipped.rows.push_back({TitleOrNone(link.title), link.address, link.reason});
   lists.tables = {std::move(placed), std::move(skipped)};

@@ -89,7 +89,8 @@ std::string VersionChangesText(const DatabaseVersion& version) {
 
 std::string NoVersionsMessage(const MainWindowState& state) {
   if (!state.history.On()) {
-    return "No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File > "
+    return "No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File "
+           "> "
            "Settings...).";
   }
   return "No version of the Bookmarks database \"" + ChooseDatabasePaths(state).database +

@@ -370,8 +370,9 @@ TEST(ImportPlan, IsWhatTheImportThenDoesAndWritesNothing) {
     const int handheldNodes = session.handheld.Count();
     const std::string folderText = c.folder > 0 ? HandheldFolder(session.handheld, c.folder).Text() : "";
 
-    const ImportOutcome planned = c.folder > 0 ? PlanImportIntoHandheldTree(session, c.folder, read, c.folderName)
-                                               : PlanImportIntoComputerTree(session, source, read, kWhen);
+    const ImportOutcome planned = c.folder > 0
+                                      ? PlanImportIntoHandheldTree(session, c.folder, read, c.folderName)
+                                      : PlanImportIntoComputerTree(session, source, read, kWhen);
     EXPECT_EQ(test_support::FolderSnapshot(temp.Join("")), disk);
     EXPECT_EQ(session.computer.Count(), computerNodes);
     EXPECT_EQ(session.handheld.Count(), handheldNodes);
@@ -407,7 +408,8 @@ TEST(ImportPlan, RefusesWhatTheImportRefuses) {
   const ImportedBookmarks read = ReadImportSource(source);
   EXPECT_THAT(ErrorOf([&] { PlanImportIntoComputerTree(session, source, read, kWhen); }),
               HasSubstr("no Favorites folder"));
-  EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }), HasSubstr("no bookmark database"));
+  EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }),
+              HasSubstr("no bookmark database"));
   test_support::BuildHandheldTree(session.handheld, {1});
   session.loading = true;
   EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }), HasSubstr("still loading"));

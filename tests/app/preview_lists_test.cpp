@@ -28,8 +28,9 @@ TEST(SynchronizePreview, ListsEachCopyWithItsFileAndEachSkipWithItsReason) {
   ASSERT_EQ(lists.tables.size(), 2U);
   EXPECT_EQ(lists.tables[0].caption, "To be copied (2):");
   EXPECT_EQ(lists.tables[0].columns, (std::vector<std::string>{"Folder", "Title", "Address", "File"}));
-  EXPECT_EQ(lists.tables[0].rows, (Rows{{"Bookmark 03", "Mail", "http://mail/", "F\\Links 03\\Mail.url"},
-                                        {"Bookmark 10", "(no title)", "http://untitled/", "F\\Links 10\\_.url"}}));
+  EXPECT_EQ(lists.tables[0].rows,
+            (Rows{{"Bookmark 03", "Mail", "http://mail/", "F\\Links 03\\Mail.url"},
+                  {"Bookmark 10", "(no title)", "http://untitled/", "F\\Links 10\\_.url"}}));
   EXPECT_EQ(lists.tables[1].caption, "Not to be copied (1):");
   EXPECT_EQ(lists.tables[1].rows, (Rows{{"Bookmark 01", "News", "no folder \"Links 01\""}}));
 }
@@ -43,16 +44,20 @@ TEST(SynchronizePreview, SummarySaysWhenThereIsNothingToDoAndWhenThePassWillAskF
     const char* duplicates;
     std::string summary;
   } cases[] = {
-      {"nothing to do", {}, "",
+      {"nothing to do",
+       {},
+       "",
        "Synchronize would copy nothing: every handheld link is in its \"Links\" folder already.\n"
        "Nothing has been written."},
-      {"one link", oneCopy, "", "Synchronize would copy 1 link to the computer and skip 0.\nNothing has been written."},
+      {"one link", oneCopy, "",
+       "Synchronize would copy 1 link to the computer and skip 0.\nNothing has been written."},
       {"duplicates", oneCopy, "Bookmark 01: A\r\n",
        "Synchronize would copy 1 link to the computer and skip 0.\nSome handheld links share a title: "
        "Synchronize will first ask whether to go on. The lists are what it does when the answer is Yes.\n"
        "Nothing has been written."},
   };
-  for (const auto& c : cases) EXPECT_EQ(SynchronizePreview(c.plan, c.duplicates).summary, c.summary) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(SynchronizePreview(c.plan, c.duplicates).summary, c.summary) << c.name;
 }
 
 TEST(ImportPreview, ListsWhereEachLinkGoesWhatIsLeftOutAndTheNotes) {
@@ -65,13 +70,15 @@ TEST(ImportPreview, ListsWhereEachLinkGoesWhatIsLeftOutAndTheNotes) {
   const PreviewLists lists = ImportPreview(planned);
 
   EXPECT_EQ(lists.title, "Import Bookmarks");
-  EXPECT_EQ(lists.summary,
-            "2 links would be imported into handheld folder \"Work\", 1 left out.\nThe folder's name was cut.\n"
-            "Nothing has been imported yet: \"Import\" goes on, \"Cancel\" leaves everything as it is.");
+  EXPECT_EQ(
+      lists.summary,
+      "2 links would be imported into handheld folder \"Work\", 1 left out.\nThe folder's name was cut.\n"
+      "Nothing has been imported yet: \"Import\" goes on, \"Cancel\" leaves everything as it is.");
   ASSERT_EQ(lists.tables.size(), 2U);
   EXPECT_EQ(lists.tables[0].caption, "To be imported (2):");
   EXPECT_EQ(lists.tables[0].columns, (std::vector<std::string>{"Title", "Address", "Into"}));
-  EXPECT_EQ(lists.tables[0].rows, (Rows{{"Docs", "https://docs/", "Work"}, {"(no title)", "https://x/", "Work"}}));
+  EXPECT_EQ(lists.tables[0].rows,
+            (Rows{{"Docs", "https://docs/", "Work"}, {"(no title)", "https://x/", "Work"}}));
   EXPECT_EQ(lists.tables[1].caption, "Not to be imported (1):");
   EXPECT_EQ(lists.tables[1].rows, (Rows{{"Run", "javascript:x", "it is a bookmarklet"}}));
 

@@ -27,7 +27,8 @@ using ::testing::HasSubstr;
 
 DatabaseVersion Version(std::string id, std::optional<int> links, std::optional<VersionChanges> changes,
                         std::string problem = {}) {
-  return {std::move(id), "kept.pdb", HistoryClock::time_point{}, links, std::move(changes), std::move(problem)};
+  return {std::move(id), "kept.pdb",         HistoryClock::time_point{},
+          links,         std::move(changes), std::move(problem)};
 }
 
 TEST(VersionRows, SayTheLinksAndHowManyArePutBackRemovedOrRenamed) {

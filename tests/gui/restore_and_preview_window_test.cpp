@@ -88,8 +88,8 @@ TEST_F(RestoreAndPreviewWindow, WithNoVersionKeptTheItemSaysSoAndOpensNoWindow) 
 TEST_F(RestoreAndPreviewWindow, AVersionIsListedPutBackAndTheRestoreUndone) {
   Load(test_support::SampleDatabase(test_support::BookmarksByFolder({1})));
   const std::string original = UpdateWithOneMoreLink("Second");  // one link
-  UpdateWithOneMoreLink("Third");                                 // from two links
-  const std::string current = files::ReadFile(DatabasePath());    // three links
+  UpdateWithOneMoreLink("Third");                                // from two links
+  const std::string current = files::ReadFile(DatabasePath());   // three links
   fakes.messages.shown.clear();
   fakes.shell.opened.clear();
 
@@ -225,8 +225,9 @@ TEST_F(RestoreAndPreviewWindow, ThePreviewIsWhatSynchronizeThenDoes) {
   EXPECT_EQ(made, listed);
   std::string skipLines;
   for (const auto& row : skips) skipLines += row[0] + ": " + row[1] + " (" + row[2] + ")\r\n";
-  EXPECT_THAT(fakes.messages.Texts(),
-              ElementsAre("These links were not copied to the computer:\r\n\r\n" + skipLines, kLinksSynchronized));
+  EXPECT_THAT(
+      fakes.messages.Texts(),
+      ElementsAre("These links were not copied to the computer:\r\n\r\n" + skipLines, kLinksSynchronized));
 }
 
 }  // namespace

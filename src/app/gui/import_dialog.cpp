@@ -190,17 +190,17 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
       choice.handheldFolder
           ? PlanImportIntoHandheldTree(state.session, *choice.handheldFolder, read, choice.handheldFolderName)
           : PlanImportIntoComputerTree(state.session, choice.source, read, when);
-  PreviewWindow preview(ImportPreview(planned), PreviewWindow::Buttons::GoOnOrCancel, QStringLiteral("&Import"),
-                        window);
+  PreviewWindow preview(ImportPreview(planned), PreviewWindow::Buttons::GoOnOrCancel,
+                        QStringLiteral("&Import"), window);
   if (preview.exec() != QDialog::Accepted) return;
 
   ImportOutcome outcome;
   {
     ImportProgressWindow progress(window, read.collection.LinkCount(), seams.events);
-    outcome = choice.handheldFolder ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read,
-                                                             choice.handheldFolderName, progress.Callback())
-                                    : ImportIntoComputerTree(state.session, choice.source, read, when,
-                                                             progress.Callback());
+    outcome = choice.handheldFolder
+                  ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read,
+                                           choice.handheldFolderName, progress.Callback())
+                  : ImportIntoComputerTree(state.session, choice.source, read, when, progress.Callback());
   }
   const bool allWentIn = outcome.cancelled || (outcome.skipped.empty() && outcome.notes.empty());
   seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,

@@ -2,8 +2,9 @@
 
 // The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
 // at their places in twips, and the menus "&File" ("&Import Bookmarks...", "E&xport
-// Bookmarks...", "&Preview Synchronize...", "&Restore Bookmarks...", "&Settings...", "&Exit"), "&Edit" (edit_menu.h) and "&About". It shows the
-// state that start-up filled and hands every button press to the core's handler for it.
+// Bookmarks...", "&Preview Synchronize...", "&Restore Bookmarks...", "&Settings...", "&Exit"), "&Edit"
+// (edit_menu.h) and "&About". It shows the state that start-up filled and hands every button press to the
+// core's handler for it.
 
 #include <QMainWindow>
 #include <QPointer>
