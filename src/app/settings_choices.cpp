@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "hotsync/jpilot_folder.h"
+#include "platform/error.h"
 #include "platform/files.h"
 
 namespace linkstow {
@@ -31,6 +32,12 @@ SettingsForm ReadSettingsForm(Registry& registry) {
   form.backupFolder = stored.backupFolder;
   form.databaseFile = stored.databasePath;
   form.pilotPort = stored.pilotPort;
+  try {
+    form.historyVersions = ReadHistoryVersions(registry);
+  } catch (const Error&) {
+    // Start-up has said that the value is no number and keeps the default; so does the form,
+    // and storing it puts a number there.
+  }
   return form;
 }
 
@@ -92,6 +99,7 @@ std::string CheckSettingsForm(const SettingsForm& form) {
     return "The backup folder does not exist: " + form.backupFolder;
   if (!form.databaseFile.empty() && !files::PathExists(form.databaseFile, ""))
     return "The bookmark database file does not exist: " + form.databaseFile;
+  if (form.historyVersions < 0) return "The number of versions to keep cannot be less than 0.";
   return {};
 }
 
@@ -104,6 +112,13 @@ void StoreSettingsForm(Registry& registry, const SettingsForm& form) {
   choices.pilotPort = form.pilotPort;
   choices.databasePath = form.databaseFile;
   WriteStoredChoices(registry, choices);
+  // An unset value keeps following the default; one that cannot be read is put right.
+  bool same = false;
+  try {
+    same = ReadHistoryVersions(registry) == form.historyVersions;
+  } catch (const Error&) {
+  }
+  if (!same) WriteHistoryVersions(registry, form.historyVersions);
 }
 
 void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams,

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the Settings window shows, offers, checks, stores and reloads, without the window: the
-// Favorites folder, the backup's layout and folder (or one database file), pilot-xfer's port.
+// Favorites folder, the backup's layout and folder (or one database file), pilot-xfer's port,
+// and how many versions of the database are kept.
 // The window only shows these fields and texts and passes the user's choices on.
 
 #include <string>
@@ -18,6 +19,9 @@ namespace linkstow {
 inline constexpr const char* kSettingsCaption = "Settings";
 inline constexpr const char* kChooseFavoritesTitle = "Choose the Favorites Folder";
 inline constexpr const char* kChooseBackupFolderTitle = "Choose the Backup Folder";
+// The most versions of the database the window offers to keep (a larger stored number is shown
+// as it is).
+inline constexpr int kMostHistoryVersions = 9999;
 
 // The window's fields. An empty text leaves the choice to start-up: the Favorites folder of the
 // Windows settings (else "Favorites" in the home folder); for the HotSync folder the one the
@@ -30,6 +34,8 @@ struct SettingsForm {
   std::string backupFolder;
   std::string databaseFile;  // one bookmark database chosen by hand, in place of the layout's
   std::string pilotPort;     // for a backup folder only
+  // "LSW-HistoryVersions"; 0 keeps none. Stored only when it differs from the value in effect.
+  int historyVersions = kDefaultHistoryVersions;
   friend bool operator==(const SettingsForm&, const SettingsForm&) = default;
 };
 

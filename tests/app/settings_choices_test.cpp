@@ -79,6 +79,36 @@ TEST_F(SettingsChoices, TheFormIsStoredAndReadBackLeavingTheOtherValuesAlone) {
   EXPECT_EQ(Stored("LSW-HotsyncID"), "Jane");
 }
 
+// Unset, the number follows the default and storing the form leaves it unset; a number chosen is
+// stored and in effect after the reload; one that is no number shows the default and is put
+// right when the form is stored.
+TEST_F(SettingsChoices, TheVersionsKeptAreStoredWhenChangedAndTakeEffectOnReload) {
+  EXPECT_EQ(ReadSettingsForm(registry).historyVersions, kDefaultHistoryVersions);
+  StoreSettingsForm(registry, ReadSettingsForm(registry));
+  EXPECT_EQ(Stored(kHistoryVersionsValue), "");
+
+  SettingsForm off;
+  off.historyVersions = 0;
+  ASSERT_TRUE(ApplySettings(state, registry, fakes.seams, off, places));
+  EXPECT_EQ(ReadHistoryVersions(registry), 0);
+  EXPECT_EQ(ReadSettingsForm(registry).historyVersions, 0);
+  EXPECT_EQ(state.history.versions, 0);
+  SettingsForm five;
+  five.historyVersions = 5;
+  ASSERT_TRUE(ApplySettings(state, registry, fakes.seams, five, places));
+  EXPECT_EQ(state.history.versions, 5);
+
+  WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegSz, kHistoryVersionsValue, "many");
+  const SettingsForm read = ReadSettingsForm(registry);
+  EXPECT_EQ(read.historyVersions, kDefaultHistoryVersions);
+  StoreSettingsForm(registry, read);
+  EXPECT_EQ(ReadHistoryVersions(registry), kDefaultHistoryVersions);
+
+  SettingsForm negative;
+  negative.historyVersions = -1;
+  EXPECT_EQ(CheckSettingsForm(negative), "The number of versions to keep cannot be less than 0.");
+}
+
 TEST_F(SettingsChoices, ADetectedBackupIsOfferedWithWhetherItHoldsADatabaseAndChoosingItTakesItsPlace) {
   dir.WriteFile("home/.jpilot/backup/Bookmarks.pdb", test_support::SampleDatabase());
   const std::string jpilot = dir.Join("home/.jpilot");

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -236,6 +237,21 @@ TEST_F(SettingsWindowTest, CancelChangesNothing) {
   EXPECT_EQ(program.window->HandheldView()->model()->rowCount(), 0);
   EXPECT_EQ(program.window->ComputerView()->model()->rowCount(), computerRows);
   EXPECT_EQ(program.state.session.favoritesPath, favorites);
+}
+
+TEST_F(SettingsWindowTest, TheVersionsKeptAreShownAndOKPutsTheChoiceInEffect) {
+  Start();
+  ASSERT_EQ(program.state.history.versions, kDefaultHistoryVersions);
+  InSettings([&](SettingsWindow& window) {
+    auto* versions = Find<QSpinBox>(window, "spnHistory");
+    EXPECT_EQ(versions->value(), kDefaultHistoryVersions);
+    EXPECT_EQ(versions->minimum(), 0);
+    versions->setValue(0);
+    EXPECT_EQ(versions->text(), "none (no safety net)");
+    QTest::mouseClick(Find<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+  });
+  EXPECT_EQ(ReadHistoryVersions(*program.registry), 0);
+  EXPECT_EQ(program.state.history.versions, 0);
 }
 
 TEST_F(SettingsWindowTest, ARefusedFormIsShownAndTheWindowStaysOpen) {

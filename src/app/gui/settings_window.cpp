@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -103,6 +105,12 @@ void SettingsWindow::BuildControls() {
   portBox_->setPlaceholderText(QString::fromLatin1(kDefaultPilotPort));
   form->addRow(QStringLiteral("pilot-xfer &port:"), portBox_);
 
+  historyBox_ = new QSpinBox(this);
+  historyBox_->setObjectName(QStringLiteral("spnHistory"));
+  historyBox_->setRange(0, kMostHistoryVersions);
+  historyBox_->setSpecialValueText(QStringLiteral("none (no safety net)"));
+  form->addRow(QStringLiteral("&Versions of the database kept:"), historyBox_);
+
   foundLabel_ = new QLabel(this);
   foundLabel_->setObjectName(QStringLiteral("lblFound"));
   foundLabel_->setTextFormat(Qt::PlainText);  // a folder's name is never taken for markup
@@ -136,6 +144,7 @@ SettingsForm SettingsWindow::Form() const {
   form.backupFolder = Text(backupFolderBox_->text());
   form.databaseFile = Text(databaseBox_->text());
   form.pilotPort = Text(portBox_->text());
+  form.historyVersions = historyBox_->value();
   return form;
 }
 
@@ -146,6 +155,8 @@ void SettingsWindow::SetForm(const SettingsForm& form) {
   backupFolderBox_->setText(Text(form.backupFolder));
   databaseBox_->setText(Text(form.databaseFile));
   portBox_->setText(Text(form.pilotPort));
+  historyBox_->setMaximum(std::max(kMostHistoryVersions, form.historyVersions));
+  historyBox_->setValue(form.historyVersions);
   filling_ = false;
   FollowFields();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The Settings window: where the Favorites are, where the handheld's backups are (the layout
-// and its folder, or one database file) and pilot-xfer's port, with the backups found on this
-// machine to pick from. What it stores and how the trees reload is the core's
+// and its folder, or one database file), pilot-xfer's port and the versions of the database kept, with the
+// backups found on this machine to pick from. What it stores and how the trees reload is the core's
 // (app/settings_choices.h); the window shows the fields and passes the user's choices on.
 
 #include <QDialog>
@@ -15,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QListWidget;
 class QPushButton;
 
@@ -69,6 +70,7 @@ class SettingsWindow : public QDialog {
   QLineEdit* databaseBox_ = nullptr;
   QPushButton* databaseButton_ = nullptr;
   QLineEdit* portBox_ = nullptr;
+  QSpinBox* historyBox_ = nullptr;
   QLabel* foundLabel_ = nullptr;
 };
 
