@@ -1,6 +1,6 @@
 #include "app/preview_lists.h"
 
-#include <cstdio>
+#include "favorites/bookmark_folders.h"
 
 namespace linkstow {
 namespace {
@@ -12,11 +12,7 @@ std::string Caption(const char* what, std::size_t count) {
 }
 
 // As the message after a pass names a handheld folder: "Bookmark 03".
-std::string FolderName(int folder) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", folder);
-  return std::string("Bookmark ") + digits;
-}
+std::string FolderName(int folder) { return "Bookmark " + TwoDigits(folder); }
 
 std::string TitleOrNone(const std::string& title) { return title.empty() ? "(no title)" : title; }
 

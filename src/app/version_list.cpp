@@ -1,20 +1,17 @@
 #include "app/version_list.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "app/commands.h"
+#include "favorites/bookmark_folders.h"
+#include "platform/local_time.h"
 
 namespace linkstow {
 namespace {
 
 std::string Count(std::size_t count, const char* what) { return std::to_string(count) + " " + what; }
 
-std::string FolderName(int folder) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", folder);
-  return std::string("Bookmark ") + digits;
-}
+std::string FolderName(int folder) { return "Bookmark " + TwoDigits(folder); }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -29,13 +26,7 @@ void AddLines(std::string& text, const char* heading, const std::vector<HistoryL
 }  // namespace
 
 std::string LocalTimeText(HistoryClock::time_point time) {
-  const std::time_t when = HistoryClock::to_time_t(time);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &when);
-#else
-  localtime_r(&when, &local);
-#endif
+  const std::tm local = LocalTime(HistoryClock::to_time_t(time));
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
   return text;

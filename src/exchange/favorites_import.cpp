@@ -9,6 +9,7 @@
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/local_time.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -219,12 +220,7 @@ class Importer {
 }  // namespace
 
 std::string ImportFolderName(std::string_view source, std::time_t when) {
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &when);
-#else
-  localtime_r(&when, &local);
-#endif
+  const std::tm local = LocalTime(when);
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &local);
   return std::string(source) + " " + date;

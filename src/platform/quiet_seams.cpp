@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/local_time.h"
+
 namespace linkstow {
 
 Answer QuietMessages::Show(std::string_view /*text*/, MessageButtons /*buttons*/, MessageIcon /*icon*/,
@@ -31,13 +33,7 @@ std::optional<std::string> NoFileDialog::ChooseFolder(const ChooseFolderRequest&
 }
 
 MinuteSecond LocalClock::Now() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  const std::tm local = LocalTime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
   return MinuteSecond{local.tm_min, local.tm_sec};
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+// The calendar time on this machine's clock, in its own time zone.
+
+#include <ctime>
+
+namespace linkstow {
+
+std::tm LocalTime(std::time_t when);
+
+}  // namespace linkstow
