@@ -72,17 +72,25 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     std::optional<files::FileTime> keptTime;
     if (handOff.KeepsModificationTime()) keptTime = files.ModificationTime(paths.database);
     ++header.modificationNumber;
-    CollectedTree collected = CollectHandheldTree(handheld);
-    if (collected.lastFolderWithLinks != nullptr) collected.lastFolderWithLinks->SetSelected(true);
+    const MeasuredTree measured = MeasureHandheldTree(handheld);
+    if (measured.lastFolderWithLinks != nullptr) measured.lastFolderWithLinks->SetSelected(true);
 
     step = WriteStep::kRemoveCompanion;
     if (files.Exists(paths.companion)) files.Remove(paths.companion);
 
+    // The records are made as they are written, each let go once it is out: the tree's texts
+    // are never held again whole beside it.
     step = WriteStep::kBuild;
-    const std::string database = pdb::BuildDatabase(header, collected.names, collected.records);
+    const std::string front = pdb::DatabaseFront(header, measured.names, measured.sizes);
 
     step = WriteStep::kWriteCompanion;
-    files.WriteDurably(paths.companion, database, paths.database);
+    files.WriteDurablyInPieces(
+        paths.companion,
+        [&](const files::PieceSink& put) {
+          put(front);
+          WriteHandheldRecords(measured, put);
+        },
+        paths.database);
     // The new file carries the old time before it takes the old one's place, so no moment shows
     // the new database with a new time.
     if (keptTime) files.SetModificationTime(paths.companion, *keptTime);
@@ -90,7 +98,7 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     step = WriteStep::kReplace;
     files.Replace(paths.companion, paths.database);
     pdb::HeaderBytes& written = outcome.headerInPlace.emplace();
-    for (std::size_t i = 0; i < pdb::kHeaderSize; ++i) written[i] = static_cast<std::uint8_t>(database[i]);
+    for (std::size_t i = 0; i < pdb::kHeaderSize; ++i) written[i] = static_cast<std::uint8_t>(front[i]);
     // A replacement across file systems copies the bytes anew.
     if (keptTime) KeepModificationTime(files, paths.database, *keptTime);
 

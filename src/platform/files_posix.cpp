@@ -248,6 +248,28 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A large file that is to be flushed is handed to the disk as it is written, so the flush at
+// its end waits for the last part alone rather than for all of it. Only a hint: the flush
+// still decides when the bytes are on the disk.
+class EarlyWriteBack {
+ public:
+  explicit EarlyWriteBack(int fd) : fd_(fd) {}
+  void Written(std::size_t count) {
+    written_ += count;
+#ifdef __linux__
+    constexpr off_t kStep = off_t{8} << 20;
+    if (fd_ < 0 || written_ - started_ < kStep) return;
+    (void)::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+    started_ = written_;
+#endif
+  }
+
+ private:
+  int fd_;
+  off_t written_ = 0;
+  off_t started_ = 0;
+};
+
 // The rename must reach the disk too, or a crash could bring the old name back. A folder that
 // cannot be opened for it (no read permission) or a file system without the call is let be.
 void FlushFolder(const std::string& folder, std::string_view destination) {
@@ -267,7 +289,7 @@ void FlushFolder(const std::string& folder, std::string_view destination) {
   }
 }
 
-void Write(std::string_view path, std::string_view bytes, bool durably, std::string_view likeFile) {
+void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::string_view likeFile) {
   const std::optional<struct stat> model =
       likeFile.empty() ? std::nullopt : StatOf(ResolveExisting(likeFile));
   int fd = -1;
@@ -277,7 +299,18 @@ void Write(std::string_view path, std::string_view bytes, bool durably, std::str
   });
   try {
     if (model) TakeOwnershipAndBits(fd, *model);
-    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(fd, bytes); });
+    // The step is one however many pieces the bytes come in; the first piece that cannot be
+    // written fails it, with the error it met (the pieces that follow may be made meanwhile).
+    Run(detail::Step::kWrite, path, "Cannot write", [&] {
+      int failure = 0;
+      EarlyWriteBack writeBack(durably ? fd : -1);
+      pieces([&](std::string_view piece) {
+        if (failure == 0 && !WriteAll(fd, piece)) failure = errno != 0 ? errno : EIO;
+        if (failure == 0) writeBack.Written(piece.size());
+      });
+      errno = failure;
+      return failure == 0;
+    });
     if (durably) Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
   } catch (...) {
     ::close(fd);
@@ -386,10 +419,16 @@ void WriteBeside(const std::string& target, std::string_view destination, std::s
 
 }  // namespace
 
-void WriteFile(std::string_view path, std::string_view bytes) { Write(path, bytes, false, {}); }
+void WriteFile(std::string_view path, std::string_view bytes) {
+  Write(path, [bytes](const PieceSink& put) { put(bytes); }, false, {});
+}
 
 void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile) {
-  Write(path, bytes, true, likeFile);
+  Write(path, [bytes](const PieceSink& put) { put(bytes); }, true, likeFile);
+}
+
+void WriteFileDurablyInPieces(std::string_view path, const PieceWriter& pieces, std::string_view likeFile) {
+  Write(path, pieces, true, likeFile);
 }
 
 void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,
