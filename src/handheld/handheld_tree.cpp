@@ -103,7 +103,8 @@ void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFol
   for (int f = 0; f < kHandheldFolderCount; ++f) {
     Node& folder = HandheldFolder(handheld, f + 1);
     const std::string name = text::LeftCharacters(folder.Text(), kMaxFolderNameCharacters);
-    names.names[static_cast<std::size_t>(f)] = FileText(name, "The name of the folder \"" + Shown(name) + "\"");
+    names.names[static_cast<std::size_t>(f)] =
+        FileText(name, "The name of the folder \"" + Shown(name) + "\"");
     const int count = folder.ChildCount();
     if (count > kMaxLinksPerFolder) {
       throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +

@@ -424,7 +424,8 @@ void WriteFile(std::string_view path, std::string_view bytes) {
 }
 
 void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile) {
-  Write(path, [bytes](const PieceSink& put) { put(bytes); }, true, likeFile);
+  Write(
+      path, [bytes](const PieceSink& put) { put(bytes); }, true, likeFile);
 }
 
 void WriteFileDurablyInPieces(std::string_view path, const PieceWriter& pieces, std::string_view likeFile) {
