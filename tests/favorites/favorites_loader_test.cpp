@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -169,6 +170,35 @@ TEST_F(FavoritesLoader, KeepsNamesWindows1252CannotHoldAsTheyAre) {
   EXPECT_EQ(computer.At(At("Zürich.url")).Tag(), "http://zürich/");
 }
 
+// The files are read on several threads while the walk goes on; what they read must land on
+// the link of its own file, in every folder, whatever thread read it and whenever.
+TEST_F(FavoritesLoader, EveryLinkGetsTheAddressOfItsOwnFileInTreeOrder) {
+  for (int f = 0; f < 6; ++f) {
+    const std::string folder = "f" + std::to_string(f) + (f % 2 == 0 ? "" : "/deeper");
+    Folder("f" + std::to_string(f));
+    if (f % 2 != 0) Folder(folder);
+    for (int i = 0; i < 3 + 40 * f; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%03d", i);
+      File(folder + "/" + name + ".url", Shortcut("http://" + folder + "/" + name));
+    }
+  }
+  Load();
+  int links = 0;
+  for (int i = 1; i <= computer.Count(); ++i) {
+    const Node& node = computer.At(i);
+    if (node.Image() != kImageLink) continue;
+    ++links;
+    std::string relative = node.Key().substr(root.size() + 1);
+    std::replace(relative.begin(), relative.end(), kPathSeparator, '/');
+    EXPECT_EQ(node.Tag(), "http://" + relative.substr(0, relative.size() - 4)) << relative;
+    if (i > 2 && computer.At(i - 1).Image() == kImageLink) {
+      EXPECT_LT(computer.At(i - 1).Key(), node.Key());
+    }
+  }
+  EXPECT_EQ(links, 6 * 3 + 40 * 15);
+}
+
 #ifndef _WIN32
 
 // One entry of a Favorites folder made for a case: a file, a folder, or a symbolic link.
@@ -308,35 +338,6 @@ TEST_F(FavoritesLoader, AnUnreadableFileIsNamed) {
   ASSERT_EQ(::chmod(At("secret.url").c_str(), 0), 0);
   const std::string message = ErrorOf([&] { Load(); });
   EXPECT_NE(message.find(At("secret.url")), std::string::npos) << message;
-}
-
-// The files are read on several threads while the walk goes on; what they read must land on
-// the link of its own file, in every folder, whatever thread read it and whenever.
-TEST_F(FavoritesLoader, EveryLinkGetsTheAddressOfItsOwnFileInTreeOrder) {
-  std::vector<std::string> expected;
-  for (int f = 0; f < 6; ++f) {
-    const std::string folder = "f" + std::to_string(f) + (f % 2 == 0 ? "" : "/deeper");
-    Folder("f" + std::to_string(f));
-    if (f % 2 != 0) Folder(folder);
-    for (int i = 0; i < 3 + 40 * f; ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%03d", i);
-      File(folder + "/" + name + ".url", Shortcut("http://" + folder + "/" + name));
-    }
-  }
-  Load();
-  int links = 0;
-  for (int i = 1; i <= computer.Count(); ++i) {
-    const Node& node = computer.At(i);
-    if (node.Image() != kImageLink) continue;
-    ++links;
-    const std::string relative = node.Key().substr(root.size() + 1);
-    EXPECT_EQ(node.Tag(), "http://" + relative.substr(0, relative.size() - 4)) << relative;
-    if (i > 2 && computer.At(i - 1).Image() == kImageLink) {
-      EXPECT_LT(computer.At(i - 1).Key(), node.Key());
-    }
-  }
-  EXPECT_EQ(links, 6 * 3 + 40 * 15);
 }
 
 // /proc/self/mem refuses a read from its start even to root: a file that cannot be read in the
