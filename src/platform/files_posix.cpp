@@ -248,28 +248,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A large file that is to be flushed is handed to the disk as it is written, so the flush at
-// its end waits for the last part alone rather than for all of it. Only a hint: the flush
-// still decides when the bytes are on the disk.
-class EarlyWriteBack {
- public:
-  explicit EarlyWriteBack(int fd) : fd_(fd) {}
-  void Written(std::size_t count) {
-    written_ += count;
-#ifdef __linux__
-    constexpr off_t kStep = off_t{8} << 20;
-    if (fd_ < 0 || written_ - started_ < kStep) return;
-    (void)::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
-    started_ = written_;
-#endif
-  }
-
- private:
-  int fd_;
-  off_t written_ = 0;
-  off_t started_ = 0;
-};
-
 // The rename must reach the disk too, or a crash could bring the old name back. A folder that
 // cannot be opened for it (no read permission) or a file system without the call is let be.
 void FlushFolder(const std::string& folder, std::string_view destination) {
@@ -303,10 +281,8 @@ void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::
     // written fails it, with the error it met (the pieces that follow may be made meanwhile).
     Run(detail::Step::kWrite, path, "Cannot write", [&] {
       int failure = 0;
-      EarlyWriteBack writeBack(durably ? fd : -1);
       pieces([&](std::string_view piece) {
         if (failure == 0 && !WriteAll(fd, piece)) failure = errno != 0 ? errno : EIO;
-        if (failure == 0) writeBack.Written(piece.size());
       });
       errno = failure;
       return failure == 0;
