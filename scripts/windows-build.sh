@@ -29,7 +29,7 @@ fi
 windows_icon() {
   local tool="${LINKSTOW_BUILD_DIR:-$root/build}/packaging/linkstow-make-icons"
   if [[ ! -x "$tool" ]]; then
-    local host="$build/host-icons"
+    local host="$build/host-tools"
     cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLINKSTOW_GUI=ON \
       -DLINKSTOW_TESTS=OFF -DLINKSTOW_BENCH=OFF -DLINKSTOW_PACKAGING=ON >/dev/null &&
       cmake --build "$host" --target linkstow-make-icons >/dev/null || return 1
