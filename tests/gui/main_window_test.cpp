@@ -232,6 +232,16 @@ TEST_F(MainWindowFixture, UserListShowsTheStateAndWritesTheUsersChoiceBack) {
   EXPECT_EQ(state.users.selected, 2);  // refilling the box wrote nothing back
 }
 
+TEST_F(MainWindowFixture, TheShownWindowKeepsTheSelectedUsersName) {
+  Shown();  // showing gives the box the focus; on Windows that must not clear its text
+  QApplication::processEvents();
+  auto* userBox = Find<QComboBox>("Combo1");
+  EXPECT_EQ(userBox->currentText(), "Bob");
+  EXPECT_EQ(userBox->lineEdit()->text(), "Bob");
+  EXPECT_EQ(state.users.text, "Bob");
+  EXPECT_EQ(state.users.selected, 1);
+}
+
 TEST_F(MainWindowFixture, TreesShowTheSessionsTrees) {
   Shown();
   const QModelIndex root = Window().ComputerView()->model()->index(0, 0);
