@@ -233,8 +233,10 @@ TEST_F(MainWindowFixture, UserListShowsTheStateAndWritesTheUsersChoiceBack) {
 }
 
 TEST_F(MainWindowFixture, TheShownWindowKeepsTheSelectedUsersName) {
-  Shown();  // showing gives the box the focus; on Windows that must not clear its text
-  QApplication::processEvents();
+  MainWindow& window = Shown();  // the active window's focus is the box: that must not clear it
+  window.activateWindow();
+  static_cast<void>(QTest::qWaitForWindowActive(&window));  // looked at even if it never is
+  QTest::qWait(200);
   auto* userBox = Find<QComboBox>("Combo1");
   EXPECT_EQ(userBox->currentText(), "Bob");
   EXPECT_EQ(userBox->lineEdit()->text(), "Bob");
