@@ -4,19 +4,24 @@
 #
 #   linkstow-cli favorites DIR >/dev/null   against   read_all_files DIR
 #
-# (the floor: list every folder, read every file once), then measures peak memory per node.
+# (the floor: list every folder, read every file once), and the program at 100,000 links
+# against itself at 10,000, each pair of commands run alternately and pinned to the same cores
+# (scripts/bench_pairs.py), then measures peak memory per node.
 #
-#   scripts/bench-favorites.sh [RUNS]      (10 unless given; BENCH_BUILD_DIR moves the build)
+#   scripts/bench-favorites.sh [PAIRS]     (10 unless given; BENCH_BUILD_DIR moves the build,
+#                                           BENCH_CORES the cores, "2,3" unless given)
 #
-# Prints the ratios against the goals: within 1.3x the floor at 100,000 links, 100,000 links at
-# most 11x the time of 10,000, and at most 1 KiB of peak memory per node beyond its texts.
+# Prints min / median / max of the per-pair ratios against the goals: within 1.1x the floor at
+# 100,000 links, 100,000 links at most 10.5x the time of 10,000, and at most 512 bytes of peak
+# memory per node beyond its texts.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
 runs=${1:-10}
+cores=${BENCH_CORES:-2,3}
 
-for tool in hyperfine python3 /usr/bin/time; do
+for tool in python3 taskset /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "bench-favorites: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -34,43 +39,31 @@ done
 mkdir "$work/empty"
 sync
 
-hyperfine -N --warmup 2 --runs "$runs" --output=null --export-json "$work/times.json" \
-  -n "floor 100000" "$floor $work/100000" \
-  -n "cli 100000" "$cli favorites $work/100000" \
-  -n "cli 10000" "$cli favorites $work/10000"
+python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
+  "cli / floor at 100,000 links (goal <= 1.1x)" "$cli favorites $work/100000" -- "$floor $work/100000"
+python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
+  "cli 100,000 / cli 10,000 (goal <= 10.5x)" "$cli favorites $work/100000" -- "$cli favorites $work/10000"
 
-peak_kib() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1; }
+peak_kib() { /usr/bin/time -f '%M' taskset -c "$cores" "$@" 2>&1 >/dev/null | tail -n 1; }
 peak_full=$(peak_kib "$cli" favorites "$work/100000")
 peak_empty=$(peak_kib "$cli" favorites "$work/empty")
 "$cli" favorites "$work/100000" >"$work/tree.json"
 
-python3 - "$work/times.json" "$work/tree.json" "$peak_full" "$peak_empty" <<'EOF'
+python3 - "$work/tree.json" "$peak_full" "$peak_empty" <<'EOF'
 import json, sys
-
-times = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-floor = times["floor 100000"]["median"]
-full = times["cli 100000"]["median"]
-tenth = times["cli 10000"]["median"]
 
 nodes = 0
 texts = 0
-pending = [json.load(open(sys.argv[2]))]
+pending = [json.load(open(sys.argv[1]))]
 while pending:
     node = pending.pop()
     nodes += 1
     texts += sum(len(node[field].encode()) for field in ("key", "text", "tag"))
     pending.extend(node["children"])
 
-peak = (int(sys.argv[3]) - int(sys.argv[4])) * 1024
+peak = (int(sys.argv[2]) - int(sys.argv[3])) * 1024
 per_node = (peak - texts) / nodes
-
-def verdict(ok):
-    return "met" if ok else "MISSED"
-
-print()
-print(f"medians: floor {floor * 1000:.0f} ms, cli at 100,000 {full * 1000:.0f} ms, cli at 10,000 {tenth * 1000:.0f} ms")
-print(f"cli / floor at 100,000 links:   {full / floor:.2f}x   (goal <= 1.30x: {verdict(full / floor <= 1.3)})")
-print(f"cli 100,000 / cli 10,000:       {full / tenth:.2f}x   (goal <= 11x: {verdict(full / tenth <= 11)})")
+verdict = "met" if per_node <= 512 else "MISSED"
 print(f"peak memory beyond the process: {peak / 2**20:.1f} MiB for {nodes} nodes holding {texts / 2**20:.1f} MiB of texts")
-print(f"peak memory per node beyond its texts: {per_node:.0f} bytes   (goal <= 1024: {verdict(per_node <= 1024)})")
+print(f"peak memory per node beyond its texts: {per_node:.0f} bytes   (goal <= 512: {verdict})")
 EOF

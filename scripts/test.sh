@@ -16,7 +16,7 @@ status=0
 # xvfb-run; everything else runs offscreen.
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
 
-for extra in check-format.sh clang-tidy.sh sanitize-test.sh fuzz-handheld.sh fuzz-settings.sh windows-test.sh; do
+for extra in check-format.sh clang-tidy.sh sanitize-test.sh fuzz-handheld.sh fuzz-settings.sh fuzz-html.sh windows-test.sh; do
   if [[ -x "$root/scripts/$extra" ]]; then
     echo "== $extra"
     "$root/scripts/$extra" || status=1

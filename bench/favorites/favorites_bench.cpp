@@ -9,6 +9,7 @@
 
 #include "favorites/favorites_loader.h"
 #include "favorites_fixture.h"
+#include "honest_runs.h"
 #include "trees/tree.h"
 
 namespace linkstow::bench {
@@ -56,7 +57,7 @@ void BM_ReadAllFilesFloor(benchmark::State& state) {
 }  // namespace
 }  // namespace linkstow::bench
 
-// Each size's floor runs right before its loader, so both meet the machine in the same state.
+// Run in random interleaved order and repeated (honest_runs.h): compare the medians.
 int main(int argc, char** argv) {
   using namespace linkstow::bench;
   for (const int size : kSizes) {
@@ -67,8 +68,7 @@ int main(int argc, char** argv) {
         ->Arg(size)
         ->Unit(benchmark::kMillisecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!linkstow::bench::InitializeHonestly(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -16,6 +16,7 @@
 #include "app/gui/qt_seams.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
+#include "honest_runs.h"
 #include "platform/registry_store.h"
 #include "support/temp_dir.h"
 
@@ -172,8 +173,7 @@ BENCHMARK(BM_LoadHandheldQtEvents)->Arg(100)->Arg(10000)->Unit(benchmark::kMicro
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!linkstow::bench::InitializeHonestly(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -15,6 +15,7 @@
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "handheld/writer.h"
+#include "honest_runs.h"
 #include "platform/files.h"
 #include "platform/quiet_seams.h"
 #include "support/temp_dir.h"
@@ -70,7 +71,9 @@ struct DatabaseOnDisk {
 class MemoryFiles final : public DatabaseFiles {
  public:
   bool Exists(const std::string& path) override { return files_.contains(path); }
-  std::string Read(const std::string& path) override { return files_.at(path); }
+  std::string ReadStart(const std::string& path, std::size_t count) override {
+    return files_.at(path).substr(0, count);
+  }
   void Remove(const std::string& path) override { files_.erase(path); }
   void WriteDurably(const std::string& path, std::string_view bytes,
                     const std::string& /*likeFile*/) override {
@@ -165,4 +168,9 @@ BENCHMARK(BM_WriteHandheldBookmarksToDisk);
 }  // namespace
 }  // namespace linkstow::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (!linkstow::bench::InitializeHonestly(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,6 +4,7 @@
 #include "handheld/report.h"
 #include "handheld/writer.h"
 #include "hotsync/backup_layout.h"
+#include "hotsync/flat_backup.h"
 #include "platform/error.h"
 
 namespace linkstow {
@@ -28,6 +29,12 @@ class LoadingMark {
   MainWindowState& state_;
 };
 
+// The Linux layouts keep the companion in the user's cache folder, which a fresh account lacks.
+void PrepareCompanion(const BackupLayout& layout, const DatabasePaths& paths) {
+  if (layout.Kind() == BackupKind::JPilot || layout.Kind() == BackupKind::Folder)
+    MakeCompanionFolder(paths.companion);
+}
+
 void EnableDatabaseCommands(MainWindowState& state, bool enabled) {
   state.synchronizeEnabled = enabled;
   state.updateEnabled = enabled;
@@ -36,25 +43,39 @@ void EnableDatabaseCommands(MainWindowState& state, bool enabled) {
 
 }  // namespace
 
+std::unique_ptr<BackupLayout> OpenBackupLayout(const MainWindowState& state) {
+  BackupChoice choice = state.backup;
+  if (choice.kind == BackupKind::HotSync || choice.kind == BackupKind::None)
+    choice.folder = state.session.palmDesktopFolder;
+  return OpenBackupLayout(choice);
+}
+
 DatabasePaths ChooseDatabasePaths(const MainWindowState& state) {
-  const Session& session = state.session;
-  return ChooseDatabasePaths(session.databasePath, *OpenBackupLayout(session.palmDesktopFolder),
-                             state.users.text);
+  return ChooseDatabasePaths(state.session.databasePath, *OpenBackupLayout(state), state.users.text);
 }
 
 void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {
   Session& session = state.session;
   if (session.loading) return;
   const LoadingMark mark(state);
-  const DatabasePaths paths = ChooseDatabasePaths(state);
   session.handheld.Clear();
   EnableDatabaseCommands(state, false);
+  state.noBackupChosen = state.backup.kind == BackupKind::None && session.databasePath.empty();
+  if (state.noBackupChosen) {
+    seams.messages.Show(kNoBackupChosenMessage, MessageButtons::Ok, MessageIcon::Information);
+    return;
+  }
+  const std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
+  const DatabasePaths paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
+  PrepareCompanion(*layout, paths);
 
   const std::optional<pdb::HeaderBytes> header = LoadHandheldTree(session.handheld, paths, seams.events);
   if (!header) {
-    seams.messages.Show(
-        "The Bookmarks database does not exist for this user: " + state.users.text + "\r\n" + paths.database,
-        MessageButtons::Ok, MessageIcon::Exclamation);
+    // A database chosen by hand is named as the HotSync folder has always named it.
+    const std::string message = session.databasePath.empty()
+                                    ? layout->MissingDatabaseMessage(state.users.text, paths)
+                                    : layout->BackupLayout::MissingDatabaseMessage(state.users.text, paths);
+    seams.messages.Show(message, MessageButtons::Ok, MessageIcon::Exclamation);
     return;
   }
   session.lastHeader = *header;
@@ -64,7 +85,9 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams) {
 void Refresh(MainWindowState& state, Registry& registry, Seams& seams) {
   if (state.session.loading) return;
   try {
-    WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegSz, "LSW-HotsyncID", state.users.text);
+    // Only a HotSync folder has users to remember; the other layouts' box shows their folder.
+    if (state.backup.kind == BackupKind::HotSync)
+      WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegSz, "LSW-HotsyncID", state.users.text);
   } catch (const Error& e) {
     seams.messages.Show(e.what(), MessageButtons::Ok, MessageIcon::Exclamation);
   }
@@ -79,6 +102,8 @@ SyncOutcome Synchronize(MainWindowState& state, Seams& seams) {
   Session& session = state.session;
   // The loader hands the window its events between links; the tree is half built meanwhile.
   if (session.loading) return {};
+  // The pass hands the window its events between folders: the same handlers hold off.
+  const LoadingMark mark(state);
   return Synchronize(session.handheld, session.computer, session.favoritesPath, seams);
 }
 
@@ -90,13 +115,17 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   Session& session = state.session;
   if (session.loading) return 0;
   DatabasePaths paths;
+  std::unique_ptr<BackupLayout> layout;
   try {
-    paths = ChooseDatabasePaths(state);
+    layout = OpenBackupLayout(state);
+    paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
+    PrepareCompanion(*layout, paths);
   } catch (const Error& e) {
     ShowWriteFailure(seams, e, WriteStep::kChoosePaths);
     return 0;
   }
-  const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files);
+  const WriteOutcome outcome =
+      WriteHandheldDatabase(session.handheld, paths, seams, files, layout->HandOffAfterUpdate());
   if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
   return outcome.completed ? 1 : 0;
 }

@@ -8,12 +8,19 @@
 
 #include "app/user_list.h"
 #include "editing/session.h"
+#include "hotsync/backup_layout.h"
 
 namespace linkstow {
 
 struct MainWindowState {
   Session session;
   UserList users;  // Combo1
+  // The backup in effect, as start-up chose it. For the HotSync folder (and BackupKind::None)
+  // the folder is session.palmDesktopFolder; J-Pilot's and a backup folder's are `backup.folder`.
+  BackupChoice backup;
+  // Start-up found no backup to load and none was chosen: the handheld tree stays empty, and
+  // kNoBackupChosenMessage has said where to choose one.
+  bool noBackupChosen = false;
 
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/backup_settings.h"
 #include "app/commands.h"
 #include "app/user_list.h"
 #include "favorites/bookmark_folders.h"
@@ -46,6 +47,8 @@ std::string DefaultFavoritesPath() {
 namespace {
 
 std::string ReadFavoritesValue(Registry& registry) {
+  std::string chosen = Read(registry, RootKey::LocalMachine, kSettingsKey, kFavoritesValue);
+  if (!chosen.empty()) return chosen;
   return Read(registry, RootKey::CurrentUser, kShellFoldersKey, "Favorites");
 }
 
@@ -81,19 +84,38 @@ std::string FindPalmDesktopFolder(Registry& registry) {
 }
 
 std::string FindDatabasePath(Registry& registry) {
-  return Read(registry, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH");
+  return Read(registry, RootKey::LocalMachine, kSettingsKey, kDatabasePathValue);
+}
+
+void StartUpBackup(MainWindowState& state, Registry& registry,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places) {
+  state.backup = ChooseBackup(registry, backupForThisRun, places);
+  const bool hotSyncFolder = state.backup.kind == BackupKind::HotSync;
+  state.session.palmDesktopFolder = hotSyncFolder ? state.backup.folder : std::string();
+  // No backup at all has no one to list.
+  if (state.backup.kind == BackupKind::None) {
+    state.users.enabled = false;
+    return;
+  }
+  LoadUserBox(registry, *OpenBackupLayout(state), state.users);
 }
 
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                const std::optional<BackupChoice>& backupForThisRun,
+                const std::optional<std::string>& databaseForThisRun) {
+  RunStartUp(state, registry, seams, through, backupForThisRun, DetectionPlacesFromEnvironment(),
+             databaseForThisRun);
+}
+
+void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places,
                 const std::optional<std::string>& databaseForThisRun) {
   Session& session = state.session;
-  // 1, 2: where the Favorites and the HotSync desktop software are.
+  // 1: where the Favorites are.
   const std::string registryFavorites = ReadFavoritesValue(registry);
   session.favoritesPath = FavoritesPathFrom(registryFavorites);
-  session.palmDesktopFolder = FindPalmDesktopFolder(registry);
-
-  // 3: the "User:" box.
-  LoadHotSyncUsers(registry, session.palmDesktopFolder, state.users);
+  // 2, 3: where the backups of the handheld are, and the "User:" box.
+  StartUpBackup(state, registry, backupForThisRun, places);
   state.StateChanged();
 
   // 4: the computer tree's root. Without a registry value the home folder's "Favorites" is

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_window_state.h"
+#include "hotsync/backup_detection.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
 
@@ -17,15 +18,31 @@ enum class StartUpThrough { ComputerTree = 6, HandheldTree = 8, All = 9 };
 // registry, the user list, the computer tree's root, the bookmark folders, the computer tree,
 // the database path, the handheld tree, and the "User:" box disabled when a database was chosen
 // by hand. Any failure raises an Error whose description says what failed and which path; the
-// caller shows it and ends the program. A `databaseForThisRun` (a database named on the command
-// line) takes the place of the one the registry names in step 7, for this run alone: it is not
-// stored.
+// caller shows it and ends the program.
+// Step 2 chooses the backup (backup_settings.h ChooseBackup): `backupForThisRun` when given, else
+// the stored choice, the registry's HotSync folder or what is detected in `places`. With no
+// backup at all the "User:" box stays empty and disabled and step 8 says kNoBackupChosenMessage
+// instead of loading (state.noBackupChosen). A `databaseForThisRun` (a database named on the
+// command line) takes the place of the one the registry names in step 7, for this run alone: it
+// is not stored.
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams,
                 StartUpThrough through = StartUpThrough::All,
+                const std::optional<BackupChoice>& backupForThisRun = std::nullopt,
                 const std::optional<std::string>& databaseForThisRun = std::nullopt);
+void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places,
+                const std::optional<std::string>& databaseForThisRun = std::nullopt);
+
+// Steps 2 and 3 alone: the backup chosen (state.backup, session.palmDesktopFolder) and the
+// "User:" box filled for it. Reads only; for callers that need the handheld side without the
+// Favorites.
+void StartUpBackup(MainWindowState& state, Registry& registry,
+                   const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places);
 
 // The steps that only read, for callers that want the values without the side effects of the
 // whole sequence (creating folders, walking Favorites).
+// Step 1: the Favorites folder chosen in the program ("LSW-Favorites"), else the Windows Shell
+// Folders value, else DefaultFavoritesPath.
 std::string FindFavoritesPath(Registry& registry);      // step 1
 std::string FindPalmDesktopFolder(Registry& registry);  // step 2
 std::string FindDatabasePath(Registry& registry);       // step 7

@@ -56,6 +56,16 @@ void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, Us
   FillUserList(registry, OpenBackupLayout(palmDesktopFolder)->Users(), users);
 }
 
+void LoadUserBox(Registry& registry, const BackupLayout& layout, UserList& users) {
+  if (const std::optional<std::string> description = layout.UserBoxText()) {
+    users.Add(*description);
+    users.Select(0);
+    users.enabled = false;
+    return;
+  }
+  FillUserList(registry, layout.Users(), users);
+}
+
 void LoadHotSyncUsersFromFile(Registry& registry, const std::string& usersFile, UserList& users) {
   FillUserList(registry, ReadHotSyncUsersFile(usersFile), users);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hotsync/backup_layout.h"
 #include "platform/registry.h"
 
 namespace linkstow {
@@ -31,6 +32,11 @@ struct UserList {
 // Fills the "User:" list with the users of the backup folder `palmDesktopFolder`, selects entry 0
 // and then the user remembered as "LSW-HotSyncID". Raises an Error naming the file on failure.
 void LoadHotSyncUsers(Registry& registry, std::string_view palmDesktopFolder, UserList& users);
+
+// Fills the "User:" box for `layout`: its users as LoadHotSyncUsers does; for a layout without
+// users, its one description, selected, and the box disabled; for no backup at all
+// (BackupKind::None with no users.dat to read) an empty, disabled box.
+void LoadUserBox(Registry& registry, const BackupLayout& layout, UserList& users);
 
 // The same from a user file given by its path; a missing file is an error here.
 void LoadHotSyncUsersFromFile(Registry& registry, const std::string& usersFile, UserList& users);

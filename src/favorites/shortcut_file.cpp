@@ -64,7 +64,8 @@ std::string UnsafeAddressReason(std::string_view address) {
   return {};
 }
 
-void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address) {
+void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address,
+                   const files::KnownFolder& known) {
   const std::string path = JoinPath(folderPath, std::string(name) + ".url");
   if (std::string reason = UnsafeAddressReason(address); !reason.empty()) {
     throw UnsafeShortcutAddress(path, std::move(reason));
@@ -76,7 +77,7 @@ void WriteShortcut(std::string_view folderPath, std::string_view name, std::stri
   // Written beside the old file and renamed over it, so a failure halfway never leaves a
   // shortcut cut short. The failure is told in terms of the shortcut, not of the temporary file.
   try {
-    files::WriteFileAtomically(path, bytes);
+    files::WriteFileAtomically(path, bytes, {}, known);
   } catch (const Error& e) {
     throw Error("Cannot write the shortcut \"" + path + "\" (" + e.what() + ")", e.Source(), e.Number());
   }

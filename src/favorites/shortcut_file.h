@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace linkstow {
 
@@ -36,7 +37,10 @@ class UnsafeShortcutAddress : public Error {
 // Windows-1252. Raises UnsafeShortcutAddress, before anything is touched, for an address that
 // would change the file's lines; raises an Error naming the file when it cannot be written or
 // the address holds a character Windows-1252 cannot hold.
-void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address);
+// `known` as files::WriteFileAtomically takes it, for a caller writing many shortcuts into one
+// folder that it has listed itself.
+void WriteShortcut(std::string_view folderPath, std::string_view name, std::string_view address,
+                   const files::KnownFolder& known = {});
 
 // The text after "URL=" on the first line that begins with "URL", exact case; empty when there
 // is none. A line ends at a carriage return, a line feed, or the two together. The file is read

@@ -3,8 +3,11 @@
 // The file operations the database writer performs, behind an interface so a test can make any
 // one of them fail (or fail halfway) and check what the user is left with.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace linkstow {
 
@@ -13,7 +16,9 @@ class DatabaseFiles {
   virtual ~DatabaseFiles() = default;
   // The existence test in file mode, names compared without regard to case.
   virtual bool Exists(const std::string& path) = 0;
-  virtual std::string Read(const std::string& path) = 0;
+  // The first `count` bytes of the file, or all of it when it is shorter: the writer needs only
+  // the old database's header, however large the file.
+  virtual std::string ReadStart(const std::string& path, std::size_t count) = 0;
   virtual void Remove(const std::string& path) = 0;
   // Creates or empties the file, writes the bytes and flushes them to the disk. The file has the
   // permission bits of `likeFile` from its first byte on.
@@ -21,6 +26,11 @@ class DatabaseFiles {
   // Puts `source` in the place of `destination` in one step, keeping the old file's permissions;
   // a destination that is a symbolic link is replaced at its target, a read-only one refused.
   virtual void Replace(const std::string& source, const std::string& destination) = 0;
+  // The file's modification time, and setting it back.
+  virtual files::FileTime ModificationTime(const std::string& path) { return files::ModificationTime(path); }
+  virtual void SetModificationTime(const std::string& path, files::FileTime time) {
+    files::SetModificationTime(path, time);
+  }
 };
 
 // The real file system.

@@ -28,16 +28,25 @@ void WriteCompanion(const DatabasePaths& paths, std::string_view databaseBytesFr
   }
 }
 
+std::string DamagedMessage(const std::string& path, const std::string& problem) {
+  return "The Bookmarks database \"" + path + "\" is damaged: " + problem + ".";
+}
+
 pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
   pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
-  if (!parsed.database)
-    throw Error("The Bookmarks database \"" + path + "\" is damaged: " + parsed.problem + ".");
+  if (!parsed.database) throw Error(DamagedMessage(path, parsed.problem));
   return *std::move(parsed.database);
 }
 
 }  // namespace
 
 pdb::Database ReadDatabaseFile(const std::string& path) { return ParseOrThrow(path, files::ReadFile(path)); }
+
+pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes) {
+  pdb::ParseResult parsed = pdb::ParseDatabaseFront(bytes);
+  if (!parsed.database) throw Error(DamagedMessage(path, parsed.problem));
+  return *std::move(parsed.database);
+}
 
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
                                                  EventPump& events) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "handheld/database_paths.h"
 #include "handheld/pdb_format.h"
@@ -13,6 +14,9 @@ namespace linkstow {
 // Reads and checks the whole database file; raises an Error naming the file and what is wrong
 // with it when it cannot be read or is damaged.
 pdb::Database ReadDatabaseFile(const std::string& path);
+// As ReadDatabaseFile for a file's bytes already read, every record checked but none kept: the
+// records stay in `bytes` for pdb::EachRecord.
+pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes);
 
 // Empties the handheld tree and fills it anew from the database at `paths.database`, letting the
 // window handle its events between links; the companion file gets the database's header and

@@ -190,21 +190,61 @@ PdbHeader DecodeHeader(const HeaderBytes& bytes) {
   return h;
 }
 
+namespace {
+
+// The bytes of record i of `count`: from its offset to the next record's, the last to the end.
+std::string_view RecordBytes(std::string_view bytes, const std::vector<PdbRecordEntry>& entries,
+                             std::size_t i) {
+  const std::size_t start = entries[i].offset;
+  const std::size_t end = i + 1 < entries.size() ? entries[i + 1].offset : bytes.size();
+  return bytes.substr(start, end - start);
+}
+
+// The header, the record list and the folder names, with the record offsets checked.
+std::optional<std::string> ParseFrontAndOffsets(std::string_view bytes, Database& db) {
+  if (auto problem = ParseFront(bytes, db)) return problem;
+  return CheckRecordOffsets(db.entries, bytes.size());
+}
+
+}  // namespace
+
 ParseResult ParseDatabase(std::string_view bytes) {
   Database db;
-  if (auto problem = ParseFront(bytes, db)) return {std::nullopt, *std::move(problem)};
-  if (auto problem = CheckRecordOffsets(db.entries, bytes.size())) return {std::nullopt, *std::move(problem)};
-
+  if (auto problem = ParseFrontAndOffsets(bytes, db)) return {std::nullopt, *std::move(problem)};
   const std::size_t count = db.entries.size();
   db.records.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t start = db.entries[i].offset;
-    const std::size_t end = i + 1 < count ? db.entries[i + 1].offset : bytes.size();
-    if (auto problem = ParseRecord(bytes.substr(start, end - start), Ordinal(i, count), db.records[i])) {
+    if (auto problem = ParseRecord(RecordBytes(bytes, db.entries, i), Ordinal(i, count), db.records[i])) {
       return {std::nullopt, *std::move(problem)};
     }
   }
   return {std::move(db), {}};
+}
+
+ParseResult ParseDatabaseFront(std::string_view bytes) {
+  Database db;
+  if (auto problem = ParseFrontAndOffsets(bytes, db)) return {std::nullopt, *std::move(problem)};
+  const std::size_t count = db.entries.size();
+  BookmarkRecord scratch;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (auto problem = ParseRecord(RecordBytes(bytes, db.entries, i), Ordinal(i, count), scratch)) {
+      return {std::nullopt, *std::move(problem)};
+    }
+  }
+  return {std::move(db), {}};
+}
+
+void EachRecord(std::string_view bytes, const Database& front,
+                const std::function<void(const BookmarkRecord&)>& take) {
+  const std::size_t count = front.entries.size();
+  BookmarkRecord record;
+  for (std::size_t i = 0; i < count; ++i) {
+    // Sound, as ParseDatabaseFront found, unless the caller hands other bytes.
+    if (auto problem = ParseRecord(RecordBytes(bytes, front.entries, i), Ordinal(i, count), record)) {
+      throw Error("The bookmark database changed while it was read: " + *problem);
+    }
+    take(record);
+  }
 }
 
 std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,

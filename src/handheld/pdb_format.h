@@ -32,6 +32,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -163,6 +164,15 @@ struct ParseResult {
 // Reads a whole database. Every length and offset is checked against the bytes before it is
 // used; nothing outside `bytes` is ever read.
 ParseResult ParseDatabase(std::string_view bytes);
+
+// As ParseDatabase, every record checked, but the records are left in `bytes`: the database
+// returned holds none, and EachRecord hands them out one at a time. A reader that prints a large
+// file as it goes so needs room for the file alone.
+ParseResult ParseDatabaseFront(std::string_view bytes);
+// Every record of `bytes`, which ParseDatabaseFront found sound and described as `front`, in
+// record-list order.
+void EachRecord(std::string_view bytes, const Database& front,
+                const std::function<void(const BookmarkRecord&)>& take);
 
 // The bytes of a database with these folder names and records, in this order. The header is
 // kept as given except for the record count, the app-info offset (80 + 8n) and the sort-info

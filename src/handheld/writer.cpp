@@ -9,7 +9,7 @@ namespace linkstow {
 namespace {
 
 pdb::PdbHeader ReadHeader(DatabaseFiles& files, const std::string& path) {
-  const std::string bytes = files.Read(path);
+  const std::string bytes = files.ReadStart(path, pdb::kHeaderSize);
   if (bytes.size() < pdb::kHeaderSize) {
     throw Error("The Bookmarks database \"" + path + "\" is damaged: it is " + std::to_string(bytes.size()) +
                 " bytes long, shorter than its " + std::to_string(pdb::kHeaderSize) + "-byte header.");
@@ -36,6 +36,20 @@ void RemoveCompanion(DatabaseFiles& files, const std::string& companion) {
   }
 }
 
+// The database is in place by now; a time that cannot be set back is said plainly, since a backup
+// run would then take the handheld's old copy for the newer one.
+void KeepModificationTime(DatabaseFiles& files, const std::string& database, files::FileTime kept) {
+  try {
+    if (files.ModificationTime(database) != kept) files.SetModificationTime(database, kept);
+  } catch (const Error& e) {
+    throw Error("The new Bookmarks database \"" + database +
+                    "\" is in place, but its modification time could not be set back, so a backup run "
+                    "before the install would bring the handheld's old copy back over it: " +
+                    e.what(),
+                e.Source(), e.Number());
+  }
+}
+
 }  // namespace
 
 void ShowWriteFailure(Seams& seams, const Error& error, WriteStep step) {
@@ -43,7 +57,7 @@ void ShowWriteFailure(Seams& seams, const Error& error, WriteStep step) {
 }
 
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
-                                   DatabaseFiles& files) {
+                                   DatabaseFiles& files, const HandOff& handOff) {
   WriteStep step = WriteStep::kChoosePaths;
   WriteOutcome outcome;
   try {
@@ -55,6 +69,8 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
 
     step = WriteStep::kReadHeader;
     pdb::PdbHeader header = ReadHeader(files, paths.database);
+    std::optional<files::FileTime> keptTime;
+    if (handOff.KeepsModificationTime()) keptTime = files.ModificationTime(paths.database);
     ++header.modificationNumber;
     CollectedTree collected = CollectHandheldTree(handheld);
     if (collected.lastFolderWithLinks != nullptr) collected.lastFolderWithLinks->SetSelected(true);
@@ -67,19 +83,23 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
 
     step = WriteStep::kWriteCompanion;
     files.WriteDurably(paths.companion, database, paths.database);
+    // The new file carries the old time before it takes the old one's place, so no moment shows
+    // the new database with a new time.
+    if (keptTime) files.SetModificationTime(paths.companion, *keptTime);
 
     step = WriteStep::kReplace;
     files.Replace(paths.companion, paths.database);
     pdb::HeaderBytes& written = outcome.headerInPlace.emplace();
     for (std::size_t i = 0; i < pdb::kHeaderSize; ++i) written[i] = static_cast<std::uint8_t>(database[i]);
+    // A replacement across file systems copies the bytes anew.
+    if (keptTime) KeepModificationTime(files, paths.database, *keptTime);
 
     step = WriteStep::kAnnounce;
-    seams.messages.Show("HotSync your device to update your Internet Bookmarks.", MessageButtons::Ok,
-                        MessageIcon::Information);
+    handOff.Announce(paths.database, seams);
 
     step = WriteStep::kHandOff;
     try {
-      seams.shell.Open(paths.database, ShowCommand::Maximized);
+      handOff.Act(paths.database, seams);
     } catch (...) {
       // The new database is in place; what the shell makes of it does not change that.
     }

@@ -4,6 +4,7 @@
 
 #include "handheld/database_files.h"
 #include "handheld/database_paths.h"
+#include "handheld/hand_off.h"
 #include "handheld/pdb_format.h"
 #include "platform/error.h"
 #include "platform/ui_seams.h"
@@ -21,8 +22,8 @@ enum class WriteStep : int {
   kBuild = 30,            // the new database's bytes
   kWriteCompanion = 40,   // the new database written to the companion file and flushed
   kReplace = 80,          // the companion put in the old database's place
-  kAnnounce = 90,         // "HotSync your device …"
-  kHandOff = 100,         // the shell's open action on the new file
+  kAnnounce = 90,         // "HotSync your device …" (or the layout's own hand-off and message)
+  kHandOff = 100,         // the shell's open action on the new file (or what the layout does after)
 };
 
 // The four-line failure message of an update: the failing component, its number, the
@@ -39,9 +40,12 @@ struct WriteOutcome {
   std::optional<pdb::HeaderBytes> headerInPlace;
 };
 
-// Writes the handheld tree as a new database in place of the one at `paths.database`, says
-// "HotSync your device to update your Internet Bookmarks." and hands the file to the shell.
+// Writes the handheld tree as a new database in place of the one at `paths.database`, then
+// hands it on: by default it says "HotSync your device to update your Internet Bookmarks." and
+// hands the file to the shell. A hand-off that keeps the modification time gets the new file
+// with the old file's time.
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
-                                   DatabaseFiles& files = DiskDatabaseFiles());
+                                   DatabaseFiles& files = DiskDatabaseFiles(),
+                                   const HandOff& handOff = HotSyncHandOff());
 
 }  // namespace linkstow

@@ -16,6 +16,7 @@ class HotSyncFolder final : public BackupLayout {
  public:
   explicit HotSyncFolder(std::string folder) : folder_(std::move(folder)) {}
 
+  [[nodiscard]] BackupKind Kind() const override { return BackupKind::HotSync; }
   // The users of folder, separator, "users.dat"; a folder without that file lists no one. Raises
   // an Error when the folder does not exist or the file is damaged.
   [[nodiscard]] std::vector<std::string> Users() const override;

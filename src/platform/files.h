@@ -60,13 +60,35 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
 // the target lies on another file system than `source`, the bytes are copied beside it first.
 // On Windows a destination that another program holds open is retried for a short while.
 void ReplaceFile(std::string_view source, std::string_view destination);
+// What a caller that writes many files into one folder has learned of it from its own listing,
+// so that each write does not list the whole folder again and a batch of writes stays linear in
+// the size of the folder.
+struct KnownFolder {
+  // An earlier write into the folder has cleared the temporary copies killed writers left there.
+  bool abandonedCopiesCleared = false;
+  // No entry of the folder has the file's name in any letter case, and the folder is spelled as
+  // on disk: the path needs no matching against the folder's entries.
+  bool nameIsNew = false;
+};
+
 // Writes the bytes to a temporary copy beside `path` (beside its target, for a symbolic link)
 // and replaces `path` with it, as ReplaceFile does. The copy has the permission bits, owner and
 // group of the file it replaces (of `likeFile`, when given) from its first byte. Its name is
 // hidden and drawn afresh, and it is created exclusively: two writers never share one. A
 // failure at any step removes the copy, and only it; a copy that a writer left behind when it
 // was killed is cleared by the next write in that folder. Every error names `path`.
-void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {});
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile = {},
+                         const KnownFolder& known = {});
+
+// A file's last modification, in nanoseconds since 1970-01-01 00:00 UTC (to the precision the
+// file system keeps).
+using FileTime = std::int64_t;
+// The modification time of the file (of a link's target); raises an Error naming the path when
+// the file cannot be looked at.
+FileTime ModificationTime(std::string_view path);
+// Sets the file's modification time (a link's target's), leaving its contents and its other
+// times alone. Raises an Error naming the path on failure.
+void SetModificationTime(std::string_view path, FileTime time);
 
 // Removes exactly the file named (where names differ in letter case, never another one).
 void RemoveFile(std::string_view path);
@@ -76,6 +98,9 @@ bool ExistsExactly(std::string_view path);
 // Creates the folder. A folder already there (made by another program meanwhile, say) is fine;
 // a file of that name is not.
 void CreateFolder(std::string_view path);
+// Removes the folder, which must be empty: a folder that still holds anything is refused, so
+// nobody's files go with it.
+void RemoveEmptyFolder(std::string_view path);
 bool IsFolder(std::string_view path);
 
 // What an entry of a folder is, seen through any symbolic link (or junction) it is.

@@ -314,9 +314,10 @@ void ClearAbandonedCopies(const std::string& folder) {
 // taken the file's place.
 class TemporaryCopy {
  public:
-  TemporaryCopy(const std::string& folder, std::string_view destination, const struct stat* model)
+  TemporaryCopy(const std::string& folder, std::string_view destination, const struct stat* model,
+                bool clearAbandoned)
       : destination_(destination) {
-    ClearAbandonedCopies(folder);
+    if (clearAbandoned) ClearAbandonedCopies(folder);
     const mode_t bits = model != nullptr ? (model->st_mode & 0777) : 0666;
     for (int attempt = 0; fd_ < 0; ++attempt) {
       path_ = JoinPath(folder, detail::NewTemporaryName());
@@ -376,8 +377,8 @@ class TemporaryCopy {
 };
 
 void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
-                 const std::optional<struct stat>& model) {
-  TemporaryCopy copy(Parent(target), destination, model ? &*model : nullptr);
+                 const std::optional<struct stat>& model, bool clearAbandoned = true) {
+  TemporaryCopy copy(Parent(target), destination, model ? &*model : nullptr, clearAbandoned);
   copy.Write(bytes);
   copy.Replace(target);
   FlushFolder(Parent(target), destination);
@@ -391,10 +392,12 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
   Write(path, bytes, true, likeFile);
 }
 
-void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile) {
-  const std::string target = ReplacedPath(path);
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,
+                         const KnownFolder& known) {
+  const std::string target = known.nameIsNew ? std::string(path) : ReplacedPath(path);
   RefuseUnwritable(target, path);
-  WriteBeside(target, path, bytes, StatOf(likeFile.empty() ? target : ResolveExisting(likeFile)));
+  WriteBeside(target, path, bytes, StatOf(likeFile.empty() ? target : ResolveExisting(likeFile)),
+              !known.abandonedCopiesCleared);
 }
 
 void ReplaceFile(std::string_view source, std::string_view destination) {
@@ -421,6 +424,28 @@ void ReplaceFile(std::string_view source, std::string_view destination) {
   FlushFolder(Parent(to), destination);
 }
 
+FileTime ModificationTime(std::string_view path) {
+  struct stat info {};
+  if (::stat(ResolveExisting(path).c_str(), &info) != 0) Fail("Cannot look at", path, errno);
+  return static_cast<FileTime>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
+void SetModificationTime(std::string_view path, FileTime time) {
+  constexpr FileTime kBillion = 1'000'000'000;
+  FileTime seconds = time / kBillion;
+  FileTime nanoseconds = time % kBillion;
+  if (nanoseconds < 0) {  // a time before 1970
+    nanoseconds += kBillion;
+    --seconds;
+  }
+  struct timespec times[2]{};
+  times[0].tv_nsec = UTIME_OMIT;  // the last access stays as it is
+  times[1].tv_sec = static_cast<time_t>(seconds);
+  times[1].tv_nsec = static_cast<long>(nanoseconds);
+  if (::utimensat(AT_FDCWD, ResolveExisting(path).c_str(), times, 0) != 0)
+    Fail("Cannot set the modification time of", path, errno);
+}
+
 // Exactly the file named: where two names differ only in letter case they are two files here,
 // each perhaps another link's, so a missing one is never looked for in other letter case.
 void RemoveFile(std::string_view path) {
@@ -438,6 +463,10 @@ void CreateFolder(std::string_view path) {
   const int number = errno;
   if (number == EEXIST && IsFolder(folder)) return;
   Fail("Cannot create the folder", path, number);
+}
+
+void RemoveEmptyFolder(std::string_view path) {
+  if (::rmdir(std::string(path).c_str()) != 0) Fail("Cannot delete the folder", path, errno);
 }
 
 namespace {

@@ -416,9 +416,10 @@ DWORD ReplaceNative(const std::string& from, const std::string& to, std::string_
 // it. It is removed at the end unless it has taken the file's place.
 class TemporaryCopy {
  public:
-  TemporaryCopy(const std::string& folder, std::string_view destination, DWORD attributes)
+  TemporaryCopy(const std::string& folder, std::string_view destination, DWORD attributes,
+                bool clearAbandoned)
       : destination_(destination), attributes_(attributes) {
-    ClearAbandonedCopies(folder);
+    if (clearAbandoned) ClearAbandonedCopies(folder);
     for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
       path_ = folder + "\\" + detail::NewTemporaryName();
       if (path_.size() >= MAX_PATH) {
@@ -493,8 +494,8 @@ DWORD AttributesFor(const std::string& target, std::string_view likeFile) {
 }
 
 void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
-                 DWORD attributes) {
-  TemporaryCopy copy(NativeParent(target), destination, attributes);
+                 DWORD attributes, bool clearAbandoned = true) {
+  TemporaryCopy copy(NativeParent(target), destination, attributes, clearAbandoned);
   copy.Write(bytes);
   copy.Replace(target);
 }
@@ -507,10 +508,11 @@ void WriteFileDurably(std::string_view path, std::string_view bytes, std::string
   Write(path, bytes, true, likeFile);
 }
 
-void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,
+                         const KnownFolder& known) {
   const std::string target = ReplacedPath(path);
   RefuseUnwritable(target, path);
-  WriteBeside(target, path, bytes, AttributesFor(target, likeFile));
+  WriteBeside(target, path, bytes, AttributesFor(target, likeFile), !known.abandonedCopiesCleared);
 }
 
 void ReplaceFile(std::string_view source, std::string_view destination) {
@@ -542,6 +544,37 @@ bool ExistsExactly(std::string_view path) {
   }
 }
 
+namespace {
+
+// FILETIME counts 100-nanosecond ticks from 1601-01-01; FileTime nanoseconds from 1970-01-01.
+constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000LL;
+
+}  // namespace
+
+FileTime ModificationTime(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExA(NativePath(ResolveExisting(path)).c_str(), GetFileExInfoStandard, &data))
+    FailWindows("Cannot look at", path, GetLastError());
+  const std::int64_t ticks = (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                             data.ftLastWriteTime.dwLowDateTime;
+  return (ticks - kTicksFrom1601To1970) * 100;
+}
+
+void SetModificationTime(std::string_view path, FileTime time) {
+  const std::string native = NativePath(ResolveExisting(path));
+  HANDLE handle = CreateFileA(native.c_str(), FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE)
+    FailWindows("Cannot set the modification time of", path, GetLastError());
+  const auto ticks = static_cast<std::uint64_t>(time / 100 + kTicksFrom1601To1970);
+  FILETIME written{static_cast<DWORD>(ticks & 0xFFFFFFFFU), static_cast<DWORD>(ticks >> 32)};
+  const bool set = SetFileTime(handle, nullptr, nullptr, &written) != 0;
+  const DWORD error = GetLastError();
+  CloseHandle(handle);
+  if (!set) FailWindows("Cannot set the modification time of", path, error);
+}
+
 void RemoveFile(std::string_view path) {
   if (!DeleteFileA(NativePath(path).c_str())) FailWindows("Cannot delete", path, GetLastError());
 }
@@ -551,6 +584,11 @@ void CreateFolder(std::string_view path) {
   const DWORD error = GetLastError();
   if (error == ERROR_ALREADY_EXISTS && IsFolder(path)) return;
   FailWindows("Cannot create the folder", path, error);
+}
+
+void RemoveEmptyFolder(std::string_view path) {
+  if (!RemoveDirectoryA(NativePath(path).c_str()))
+    FailWindows("Cannot delete the folder", path, GetLastError());
 }
 
 std::string ReadFile(std::string_view path) {

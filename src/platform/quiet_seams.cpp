@@ -22,6 +22,10 @@ std::optional<std::string> NoFileDialog::ChooseOpenFile(const OpenFileRequest& /
   return std::nullopt;
 }
 
+std::optional<std::string> NoFileDialog::ChooseFolder(const ChooseFolderRequest& /*request*/) {
+  return std::nullopt;
+}
+
 MinuteSecond LocalClock::Now() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};

@@ -34,6 +34,7 @@ class NoEvents final : public EventPump {
 class NoFileDialog final : public FileDialog {
  public:
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
+  std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override;
 };
 
 // The local clock's minutes and seconds.

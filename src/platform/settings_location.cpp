@@ -54,9 +54,26 @@ std::string ConfigFolder() {
       "Registry");
 }
 
+std::string CacheFolder() {
+  if (auto xdg = Variable("XDG_CACHE_HOME"); xdg && IsAbsolute(*xdg)) return *xdg;
+#ifdef _WIN32
+  if (auto local = Variable("LOCALAPPDATA")) return *local;
+  if (auto appData = Variable("APPDATA")) return *appData;
+#else
+  if (auto home = Variable("HOME")) return JoinPath(*home, ".cache");
+  if (const passwd* user = ::getpwuid(::getuid());
+      user != nullptr && user->pw_dir != nullptr && *user->pw_dir) {
+    return JoinPath(user->pw_dir, ".cache");
+  }
+#endif
+  throw Error("Cannot find a cache folder: no home folder is known.", "FileSystem");
+}
+
 std::string DefaultSettingsFile() { return JoinPath(JoinPath(ConfigFolder(), "linkstow"), "registry.reg"); }
 
 }  // namespace
+
+std::string UserCacheFolder() { return JoinPath(CacheFolder(), "linkstow"); }
 
 std::string SettingsFilePath(const std::optional<std::string>& commandLineFile) {
   if (auto named = NamedFile(commandLineFile)) return *named;

@@ -33,6 +33,12 @@ inline constexpr const char* kSettingsPlace =
 // Raises an Error when no home folder can be found for the default place.
 std::string SettingsFilePath(const std::optional<std::string>& commandLineFile);
 
+// The folder where the program keeps files only it reads, which no backup or sync of the
+// handheld should ever see: "linkstow" in $XDG_CACHE_HOME ($HOME/.cache when that is unset,
+// empty or not an absolute path; on Windows %LOCALAPPDATA%). Not created here. Raises an Error
+// when no home folder is known.
+std::string UserCacheFolder();
+
 // The settings store to use. Elsewhere than on Windows: the file at SettingsFilePath (whose
 // folder is created on the first write when it is the default place). On Windows: the
 // registry, unless --registry or LINKSTOW_REGISTRY names a file, which is then used instead.

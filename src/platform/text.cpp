@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/error.h"
 
@@ -44,6 +45,23 @@ char32_t LowerCodePoint(char32_t cp) {
       return cp;
   }
 }
+
+// Where the run of ASCII bytes that starts at `pos` ends. ASCII is the same in Windows-1252 and
+// in UTF-8, and most text is nothing else, so the conversions copy such runs whole. Eight bytes
+// are looked at in one step while they last.
+std::size_t AsciiRunEnd(std::string_view s, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+  while (pos + sizeof(std::uint64_t) <= s.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, s.data() + pos, sizeof word);
+    if ((word & kHighBits) != 0) break;
+    pos += sizeof word;
+  }
+  while (pos < s.size() && static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
+  return pos;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 }  // namespace
 
@@ -110,7 +128,14 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
 std::string FromWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(c)));
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t end = AsciiRunEnd(bytes, pos);
+    out.append(bytes.substr(pos, end - pos));
+    if (end == bytes.size()) break;
+    AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(bytes[end])));
+    pos = end + 1;
+  }
   return out;
 }
 
@@ -119,6 +144,10 @@ std::string FromUtf8OrWindows1252(std::string_view bytes) {
   out.reserve(bytes.size());
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    const std::size_t run = AsciiRunEnd(bytes, pos);
+    out.append(bytes.substr(pos, run - pos));
+    pos = run;
+    if (pos == bytes.size()) break;
     const std::size_t start = pos;
     if (NextCodePoint(bytes, pos)) {
       out.append(bytes.substr(start, pos - start));
@@ -132,7 +161,8 @@ std::string FromUtf8OrWindows1252(std::string_view bytes) {
 bool IsUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    if (!NextCodePoint(bytes, pos)) return false;
+    pos = AsciiRunEnd(bytes, pos);
+    if (pos < bytes.size() && !NextCodePoint(bytes, pos)) return false;
   }
   return true;
 }
@@ -142,6 +172,10 @@ std::optional<std::string> ToWindows1252(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    const std::size_t run = AsciiRunEnd(utf8, pos);
+    out.append(utf8.substr(pos, run - pos));
+    pos = run;
+    if (pos == utf8.size()) break;
     const auto cp = NextCodePoint(utf8, pos);
     if (!cp) return std::nullopt;
     const auto byte = ByteOfCodePoint(*cp);
@@ -172,6 +206,9 @@ std::string ToLower(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    const std::size_t run = AsciiRunEnd(utf8, pos);
+    for (; pos < run; ++pos) out += LowerAscii(utf8[pos]);
+    if (pos == utf8.size()) break;
     const std::size_t start = pos;
     const auto cp = NextCodePoint(utf8, pos);
     if (!cp) {

@@ -65,11 +65,17 @@ struct OpenFileRequest {
   std::string filterPattern;  // "*Bookmarks.pdb"
 };
 
-// The file-open dialog: the chosen full path, or nullopt when cancelled.
+struct ChooseFolderRequest {
+  std::string initialFolder;
+  std::string title;
+};
+
+// The file-open dialog and the folder chooser: the chosen full path, or nullopt when cancelled.
 class FileDialog {
  public:
   virtual ~FileDialog() = default;
   virtual std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) = 0;
+  virtual std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) = 0;
 };
 
 // Everything a handler may reach of the window, by reference.

@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
@@ -9,6 +12,7 @@
 #include "handheld/handheld_tree.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "sync/duplicate_titles.h"
 #include "trees/tag_field.h"
 
@@ -17,22 +21,92 @@ namespace {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Every child counts, subfolders included, and links copied earlier in this pass too.
-bool HoldsTitle(const Node& folder, std::string_view title) {
-  for (const Node* child : folder.ChildNodes()) {
-    if (child->Text() == title) return true;
+// What a pass knows of one "Links" folder, kept up to date with what the pass adds: the titles
+// of its children (every child counts, subfolders included), and, from the first link that is
+// not there by its title on, its children by their keys and the names on disk, both without
+// regard to letter case. So each link is looked up, never searched for, and a pass stays linear
+// in the links it copies and in the size of the folder; a pass with nothing to copy never lists
+// the folder.
+class FolderNames {
+ public:
+  explicit FolderNames(const Node& folder) : folder_(folder) {
+    for (const Node* child : folder.ChildNodes()) titles_.insert(child->Text());
   }
-  return false;
-}
+
+  [[nodiscard]] bool HoldsTitle(std::string_view title) const { return titles_.contains(title); }
+
+  // The child whose key names the file at `path` where names ignore letter case: the first of
+  // them in the folder's order, as a search of the children would find.
+  [[nodiscard]] const Node* NodeOwningFile(std::string_view path) {
+    Fold();
+    const auto found = nodesByFoldedKey_.find(text::ToLower(path));
+    return found == nodesByFoldedKey_.end() ? nullptr : found->second;
+  }
+
+  // files::PathExists in file mode for a file of this folder. The listing only says where
+  // nothing was: a name it holds is asked about on disk (a folder of that name is no file), and
+  // so is one that a program other than this pass may have put there meanwhile.
+  [[nodiscard]] bool FileExists(const std::string& path) {
+    if (IsNewName(path)) return false;
+    return files::PathExists(path, "");
+  }
+
+  // What a write of a file FileExists has just found missing may take as known: abandoned
+  // temporary copies are cleared by the pass's first write into the folder only, and a name that
+  // neither the listing nor the disk holds in any letter case needs no matching.
+  [[nodiscard]] files::KnownFolder NextWrite(const std::string& path) {
+    files::KnownFolder known;
+    known.abandonedCopiesCleared = std::exchange(cleared_, true);
+    known.nameIsNew = IsNewName(path);
+    return known;
+  }
+
+  void Added(const Node& node) {
+    titles_.insert(node.Text());
+    if (!folded_) return;  // Fold() finds it among the children
+    nodesByFoldedKey_.emplace(text::ToLower(node.Key()), &node);
+    if (foldedOnDisk_) foldedOnDisk_->insert(text::ToLower(FileNameFromPath(node.Key())));
+  }
+
+ private:
+  void Fold() {
+    if (std::exchange(folded_, true)) return;
+    for (const Node* child : folder_.ChildNodes())
+      nodesByFoldedKey_.emplace(text::ToLower(child->Key()), child);
+    try {
+      std::unordered_set<std::string> onDisk;
+      for (const files::FolderEntry& entry : files::ListFolder(folder_.Key())) {
+        onDisk.insert(text::ToLower(entry.name));
+      }
+      foldedOnDisk_ = std::move(onDisk);
+    } catch (const std::exception&) {
+      // A folder that cannot be listed is asked about file by file.
+    }
+  }
+
+  bool IsNewName(const std::string& path) {
+    Fold();
+    return foldedOnDisk_ && !foldedOnDisk_->contains(text::ToLower(FileNameFromPath(path))) &&
+           !files::ExistsExactly(path);
+  }
+
+  const Node& folder_;
+  // Views of the nodes' own texts: no node goes while the pass is in the folder.
+  std::unordered_set<std::string_view> titles_;
+  bool folded_ = false;
+  std::unordered_map<std::string, const Node*> nodesByFoldedKey_;
+  std::optional<std::unordered_set<std::string>> foldedOnDisk_;  // none when it could not be listed
+  bool cleared_ = false;
+};
 
 // A title that is no file name is stored under its safe name, and once the tree is loaded from
 // disk again the node shows that name, not the title. The file there holding the link's address
 // is the copy an earlier pass made. A file that cannot be read proves nothing, and the checks
 // that follow decide.
-bool CopiedBefore(const Node& folder, const Node& link) {
+bool CopiedBefore(const Node& folder, FolderNames& names, const Node& link) {
   const std::string path = ShortcutPathFor(folder.Key(), link.Text());
   try {
-    return files::PathExists(path, "") && ReadShortcutUrl(path) == TagField(1, link.Tag());
+    return names.FileExists(path) && ReadShortcutUrl(path) == TagField(1, link.Tag());
   } catch (const std::exception&) {
     return false;
   }
@@ -45,7 +119,8 @@ SkippedLink Skip(int n, const Node& link, SkipReason reason, std::string why) {
 // Copies one handheld link into the computer folder `target`: the shortcut file first, then its
 // node, so a link that cannot be written never appears in the tree. Nothing is replaced: a key
 // or a file that is already there keeps its owner and the link is skipped.
-std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, const Node& link) {
+std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, FolderNames& names, int n,
+                                    const Node& link) {
   const std::string& title = link.Text();
   const std::string address = TagField(1, link.Tag());
   const std::string key = ShortcutPathFor(target.Key(), title);
@@ -56,7 +131,7 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
     return Skip(n, link, SkipReason::NameTaken,
                 "the name " + Quoted(fileName) + " is already taken in " + folderName);
   }
-  if (const Node* owner = NodeOwningFile(target, key)) {
+  if (const Node* owner = names.NodeOwningFile(key)) {
     if (owner->IsFolder()) {
       return Skip(
           n, link, SkipReason::NameTaken,
@@ -67,13 +142,13 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
                     Quoted(FileNameFromPath(owner->Key())) + ", the file of the link " +
                     Quoted(owner->Text()));
   }
-  if (files::PathExists(key, "")) {
+  if (names.FileExists(key)) {
     return Skip(n, link, SkipReason::WouldOverwrite,
                 "its file " + Quoted(fileName) + " would overwrite a file that is already in " + folderName);
   }
 
   try {
-    WriteShortcut(target.Key(), SafeFileName(title), address);
+    WriteShortcut(target.Key(), SafeFileName(title), address, names.NextWrite(key));
   } catch (const UnsafeShortcutAddress& refusal) {
     return Skip(n, link, SkipReason::UnsafeAddress, refusal.Reason());
   } catch (const std::exception& e) {
@@ -84,28 +159,39 @@ std::optional<SkippedLink> CopyLink(Tree& computer, const Node& target, int n, c
   }
   Node& node = computer.AddChild(target.Key(), key, title, kImageLink);
   node.SetTag(link.Tag());
+  names.Added(node);
   return std::nullopt;
 }
 
-void CopyMissingLinks(const Tree& handheld, Tree& computer, std::string_view favoritesPath,
+// Copies the handheld folder `n`'s missing links into its paired folder.
+void CopyMissingLinks(const Node& source, Tree& computer, const Node* target, int n, SyncOutcome& outcome) {
+  if (target == nullptr) {
+    for (const Node* link : source.ChildNodes()) {
+      outcome.skipped.push_back(
+          Skip(n, *link, SkipReason::FolderMissing,
+               "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
+    }
+    return;
+  }
+  FolderNames names(*target);
+  for (const Node* link : source.ChildNodes()) {
+    if (names.HoldsTitle(link->Text()) || CopiedBefore(*target, names, *link)) continue;
+    if (auto skipped = CopyLink(computer, *target, names, n, *link)) {
+      outcome.skipped.push_back(std::move(*skipped));
+    } else {
+      ++outcome.copied;
+    }
+  }
+}
+
+// The window handles what is waiting between folders, never in the middle of one: the caller
+// holds off every handler that touches the trees meanwhile, and each folder is looked up afresh.
+void CopyMissingLinks(const Tree& handheld, Tree& computer, std::string_view favoritesPath, EventPump& events,
                       SyncOutcome& outcome) {
   for (int n = 1; n <= kLinksFolderCount; ++n) {
-    const Node& source = HandheldFolder(handheld, n);
-    const Node* target = computer.Find(LinksFolderPath(favoritesPath, n));
-    for (const Node* link : source.ChildNodes()) {
-      if (target == nullptr) {
-        outcome.skipped.push_back(
-            Skip(n, *link, SkipReason::FolderMissing,
-                 "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
-        continue;
-      }
-      if (HoldsTitle(*target, link->Text()) || CopiedBefore(*target, *link)) continue;
-      if (auto skipped = CopyLink(computer, *target, n, *link)) {
-        outcome.skipped.push_back(std::move(*skipped));
-      } else {
-        ++outcome.copied;
-      }
-    }
+    CopyMissingLinks(HandheldFolder(handheld, n), computer, computer.Find(LinksFolderPath(favoritesPath, n)),
+                     n, outcome);
+    events.ProcessPendingEvents();
   }
 }
 
@@ -133,7 +219,7 @@ SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view f
     }
   }
 
-  CopyMissingLinks(handheld, computer, favoritesPath, outcome);
+  CopyMissingLinks(handheld, computer, favoritesPath, seams.events, outcome);
   if (!outcome.skipped.empty()) {
     seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);
   }

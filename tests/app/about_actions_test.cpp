@@ -12,10 +12,17 @@
 #include "platform/registry_file_store.h"
 #include "platform/text.h"
 #include "support/fake_seams.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace linkstow::test_support {
 namespace {
+
+#ifdef _WIN32
+constexpr const char* kHomeVariable = "USERPROFILE";
+#else
+constexpr const char* kHomeVariable = "HOME";
+#endif
 
 // A settings file in regedit's format; `body` is written after the header.
 class AboutActions : public ::testing::Test {
@@ -201,25 +208,96 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Browse -------------------------------------------------------------------------------------
 
-TEST_F(AboutActions, BrowseAsksForABookmarkDatabaseFromTheFilesystemRoot) {
+TEST_F(AboutActions, BrowseAsksForABookmarkDatabaseInTheFolderItIsGiven) {
   fakes.fileDialog.choice = std::nullopt;
-  Browse(session, fakes.seams);
+  Browse(session, fakes.seams, dir.Path());
   ASSERT_EQ(fakes.fileDialog.requests.size(), 1U);
   const OpenFileRequest& request = fakes.fileDialog.requests[0];
   EXPECT_EQ(request.title, "Specify Bookmark Database Path");
-#ifdef _WIN32
-  EXPECT_EQ(request.initialFolder, "C:\\");
-#else
-  EXPECT_EQ(request.initialFolder, "/");
-#endif
+  EXPECT_EQ(request.initialFolder, dir.Path());
   EXPECT_EQ(request.filterName, "Bookmark Database");
   EXPECT_EQ(request.filterPattern, "*Bookmarks.pdb");
 }
 
+// Where Browse opens: the database's folder, the backup's folder, the home folder, in that order
+// of what exists; never the file system's root.
+struct StartFolderCase {
+  const char* name;
+  // Makes the files and sets the state; returns the folder expected.
+  std::string (*arrange)(const TempDir& dir, MainWindowState& state);
+  bool homeExists = true;
+};
+
+class BrowseStartFolderTest : public ::testing::TestWithParam<StartFolderCase> {};
+
+TEST_P(BrowseStartFolderTest, OpensWhereTheBackupIs) {
+  TempDir dir;
+  ScopedEnvironment environment;
+  environment.Set(kHomeVariable, GetParam().homeExists ? dir.MakeFolder("home") : dir.Join("no home"));
+  MainWindowState state;
+  const std::string expected = GetParam().arrange(dir, state);
+  const std::string start = BrowseStartFolder(state);
+  EXPECT_EQ(start, expected);
+  EXPECT_NE(start, std::string(1, kPathSeparator));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AboutActions, BrowseStartFolderTest,
+    ::testing::Values(StartFolderCase{"TheHandChosenDatabasesFolder",
+                                      [](const TempDir& dir, MainWindowState& state) {
+                                        state.session.databasePath = dir.WriteFile("Hand/bookmarks.pdb", "x");
+                                        state.backup = {BackupKind::Folder, dir.MakeFolder("pilot"), ""};
+                                        return dir.Join("Hand");
+                                      }},
+                      StartFolderCase{"JPilotsBackupWhereTheDatabaseIs",
+                                      [](const TempDir& dir, MainWindowState& state) {
+                                        dir.WriteFile("jp/.jpilot/backup/Bookmarks.pdb", "x");
+                                        state.backup = {BackupKind::JPilot, dir.Join("jp/.jpilot"), ""};
+                                        return dir.Join("jp/.jpilot/backup");
+                                      }},
+                      StartFolderCase{"ABackupFolderWithoutADatabase",
+                                      [](const TempDir& dir, MainWindowState& state) {
+                                        state.backup = {BackupKind::Folder, dir.MakeFolder("pilot"), ""};
+                                        return dir.Join("pilot");
+                                      }},
+                      StartFolderCase{"TheHotSyncFolderWhenTheUserHasNoBackupYet",
+                                      [](const TempDir& dir, MainWindowState& state) {
+                                        state.backup = {BackupKind::HotSync, "", ""};
+                                        state.session.palmDesktopFolder = dir.MakeFolder("Palm");
+                                        state.users.text = "Jane";
+                                        return dir.Join("Palm");
+                                      }},
+                      StartFolderCase{"HomeWhenTheBackupFolderIsGone",
+                                      [](const TempDir& dir, MainWindowState& state) {
+                                        state.backup = {BackupKind::Folder, dir.Join("gone"), ""};
+                                        return dir.Join("home");
+                                      }},
+                      StartFolderCase{"HomeWhenNothingIsChosen",
+                                      [](const TempDir& dir, MainWindowState& state) {
+                                        state.backup = {BackupKind::None, "", ""};
+                                        return dir.Join("home");
+                                      }},
+                      StartFolderCase{"NothingRatherThanTheRootWhenNoneExists",
+                                      [](const TempDir& dir, MainWindowState& state) {
+                                        state.backup = {BackupKind::Folder, dir.Join("gone"), ""};
+                                        return std::string();
+                                      },
+                                      false}),
+    [](const ::testing::TestParamInfo<StartFolderCase>& param) { return std::string(param.param.name); });
+
+#ifndef _WIN32
+// Browse keeps the chosen path in lower case; its folder is found as the disk spells it.
+TEST_F(AboutActions, BrowseStartsInTheLowerCasedDatabasesFolderAsOnDisk) {
+  dir.WriteFile("Hand/Bookmarks.PDB", "x");
+  state.session.databasePath = dir.Join("hand/bookmarks.pdb");
+  EXPECT_EQ(BrowseStartFolder(state), dir.Join("Hand"));
+}
+#endif
+
 TEST_F(AboutActions, BrowseMakesThePickedPathInLowerCaseTheDatabasePath) {
   session.databasePath = "/old/bookmarks.pdb";
   fakes.fileDialog.choice = "/Palm/JANE Doe/Backup/Blazer_Bookmarks.PDB";
-  EXPECT_EQ(Browse(session, fakes.seams), "/palm/jane doe/backup/blazer_bookmarks.pdb");
+  EXPECT_EQ(Browse(session, fakes.seams, dir.Path()), "/palm/jane doe/backup/blazer_bookmarks.pdb");
   EXPECT_EQ(session.databasePath, "/palm/jane doe/backup/blazer_bookmarks.pdb");
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -229,17 +307,20 @@ class ThrowingFileDialog : public FileDialog {
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest&) override {
     throw std::runtime_error("the dialog failed");
   }
+  std::optional<std::string> ChooseFolder(const ChooseFolderRequest&) override {
+    throw std::runtime_error("the dialog failed");
+  }
 };
 
 TEST_F(AboutActions, BrowseCancelledOrFailingChangesNothing) {
   session.databasePath = "/old/bookmarks.pdb";
   fakes.fileDialog.choice = std::nullopt;
-  EXPECT_EQ(Browse(session, fakes.seams), std::nullopt);
+  EXPECT_EQ(Browse(session, fakes.seams, dir.Path()), std::nullopt);
   EXPECT_EQ(session.databasePath, "/old/bookmarks.pdb");
 
   ThrowingFileDialog failing;
   Seams seams{fakes.messages, fakes.shell, fakes.events, fakes.clock, failing};
-  EXPECT_EQ(Browse(session, seams), std::nullopt);
+  EXPECT_EQ(Browse(session, seams, dir.Path()), std::nullopt);
   EXPECT_EQ(session.databasePath, "/old/bookmarks.pdb");
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -252,7 +333,7 @@ TEST_F(AboutActions, TheLowerCasedPathStillFindsAndLoadsTheFile) {
   const std::string picked = dir.WriteFile("X/Backup/Bookmarks.PDB", bytes);
   fakes.fileDialog.choice = picked;
 
-  const std::optional<std::string> shown = Browse(session, fakes.seams);
+  const std::optional<std::string> shown = Browse(session, fakes.seams, dir.Path());
 
   ASSERT_TRUE(shown.has_value());
   EXPECT_NE(*shown, picked);

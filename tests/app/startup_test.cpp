@@ -139,7 +139,7 @@ TEST_F(StartUp, HandChosenDatabaseDisablesTheUserList) {
 TEST_F(StartUp, ADatabaseForThisRunTakesThePlaceOfTheStoredOneWithoutBeingStored) {
   auto registry = Registry(StandardSections() + kSettings + Value("LSW-DBPATH", dir.Join("stored.pdb")));
   const std::string before = files::ReadFile(dir.Join("registry.reg"));
-  RunStartUp(state, *registry, fakes.seams, StartUpThrough::All, dir.Join("given.pdb"));
+  RunStartUp(state, *registry, fakes.seams, StartUpThrough::All, std::nullopt, dir.Join("given.pdb"));
   EXPECT_EQ(state.session.databasePath, dir.Join("given.pdb"));
   EXPECT_FALSE(state.users.enabled);
   EXPECT_EQ(FindDatabasePath(*registry), dir.Join("stored.pdb"));

@@ -33,7 +33,7 @@ class AboutFixture : public ::testing::Test {
   }
 
   AboutWindow& Window() {
-    if (!about) about = new AboutWindow(state.session, *registry, fakes.seams);
+    if (!about) about = new AboutWindow(state, *registry, fakes.seams);
     return *about;
   }
   AboutWindow& Shown() {
@@ -276,6 +276,16 @@ TEST_F(AboutFixture, BrowseShowsThePickedPathInLowerCaseAndCancelChangesNothing)
   EXPECT_EQ(state.session.databasePath, "/palm/jane doe/backup/blazer_bookmarks.pdb");
   EXPECT_EQ(path->text().toStdString(), "/palm/jane doe/backup/blazer_bookmarks.pdb");
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(AboutFixture, BrowseOpensInTheBackupFolderInEffect) {
+  const std::string pilot = dir.MakeFolder("pilot");
+  state.backup = {BackupKind::Folder, pilot, ""};
+  Shown();
+  fakes.fileDialog.choice = std::nullopt;
+  QTest::mouseClick(Find<QPushButton>("cmdSelectDB"), Qt::LeftButton);
+  ASSERT_EQ(fakes.fileDialog.requests.size(), 1U);
+  EXPECT_EQ(fakes.fileDialog.requests[0].initialFolder, pilot);
 }
 
 // --- With the main window ------------------------------------------------------------------------

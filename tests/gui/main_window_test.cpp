@@ -151,7 +151,7 @@ TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
   EXPECT_TRUE(reached);
 }
 
-TEST_F(MainWindowFixture, MenusHoldExitUnderFileAndAboutOnTheBar) {
+TEST_F(MainWindowFixture, MenusHoldSettingsAndExitUnderFileAndAboutOnTheBar) {
   MainWindow& window = Window();
   const QList<QAction*> bar = window.menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
@@ -159,9 +159,11 @@ TEST_F(MainWindowFixture, MenusHoldExitUnderFileAndAboutOnTheBar) {
   ASSERT_NE(bar[0]->menu(), nullptr);
   EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");
   const QList<QAction*> file = bar[0]->menu()->actions();
-  ASSERT_EQ(file.size(), 1);
-  EXPECT_EQ(file[0]->text(), "&Exit");
-  EXPECT_EQ(file[0]->objectName(), "mnuExit");
+  ASSERT_EQ(file.size(), 2);
+  EXPECT_EQ(file[0]->text(), "&Settings...");
+  EXPECT_EQ(file[0]->objectName(), "mnuSettings");
+  EXPECT_EQ(file[1]->text(), "&Exit");
+  EXPECT_EQ(file[1]->objectName(), "mnuExit");
   EXPECT_EQ(bar[1]->text(), "&About");
   EXPECT_EQ(bar[1]->objectName(), "mnuAbout");
   EXPECT_EQ(bar[1]->menu(), nullptr);  // acts when chosen

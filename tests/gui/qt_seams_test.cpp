@@ -240,5 +240,25 @@ TEST(QtFileDialog, CancelledGivesNothing) {
   EXPECT_EQ(fileDialog.ChooseOpenFile({"/", "Title", "Bookmark Database", "*Bookmarks.pdb"}), std::nullopt);
 }
 
+TEST(QtFileDialog, TheFolderChooserOffersFoldersFromWhereItIsAskedToStart) {
+  test_support::TempDir folder;
+  const std::string start = folder.MakeFolder("pilot");
+  const auto dialog = MakeChooseFolderDialog({start, "Choose the Backup Folder"}, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Choose the Backup Folder");
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+  EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+  EXPECT_EQ(QDir::toNativeSeparators(dialog->directory().absolutePath()).toStdString(), start);
+}
+
+TEST(QtFileDialog, TheFolderChooserCancelledGivesNothing) {
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  QtFileDialog fileDialog;
+  EXPECT_EQ(fileDialog.ChooseFolder({"", "Title"}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace linkstow::gui

@@ -77,6 +77,23 @@ TEST_F(CliDatabase, DumpPrintsHeaderEntriesFoldersAndLinks) {
 }
 #endif
 
+#ifdef LINKSTOW_HAVE_JSON
+// The dump is printed piece by piece, and reads as the pretty form of the whole, byte for byte:
+// with records, and with none (empty arrays stay on their line).
+TEST_F(CliDatabase, DumpIsThePrettyFormOfTheWholeByteForByte) {
+  for (const auto& records :
+       {std::vector<pdb::BookmarkRecord>{},
+        std::vector<pdb::BookmarkRecord>{Bookmark(3, "A \"quoted\"\ttitle\x80", "http://a", "x\ny"),
+                                         Bookmark(99, "", "", "")}}) {
+    const std::string file = dir.WriteFile("Bookmarks.PDB", SampleDatabase(records));
+    const CliResult result = Run("dump " + Quote(file));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, nlohmann::ordered_json::parse(result.out).dump(2) + "\n");
+    EXPECT_EQ(nlohmann::json::parse(result.out).at("links").size(), records.size());
+  }
+}
+#endif
+
 TEST_F(CliDatabase, DumpOfADamagedFileReportsTheLoadersMessage) {
   const std::string file = dir.WriteFile("Bookmarks.PDB", SampleDatabase({Bookmark(120, "a", "u")}));
   const CliResult result = Run("dump " + Quote(file));

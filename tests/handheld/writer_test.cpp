@@ -397,6 +397,40 @@ TEST_F(Writer, RefusesAReadOnlyDatabase) {
 }
 #endif
 
+// The writer reads only the old database's header: the rest may be anything, and a file too
+// short to hold the header is refused as damaged and left as it was.
+TEST_F(Writer, ReadsTheOldHeaderAloneAndRefusesAFileShorterThanIt) {
+  const std::string old = SampleDatabase();
+  Load(old);
+  // Only the header's modification number moves on; what follows it is not the writer's to read.
+  files::WriteFile(DatabasePath(), old.substr(0, pdb::kHeaderSize) + std::string(100000, '\xFF'));
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  const pdb::ParseResult before = pdb::ParseDatabase(old);
+  ASSERT_TRUE(before.database);
+  EXPECT_EQ(Written().header.modificationNumber, before.database->header.modificationNumber + 1);
+
+  const std::string shortFile = old.substr(0, 20);
+  files::WriteFile(DatabasePath(), shortFile);
+  fakes.messages.shown.clear();
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), shortFile);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("is 20 bytes long, shorter than its 78-byte header"));
+}
+
+TEST(DiskDatabaseFiles, ReadStartGivesTheFirstBytesOrTheWholeShorterFile) {
+  test_support::TempDir dir;
+  std::string big;
+  for (int i = 0; i < 200000; ++i) big += static_cast<char>('a' + i % 26);
+  const std::string path = dir.WriteFile("big.pdb", big);
+  EXPECT_EQ(DiskDatabaseFiles().ReadStart(path, pdb::kHeaderSize), big.substr(0, pdb::kHeaderSize));
+  // More than one piece of a read.
+  EXPECT_EQ(DiskDatabaseFiles().ReadStart(path, 70000), big.substr(0, 70000));
+  EXPECT_EQ(DiskDatabaseFiles().ReadStart(path, 300000), big);
+  const std::string small = dir.WriteFile("small.pdb", "tiny");
+  EXPECT_EQ(DiskDatabaseFiles().ReadStart(small, pdb::kHeaderSize), "tiny");
+}
+
 // The real files, with one operation made to fail: the n-th call (from 1) raises an Error, and a
 // write that fails leaves half of its bytes behind, as a full disk or a crash would.
 class FailingFiles : public DatabaseFiles {
@@ -406,9 +440,9 @@ class FailingFiles : public DatabaseFiles {
     Step("Exists");
     return DiskDatabaseFiles().Exists(path);
   }
-  std::string Read(const std::string& path) override {
+  std::string ReadStart(const std::string& path, std::size_t count) override {
     Step("Read");
-    return DiskDatabaseFiles().Read(path);
+    return DiskDatabaseFiles().ReadStart(path, count);
   }
   void Remove(const std::string& path) override {
     Step("Remove");

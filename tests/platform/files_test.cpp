@@ -98,6 +98,19 @@ TEST(RemoveFile, NeverTakesAFileOfAnotherLetterCase) {
   EXPECT_TRUE(ExistsExactly(other));
 }
 
+// An import that is taken back removes the folders it made; one that holds anything stays.
+TEST(RemoveEmptyFolder, RemovesAnEmptyFolderAndRefusesOneThatHoldsAnything) {
+  const TempDir dir;
+  const std::string empty = dir.MakeFolder("empty");
+  const std::string full = dir.MakeFolder("full");
+  dir.WriteFile("full/kept.url", "kept");
+  RemoveEmptyFolder(empty);
+  EXPECT_FALSE(ExistsExactly(empty));
+  EXPECT_THROW(RemoveEmptyFolder(full), Error);
+  EXPECT_EQ(ReadFile(dir.Join("full/kept.url")), "kept");
+  EXPECT_THROW(RemoveEmptyFolder(dir.Join("missing")), Error);
+}
+
 TEST(WriteFileAtomically, NeverWritesOverAFileNamedLikeItsTemporaryCopy) {
   TempDir dir;
   const std::string mine = dir.WriteFile("News.url.new", "the user's own file");
@@ -535,6 +548,20 @@ TEST(WriteFileAtomically, TheNextWriteClearsACopyAKilledWriterLeftBehind) {
   WriteFileAtomically(dir.Join("Links 01/Weather.url"), "new");
   EXPECT_EQ(Names(dir.Join("Links 01")),
             (std::vector<std::string>{".linkstow-notmine.tmp", "News.url.new", "Weather.url"}));
+}
+
+// A writer that has cleared the folder with its first write skips the listing for the rest:
+// the leftover stays until a write that clears.
+TEST(WriteFileAtomically, AWriteAfterTheFolderWasClearedLeavesTheListingOut) {
+  TempDir dir;
+  const std::string left = dir.WriteFile("Links 01/.linkstow-0123456789abcdef.tmp", "");
+  std::filesystem::last_write_time(left,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  WriteFileAtomically(dir.Join("Links 01/News.url"), "new", {}, KnownFolder{.abandonedCopiesCleared = true});
+  EXPECT_EQ(Names(dir.Join("Links 01")),
+            (std::vector<std::string>{".linkstow-0123456789abcdef.tmp", "News.url"}));
+  WriteFileAtomically(dir.Join("Links 01/Weather.url"), "new", {}, KnownFolder{});
+  EXPECT_EQ(Names(dir.Join("Links 01")), (std::vector<std::string>{"News.url", "Weather.url"}));
 }
 
 // A failure at any step of a write raises an error that names the file and carries the number

@@ -44,6 +44,36 @@ TEST(CaseFolding, CoversTheWindows1252Letters) {
   EXPECT_GT(CompareIgnoreCase("a", "A"), 0);  // ties broken by the exact text
 }
 
+// Long runs of ASCII are converted whole, eight bytes at a time: wherever a byte of another kind
+// falls in such a run, at every offset, the whole text converts as its characters do one by one.
+TEST(Conversions, ARunOfAsciiGivesWhatTheCharactersGiveOneByOne) {
+  const std::string odd[] = {"\xE9", "\x80", "\x9F", "\x81"};  // Windows-1252 bytes
+  for (const std::string& byte : odd) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (const std::size_t after : {0U, 3U, 8U, 9U}) {
+        const std::string cp1252 = std::string(before, 'A') + byte + std::string(after, 'z');
+        std::string expectedUtf8;
+        for (const char c : cp1252) expectedUtf8 += FromWindows1252(std::string(1, c));
+        const std::string utf8 = FromWindows1252(cp1252);
+        EXPECT_EQ(utf8, expectedUtf8) << before << " " << after;
+        EXPECT_EQ(ToWindows1252(utf8), cp1252) << before << " " << after;
+        EXPECT_TRUE(IsUtf8(utf8));
+        EXPECT_FALSE(IsUtf8(cp1252)) << before << " " << after;
+        EXPECT_EQ(FromUtf8OrWindows1252(cp1252), utf8) << before << " " << after;
+        EXPECT_EQ(FromUtf8OrWindows1252(utf8), utf8) << before << " " << after;
+        EXPECT_EQ(ToLower(utf8),
+                  std::string(before, 'a') + ToLower(FromWindows1252(byte)) + std::string(after, 'z'));
+        EXPECT_EQ(ToWindows1252(std::string(before, 'a') + "\u2603" + std::string(after, 'b')), std::nullopt);
+      }
+    }
+  }
+  // A cut-off sequence after a long run is kept byte for byte by ToLower, refused by the others.
+  const std::string cut = std::string(12, 'Q') + "\xC3";
+  EXPECT_EQ(ToLower(cut), std::string(12, 'q') + "\xC3");
+  EXPECT_EQ(ToWindows1252(cut), std::nullopt);
+  EXPECT_FALSE(IsUtf8(cut));
+}
+
 TEST(Characters, CountAndCutByCodePoint) {
   EXPECT_EQ(CharacterCount("caf\u00E9"), 4U);
   EXPECT_EQ(LeftCharacters("\u00E9\u00E9\u00E9", 2), "\u00E9\u00E9");

@@ -89,8 +89,14 @@ class FakeFileDialog : public FileDialog {
     requests.push_back(request);
     return choice;
   }
+  std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override {
+    folderRequests.push_back(request);
+    return folderChoice;
+  }
   std::vector<OpenFileRequest> requests;
   std::optional<std::string> choice;  // nullopt: the user cancels
+  std::vector<ChooseFolderRequest> folderRequests;
+  std::optional<std::string> folderChoice;  // nullopt: the user cancels
 };
 
 // All fakes together, with the Seams that refer to them.

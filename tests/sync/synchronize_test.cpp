@@ -105,6 +105,50 @@ TEST_F(Synchronizing, AnEmptyHandheldTreeIsNotTouched) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// The window handles its events once after each folder, with the session marked busy so the
+// handlers the events run hold off: a second "Synchronize" or a drop started meanwhile does
+// nothing, and the pass ends with the mark cleared.
+TEST_F(Synchronizing, HandsTheWindowItsEventsBetweenFoldersWhileHandlersHoldOff) {
+  for (int n = 1; n <= kLinksFolderCount; ++n)
+    AddHandheldLink(n, "Link " + std::to_string(n), "http://x.example/");
+  std::vector<std::size_t> filesSeen;
+  std::vector<SyncEnd> nestedEnds;
+  fakes.events.onEvents = [&] {
+    EXPECT_TRUE(state.session.loading);
+    std::size_t total = 0;
+    for (int n = 1; n <= kLinksFolderCount; ++n) total += FilesIn(LinksFolder(n));
+    filesSeen.push_back(total);
+    nestedEnds.push_back(Synchronize(state, fakes.seams).end);
+  };
+
+  const SyncOutcome outcome = Run();
+
+  EXPECT_EQ(outcome.copied, kLinksFolderCount);
+  EXPECT_EQ(filesSeen, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(nestedEnds, std::vector<SyncEnd>(kLinksFolderCount, SyncEnd::NotRun));
+  EXPECT_FALSE(state.session.loading);
+  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
+}
+
+// A link the user deletes from the computer tree between folders is gone for the folders that
+// follow: each folder is looked at afresh when the pass reaches it.
+TEST_F(Synchronizing, AFolderChangedBetweenFoldersIsSeenAsItIsThen) {
+  AddHandheldLink(1, "One", "http://one.example/");
+  AddHandheldLink(2, "Two", "http://two.example/");
+  const Node& old = AddComputerLink(2, "Two.url", "http://old.example/");
+  const std::string oldPath = old.Key();
+  fakes.events.onEvents = [&] {
+    if (fakes.events.calls != 1) return;  // after the first folder
+    files::RemoveFile(oldPath);
+    state.session.computer.Remove(state.session.computer.At(oldPath).Index());
+  };
+
+  const SyncOutcome outcome = Run();
+
+  EXPECT_EQ(outcome.copied, 2);
+  EXPECT_EQ(files::ReadFile(ShortcutPath(2, "Two")), ShortcutBytes("http://two.example/"));
+}
+
 // --- the copy ----------------------------------------------------------------------------------
 
 TEST_F(Synchronizing, ACopiedLinkBecomesTheLastChildOfItsLinksFolderAndAShortcutFile) {
@@ -339,9 +383,10 @@ TEST_F(Synchronizing, AfterARestartTheLinksCopiedUnderSafeNamesAreFoundAgain) {
 
 enum class Holds {
   Nothing,
-  Link,             // a shortcut file and its node: `existing` is the file name, `contents` its address
-  Subfolder,        // a folder and its node: `existing` is the folder name
-  FileWithoutNode,  // a file no node stands for: `existing` is the file name, `contents` its bytes
+  Link,               // a shortcut file and its node: `existing` is the file name, `contents` its address
+  Subfolder,          // a folder and its node: `existing` is the folder name
+  FileWithoutNode,    // a file no node stands for: `existing` is the file name, `contents` its bytes
+  FolderWithoutNode,  // a folder no node stands for: `existing` is its name
 };
 
 struct OneLinkCase {
@@ -450,6 +495,39 @@ const OneLinkCase kOneLinkCases[] = {
      .skipped = std::nullopt,
      .nodesAfter = {},
      .filesAfter = 1},
+    {.name = "AFileWithoutANodeInOtherLetterCaseIsNeverOverwritten",
+     .folder = 8,
+     .holds = Holds::FileWithoutNode,
+     .existing = "MAIL.URL",
+     .contents = "not mine to replace",
+     .title = "Mail",
+     .address = "http://mail.example/",
+     .copied = 0,
+     .skipped = SkipReason::WouldOverwrite,
+     .nodesAfter = {},
+     .filesAfter = 1},
+    {.name = "AFileInOtherLetterCaseHoldingTheAddressIsPresentWithoutANode",
+     .folder = 8,
+     .holds = Holds::FileWithoutNode,
+     .existing = "mail.url",
+     .contents = "[InternetShortcut]\r\nURL=http://mail.example/\r\n",
+     .title = "Mail",
+     .address = "http://mail.example/",
+     .copied = 0,
+     .skipped = std::nullopt,
+     .nodesAfter = {},
+     .filesAfter = 1},
+    {.name = "AFolderWithoutANodeNamedLikeTheFileIsNoFileAndTheCopyIsRefused",
+     .folder = 6,
+     .holds = Holds::FolderWithoutNode,
+     .existing = "Maps.url",
+     .contents = "",
+     .title = "Maps",
+     .address = "http://maps.example/",
+     .copied = 0,
+     .skipped = SkipReason::WriteFailed,
+     .nodesAfter = {},
+     .filesAfter = 1},
     {.name = "AFileAtTheSafePathHoldingAnotherAddressIsNeverOverwritten",
      .folder = 8,
      .holds = Holds::FileWithoutNode,
@@ -513,6 +591,9 @@ TEST_P(OneHandheldLink, IsCopiedOrSkippedForWhatItsLinksFolderHolds) {
     case Holds::FileWithoutNode:
       files::WriteFile(existing, c.contents);
       break;
+    case Holds::FolderWithoutNode:
+      files::CreateFolder(existing);
+      break;
   }
   AddHandheldLink(c.folder, c.title, c.address);
 
@@ -537,6 +618,9 @@ TEST_P(OneHandheldLink, IsCopiedOrSkippedForWhatItsLinksFolderHolds) {
       break;
     case Holds::FileWithoutNode:
       EXPECT_EQ(files::ReadFile(existing), c.contents);
+      break;
+    case Holds::FolderWithoutNode:
+      EXPECT_TRUE(files::IsFolder(existing));
       break;
   }
   if (c.copied == 1) {

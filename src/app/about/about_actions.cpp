@@ -1,10 +1,12 @@
 #include "app/about/about_actions.h"
 
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "app/about/command_line.h"
+#include "app/commands.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -90,9 +92,61 @@ std::string ChosenDatabasePath(std::string_view picked) {
   return text::ToLower(picked);
 }
 
-std::optional<std::string> Browse(Session& session, Seams& seams) {
+namespace {
+
+std::string FolderOf(std::string_view path) {
+  const auto separator = path.find_last_of(kPathSeparator);
+  if (separator == std::string_view::npos || separator == 0) return {};
+  std::string folder(path.substr(0, separator));
+  if (folder.size() == 2 && folder[1] == ':')
+    folder += kPathSeparator;  // "C:" alone is a drive's current folder
+  return folder;
+}
+
+std::string HomeFolder() {
+#ifdef _WIN32
+  const char* home = std::getenv("USERPROFILE");
+#else
+  const char* home = std::getenv("HOME");
+#endif
+  return home != nullptr ? std::string(home) : std::string();
+}
+
+// The backup's folder as the state holds it: the HotSync folder is the session's.
+std::string BackupFolderOf(const MainWindowState& state) {
+  if (state.backup.kind == BackupKind::JPilot || state.backup.kind == BackupKind::Folder)
+    return state.backup.folder;
+  return state.session.palmDesktopFolder;
+}
+
+std::string DatabaseInEffect(const MainWindowState& state) {
+  if (!state.session.databasePath.empty()) return state.session.databasePath;
+  if (state.backup.kind == BackupKind::None) return {};
   try {
-    const OpenFileRequest request{kBrowseInitialFolder, kBrowseTitle, kBrowseFilterName,
+    return ChooseDatabasePaths(state).database;
+  } catch (const std::exception&) {
+    return {};  // a backup that cannot be read still leaves its folder and the home folder
+  }
+}
+
+}  // namespace
+
+std::string BrowseStartFolder(const MainWindowState& state) {
+  // A folder is only taken when it exists, so the dialog never falls back to a place of its own
+  // choosing (the file system's root, on some desktops) when the settings name a gone folder.
+  // A folder of the root itself ("/x.pdb") is not taken either. A hand-chosen database is kept
+  // in lower case, so its folder is looked up as the disk spells it.
+  for (const std::string& folder : {FolderOf(DatabaseInEffect(state)), BackupFolderOf(state), HomeFolder()}) {
+    if (folder.empty()) continue;
+    std::string onDisk = files::ResolveExisting(folder);
+    if (files::IsFolder(onDisk)) return onDisk;
+  }
+  return {};
+}
+
+std::optional<std::string> Browse(Session& session, Seams& seams, std::string_view startFolder) {
+  try {
+    const OpenFileRequest request{std::string(startFolder), kBrowseTitle, kBrowseFilterName,
                                   kBrowseFilterPattern};
     const std::optional<std::string> picked = seams.fileDialog.ChooseOpenFile(request);
     if (!picked || picked->empty()) return std::nullopt;

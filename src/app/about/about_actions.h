@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/main_window_state.h"
 #include "editing/session.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
@@ -44,11 +45,6 @@ inline constexpr const char* kSysInfoProgram = "MSINFO32.EXE";
 inline constexpr const char* kBrowseTitle = "Specify Bookmark Database Path";
 inline constexpr const char* kBrowseFilterName = "Bookmark Database";
 inline constexpr const char* kBrowseFilterPattern = "*Bookmarks.pdb";
-#ifdef _WIN32
-inline constexpr const char* kBrowseInitialFolder = "C:\\";
-#else
-inline constexpr const char* kBrowseInitialFolder = "/";
-#endif
 
 // The window's texts as it opens.
 struct AboutTexts {
@@ -76,9 +72,14 @@ void OpenSupportLink(const std::string& address, Seams& seams);
 // database named on the program's command line both go through this.
 std::string ChosenDatabasePath(std::string_view picked);
 
-// The file dialog for a bookmark database. A picked file, as ChosenDatabasePath gives it,
-// becomes DatabasePath for the rest of the run and is returned for txtDBPath. Cancel or any
-// failure changes nothing and returns nullopt.
-std::optional<std::string> Browse(Session& session, Seams& seams);
+// Where Browse's dialog opens: the folder of the database in effect (the hand-chosen one, else
+// the one the backup's layout names) when it exists, else the backup's folder, else the home
+// folder. Empty (the dialog's own choice) when none of them exists; never the file system's root.
+std::string BrowseStartFolder(const MainWindowState& state);
+
+// The file dialog for a bookmark database, opening in `startFolder`. A picked file, as
+// ChosenDatabasePath gives it, becomes DatabasePath for the rest of the run and is returned for
+// txtDBPath. Cancel or any failure changes nothing and returns nullopt.
+std::optional<std::string> Browse(Session& session, Seams& seams, std::string_view startFolder);
 
 }  // namespace linkstow

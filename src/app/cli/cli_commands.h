@@ -27,7 +27,11 @@ void AddSettingsCommands(CLI::App& app, Cli& cli);   // settings, users
 void AddFavoritesCommands(CLI::App& app, Cli& cli);  // favorites, shortcut-url
 void AddDatabaseCommands(CLI::App& app, Cli& cli);   // dump, info, rewrite
 void AddSyncCommand(CLI::App& app, Cli& cli);        // sync
+void AddUpdateCommand(CLI::App& app, Cli& cli);      // update
+void AddHtmlCommands(CLI::App& app, Cli& cli);       // export-html, import-html
 void AddHelpCommand(CLI::App& app, Cli& cli);        // help [COMMAND]
+// import-browser
+void AddBrowserImportCommand(CLI::App& app, Cli& cli);
 
 // Parses the arguments and runs the command: 0 on success, 1 on a failure (reported on the
 // error stream), 2 on a usage error.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/console_seams.h"
@@ -14,6 +15,7 @@
 #include "handheld/pdb_format.h"
 #include "handheld/report.h"
 #include "handheld/writer.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace linkstow::cli {
@@ -43,25 +45,76 @@ Json HeaderJson(const pdb::PdbHeader& h) {
               {"records", h.recordCount}};
 }
 
-Json DatabaseJson(const pdb::Database& db) {
-  Json entries = Json::array();
-  for (const pdb::PdbRecordEntry& entry : db.entries) {
-    entries.push_back(Json{{"offset", entry.offset},
-                           {"attributes", entry.attributes},
-                           {"uniqueId", {entry.uniqueId[0], entry.uniqueId[1], entry.uniqueId[2]}}});
+// A piece printed as dump(2) prints it, `depth` levels in: every line after its first moves
+// in. Strings never hold a raw line feed (dump escapes it), so each one starts a new line.
+void PrintIndented(std::ostream& out, const Json& piece, std::size_t depth) {
+  const std::string text = piece.dump(2);
+  const std::string indent(2 * depth, ' ');
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start));
+    out << indent;
   }
-  Json folders = Json::array();
-  for (const std::string& name : db.pageNames.names) folders.push_back(text::FromWindows1252(name));
-  Json links = Json::array();
-  for (const pdb::BookmarkRecord& record : db.records) {
-    links.push_back(Json{{"folder", pdb::FolderOfSlot(record.slot)},
-                         {"slot", record.slot},
-                         {"title", text::FromWindows1252(record.title)},
-                         {"extra", text::FromWindows1252(record.extraText)},
-                         {"url", text::FromWindows1252(record.url)}});
+  out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+}
+
+// One member of the top-level object whose value is an array, its elements printed as they
+// come, so the array never stands whole in memory.
+class ArrayMember {
+ public:
+  ArrayMember(std::ostream& out, std::string_view name, bool last) : out_(out), last_(last) {
+    out_ << "  " << Json(name).dump() << ": [";
   }
-  return Json{
-      {"header", HeaderJson(db.header)}, {"entries", entries}, {"folders", folders}, {"links", links}};
+  ArrayMember(const ArrayMember&) = delete;
+  ArrayMember& operator=(const ArrayMember&) = delete;
+  ~ArrayMember() {
+    if (!empty_) out_ << "\n  ";
+    out_ << "]" << (last_ ? "\n" : ",\n");
+  }
+  void Add(const Json& element) {
+    out_ << (empty_ ? "\n    " : ",\n    ");
+    empty_ = false;
+    PrintIndented(out_, element, 2);
+  }
+
+ private:
+  std::ostream& out_;
+  bool last_;
+  bool empty_ = true;
+};
+
+// The database as JSON, printed exactly as dump(2) prints the whole object, piece by piece, its
+// links read from `bytes` one at a time: a database of a hundred megabytes is held once, as
+// the file, and never again as records, as JSON and as its text.
+void PrintDatabaseJson(std::ostream& out, const std::string& path) {
+  const std::string bytes = files::ReadFile(path);
+  const pdb::Database db = CheckDatabaseFront(path, bytes);
+  out << "{\n  \"header\": ";
+  PrintIndented(out, HeaderJson(db.header), 1);
+  out << ",\n";
+  {
+    ArrayMember entries(out, "entries", false);
+    for (const pdb::PdbRecordEntry& entry : db.entries) {
+      entries.Add(Json{{"offset", entry.offset},
+                       {"attributes", entry.attributes},
+                       {"uniqueId", {entry.uniqueId[0], entry.uniqueId[1], entry.uniqueId[2]}}});
+    }
+  }
+  {
+    ArrayMember folders(out, "folders", false);
+    for (const std::string& name : db.pageNames.names) folders.Add(Json(text::FromWindows1252(name)));
+  }
+  {
+    ArrayMember links(out, "links", true);
+    pdb::EachRecord(bytes, db, [&links](const pdb::BookmarkRecord& record) {
+      links.Add(Json{{"folder", pdb::FolderOfSlot(record.slot)},
+                     {"slot", record.slot},
+                     {"title", text::FromWindows1252(record.title)},
+                     {"extra", text::FromWindows1252(record.extraText)},
+                     {"url", text::FromWindows1252(record.url)}});
+    });
+  }
+  out << "}";
 }
 
 // Each message is printed, a failure's on the error stream; a Yes/No question is answered No.
@@ -92,7 +145,10 @@ void AddDatabaseCommands(CLI::App& app, Cli& cli) {
   auto dumpFile = std::make_shared<std::string>();
   CLI::App* dump = app.add_subcommand("dump", "Print a bookmark database as JSON");
   dump->add_option("FILE", *dumpFile, "The bookmark database (a .PDB file)")->required();
-  dump->callback([dumpFile, &cli] { cli.out << DatabaseJson(ReadDatabaseFile(*dumpFile)).dump(2) << "\n"; });
+  dump->callback([dumpFile, &cli] {
+    PrintDatabaseJson(cli.out, *dumpFile);
+    cli.out << "\n";
+  });
 
   auto infoFile = std::make_shared<std::string>();
   CLI::App* info = app.add_subcommand("info", "Print the header report that the Info button shows");

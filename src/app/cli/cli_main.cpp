@@ -49,6 +49,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddFavoritesCommands(app, cli);
   AddDatabaseCommands(app, cli);
   AddSyncCommand(app, cli);
+  AddUpdateCommand(app, cli);
+  AddBrowserImportCommand(app, cli);
+  AddHtmlCommands(app, cli);
   AddHelpCommand(app, cli);
   try {
     app.parse(argc, argv);

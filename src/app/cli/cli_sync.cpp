@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct SyncOptions {
   std::optional<std::string> registryFile;
+  BackupOptions backup;
   bool yes = false;
   bool no = false;
 };
@@ -32,7 +34,7 @@ void RunSync(const SyncOptions& options, Cli& cli) {
   console.messages.Hold();  // start-up's messages tell why it failed, if it does
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
-    RunStartUp(state, *registry, seams, StartUpThrough::HandheldTree);
+    RunStartUp(state, *registry, seams, StartUpThrough::HandheldTree, BackupForThisRun(options.backup));
   } catch (const Error& e) {
     console.messages.Release(/*failed=*/true);
     cli.err << "linkstow-cli: " << e.what() << "\n";
@@ -59,6 +61,7 @@ void AddSyncCommand(CLI::App& app, Cli& cli) {
       "Runs start-up as the window does, then \"Synchronize\": copies every handheld link that its "
       "\"Links 01\" ... \"Links 10\" folder lacks. Each message is printed.");
   AddRegistryOption(*command, options->registryFile);
+  AddBackupOptions(*command, options->backup);
   CLI::Option* yes = command->add_flag("--yes", options->yes, "Answer Yes to the duplicate-title warning");
   CLI::Option* no =
       command->add_flag("--no", options->no, "Answer No to the duplicate-title warning (the default)");

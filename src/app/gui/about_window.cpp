@@ -64,10 +64,10 @@ bool WrappedFits(const QFontMetrics& metrics, const QString& text, QRect box) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(Session& session, Registry& registry, Seams& seams, QWidget* parent)
+AboutWindow::AboutWindow(MainWindowState& state, Registry& registry, Seams& seams, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      session_(session),
+      state_(state),
       registry_(registry),
       seams_(seams) {
   setObjectName(QStringLiteral("frmAbout"));
@@ -131,7 +131,7 @@ void AboutWindow::BuildControls() {
 }
 
 void AboutWindow::ShowOpeningTexts() {
-  const AboutTexts texts = OpenAbout(session_, registry_);
+  const AboutTexts texts = OpenAbout(state_.session, registry_);
   setWindowTitle(QString::fromStdString(texts.caption));
   versionLabel_->setText(QString::fromStdString(texts.version));
   descriptionLabel_->setText(QString::fromStdString(texts.description));
@@ -188,7 +188,7 @@ void AboutWindow::SupportLinkClicked() { OpenSupportLink(supportLink_->text().to
 
 void AboutWindow::BrowseClicked() {
   // The text box is only shown: what is typed into it by hand is never used.
-  const std::optional<std::string> chosen = Browse(session_, seams_);
+  const std::optional<std::string> chosen = Browse(state_.session, seams_, BrowseStartFolder(state_));
   if (!chosen) return;
   databasePathBox_->setText(QString::fromStdString(*chosen));
   databasePathBox_->setCursorPosition(0);

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "editing/session.h"
+#include "app/main_window_state.h"
 #include "platform/ui_seams.h"
 
 class QLabel;
@@ -28,10 +28,10 @@ class AboutWindow : public QDialog {
   static constexpr int kClientWidthTwips = 7020;
   static constexpr int kClientHeightTwips = 4845;
 
-  // Runs the window's opening: the texts, and DatabasePath as it is now. `session`, `registry`
-  // and `seams` must outlive the window. With the main window as `parent` it stays off the task
-  // bar and in front of it.
-  AboutWindow(Session& session, Registry& registry, Seams& seams, QWidget* parent = nullptr);
+  // Runs the window's opening: the texts, and DatabasePath as it is now. `state`, `registry`
+  // and `seams` must outlive the window; Browse opens where the state's backup is. With the main window as
+  // `parent` it stays off the task bar and in front of it.
+  AboutWindow(MainWindowState& state, Registry& registry, Seams& seams, QWidget* parent = nullptr);
 
   // Shows the window centred on its screen, without blocking any other window.
   void ShowCentred();
@@ -51,7 +51,7 @@ class AboutWindow : public QDialog {
   void ShowOpeningTexts();
   void WireControls();
 
-  Session& session_;
+  MainWindowState& state_;
   Registry& registry_;
   Seams& seams_;
 

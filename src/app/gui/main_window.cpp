@@ -16,6 +16,7 @@
 #include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/pictures.h"
+#include "app/gui/settings_window.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
 #include "editing/browse_handlers.h"
@@ -142,6 +143,9 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+  QAction* settings = file->addAction(QStringLiteral("&Settings..."));
+  settings->setObjectName(QStringLiteral("mnuSettings"));
+  connect(settings, &QAction::triggered, this, &MainWindow::ShowSettings);
   QAction* exit = file->addAction(QStringLiteral("&Exit"));
   exit->setObjectName(QStringLiteral("mnuExit"));
   connect(exit, &QAction::triggered, this, &MainWindow::Exit);
@@ -248,8 +252,16 @@ void MainWindow::ShowAbout() {
     return;
   }
   // A child of this window: it stays in front of it, off the task bar, and goes with it.
-  about_ = new AboutWindow(state_.session, registry_, seams_, this);
+  about_ = new AboutWindow(state_, registry_, seams_, this);
   about_->ShowCentred();
+}
+
+void MainWindow::ShowSettings() {
+  RunHandler([this] {
+    if (state_.session.loading) return;
+    SettingsWindow settings(state_, registry_, seams_, DetectionPlacesFromEnvironment(), this);
+    settings.exec();
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
-// at their places in twips, and the menus "&File" > "&Exit" and "&About". It shows the
+// at their places in twips, and the menus "&File" > "&Settings...", "&Exit" and "&About". It shows the
 // state that start-up filled and hands every button press to the core's handler for it.
 
 #include <QMainWindow>
@@ -53,6 +53,9 @@ class MainWindow : public QMainWindow {
   void Exit();
   // "&About": opens the About window beside this one.
   void ShowAbout();
+  // "&File" > "&Settings...": the Settings window, modal; its OK stores the choices and reloads
+  // both trees, which the views follow. Holds off while the handheld tree is loading.
+  void ShowSettings();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

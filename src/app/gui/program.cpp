@@ -26,7 +26,7 @@ bool StartProgram(const std::optional<std::string>& settingsFile, Program& progr
                   const std::optional<std::string>& databaseFile) {
   try {
     program.registry = OpenSettingsStore(settingsFile);
-    RunStartUp(program.state, *program.registry, seams, StartUpThrough::All,
+    RunStartUp(program.state, *program.registry, seams, StartUpThrough::All, std::nullopt,
                DatabaseChosenOnCommandLine(databaseFile));
   } catch (const std::exception& error) {  // linkstow::Error above all
     seams.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::None);

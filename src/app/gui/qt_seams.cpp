@@ -185,4 +185,21 @@ std::optional<std::string> QtFileDialog::ChooseOpenFile(const OpenFileRequest& r
   return QDir::toNativeSeparators(chosen.front()).toStdString();
 }
 
+std::unique_ptr<QFileDialog> MakeChooseFolderDialog(const ChooseFolderRequest& request, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title),
+                                              QString::fromStdString(request.initialFolder));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  return dialog;
+}
+
+std::optional<std::string> QtFileDialog::ChooseFolder(const ChooseFolderRequest& request) {
+  const auto dialog = MakeChooseFolderDialog(request, parent_.data());
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog->selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(chosen.front()).toStdString();
+}
+
 }  // namespace linkstow::gui

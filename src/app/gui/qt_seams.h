@@ -92,11 +92,14 @@ class QtClock : public Clock {
 // dialog matches patterns without regard to case anyway, so "*Bookmarks.pdb" also finds
 // "Bookmarks.PDB" and "blazer_bookmarks.pdb".
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(const OpenFileRequest& request, QWidget* parent);
+// The dialog that QtFileDialog shows to choose a folder: folders only, the platform's own dialog.
+std::unique_ptr<QFileDialog> MakeChooseFolderDialog(const ChooseFolderRequest& request, QWidget* parent);
 
 class QtFileDialog : public FileDialog {
  public:
   void SetParentWindow(QWidget* window) { parent_ = window; }
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
+  std::optional<std::string> ChooseFolder(const ChooseFolderRequest& request) override;
 
  private:
   QPointer<QWidget> parent_;

@@ -1,0 +1,59 @@
+// The destinations of the import commands: a new folder under a Favorites folder, or a folder of
+// a bookmark database loaded, filled and written back as the window's "Update Bookmarks" does.
+
+#include "app/cli/cli_import_targets.h"
+
+#include <ctime>
+#include <ostream>
+
+#include "app/cli/console_seams.h"
+#include "app/commands.h"
+#include "exchange/favorites_import.h"
+#include "exchange/handheld_import.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+
+namespace linkstow::cli {
+namespace {
+
+// The folder as the tree's root key: without trailing separators, as start-up keeps it.
+std::string RootKeyOf(std::string folder) {
+  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+ImportReport ImportIntoFavorites(const exchange::BookmarkCollection& bookmarks,
+                                 const FavoritesDestination& destination, Cli& /*cli*/) {
+  const std::string name = destination.folderName
+                               ? *destination.folderName
+                               : exchange::ImportFolderName(destination.sourceName, std::time(nullptr));
+  const exchange::FavoritesImport result =
+      exchange::ImportIntoFavorites(bookmarks, RootKeyOf(destination.favoritesFolder), name);
+  return {result.imported, result.skipped, {}};
+}
+
+// The messages of the load and the write go to the error stream, so that the report stands alone
+// on the output stream.
+ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
+                                const HandheldDestination& destination, Cli& cli) {
+  ConsoleSeams console(cli.err, cli.err);
+  Seams& seams = console.seams;
+  MainWindowState state;
+  state.session.databasePath = destination.databaseFile;
+  LoadHandheldBookmarks(state, seams);
+  if (!state.updateEnabled) {  // the loader has said why
+    throw Error("No bookmark database was loaded from \"" + destination.databaseFile +
+                "\", so nothing was imported.");
+  }
+  exchange::HandheldImport result =
+      exchange::ImportIntoHandheldFolder(state.session.handheld, destination.folder, bookmarks);
+  if (WriteHandheldBookmarks(state, seams) != 1) {
+    throw Error("The bookmark database \"" + destination.databaseFile +
+                "\" was not written, so nothing was imported.");
+  }
+  return {result.imported, std::move(result.skipped), std::move(result.notes)};
+}
+
+}  // namespace linkstow::cli

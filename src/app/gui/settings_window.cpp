@@ -1,0 +1,218 @@
+#include "app/gui/settings_window.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+#include <utility>
+
+#include "app/about/about_actions.h"
+#include "app/gui/pictures.h"
+
+namespace linkstow::gui {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+std::string Text(const QString& text) { return text.trimmed().toStdString(); }
+
+QPushButton* BrowseButton(QWidget* parent, const char* name) {
+  auto* button = new QPushButton(QStringLiteral("Browse..."), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* PathBox(QWidget* parent, const char* name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMinimumWidth(360);
+  box->setClearButtonEnabled(true);
+  return box;
+}
+
+QWidget* Row(QWidget* parent, QWidget* box, QWidget* button) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(box, 1);
+  layout->addWidget(button);
+  return row;
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(MainWindowState& state, Registry& registry, Seams& seams,
+                               DetectionPlaces places, QWidget* parent)
+    : QDialog(parent), state_(state), registry_(registry), seams_(seams), places_(std::move(places)) {
+  setObjectName(QStringLiteral("frmSettings"));
+  setWindowTitle(QString::fromLatin1(kSettingsCaption));
+  setWindowIcon(WindowIcon());
+  setModal(true);
+  const SettingsForm stored = ReadSettingsForm(registry_);
+  offered_ = OfferedBackups(registry_, places_);
+  BuildControls();
+  WireControls();
+  SetForm(stored);
+}
+
+void SettingsWindow::BuildControls() {
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+
+  favoritesBox_ = PathBox(this, "txtFavorites");
+  // Left empty, the Favorites folder start-up finds stays in use; it is shown greyed.
+  favoritesBox_->setPlaceholderText(Text(state_.session.favoritesPath));
+  favoritesButton_ = BrowseButton(this, "cmdFavorites");
+  form->addRow(QStringLiteral("&Favorites folder:"), Row(this, favoritesBox_, favoritesButton_));
+
+  offeredList_ = new QListWidget(this);
+  offeredList_->setObjectName(QStringLiteral("lstFound"));
+  for (const BackupCandidate& candidate : offered_) offeredList_->addItem(Text(CandidateCaption(candidate)));
+  if (offered_.empty()) {
+    offeredList_->addItem(QStringLiteral("No backup was found on this computer."));
+    offeredList_->setEnabled(false);
+  }
+  offeredList_->setMaximumHeight(offeredList_->sizeHintForRow(0) * 4 + 2 * offeredList_->frameWidth() + 4);
+  form->addRow(QStringLiteral("Backups found:"), offeredList_);
+
+  layoutBox_ = new QComboBox(this);
+  layoutBox_->setObjectName(QStringLiteral("cboLayout"));
+  for (const BackupKind kind : kOfferedLayouts) {
+    layoutBox_->addItem(Text(LayoutCaption(kind)), static_cast<int>(kind));
+  }
+  form->addRow(QStringLiteral("&Backups made by:"), layoutBox_);
+
+  backupFolderBox_ = PathBox(this, "txtBackupFolder");
+  backupFolderButton_ = BrowseButton(this, "cmdBackupFolder");
+  form->addRow(QStringLiteral("Backup f&older:"), Row(this, backupFolderBox_, backupFolderButton_));
+
+  databaseBox_ = PathBox(this, "txtDatabase");
+  databaseBox_->setPlaceholderText(QStringLiteral("the backup's own bookmark database"));
+  databaseButton_ = BrowseButton(this, "cmdDatabase");
+  form->addRow(QStringLiteral("Bookmark &database:"), Row(this, databaseBox_, databaseButton_));
+
+  portBox_ = new QLineEdit(this);
+  portBox_->setObjectName(QStringLiteral("txtPort"));
+  portBox_->setPlaceholderText(QString::fromLatin1(kDefaultPilotPort));
+  form->addRow(QStringLiteral("pilot-xfer &port:"), portBox_);
+
+  foundLabel_ = new QLabel(this);
+  foundLabel_->setObjectName(QStringLiteral("lblFound"));
+  foundLabel_->setTextFormat(Qt::PlainText);  // a folder's name is never taken for markup
+  foundLabel_->setWordWrap(true);
+  layout->addWidget(foundLabel_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->setObjectName(QStringLiteral("buttons"));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &SettingsWindow::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &SettingsWindow::reject);
+  layout->addWidget(buttons);
+}
+
+void SettingsWindow::WireControls() {
+  connect(offeredList_, &QListWidget::currentRowChanged, this, &SettingsWindow::ChooseOffered);
+  connect(favoritesButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseFavorites);
+  connect(backupFolderButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseBackupFolder);
+  connect(databaseButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseDatabase);
+  connect(layoutBox_, &QComboBox::currentIndexChanged, this, [this] { FollowFields(); });
+  for (QLineEdit* box : {backupFolderBox_, databaseBox_}) {
+    connect(box, &QLineEdit::textChanged, this, [this] { FollowFields(); });
+  }
+}
+
+SettingsForm SettingsWindow::Form() const {
+  SettingsForm form;
+  form.favorites = Text(favoritesBox_->text());
+  form.layout = static_cast<BackupKind>(layoutBox_->currentData().toInt());
+  form.backupFolder = Text(backupFolderBox_->text());
+  form.databaseFile = Text(databaseBox_->text());
+  form.pilotPort = Text(portBox_->text());
+  return form;
+}
+
+void SettingsWindow::SetForm(const SettingsForm& form) {
+  filling_ = true;
+  favoritesBox_->setText(Text(form.favorites));
+  layoutBox_->setCurrentIndex(layoutBox_->findData(static_cast<int>(form.layout)));
+  backupFolderBox_->setText(Text(form.backupFolder));
+  databaseBox_->setText(Text(form.databaseFile));
+  portBox_->setText(Text(form.pilotPort));
+  filling_ = false;
+  FollowFields();
+}
+
+void SettingsWindow::FollowFields() {
+  if (filling_) return;
+  const SettingsForm form = Form();
+  // With no layout chosen there is no folder to name; the port is pilot-xfer's alone.
+  const bool hasFolder = form.layout != BackupKind::None;
+  backupFolderBox_->setEnabled(hasFolder);
+  backupFolderButton_->setEnabled(hasFolder);
+  portBox_->setEnabled(form.layout == BackupKind::Folder);
+  // The folder start-up would take when the box is left empty, shown greyed.
+  QString inEffect;
+  if (hasFolder) {
+    try {
+      SettingsForm unnamed = form;
+      unnamed.backupFolder.clear();
+      inEffect = Text(FormBackup(unnamed, registry_, places_).folder);
+    } catch (const std::exception&) {
+      // A settings store that cannot be read names nothing to show.
+    }
+  }
+  backupFolderBox_->setPlaceholderText(inEffect);
+  foundLabel_->setText(Text(DatabaseFoundText(form, registry_, places_)));
+}
+
+void SettingsWindow::ChooseOffered(int row) {
+  if (row < 0 || row >= static_cast<int>(offered_.size())) return;
+  SetForm(WithCandidate(Form(), offered_[static_cast<std::size_t>(row)]));
+}
+
+void SettingsWindow::BrowseFavorites() {
+  const std::string start = ChooserStartFolder(Text(favoritesBox_->text()), state_.session.favoritesPath);
+  try {
+    if (auto chosen = seams_.fileDialog.ChooseFolder({start, kChooseFavoritesTitle})) {
+      favoritesBox_->setText(Text(*chosen));
+    }
+  } catch (const std::exception& error) {
+    seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
+void SettingsWindow::BrowseBackupFolder() {
+  const std::string start =
+      ChooserStartFolder(Text(backupFolderBox_->text()), Text(backupFolderBox_->placeholderText()));
+  try {
+    if (auto chosen = seams_.fileDialog.ChooseFolder({start, kChooseBackupFolderTitle})) {
+      backupFolderBox_->setText(Text(*chosen));
+    }
+  } catch (const std::exception& error) {
+    seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
+void SettingsWindow::BrowseDatabase() {
+  const std::string start = ChooserStartFolder(Text(backupFolderBox_->text()), BrowseStartFolder(state_));
+  try {
+    const OpenFileRequest request{start, kBrowseTitle, kBrowseFilterName, kBrowseFilterPattern};
+    if (auto chosen = seams_.fileDialog.ChooseOpenFile(request)) databaseBox_->setText(Text(*chosen));
+  } catch (const std::exception& error) {
+    seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
+void SettingsWindow::accept() {
+  if (ApplySettings(state_, registry_, seams_, Form(), places_)) QDialog::accept();
+}
+
+}  // namespace linkstow::gui

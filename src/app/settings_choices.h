@@ -1,0 +1,89 @@
+#pragma once
+
+// What the Settings window shows, offers, checks, stores and reloads, without the window: the
+// Favorites folder, the backup's layout and folder (or one database file), pilot-xfer's port.
+// The window only shows these fields and texts and passes the user's choices on.
+
+#include <string>
+#include <vector>
+
+#include "app/backup_settings.h"
+#include "app/main_window_state.h"
+#include "hotsync/backup_detection.h"
+#include "platform/registry.h"
+#include "platform/ui_seams.h"
+
+namespace linkstow {
+
+inline constexpr const char* kSettingsCaption = "Settings";
+inline constexpr const char* kChooseFavoritesTitle = "Choose the Favorites Folder";
+inline constexpr const char* kChooseBackupFolderTitle = "Choose the Backup Folder";
+
+// The window's fields. An empty text leaves the choice to start-up: the Favorites folder of the
+// Windows settings (else "Favorites" in the home folder); for the HotSync folder the one the
+// HotSync software's registry values name, for J-Pilot ~/.jpilot; the layout's own database;
+// "usb:" as the port.
+struct SettingsForm {
+  std::string favorites;
+  // None: no layout chosen; start-up takes the registry's HotSync folder or what it detects.
+  BackupKind layout = BackupKind::None;
+  std::string backupFolder;
+  std::string databaseFile;  // one bookmark database chosen by hand, in place of the layout's
+  std::string pilotPort;     // for a backup folder only
+  friend bool operator==(const SettingsForm&, const SettingsForm&) = default;
+};
+
+// The layouts the window offers, in its order, and each one's name in the list.
+inline constexpr BackupKind kOfferedLayouts[] = {BackupKind::None, BackupKind::HotSync, BackupKind::JPilot,
+                                                 BackupKind::Folder};
+std::string LayoutCaption(BackupKind kind);
+
+// The fields as the settings store holds them now. Raises an Error when it cannot be read.
+SettingsForm ReadSettingsForm(Registry& registry);
+
+// What the window offers to choose from (backup_settings.h BackupCandidates): the current
+// settings' backup, then each detected one.
+std::vector<BackupCandidate> OfferedBackups(Registry& registry, const DetectionPlaces& places);
+
+// One entry of that list: where it came from, the layout and folder, and whether a bookmark
+// database was found there.
+std::string CandidateCaption(const BackupCandidate& candidate);
+
+// The form with `candidate`'s layout and folder taken. A database chosen by hand is let go,
+// since it would stand in front of the backup just chosen; a candidate's port, when it has one,
+// replaces the form's.
+SettingsForm WithCandidate(SettingsForm form, const BackupCandidate& candidate);
+
+// The backup the form names, with empty folders filled in as start-up fills them.
+BackupChoice FormBackup(const SettingsForm& form, Registry& registry, const DetectionPlaces& places);
+
+// Whether a bookmark database is found where the form points, as one line for the window: the
+// file chosen by hand, else the first one of the form's backup.
+std::string DatabaseFoundText(const SettingsForm& form, Registry& registry, const DetectionPlaces& places);
+
+// What stands in the way of storing the form, as a message naming it; empty when nothing does.
+// A folder or file that is named must exist; a backup folder must be named.
+std::string CheckSettingsForm(const SettingsForm& form);
+
+// Stores the form under the program's settings key (the values of backup_settings.h), leaving
+// every other value as it was. Raises an Error naming what cannot be stored.
+void StoreSettingsForm(Registry& registry, const SettingsForm& form);
+
+// Runs start-up again on `state` with the settings as stored: both trees are emptied and
+// refilled, the "User:" box and the buttons follow. Raises the Error start-up raises; the trees
+// are then left as far as start-up got, with "Synchronize" and "Update Bookmarks" disabled.
+void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams,
+                        const DetectionPlaces& places);
+
+// The window's OK: checks the form, stores it and reloads. Every failure is shown as a message
+// (exclamation icon) and leaves the program running: a form that fails its check stores nothing;
+// a store that fails reloads nothing. True when the form was stored (even when the reload then
+// failed), so the window may close; false, with nothing done, while the handheld tree is loading.
+bool ApplySettings(MainWindowState& state, Registry& registry, Seams& seams, const SettingsForm& form,
+                   const DetectionPlaces& places);
+
+// Where the window's folder choosers open: `typed` when it is an existing folder, else the folder
+// in effect, else the home folder; empty when none of them exists.
+std::string ChooserStartFolder(const std::string& typed, const std::string& inEffect);
+
+}  // namespace linkstow

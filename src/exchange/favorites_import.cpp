@@ -1,0 +1,229 @@
+#include "exchange/favorites_import.h"
+
+#include <optional>
+#include <unordered_set>
+
+#include "exchange/carried_address.h"
+#include "favorites/favorites_loader.h"
+#include "favorites/safe_file_name.h"
+#include "favorites/shortcut_file.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace linkstow::exchange {
+namespace {
+
+constexpr std::string_view kShortcutExtension = ".url";
+
+// A title cut this far before " (n)" is added keeps the number inside the longest file name.
+constexpr std::size_t kNumberedTitleCharacters = 50;
+
+// Why a shortcut file cannot hold `address`, checked before anything is written; empty when it
+// can.
+std::optional<std::string> WhyNoShortcut(std::string_view address) {
+  if (address.empty()) return std::string("it has no address");
+  if (std::optional<std::string> reason = WhyAddressIsLeftOut(address)) return reason;
+  if (std::string reason = UnsafeAddressReason(address); !reason.empty()) return reason;
+  if (!text::ToWindows1252(address)) {
+    return "its address holds the character \"" + text::FirstUnrepresentable(address) +
+           "\", which a shortcut file cannot hold";
+  }
+  return std::nullopt;
+}
+
+// What one import made, so that all of it can be taken away again.
+class MadeSoFar {
+ public:
+  void Folder(std::string path) { folders_.push_back(std::move(path)); }
+  void File(std::string path) { files_.push_back(std::move(path)); }
+
+  // Files first, then the folders, the deepest (the last made) first. What cannot be removed
+  // stays; the import has failed or been cancelled already and says so.
+  void RemoveAll() noexcept {
+    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
+      try {
+        files::RemoveFile(*file);
+      } catch (const Error&) {
+      }
+    }
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) {
+      try {
+        files::RemoveEmptyFolder(*folder);
+      } catch (const Error&) {
+      }
+    }
+    files_.clear();
+    folders_.clear();
+  }
+
+ private:
+  std::vector<std::string> folders_;
+  std::vector<std::string> files_;
+};
+
+// The names one folder holds, in lower case: two names that differ only in letter case are one
+// file where file names ignore case.
+class NamesInFolder {
+ public:
+  // The safe name for `title` that this folder does not yet hold with `extension`, taken.
+  std::string Take(std::string_view title, std::string_view extension) {
+    std::string name = SafeFileName(title);
+    const std::string shortTitle = text::LeftCharacters(title, kNumberedTitleCharacters);
+    for (int n = 2; !taken_.insert(text::ToLower(name + std::string(extension))).second; ++n) {
+      name = SafeFileName(shortTitle + " (" + std::to_string(n) + ")");
+    }
+    return name;
+  }
+
+ private:
+  std::unordered_set<std::string> taken_;
+};
+
+// `name` in `parent`, numbered until nothing there holds it in any letter case.
+std::string FreeFolderName(std::string_view parent, const std::string& name) {
+  std::string candidate = name;
+  const std::string shortName = text::LeftCharacters(name, kNumberedTitleCharacters);
+  for (int n = 2;
+       files::PathExists("", JoinPath(parent, candidate)) || files::EntryNameOnDisk(parent, candidate); ++n) {
+    candidate = SafeFileName(shortName + " (" + std::to_string(n) + ")");
+  }
+  return candidate;
+}
+
+class Importer {
+ public:
+  Importer(const BookmarkCollection& collection, const ImportProgress& progress)
+      : entries_(collection.Entries()),
+        progress_(progress),
+        total_(collection.LinkCount()),
+        paths_(entries_.size()),
+        failures_(entries_.size()),
+        names_(entries_.size()) {}
+
+  FavoritesImport Run(std::string_view parentFolder, std::string_view folderName) {
+    try {
+      result_.folderName = FreeFolderName(parentFolder, SafeFileName(folderName));
+      result_.folderPath = JoinPath(parentFolder, result_.folderName);
+      MakeFolder(result_.folderPath);
+      paths_[BookmarkCollection::kRoot] = result_.folderPath;
+      for (std::size_t i = 1; i < entries_.size(); ++i) {
+        if (!Take(i)) {
+          made_.RemoveAll();
+          FavoritesImport cancelled;
+          cancelled.cancelled = true;
+          return cancelled;
+        }
+      }
+    } catch (...) {
+      made_.RemoveAll();
+      throw;
+    }
+    return std::move(result_);
+  }
+
+ private:
+  // The folder an entry goes into: its own, when that is a folder that comes before it; the
+  // root otherwise, so no collection can send the walk round in circles.
+  std::size_t FolderOf(std::size_t i) const {
+    const std::size_t parent = entries_[i].parent;
+    if (parent >= i || entries_[parent].kind != BookmarkEntry::Kind::Folder) return BookmarkCollection::kRoot;
+    return parent;
+  }
+
+  void MakeFolder(const std::string& path) {
+    files::CreateFolder(path);
+    made_.Folder(path);
+  }
+
+  // False when the import is to be cancelled.
+  bool Take(std::size_t i) {
+    const BookmarkEntry& entry = entries_[i];
+    const std::size_t folder = FolderOf(i);
+    if (entry.kind == BookmarkEntry::Kind::Folder) {
+      MakeSubfolder(i, folder);
+      return true;
+    }
+    WriteLink(entry, folder);
+    ++done_;
+    return !progress_ || progress_(done_, total_);
+  }
+
+  // A folder that cannot be made (a path too long for Windows, a name it cannot spell) costs
+  // its own links and folders, each listed with the reason; the rest of the import goes on.
+  void MakeSubfolder(std::size_t i, std::size_t folder) {
+    if (!failures_[folder].empty()) {
+      failures_[i] = failures_[folder];
+      return;
+    }
+    const std::string path = JoinPath(paths_[folder], names_[folder].Take(entries_[i].title, {}));
+    try {
+      MakeFolder(path);
+      paths_[i] = path;
+    } catch (const Error& error) {
+      failures_[i] = "its folder \"" + entries_[i].title + "\" could not be made: " + error.what();
+    }
+  }
+
+  void WriteLink(const BookmarkEntry& link, std::size_t folder) {
+    if (!failures_[folder].empty()) {
+      result_.skipped.push_back({link.title, link.address, failures_[folder]});
+      return;
+    }
+    if (std::optional<std::string> reason = WhyNoShortcut(link.address)) {
+      result_.skipped.push_back({link.title, link.address, *std::move(reason)});
+      return;
+    }
+    const std::string& folderPath = paths_[folder];
+    const std::string name = names_[folder].Take(link.title, kShortcutExtension);
+    try {
+      WriteShortcut(folderPath, name, link.address);
+    } catch (const UnsafeShortcutAddress& refusal) {
+      result_.skipped.push_back({link.title, link.address, refusal.Reason()});
+      return;
+    } catch (const Error& error) {
+      result_.skipped.push_back({link.title, link.address, error.what()});
+      return;
+    }
+    made_.File(JoinPath(folderPath, name + std::string(kShortcutExtension)));
+    ++result_.imported;
+  }
+
+  const std::vector<BookmarkEntry>& entries_;
+  const ImportProgress& progress_;
+  const std::size_t total_;
+  std::size_t done_ = 0;
+  std::vector<std::string> paths_;     // of the folders made for the collection's folders
+  std::vector<std::string> failures_;  // why a folder could not be made; empty when it was
+  std::vector<NamesInFolder> names_;   // the names taken in each of them
+  MadeSoFar made_;
+  FavoritesImport result_;
+};
+
+}  // namespace
+
+std::string ImportFolderName(std::string_view source, std::time_t when) {
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &when);
+#else
+  localtime_r(&when, &local);
+#endif
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  return std::string(source) + " " + date;
+}
+
+FavoritesImport ImportIntoFavorites(const BookmarkCollection& collection, std::string_view parentFolder,
+                                    std::string_view folderName, const ImportProgress& progress) {
+  return Importer(collection, progress).Run(parentFolder, folderName);
+}
+
+void ShowImportedFolder(Tree& computer, std::string_view parentKey, const FavoritesImport& result) {
+  if (result.cancelled || result.folderPath.empty()) return;
+  computer.AddChild(parentKey, result.folderPath, result.folderName, kImageFolder);
+  RegisterFolderFiles(computer, result.folderPath);
+}
+
+}  // namespace linkstow::exchange

@@ -1,0 +1,132 @@
+#include "exchange/handheld_import.h"
+
+#include "exchange/carried_address.h"
+#include "handheld/handheld_tree.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "trees/tag_field.h"
+#include "trees/unique_key.h"
+
+namespace linkstow::exchange {
+namespace {
+
+constexpr char kKeySeparator = '\\';
+
+// A tree of the handheld's shape holding one link, whose title, address and ExtraText are set
+// anew for every link asked about: the handheld tree's owner says whether the database can hold
+// them, in the words "Update Bookmarks" would refuse the tree with.
+class StorageProbe {
+ public:
+  explicit StorageProbe(const std::string& folderName) {
+    std::vector<std::string> names(static_cast<std::size_t>(kHandheldFolderCount));
+    names.front() = folderName;
+    AddHandheldFolders(tree_, names);
+    probe_ = &tree_.AddChild(HandheldFolderKey(1), "probe", {}, kImageLink);
+  }
+
+  std::optional<std::string> WhyNotStored(const BookmarkEntry& link) {
+    probe_->SetText(link.title);
+    probe_->SetTag(link.address + kTagSeparator + link.description);
+    try {
+      CollectHandheldTree(tree_);
+    } catch (const TreeNotWritable& refusal) {
+      return refusal.what();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  Tree tree_;
+  Node* probe_ = nullptr;
+};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// How the folder is named in messages: as the database would keep it when it can keep it.
+std::string ShownName(const Node& folder) {
+  const std::string name = text::LeftCharacters(folder.Text(), kMaxFolderNameCharacters);
+  return WhyTextCannotBeStored(folder, name) ? std::string() : name;
+}
+
+void Rename(Node& folder, const std::string& wanted, HandheldImport& result) {
+  const std::string kept = text::LeftCharacters(wanted, kMaxFolderNameCharacters);
+  if (std::optional<std::string> why = WhyTextCannotBeStored(folder, kept)) {
+    result.notes.push_back("The folder keeps its name " + Quoted(folder.Text()) + ": " + *why);
+    return;
+  }
+  if (kept != wanted) {
+    result.notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
+                           ": the handheld keeps " + std::to_string(kMaxFolderNameCharacters) +
+                           " characters of a folder's name.");
+  }
+  folder.SetText(kept);
+}
+
+std::size_t FoldersHoldingLinks(const BookmarkCollection& collection) {
+  std::vector<bool> holds(collection.Entries().size());
+  std::size_t count = 0;
+  for (const BookmarkEntry& entry : collection.Entries()) {
+    if (entry.kind != BookmarkEntry::Kind::Link || entry.parent == BookmarkCollection::kRoot) continue;
+    if (entry.parent < holds.size() && !holds[entry.parent]) {
+      holds[entry.parent] = true;
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
+                                        const std::optional<std::string>& folderName,
+                                        const ImportProgress& progress) {
+  if (!HoldsHandheldFolders(handheld))
+    throw Error("The handheld tree holds no bookmark database to import into.");
+  if (folder < 1 || folder > kHandheldFolderCount) {
+    throw Error("There is no handheld folder " + std::to_string(folder) + "; the folders are numbered 1 to " +
+                std::to_string(kHandheldFolderCount) + ".");
+  }
+  Node& target = HandheldFolder(handheld, folder);
+  HandheldImport result;
+  StorageProbe probe(ShownName(target));
+  const std::size_t room = static_cast<std::size_t>(std::max(0, kMaxLinksPerFolder - target.ChildCount()));
+  const std::size_t total = collection.LinkCount();
+  std::vector<const BookmarkEntry*> accepted;
+  std::size_t done = 0;
+  for (const BookmarkEntry& entry : collection.Entries()) {
+    if (entry.kind != BookmarkEntry::Kind::Link) continue;
+    std::optional<std::string> why;
+    if (entry.address.empty()) {
+      why = "it has no address";
+    } else if (std::optional<std::string> leftOut = WhyAddressIsLeftOut(entry.address)) {
+      why = std::move(leftOut);
+    } else if (std::optional<std::string> notStored = probe.WhyNotStored(entry)) {
+      why = std::move(notStored);
+    } else if (accepted.size() == room) {
+      why = "the handheld folder " + Quoted(ShownName(target)) + " is full: it holds at most " +
+            std::to_string(kMaxLinksPerFolder) + " links";
+    }
+    if (why) {
+      result.skipped.push_back({entry.title, entry.address, *std::move(why)});
+    } else {
+      accepted.push_back(&entry);
+    }
+    ++done;
+    if (progress && !progress(done, total)) return HandheldImport{0, {}, {}, /*cancelled=*/true};
+  }
+  if (const std::size_t folders = FoldersHoldingLinks(collection); folders > 0 && !accepted.empty()) {
+    result.notes.push_back("The links of " + std::to_string(folders) +
+                           (folders == 1 ? " folder" : " folders") +
+                           " were put side by side: a handheld folder holds links, not folders.");
+  }
+  if (folderName) Rename(target, *folderName, result);
+  for (const BookmarkEntry* link : accepted) {
+    const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link->title);
+    Node& added = handheld.AddChild(target.Key(), key, link->title, kImageLink);
+    added.SetTag(link->address + kTagSeparator + link->description);
+  }
+  result.imported = accepted.size();
+  return result;
+}
+
+}  // namespace linkstow::exchange

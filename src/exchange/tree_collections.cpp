@@ -1,0 +1,56 @@
+#include "exchange/tree_collections.h"
+
+#include <string>
+#include <vector>
+
+#include "handheld/handheld_tree.h"
+#include "platform/error.h"
+#include "trees/tag_field.h"
+
+namespace linkstow::exchange {
+
+BookmarkCollection CollectionFromComputerTree(const Node& top) {
+  BookmarkCollection collection(top.Text());
+  struct Open {
+    const Node* node;
+    std::size_t folder;  // its index in the collection
+    std::size_t next;    // its next child to take
+  };
+  // Walked in the tree's order with a stack of our own: no depth of folders can exhaust the
+  // machine's stack.
+  std::vector<Open> open{{&top, BookmarkCollection::kRoot, 0}};
+  while (!open.empty()) {
+    Open& folder = open.back();
+    const std::vector<Node*>& children = folder.node->ChildNodes();
+    if (folder.next == children.size()) {
+      open.pop_back();
+      continue;
+    }
+    const Node* child = children[folder.next++];
+    if (child->IsFolder()) {
+      const std::size_t index = collection.AddFolder(folder.folder, child->Text());
+      open.push_back({child, index, 0});
+    } else {
+      collection.AddLink(folder.folder, child->Text(), TagField(1, child->Tag()));
+    }
+  }
+  return collection;
+}
+
+BookmarkCollection CollectionFromHandheldTree(const Tree& handheld) {
+  if (!HoldsHandheldFolders(handheld)) throw Error("The handheld tree holds no bookmark database to export.");
+  BookmarkCollection collection(handheld.Roots().front()->Text());
+  for (int n = 1; n <= kHandheldFolderCount; ++n) {
+    const Node& folder = HandheldFolder(handheld, n);
+    const std::size_t index = collection.AddFolder(BookmarkCollection::kRoot, folder.Text());
+    for (const Node* link : folder.ChildNodes()) {
+      const std::string& tag = link->Tag();
+      const std::size_t separator = tag.find(kTagSeparator);
+      collection.AddLink(index, link->Text(), tag.substr(0, separator), 0,
+                         separator == std::string::npos ? std::string() : tag.substr(separator + 1));
+    }
+  }
+  return collection;
+}
+
+}  // namespace linkstow::exchange

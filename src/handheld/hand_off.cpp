@@ -1,0 +1,23 @@
+#include "handheld/hand_off.h"
+
+namespace linkstow {
+namespace {
+
+class HotSync final : public HandOff {
+ public:
+  void Announce(const std::string& /*database*/, Seams& seams) const override {
+    seams.messages.Show(kHotSyncMessage, MessageButtons::Ok, MessageIcon::Information);
+  }
+  void Act(const std::string& database, Seams& seams) const override {
+    seams.shell.Open(database, ShowCommand::Maximized);
+  }
+};
+
+}  // namespace
+
+const HandOff& HotSyncHandOff() {
+  static const HotSync hotSync;
+  return hotSync;
+}
+
+}  // namespace linkstow

@@ -1,0 +1,120 @@
+#include "hotsync/flat_backup.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/settings_location.h"
+#include "platform/text.h"
+
+namespace linkstow {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// FNV-1a: a short, stable mark of the database's path for the companion's name.
+std::string PathMark(std::string_view path) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : path) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  char mark[17];
+  std::snprintf(mark, sizeof mark, "%016llx", static_cast<unsigned long long>(hash));
+  return mark;
+}
+
+}  // namespace
+
+std::string UnescapePilotName(std::string_view fileName) {
+  std::string name;
+  for (std::size_t i = 0; i < fileName.size(); ++i) {
+    if (fileName[i] == '=' && i + 2 < fileName.size() && HexDigit(fileName[i + 1]) >= 0 &&
+        HexDigit(fileName[i + 2]) >= 0) {
+      const char byte = static_cast<char>(HexDigit(fileName[i + 1]) * 16 + HexDigit(fileName[i + 2]));
+      if (byte == '/' || byte == '=' || byte == '\n' || byte == '\r') {
+        name += byte;
+        i += 2;
+        continue;
+      }
+    }
+    name += fileName[i];
+  }
+  return name;
+}
+
+std::optional<std::string> FindFlatDatabase(std::string_view folder) {
+  std::vector<files::FolderEntry> entries;
+  try {
+    entries = files::ListFolder(folder);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  for (const std::string_view wanted : kFlatDatabaseNames) {
+    std::optional<std::string> best;
+    for (const files::FolderEntry& entry : entries) {
+      if (entry.kind != files::EntryKind::File) continue;
+      if (!text::EqualsIgnoreCase(UnescapePilotName(entry.name), wanted)) continue;
+      if (!best || entry.name < *best) best = entry.name;
+    }
+    if (best) return JoinPath(folder, *best);
+  }
+  return std::nullopt;
+}
+
+std::string CompanionInCache(std::string_view database) {
+  std::string stem = StripExtension(FileNameFromPath(database));
+  if (stem.empty()) stem = "Bookmarks";
+  return JoinPath(UserCacheFolder(), stem + "2-" + PathMark(database) + ".pdb");
+}
+
+void MakeCompanionFolder(std::string_view companion) {
+  const auto Parent = [](std::string_view path) {
+    const auto separator = path.rfind(kPathSeparator);
+    return separator == std::string_view::npos || separator == 0 ? std::string()
+                                                                 : std::string(path.substr(0, separator));
+  };
+  const std::string folder = Parent(companion);
+  const std::string above = Parent(folder);
+  for (const std::string* each : {&above, &folder}) {
+    try {
+      if (!each->empty() && !files::IsFolder(*each)) files::CreateFolder(*each);
+    } catch (const Error&) {
+      // Said by whoever then writes there.
+    }
+  }
+}
+
+std::string NoFlatDatabaseMessage(const std::vector<std::string>& folders) {
+  std::string places;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) places += i + 1 == folders.size() ? " or " : ", ";
+    places += "\"" + folders[i] + "\"";
+  }
+  const char* holds = folders.size() == 1 ? ": it holds no file named \"" : ": neither holds a file named \"";
+  if (folders.size() > 2) holds = ": none of them holds a file named \"";
+  return "No bookmark database was found in " + places + holds + std::string(kFlatDatabaseNames[0]) +
+         "\", \"" + std::string(kFlatDatabaseNames[1]) + "\" or \"" + std::string(kFlatDatabaseNames[2]) +
+         "\" (in any letter case).";
+}
+
+DatabasePaths FlatDatabasePaths(const std::vector<std::string>& folders) {
+  std::string database;
+  for (const std::string& folder : folders) {
+    if (auto found = FindFlatDatabase(folder)) {
+      database = *found;
+      break;
+    }
+  }
+  if (database.empty()) database = JoinPath(folders.front(), kFlatDatabaseNames[0]);
+  return {database, CompanionInCache(database)};
+}
+
+}  // namespace linkstow

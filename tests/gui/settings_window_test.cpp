@@ -1,0 +1,322 @@
+// The Settings window over a program started as main() starts it: the first run with nothing
+// set, choosing a backup found on the machine, storing it and both trees reloading; the fields
+// filled from the settings store, the choosers, Cancel, a refused form.
+
+#include "app/gui/settings_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/commands.h"
+#include "app/gui/bookmark_tree_view.h"
+#include "app/gui/program.h"
+#include "app/settings_choices.h"
+#include "handheld/pdb_format.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/registry_file_store.h"
+#include "support/fake_seams.h"
+#include "support/scoped_environment.h"
+#include "support/temp_dir.h"
+
+namespace linkstow::gui {
+namespace {
+
+// Collects what QAbstractItemModelTester reports while the trees reload (its reports begin with
+// "FAIL!"; the offscreen platform's own notes are not the models' concern).
+class TesterWarnings {
+ public:
+  TesterWarnings() {
+    messages().clear();
+    previous_ = qInstallMessageHandler(&Record);
+  }
+  ~TesterWarnings() { qInstallMessageHandler(previous_); }
+  [[nodiscard]] static QStringList& messages() {
+    static QStringList recorded;
+    return recorded;
+  }
+
+ private:
+  static void Record(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QStringLiteral("FAIL!")))
+      messages() << message;
+  }
+  QtMessageHandler previous_;
+};
+
+// Message boxes that also note whether the main window was there yet.
+class NotingMessageBoxes : public MessageBoxes {
+ public:
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+              std::string_view title) override {
+    shownWithWindow.push_back(program != nullptr && program->window != nullptr);
+    return fakes.Show(text, buttons, icon, title);
+  }
+  test_support::FakeMessageBoxes fakes;
+  std::vector<bool> shownWithWindow;
+  const Program* program = nullptr;
+};
+
+std::string Bookmarks() {
+  pdb::PageNames names;
+  names.names[0] = "News";
+  return pdb::BuildDatabase(pdb::PdbHeader{}, names,
+                            {pdb::BookmarkRecord{0, "Daily", "", "http://daily.example/"},
+                             pdb::BookmarkRecord{0, "Weekly", "", "http://weekly.example/"}});
+}
+
+std::string Escaped(const std::string& path) {
+  std::string escaped;
+  for (const char c : path) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return escaped;
+}
+
+class SettingsWindowTest : public ::testing::Test {
+ protected:
+  SettingsWindowTest() {
+    // Detection looks in this home alone.
+    env.Set("HOME", dir.MakeFolder("home"));
+    env.Set("USERPROFILE", dir.Join("home"));
+    env.Set("JPILOT_HOME", std::nullopt);
+    env.Set("WINEPREFIX", std::nullopt);
+    env.Set("XDG_CACHE_HOME", dir.Join("cache"));
+    favorites = dir.MakeFolder("Favorites");
+    settingsFile = dir.WriteFile(
+        "settings.reg",
+        "Windows Registry Editor Version 5.00\n\n"
+        "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\n"
+        "\"Favorites\"=\"" +
+            Escaped(favorites) + "\"\n");
+    messages.program = &program;
+  }
+  ~SettingsWindowTest() override {
+    program.window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void Start() {
+    ASSERT_TRUE(StartProgram(settingsFile, program, seams));
+    program.window->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get()));
+  }
+
+  // Chooses "&File" > "&Settings..." and runs `act` on the modal window once it is open; a window
+  // that `act` leaves open is cancelled, so a failed step never hangs the test.
+  void InSettings(const std::function<void(SettingsWindow&)>& act) {
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+      auto* window = qobject_cast<SettingsWindow*>(QApplication::activeModalWidget());
+      if (window == nullptr) return;
+      reached = true;
+      act(*window);
+      if (window->isVisible()) window->reject();
+    });
+    program.window->findChild<QAction*>(QStringLiteral("mnuSettings"))->trigger();
+    EXPECT_TRUE(reached) << "the Settings window did not open as a modal window";
+  }
+
+  template <typename Widget>
+  static Widget* Find(const QWidget& parent, const char* name) {
+    auto* widget = parent.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QWidget& Main() const { return *program.window; }
+
+  std::string SettingsText() const { return files::ReadFile(settingsFile); }
+
+  test_support::TempDir dir;
+  test_support::ScopedEnvironment env;
+  std::string favorites;
+  std::string settingsFile;
+  NotingMessageBoxes messages;
+  test_support::FakeShell shell;
+  test_support::FakeEventPump events;
+  test_support::FakeClock clock;
+  test_support::FakeFileDialog fileDialog;
+  Seams seams{messages, shell, events, clock, fileDialog};
+  Program program;
+};
+
+TEST_F(SettingsWindowTest, TheFirstRunSaysOnceWhereToChooseThenSettingsLoadsTheTrees) {
+  Start();
+  // The message came before the main window, once, pointing to the menu item.
+  ASSERT_EQ(messages.fakes.shown.size(), 1U);
+  EXPECT_EQ(messages.fakes.shown[0].text, kNoBackupChosenMessage);
+  EXPECT_NE(messages.fakes.shown[0].text.find("Settings..."), std::string::npos);
+  EXPECT_EQ(messages.fakes.shown[0].icon, MessageIcon::Information);
+  EXPECT_EQ(messages.shownWithWindow, std::vector<bool>{false});
+  // Empty handheld tree, the Favorites in the computer tree, nothing to press.
+  BookmarkTreeView* computer = program.window->ComputerView();
+  BookmarkTreeView* handheld = program.window->HandheldView();
+  ASSERT_EQ(computer->model()->rowCount(), 1);
+  EXPECT_EQ(handheld->model()->rowCount(), 0);
+  EXPECT_FALSE(Find<QComboBox>(Main(), "Combo1")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(Main(), "Command9")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(Main(), "Command10")->isEnabled());
+
+  // J-Pilot's folder appears; the Settings window offers it, with its database.
+  dir.WriteFile("home/.jpilot/backup/Bookmarks.pdb", Bookmarks());
+  const std::string jpilot = dir.Join("home/.jpilot");
+  TesterWarnings warnings;
+  QAbstractItemModelTester computerTester(computer->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Warning);
+  QAbstractItemModelTester handheldTester(handheld->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Warning);
+  InSettings([&](SettingsWindow& window) {
+    auto* found = Find<QListWidget>(window, "lstFound");
+    ASSERT_EQ(found->count(), 1);
+    EXPECT_EQ(found->item(0)->text().toStdString(),
+              "J-Pilot - J-Pilot: " + jpilot + " (bookmark database found)");
+    EXPECT_EQ(Find<QComboBox>(window, "cboLayout")->currentText(), "Find automatically");
+    found->setCurrentRow(0);
+    EXPECT_EQ(Find<QComboBox>(window, "cboLayout")->currentText(), "J-Pilot");
+    EXPECT_EQ(Find<QLineEdit>(window, "txtBackupFolder")->text().toStdString(), jpilot);
+    EXPECT_FALSE(Find<QLineEdit>(window, "txtPort")->isEnabled());  // pilot-xfer's alone
+    EXPECT_TRUE(Find<QLabel>(window, "lblFound")->text().startsWith("Bookmark database found: "));
+    QTest::mouseClick(Find<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+
+  // Stored in the settings file, and both trees reloaded in the window.
+  RegistryFileStore stored(settingsFile);
+  EXPECT_EQ(ReadSettingsForm(stored), (SettingsForm{"", BackupKind::JPilot, jpilot, "", ""}))
+      << SettingsText();
+  EXPECT_EQ(messages.fakes.shown.size(), 1U);  // nothing more was said
+  ASSERT_EQ(handheld->model()->rowCount(), 1);
+  const QModelIndex root = handheld->model()->index(0, 0);
+  EXPECT_GE(handheld->model()->rowCount(root), 1);
+  ASSERT_EQ(computer->model()->rowCount(), 1);
+  EXPECT_EQ(computer->model()->index(0, 0).data().toString(), "Favorites");
+  EXPECT_TRUE(computer->isExpanded(computer->model()->index(0, 0)));
+  EXPECT_TRUE(Find<QPushButton>(Main(), "Command9")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(Main(), "Command10")->isEnabled());
+  auto* users = Find<QComboBox>(Main(), "Combo1");
+  EXPECT_EQ(users->currentText().toStdString(), "J-Pilot: " + jpilot);
+  EXPECT_FALSE(users->isEnabled());
+  EXPECT_TRUE(TesterWarnings::messages().isEmpty()) << TesterWarnings::messages().join('\n').toStdString();
+
+  // The next start reads the same from the settings file.
+  Program next;
+  test_support::FakeSeams quiet;
+  ASSERT_TRUE(StartProgram(settingsFile, next, quiet.seams));
+  EXPECT_EQ(next.state.backup.kind, BackupKind::JPilot);
+  EXPECT_TRUE(quiet.messages.shown.empty());
+}
+
+TEST_F(SettingsWindowTest, CancelChangesNothing) {
+  dir.WriteFile("pilot/Bookmarks.pdb", Bookmarks());
+  Start();
+  const std::string before = SettingsText();
+  const int computerRows = program.window->ComputerView()->model()->rowCount();
+  messages.fakes.shown.clear();
+
+  InSettings([&](SettingsWindow& window) {
+    Find<QComboBox>(window, "cboLayout")->setCurrentText("Backup folder (pilot-xfer)");
+    Find<QLineEdit>(window, "txtBackupFolder")->setText(QString::fromStdString(dir.Join("pilot")));
+    Find<QLineEdit>(window, "txtFavorites")->setText(QString::fromStdString(dir.Join("home")));
+    QTest::mouseClick(Find<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+
+  EXPECT_EQ(SettingsText(), before);
+  EXPECT_TRUE(messages.fakes.shown.empty());
+  EXPECT_EQ(program.state.backup.kind, BackupKind::None);
+  EXPECT_EQ(program.window->HandheldView()->model()->rowCount(), 0);
+  EXPECT_EQ(program.window->ComputerView()->model()->rowCount(), computerRows);
+  EXPECT_EQ(program.state.session.favoritesPath, favorites);
+}
+
+TEST_F(SettingsWindowTest, ARefusedFormIsShownAndTheWindowStaysOpen) {
+  Start();
+  const std::string before = SettingsText();
+  messages.fakes.shown.clear();
+  InSettings([&](SettingsWindow& window) {
+    Find<QComboBox>(window, "cboLayout")->setCurrentText("Backup folder (pilot-xfer)");
+    QTest::mouseClick(Find<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+  });
+  ASSERT_EQ(messages.fakes.shown.size(), 1U);
+  EXPECT_EQ(messages.fakes.shown[0].text, "Name the backup folder that holds the pilot-xfer backups.");
+  EXPECT_EQ(messages.fakes.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(SettingsText(), before);
+}
+
+TEST_F(SettingsWindowTest, FieldsShowTheStoredChoicesAndTheChoosersFillThem) {
+  const std::string pilot = dir.MakeFolder("pilot");
+  const std::string chosenFavorites = dir.MakeFolder("Chosen");
+  Start();
+  StoreSettingsForm(*program.registry, {chosenFavorites, BackupKind::Folder, pilot, "", "net:any"});
+
+  SettingsWindow window(program.state, *program.registry, seams, DetectionPlacesFromEnvironment());
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "Settings");
+  EXPECT_EQ(window.Form(), (SettingsForm{chosenFavorites, BackupKind::Folder, pilot, "", "net:any"}));
+  EXPECT_EQ(Find<QLineEdit>(window, "txtPort")->text(), "net:any");
+  EXPECT_TRUE(Find<QLineEdit>(window, "txtPort")->isEnabled());
+  EXPECT_EQ(Find<QLabel>(window, "lblFound")->text().toStdString(),
+            "No bookmark database was found in " + pilot);
+  // The current settings are offered first.
+  auto* found = Find<QListWidget>(window, "lstFound");
+  ASSERT_EQ(found->count(), 1);
+  EXPECT_TRUE(found->item(0)->text().startsWith("settings - "));
+  // The Favorites placeholder is the folder in effect when the field is empty.
+  EXPECT_EQ(Find<QLineEdit>(window, "txtFavorites")->placeholderText().toStdString(), favorites);
+
+  // The folder chooser opens in the folder typed, and what it gives goes into the field; the
+  // database then found there is said at once.
+  dir.WriteFile("other/Bookmarks.pdb", Bookmarks());
+  fileDialog.folderChoice = dir.Join("other");
+  QTest::mouseClick(Find<QPushButton>(window, "cmdBackupFolder"), Qt::LeftButton);
+  ASSERT_EQ(fileDialog.folderRequests.size(), 1U);
+  EXPECT_EQ(fileDialog.folderRequests[0].initialFolder, pilot);
+  EXPECT_EQ(fileDialog.folderRequests[0].title, kChooseBackupFolderTitle);
+  EXPECT_EQ(window.Form().backupFolder, dir.Join("other"));
+  EXPECT_EQ(Find<QLabel>(window, "lblFound")->text().toStdString(),
+            "Bookmark database found: " + dir.Join("other/Bookmarks.pdb"));
+
+  // Cancelled, the chooser leaves the field.
+  fileDialog.folderChoice = std::nullopt;
+  QTest::mouseClick(Find<QPushButton>(window, "cmdFavorites"), Qt::LeftButton);
+  ASSERT_EQ(fileDialog.folderRequests.size(), 2U);
+  EXPECT_EQ(fileDialog.folderRequests[1].initialFolder, chosenFavorites);
+  EXPECT_EQ(fileDialog.folderRequests[1].title, kChooseFavoritesTitle);
+  EXPECT_EQ(window.Form().favorites, chosenFavorites);
+
+  // One database file, chosen from the backup folder.
+  const std::string file = dir.WriteFile("other/Blazer_Bookmarks.pdb", Bookmarks());
+  fileDialog.choice = file;
+  QTest::mouseClick(Find<QPushButton>(window, "cmdDatabase"), Qt::LeftButton);
+  ASSERT_EQ(fileDialog.requests.size(), 1U);
+  EXPECT_EQ(fileDialog.requests[0].initialFolder, dir.Join("other"));
+  EXPECT_EQ(fileDialog.requests[0].filterPattern, "*Bookmarks.pdb");
+  EXPECT_EQ(window.Form().databaseFile, file);
+  EXPECT_EQ(Find<QLabel>(window, "lblFound")->text().toStdString(),
+            "The database file chosen is used: " + file);
+
+  // No layout: no folder to name, no port.
+  Find<QComboBox>(window, "cboLayout")->setCurrentText("Find automatically");
+  EXPECT_FALSE(Find<QLineEdit>(window, "txtBackupFolder")->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(window, "cmdBackupFolder")->isEnabled());
+  EXPECT_FALSE(Find<QLineEdit>(window, "txtPort")->isEnabled());
+  // J-Pilot with no folder typed: the default one is shown greyed.
+  Find<QComboBox>(window, "cboLayout")->setCurrentText("J-Pilot");
+  Find<QLineEdit>(window, "txtBackupFolder")->clear();
+  EXPECT_EQ(Find<QLineEdit>(window, "txtBackupFolder")->placeholderText().toStdString(),
+            dir.Join("home/.jpilot"));
+  window.reject();
+}
+
+}  // namespace
+}  // namespace linkstow::gui
