@@ -58,13 +58,21 @@ cmake -S "$root" --preset windows -B "$build" "${window_program[@]}" "$@" >/dev/
 cmake --build "$build" -j "$(nproc)"
 
 version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
+# The zips carry the programs without their debugging information (the build's own copies keep
+# it for the tests under Wine): the window program a third of its size, the console a thirtieth.
+shipped="$build/shipped"
+rm -rf "$shipped"
+mkdir -p "$shipped"
+ship() { x86_64-w64-mingw32-strip -o "$shipped/$(basename "$1")" "$1"; }
+ship "$build/src/app/linkstow-cli.exe"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 rm -f "$zip"
-zip -q -j -X "$zip" "$build/src/app/linkstow-cli.exe" "$root/README.md"
+zip -q -j -X "$zip" "$shipped/linkstow-cli.exe" "$root/README.md"
 echo "$zip"
 zip="$build/linkstow-$version-windows-x86_64.zip"
 rm -f "$zip"
 if [[ -f "$build/src/app/gui/linkstow.exe" && "${window_program[0]}" == -DLINKSTOW_GUI=ON ]]; then
-  zip -q -j -X "$zip" "$build/src/app/gui/linkstow.exe" "$build/src/app/linkstow-cli.exe" "$root/README.md"
+  ship "$build/src/app/gui/linkstow.exe"
+  zip -q -j -X "$zip" "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$root/README.md"
   echo "$zip"
 fi

@@ -38,10 +38,14 @@ QT_QPA_PLATFORM=windows "$WINE" "$BUILD/tests/gui/linkstow_gui_tests.exe" --gtes
 echo "== linkstow.exe smoke test"
 modification() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"modificationNumber": \([0-9]*\).*/\1/p'; }
 records() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"records": \([0-9]*\).*/\1/p'; }
+# How many links of the database carry a title.
+links_titled() { "$LINUX_CLI" dump "$DATABASE" | grep -c "\"title\": \"$1\"" || true; }
 before="$(modification)"
 records_before="$(records)"
+dragged_before="$(links_titled 'Linkstow Help')"
 
-"$WINE" "$BUILD/src/app/gui/linkstow.exe" >"$BUILD/linkstow-exe.log" 2>&1 &
+# The program as the zip ships it: stripped of its debugging information.
+"$WINE" "$BUILD/shipped/linkstow.exe" >"$BUILD/linkstow-exe.log" 2>&1 &
 program=$!
 stop_program() { kill "$program" 2>/dev/null || true; }
 trap stop_program EXIT
@@ -83,7 +87,8 @@ done
 echo "picture of the window: $picture"
 
 # A real drag with the X server's pointer, from "Linkstow Help" in the computer tree to the
-# handheld tree's "Daily" folder, in small steps as a hand moves. Reported only.
+# handheld tree's "Daily" folder, in small steps as a hand moves. Reported, not required: whether
+# Wine's drag and drop carried it shows in the database that Update Bookmarks writes below.
 import -window "$window" "$BUILD/before-drag.png"
 xdotool mousemove --window "$window" 110 $((menu + 206)) mousedown 1
 for x in 120 140 170 200 230 260 290 310 315; do
@@ -95,11 +100,7 @@ xdotool mouseup 1
 sleep 1
 import -window "$window" "$BUILD/after-drag.png"
 changed="$(compare -metric AE -crop "$handheld_tree" "$BUILD/before-drag.png" "$BUILD/after-drag.png" null: 2>&1 || true)"
-if [[ "$changed" =~ ^[0-9]+$ ]] && ((changed > 0)); then
-  echo "drag between the trees: Wine's drag and drop carried it (the handheld tree changed, $changed pixels)"
-else
-  echo "drag between the trees: NOT carried under Wine (the handheld tree is unchanged)"
-fi
+[[ "$changed" =~ ^[0-9]+$ ]] || changed=0
 # Whatever the drag left open (a message box) is closed with its default button.
 xdotool key Escape 2>/dev/null || true
 sleep 0.5
@@ -120,6 +121,14 @@ if ((written)); then
     "records $records_before -> $(records)"
 else
   fail "Update Bookmarks did not write $DATABASE (modification number still $before)"
+fi
+dragged_after="$(links_titled 'Linkstow Help')"
+if ((dragged_after > dragged_before)); then
+  echo "drag between the trees: Wine's drag and drop carried it (\"Linkstow Help\" written to the" \
+    "database; $changed pixels of the handheld tree changed)"
+else
+  echo "drag between the trees: NOT carried under Wine (no \"Linkstow Help\" in the database;" \
+    "$changed pixels of the handheld tree changed)"
 fi
 sleep 1
 xdotool key Return  # the box after the update
