@@ -32,8 +32,9 @@ echo "== linkstow_gui_tests.exe on the windows platform"
 # offscreen alike (the real program under Wine draws with proportional faces), so those two
 # cannot run here; the Linux run keeps them. Everything else runs on Qt's windows platform.
 measured_fonts='MainWindowFixture.EveryCaptionFitsItsControl:AboutFixture.EveryTextFitsItsControl'
-QT_QPA_PLATFORM=windows "$WINE" "$BUILD/tests/gui/linkstow_gui_tests.exe" --gtest_brief=1 \
-  --gtest_filter="-$measured_fonts" || fail "the widget tests on the windows platform"
+# They take about 15 seconds; one that waits for a window forever must not hold CI up.
+QT_QPA_PLATFORM=windows timeout 300 "$WINE" "$BUILD/tests/gui/linkstow_gui_tests.exe" --gtest_brief=1 \
+  --gtest_filter="-$measured_fonts" || fail "the widget tests on the windows platform (or they took over 5 minutes)"
 
 echo "== linkstow.exe smoke test"
 modification() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"modificationNumber": \([0-9]*\).*/\1/p'; }
