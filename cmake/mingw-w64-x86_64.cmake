@@ -11,6 +11,14 @@ set(CMAKE_RC_COMPILER ${LINKSTOW_MINGW_PREFIX}-windres)
 # Libraries and headers come from the mingw-w64 sysroot only; the build machine's programs
 # (Ninja, Perl) are still found on its own PATH.
 set(CMAKE_FIND_ROOT_PATH /usr/${LINKSTOW_MINGW_PREFIX})
+# Qt for mingw-w64 (scripts/windows-qt.sh provides it) is a second target root when the window
+# program is built; its host tools (moc, rcc, uic) are the build machine's, through QT_HOST_PATH.
+if(LINKSTOW_QT_MINGW_DIR)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${LINKSTOW_QT_MINGW_DIR})
+  list(APPEND CMAKE_PREFIX_PATH ${LINKSTOW_QT_MINGW_DIR})
+  set(QT_HOST_PATH /usr CACHE PATH "")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Whole-process figures for the Favorites loader: builds what it needs if necessary, makes
-# Favorites trees of 10,000 and 100,000 links in a temporary folder, and compares in one run
+# Favorites trees of 10,000 and 100,000 links in a temporary folder in each of three layouts
+# (BENCH_LAYOUTS: "project varied flat" unless given), and compares in one run
 #
 #   linkstow-cli favorites DIR >/dev/null   against   read_all_files DIR
 #
 # (the floor: list every folder, read every file once), and the program at 100,000 links
 # against itself at 10,000, each pair of commands run alternately and pinned to the same cores
-# (scripts/bench_pairs.py), then measures peak memory per node.
+# (scripts/bench_pairs.py), then measures peak memory per node. The loader reads the files on as
+# many threads as the cores it is pinned to; the floor is one thread.
 #
 #   scripts/bench-favorites.sh [PAIRS]     (10 unless given; BENCH_BUILD_DIR moves the build,
 #                                           BENCH_CORES the cores, "2,3" unless given)
@@ -32,24 +34,27 @@ floor=$build/bench/favorites/read_all_files
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/linkstow-bench-favorites-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-for links in 10000 100000; do
-  mkdir "$work/$links"
-  "$build/bench/favorites/make_favorites" "$work/$links" "$links"
-done
 mkdir "$work/empty"
-sync
-
-python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
-  "cli / floor at 100,000 links (goal <= 1.1x)" "$cli favorites $work/100000" -- "$floor $work/100000"
-python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
-  "cli 100,000 / cli 10,000 (goal <= 10.5x)" "$cli favorites $work/100000" -- "$cli favorites $work/10000"
-
 peak_kib() { /usr/bin/time -f '%M' taskset -c "$cores" "$@" 2>&1 >/dev/null | tail -n 1; }
-peak_full=$(peak_kib "$cli" favorites "$work/100000")
 peak_empty=$(peak_kib "$cli" favorites "$work/empty")
-"$cli" favorites "$work/100000" >"$work/tree.json"
 
-python3 - "$work/tree.json" "$peak_full" "$peak_empty" <<'EOF'
+# The project's layout (folders of 50 links, four levels), folders of 1 to 120 links up to seven
+# levels deep with 250-byte files and names of 8 to 70 characters, and one flat folder.
+for layout in ${BENCH_LAYOUTS:-project varied flat}; do
+  for links in 10000 100000; do
+    mkdir "$work/$layout-$links"
+    "$build/bench/favorites/make_favorites" "$work/$layout-$links" "$links" "$layout"
+  done
+  sync
+  echo "== $layout layout"
+  python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
+    "cli / floor at 100,000 links (goal <= 1.1x)" "$cli favorites $work/$layout-100000" -- "$floor $work/$layout-100000"
+  python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
+    "cli 100,000 / cli 10,000 (goal <= 10.5x)" "$cli favorites $work/$layout-100000" -- "$cli favorites $work/$layout-10000"
+
+  peak_full=$(peak_kib "$cli" favorites "$work/$layout-100000")
+  "$cli" favorites "$work/$layout-100000" >"$work/tree.json"
+  python3 - "$work/tree.json" "$peak_full" "$peak_empty" <<'EOF2'
 import json, sys
 
 nodes = 0
@@ -66,4 +71,6 @@ per_node = (peak - texts) / nodes
 verdict = "met" if per_node <= 512 else "MISSED"
 print(f"peak memory beyond the process: {peak / 2**20:.1f} MiB for {nodes} nodes holding {texts / 2**20:.1f} MiB of texts")
 print(f"peak memory per node beyond its texts: {per_node:.0f} bytes   (goal <= 512: {verdict})")
-EOF
+EOF2
+  rm -rf "$work/$layout-10000" "$work/$layout-100000" "$work/tree.json"
+done

@@ -17,7 +17,9 @@ packages=(
   qt6-svg-dev help2man desktop-file-utils appstream lintian dpkg-dev file
 )
 if [[ "${1:-}" == "--windows" ]]; then
-  packages+=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 zip unzip)
+  # fonts-wine: Wine's own Tahoma and the other faces Windows programs ask for; without it
+  # Qt under Wine finds no font and draws every caption as boxes.
+  packages+=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine zip unzip)
 fi
 
 missing=()

@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test: the core and widget tests (the widget
 # tests on Qt's offscreen platform, the real drag between the two trees under Xvfb), the format
 # and clang-tidy checks, the core tests again under ASan and UBSan, a short fuzzing run of the
-# database parser, and the Windows build's tests under Wine.
+# database parser, and the Windows build's tests under Wine (the window program's too when Qt for
+# mingw-w64 is cached or its ready copy is at hand: scripts/windows-qt.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_BUILD_DIR:-$root/build}"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds for Windows (scripts/windows-build.sh), then runs under Wine, in a fresh Wine prefix
 # made for this run alone: the core test suite (linkstow_core_tests.exe), and a console smoke
-# test of linkstow-cli.exe against the prefix's own registry and files. Exits non-zero on any
-# failure. The prefix lives in the build folder and is removed at the end unless
+# test of linkstow-cli.exe against the prefix's own registry and files. When the build has the
+# window program (Qt for mingw-w64 was at hand), then also, on an Xvfb display of its own, the
+# widget tests and a smoke test of linkstow.exe (scripts/windows-gui-test.sh); otherwise it says
+# that the window program was skipped and why. Exits non-zero on any failure. The prefix lives in the build folder and is removed at the end unless
 # LINKSTOW_KEEP_WINEPREFIX=1; nothing outside the build folder is touched.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -59,6 +61,13 @@ version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
 [[ "$listed" == "README.md linkstow-cli.exe " ]] || fail "$zip holds \"$listed\", not linkstow-cli.exe and README.md"
+window_program="$build/src/app/gui/linkstow.exe"
+if [[ -f "$window_program" ]]; then
+  zip="$build/linkstow-$version-windows-x86_64.zip"
+  listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
+  [[ "$listed" == "README.md linkstow-cli.exe linkstow.exe " ]] ||
+    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe and README.md"
+fi
 
 echo "== linkstow_core_tests.exe"
 "$wine" "$build/tests/linkstow_core_tests.exe" --gtest_brief=1 || fail "the core tests"
@@ -123,6 +132,29 @@ fi
 
 if "$wine" "$cli" no-such-command >/dev/null 2>&1; then
   fail "an unknown command was accepted"
+fi
+
+if [[ -f "$window_program" ]]; then
+  # The build machine's own linkstow-cli reads the database back: the Linux build's, else one
+  # built beside the Windows build.
+  linux_cli="${LINKSTOW_BUILD_DIR:-$root/build}/src/app/linkstow-cli"
+  if [[ ! -x "$linux_cli" ]]; then
+    host="$build/host-tools"
+    cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLINKSTOW_GUI=OFF \
+      -DLINKSTOW_TESTS=OFF -DLINKSTOW_BENCH=OFF -DLINKSTOW_PACKAGING=OFF >/dev/null
+    cmake --build "$host" --target linkstow-cli >/dev/null
+    linux_cli="$host/src/app/linkstow-cli"
+  fi
+  # The prefix's wineserver and desktop, started above without a display, would keep every
+  # window off the screen: they end here, and the window program starts them on the X display.
+  wineserver -w
+  WINE="$wine" BUILD="$build" LINUX_CLI="$linux_cli" \
+    DATABASE="$drive_c/linkstow-demo/HotSync/Jane Doe/Backup/Bookmarks.PDB" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/windows-gui-test.sh" || fail "the window program"
+else
+  echo "== SKIPPED: the Windows window program (linkstow.exe) and its widget tests were not built:" \
+    "no Qt for mingw-w64 in the cache or as the ready copy (scripts/windows-qt.sh says where it" \
+    "looks; scripts/windows-qt.sh --build-from-source builds it by hand)"
 fi
 
 echo "== Windows tests done in $((SECONDS - started)) s"

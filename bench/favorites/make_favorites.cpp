@@ -1,5 +1,5 @@
-// Fills an empty folder with a Favorites tree of the given number of links, for the
-// whole-process benchmark.
+// Fills an empty folder with a Favorites tree of the given number of links, in the project's
+// layout unless another is named, for the whole-process benchmark.
 
 #include <cstdio>
 #include <exception>
@@ -8,12 +8,14 @@
 #include "favorites_fixture.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_favorites EMPTY_DIR LINKS\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: make_favorites EMPTY_DIR LINKS [project|varied|flat]\n");
     return 2;
   }
   try {
-    linkstow::bench::MakeFavorites(argv[1], std::stoi(argv[2]));
+    const linkstow::bench::Layout layout =
+        argc == 4 ? linkstow::bench::LayoutNamed(argv[3]) : linkstow::bench::Layout::kProject;
+    linkstow::bench::MakeFavorites(argv[1], std::stoi(argv[2]), layout);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_favorites: %s\n", e.what());
     return 1;

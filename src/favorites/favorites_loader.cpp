@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "favorites/shortcut_file.h"
+#include "favorites/shortcut_readers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -82,7 +83,33 @@ class FavoritesWalk {
  public:
   explicit FavoritesWalk(Tree& computer) : computer_(computer) {}
 
+  // The walk lists the folders and adds every node while the helpers read the links' files;
+  // the links get their addresses at the end, in tree order. Where a file cannot be read, the
+  // tree is cut back to what a walk that reads each file as it adds its link leaves when it
+  // stops there, and the failure is raised; else a failure of the walk itself is.
   void Run(std::string_view rootPath) {
+    std::exception_ptr walkFailure;
+    try {
+      Walk(rootPath);
+    } catch (...) {
+      walkFailure = std::current_exception();
+    }
+    readers_.Finish();
+    for (const FolderLinks& folder : reading_) {
+      for (std::size_t i = 0; i < folder.links.size(); ++i) {
+        ShortcutReaders::Read& read = folder.batch->reads[i];
+        if (read.failure) {
+          CutBackTo(*folder.links[i]);
+          std::rethrow_exception(read.failure);
+        }
+        folder.links[i]->SetTag(std::move(read.address));
+      }
+    }
+    if (walkFailure) std::rethrow_exception(walkFailure);
+  }
+
+ private:
+  void Walk(std::string_view rootPath) {
     std::string root(rootPath);
     const auto identity = files::FolderIdentity(root);
     Enter(std::move(root), identity);
@@ -102,7 +129,11 @@ class FavoritesWalk {
     }
   }
 
- private:
+  // Removes every node added after `last`: they all come later in the collection.
+  void CutBackTo(const Node& last) {
+    while (computer_.Count() > last.Index()) computer_.Remove(computer_.Count());
+  }
+
   // A folder whose subfolders are still to be walked. The stack of them is the way from the
   // root down to the folder being walked.
   struct PendingFolders {
@@ -116,10 +147,17 @@ class FavoritesWalk {
   // each one completely before the next.
   void Enter(std::string path, const std::optional<Identity>& identity) {
     FolderListing listing = ListLinksAndFolders(path);
-    for (const auto& file : listing.files) {
-      std::string key = JoinPath(path, file);
-      Node& link = computer_.AddChild(path, key, StripExtension(file), kImageLink);
-      link.SetTag(ReadShortcutUrl(key));
+    if (!listing.files.empty()) {
+      std::vector<Node*> links;
+      std::vector<const std::string*> keys;
+      links.reserve(listing.files.size());
+      keys.reserve(listing.files.size());
+      for (const auto& file : listing.files) {
+        Node& link = computer_.AddChild(path, JoinPath(path, file), StripExtension(file), kImageLink);
+        links.push_back(&link);
+        keys.push_back(&link.Key());
+      }
+      reading_.push_back({std::move(links), &readers_.Add(std::move(keys))});
     }
     if (listing.folders.empty()) return;
     if (identity) inside_.insert(*identity);
@@ -132,7 +170,15 @@ class FavoritesWalk {
     return identity && inside_.contains(*identity);
   }
 
+  // The links of one folder, and the reads of their files.
+  struct FolderLinks {
+    std::vector<Node*> links;
+    ShortcutReaders::Batch* batch;
+  };
+
   Tree& computer_;
+  ShortcutReaders readers_;
+  std::vector<FolderLinks> reading_;  // in tree order
   std::vector<PendingFolders> pending_;
   // The identities of the folders on pending_, each once: no folder is entered while the walk is
   // inside it.

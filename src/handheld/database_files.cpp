@@ -20,6 +20,10 @@ class DiskFiles final : public DatabaseFiles {
   void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) override {
     files::WriteFileDurably(path, bytes, likeFile);
   }
+  void WriteDurablyInPieces(const std::string& path, const files::PieceWriter& pieces,
+                            const std::string& likeFile) override {
+    files::WriteFileDurablyInPieces(path, pieces, likeFile);
+  }
   void Replace(const std::string& source, const std::string& destination) override {
     files::ReplaceFile(source, destination);
   }

@@ -23,6 +23,14 @@ class DatabaseFiles {
   // Creates or empties the file, writes the bytes and flushes them to the disk. The file has the
   // permission bits of `likeFile` from its first byte on.
   virtual void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) = 0;
+  // As WriteDurably, the bytes made by `pieces` as they are written. Unless a kind of files
+  // writes them as they come, they are gathered and handed to WriteDurably.
+  virtual void WriteDurablyInPieces(const std::string& path, const files::PieceWriter& pieces,
+                                    const std::string& likeFile) {
+    std::string bytes;
+    pieces([&bytes](std::string_view piece) { bytes.append(piece); });
+    WriteDurably(path, bytes, likeFile);
+  }
   // Puts `source` in the place of `destination` in one step, keeping the old file's permissions;
   // a destination that is a symbolic link is replaced at its target, a read-only one refused.
   virtual void Replace(const std::string& source, const std::string& destination) = 0;

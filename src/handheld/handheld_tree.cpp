@@ -1,6 +1,7 @@
 #include "handheld/handheld_tree.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -43,19 +44,81 @@ void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
                         " Delete the link, then update again.");
 }
 
-pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot) {
-  const std::string& tag = link.Tag();
-  const std::string which = "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
+// The size of FileText's bytes, checked as FileText checks, without making them.
+std::size_t FileTextSize(std::string_view text, const std::string& what,
+                         ZeroCharacters zeros = ZeroCharacters::Refused) {
+  if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
+    throw TreeNotWritable(what +
+                          " holds a zero character, which the handheld's bookmark database cannot hold.");
+  }
+  if (const std::optional<std::size_t> size = text::Windows1252Size(text)) return *size;
+  return FileText(text, what, zeros).size();  // raises, naming the character
+}
+
+std::string WhichLink(const Node& link, const std::string& folderName) {
+  return "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
+}
+
+// The URL and the ExtraText a link's tag holds.
+struct TagParts {
+  std::string_view url;
+  std::string_view extra;
+};
+TagParts SplitTag(const std::string& tag, const std::string& which) {
   RefuseAmbiguousTag(tag, which);
   const std::size_t separator = tag.find(kTagSeparator);
-  const std::string url = tag.substr(0, separator);
-  const std::string extra = separator == std::string::npos ? std::string() : tag.substr(separator + 1);
+  const std::string_view whole(tag);
+  return {whole.substr(0, separator),
+          separator == std::string::npos ? std::string_view() : whole.substr(separator + 1)};
+}
+
+pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot) {
+  const std::string which = WhichLink(link, folderName);
+  const TagParts parts = SplitTag(link.Tag(), which);
   pdb::BookmarkRecord record;
   record.slot = static_cast<std::uint8_t>(slot);
   record.title = FileText(link.Text(), "The title of " + which);
-  record.extraText = FileText(extra, "The ExtraText of " + which);
-  record.url = FileText(url, "The URL of " + which, ZeroCharacters::Kept);
+  record.extraText = FileText(parts.extra, "The ExtraText of " + which);
+  record.url = FileText(parts.url, "The URL of " + which, ZeroCharacters::Kept);
   return record;
+}
+
+pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName) {
+  const std::string which = WhichLink(link, folderName);
+  const TagParts parts = SplitTag(link.Tag(), which);
+  pdb::RecordSizes sizes;
+  sizes.title = FileTextSize(link.Text(), "The title of " + which);
+  sizes.extraText = FileTextSize(parts.extra, "The ExtraText of " + which);
+  sizes.url = FileTextSize(parts.url, "The URL of " + which, ZeroCharacters::Kept);
+  return sizes;
+}
+
+// Every folder's name as the file holds it, and each link with its folder's name (as messages
+// show it) and its slot, in writing order. Raises TreeNotWritable when the tree cannot be
+// written as it stands.
+template <typename TakeLink>
+void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFolderWithLinks,
+                     TakeLink takeLink) {
+  if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
+  for (int f = 0; f < kHandheldFolderCount; ++f) {
+    Node& folder = HandheldFolder(handheld, f + 1);
+    const std::string name = text::LeftCharacters(folder.Text(), kMaxFolderNameCharacters);
+    names.names[static_cast<std::size_t>(f)] =
+        FileText(name, "The name of the folder \"" + Shown(name) + "\"");
+    const int count = folder.ChildCount();
+    if (count > kMaxLinksPerFolder) {
+      throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
+                            " links; a folder of the handheld holds at most " +
+                            std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
+                            std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
+    }
+    if (count > 0) lastFolderWithLinks = &folder;
+    int k = 0;
+    for (const Node* link : folder.ChildNodes()) {
+      takeLink(*link, Shown(name), f * kMaxLinksPerFolder + k);
+      ++k;
+    }
+  }
 }
 
 }  // namespace
@@ -84,47 +147,75 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
   }
 }
 
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events) {
+void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames) {
   handheld.SetIndentation(2.0);
   std::vector<std::string> names;
-  for (const std::string& name : database.pageNames.names) names.push_back(text::FromWindows1252(name));
+  for (const std::string& name : pageNames.names) names.push_back(text::FromWindows1252(name));
   AddHandheldFolders(handheld, names);
   handheld.At(kHandheldRootKey).SetExpanded(true);
   HandheldFolder(handheld, 1).SetExpanded(true);
+}
+
+void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, int k) {
+  Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
+                                 text::FromWindows1252(record.title), kImageLink);
+  std::string tag;
+  tag.reserve(record.url.size() + 1 + record.extraText.size());
+  text::AppendFromWindows1252(tag, record.url);
+  tag += kTagSeparator;
+  text::AppendFromWindows1252(tag, record.extraText);
+  link.SetTag(std::move(tag));
+}
+
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events) {
+  StartHandheldTree(handheld, database.pageNames);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
-    Node& link =
-        handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
-                          text::FromWindows1252(record.title), kImageLink);
-    link.SetTag(text::FromWindows1252(record.url) + kTagSeparator + text::FromWindows1252(record.extraText));
+    AddHandheldLink(handheld, {record.slot, record.title, record.extraText, record.url}, k);
     ++k;
     events.ProcessPendingEvents();
   }
 }
 
 CollectedTree CollectHandheldTree(const Tree& handheld) {
-  if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
   CollectedTree collected;
-  for (int f = 0; f < kHandheldFolderCount; ++f) {
-    Node& folder = HandheldFolder(handheld, f + 1);
-    const std::string name = text::LeftCharacters(folder.Text(), kMaxFolderNameCharacters);
-    collected.names.names[static_cast<std::size_t>(f)] =
-        FileText(name, "The name of the folder \"" + Shown(name) + "\"");
-    const int count = folder.ChildCount();
-    if (count > kMaxLinksPerFolder) {
-      throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
-                            " links; a folder of the handheld holds at most " +
-                            std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
-                            std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
+  EachLinkToWrite(handheld, collected.names, collected.lastFolderWithLinks,
+                  [&collected](const Node& link, const std::string& folderName, int slot) {
+                    collected.records.push_back(LinkRecord(link, folderName, slot));
+                  });
+  return collected;
+}
+
+MeasuredTree MeasureHandheldTree(const Tree& handheld) {
+  MeasuredTree measured;
+  EachLinkToWrite(handheld, measured.names, measured.lastFolderWithLinks,
+                  [&measured](const Node& link, const std::string& folderName, int slot) {
+                    measured.links.push_back({&link, folderName, slot});
+                    measured.sizes.push_back(LinkSizes(link, folderName));
+                  });
+  return measured;
+}
+
+void WriteHandheldRecords(const MeasuredTree& measured, const std::function<void(std::string_view)>& put) {
+  // Small records go out in pieces of about this size, so a database of many links is not
+  // written with a call per link.
+  constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+  std::string piece;
+  for (std::size_t i = 0; i < measured.links.size(); ++i) {
+    const MeasuredTree::Link& link = measured.links[i];
+    const pdb::BookmarkRecord record = LinkRecord(*link.node, link.folderName, link.slot);
+    const pdb::RecordSizes sizes = pdb::SizesOf(record);
+    const pdb::RecordSizes& expected = measured.sizes[i];
+    if (sizes.title != expected.title || sizes.extraText != expected.extraText || sizes.url != expected.url) {
+      throw Error("The link \"" + Shown(link.node->Text()) + "\" changed while the database was written.");
     }
-    if (count > 0) collected.lastFolderWithLinks = &folder;
-    int k = 0;
-    for (const Node* link : folder.ChildNodes()) {
-      collected.records.push_back(LinkRecord(*link, Shown(name), f * kMaxLinksPerFolder + k));
-      ++k;
+    pdb::AppendRecord(piece, record);
+    if (piece.size() >= kPieceSize) {
+      put(piece);
+      piece.clear();
     }
   }
-  return collected;
+  if (!piece.empty()) put(piece);
 }
 
 std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text) {

@@ -8,6 +8,7 @@
 // positions itself.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
 // each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText.
 // The window gets its turn after each link.
 void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events);
+// BuildHandheldTree in its two steps, for a loader that hands the records out one at a time:
+// the folders, then each link, the k-th (from 0) of the database.
+void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames);
+void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, int k);
 
 // The tree cannot be written as it stands (no database in it, a folder of more than ten links, a
 // text the file cannot hold); the text says why, in words for the user.
@@ -64,6 +69,28 @@ struct CollectedTree {
 
 // Raises TreeNotWritable when the tree cannot be written as it stands.
 CollectedTree CollectHandheldTree(const Tree& handheld);
+
+// The tree as the writer streams it into a database: checked as CollectHandheldTree checks it,
+// with the size of every record, but each link is made into the file's bytes only when its
+// record is written, so the texts of a large tree are not held twice.
+struct MeasuredTree {
+  struct Link {
+    const Node* node;
+    std::string folderName;  // as messages show it
+    int slot;
+  };
+  pdb::PageNames names;
+  std::vector<Link> links;              // in writing order
+  std::vector<pdb::RecordSizes> sizes;  // one per link
+  Node* lastFolderWithLinks = nullptr;
+};
+
+// Raises TreeNotWritable when the tree cannot be written as it stands.
+MeasuredTree MeasureHandheldTree(const Tree& handheld);
+
+// The records of the measured links, in writing order, handed to `put` in pieces. The tree must
+// be as it was measured; a link whose size no longer matches raises an Error.
+void WriteHandheldRecords(const MeasuredTree& measured, const std::function<void(std::string_view)>& put);
 
 // Whether the database can hold `text` as the new text of `node`: the name of one of the ten
 // folders (as far as its first 16 characters, which are all that is written) or the title of a

@@ -53,14 +53,32 @@ std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabaseP
   handheld.Clear();
   if (!files::PathExists(paths.database, "")) return std::nullopt;
 
-  const std::string bytes = files::ReadFile(paths.database);
-  const pdb::Database db = ParseOrThrow(paths.database, bytes);
-  try {
+  // The whole file is checked first, then let go, and the tree built as the file is read again
+  // in pieces: a large database is held once at a time, as the file or as the tree.
+  pdb::Database db;
+  std::size_t size = 0;
+  {
+    const std::string bytes = files::ReadFile(paths.database);
+    db = CheckDatabaseFront(paths.database, bytes);
+    size = bytes.size();
     if (companion == CompanionOnLoad::Written) {
       WriteCompanion(paths, std::string_view(bytes).substr(
                                 0, pdb::kHeaderSize + pdb::kRecordEntrySize * db.entries.size()));
     }
-    BuildHandheldTree(handheld, db, events);
+  }
+  try {
+    StartHandheldTree(handheld, db.pageNames);
+    int k = 0;
+    pdb::RecordPieces records(db, size, [&](const pdb::BookmarkRecordView& record) {
+      AddHandheldLink(handheld, record, k);
+      ++k;
+      events.ProcessPendingEvents();
+    });
+    files::ReadInPieces(paths.database, [&records](std::string_view piece) {
+      records.Add(piece);
+      return true;
+    });
+    records.Finish();
   } catch (...) {
     handheld.Clear();
     throw;

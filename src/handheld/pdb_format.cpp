@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/error.h"
 
@@ -111,9 +112,10 @@ std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>&
   return std::nullopt;
 }
 
-// One record, the bytes from its offset to the next record's (or the end of the file).
+// One record, the bytes from its offset to the next record's (or the end of the file); the
+// texts found are views into `record`.
 std::optional<std::string> ParseRecord(std::string_view record, const std::string& which,
-                                       BookmarkRecord& out) {
+                                       BookmarkRecordView& out) {
   if (record.size() < kRecordPrefixSize) {
     return which + " is " + std::to_string(record.size()) + " bytes long, shorter than its " +
            std::to_string(kRecordPrefixSize) + "-byte prefix";
@@ -133,9 +135,20 @@ std::optional<std::string> ParseRecord(std::string_view record, const std::strin
   // that last byte.
   const std::size_t urlStart = extraEnd + 1;
   if (urlStart >= record.size()) return which + " ends with its ExtraText and holds no URL";
-  out.title = std::string(record.substr(titleStart, titleEnd - titleStart));
-  out.extraText = std::string(record.substr(extraStart, extraEnd - extraStart));
-  out.url = std::string(record.substr(urlStart, record.size() - 1 - urlStart));
+  out.title = record.substr(titleStart, titleEnd - titleStart);
+  out.extraText = record.substr(extraStart, extraEnd - extraStart);
+  out.url = record.substr(urlStart, record.size() - 1 - urlStart);
+  return std::nullopt;
+}
+
+std::optional<std::string> ParseRecord(std::string_view record, const std::string& which,
+                                       BookmarkRecord& out) {
+  BookmarkRecordView view;
+  if (auto problem = ParseRecord(record, which, view)) return problem;
+  out.slot = view.slot;
+  out.title = std::string(view.title);
+  out.extraText = std::string(view.extraText);
+  out.url = std::string(view.url);
   return std::nullopt;
 }
 
@@ -225,7 +238,7 @@ ParseResult ParseDatabaseFront(std::string_view bytes) {
   Database db;
   if (auto problem = ParseFrontAndOffsets(bytes, db)) return {std::nullopt, *std::move(problem)};
   const std::size_t count = db.entries.size();
-  BookmarkRecord scratch;
+  BookmarkRecordView scratch;
   for (std::size_t i = 0; i < count; ++i) {
     if (auto problem = ParseRecord(RecordBytes(bytes, db.entries, i), Ordinal(i, count), scratch)) {
       return {std::nullopt, *std::move(problem)};
@@ -247,9 +260,9 @@ void EachRecord(std::string_view bytes, const Database& front,
   }
 }
 
-std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
-                          const std::vector<BookmarkRecord>& records) {
-  const std::size_t count = records.size();
+namespace {
+
+void CheckCountAndNames(std::size_t count, const PageNames& folderNames) {
   if (count > std::numeric_limits<std::uint16_t>::max()) {
     throw Error("A bookmark database holds at most 65535 records, not " + std::to_string(count));
   }
@@ -261,16 +274,19 @@ std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
     }
     CheckText(name, "The name of folder " + std::to_string(i + 1));
   }
+}
+
+std::size_t RecordLength(const RecordSizes& r) { return kRecordOverhead + r.title + r.extraText + r.url; }
+
+// The header, the record list, the filler and the folder names, the count and the names
+// checked already.
+std::string FrontBytes(const PdbHeader& header, const PageNames& folderNames,
+                       const std::vector<RecordSizes>& sizes) {
+  const std::size_t count = sizes.size();
   const std::size_t appInfoOffset = kHeaderSize + kRecordEntrySize * count + kFillerSize;
   const std::size_t firstRecordOffset = appInfoOffset + kPageNamesSize;
   std::size_t total = firstRecordOffset;
-  for (std::size_t j = 0; j < count; ++j) {
-    const BookmarkRecord& r = records[j];
-    const std::string which = "The bookmark " + std::to_string(j + 1) + " of " + std::to_string(count);
-    CheckText(r.title, which + " (its title)");
-    CheckText(r.extraText, which + " (its ExtraText)");
-    total += kRecordOverhead + r.title.size() + r.extraText.size() + r.url.size();
-  }
+  for (const RecordSizes& r : sizes) total += RecordLength(r);
   // Every record offset must fit in 32 bits; the last one lies before the end.
   if (total > std::numeric_limits<std::uint32_t>::max()) {
     throw Error("The bookmarks would make a database of " + std::to_string(total) +
@@ -283,7 +299,7 @@ std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
   h.sortInfoOffset = 0;
 
   std::string out;
-  out.reserve(total);
+  out.reserve(firstRecordOffset);
   const HeaderBytes headerBytes = EncodeHeader(h);
   out.append(AsView(headerBytes));
 
@@ -294,8 +310,7 @@ std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
     PutU8(out, kWrittenUniqueIdHigh);
     PutU8(out, kWrittenUniqueIdMiddle);
     PutU8(out, static_cast<std::uint8_t>(j & 0xFF));
-    const BookmarkRecord& r = records[j];
-    offset += kRecordOverhead + r.title.size() + r.extraText.size() + r.url.size();
+    offset += RecordLength(sizes[j]);
   }
   PutZeros(out, kFillerSize);
 
@@ -304,18 +319,102 @@ std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
     PutZeros(out, kFolderNameSize - name.size());
   }
   PutZeros(out, kPageNamesTailSize);
-
-  for (const BookmarkRecord& r : records) {
-    PutU8(out, r.slot);
-    PutZeros(out, kRecordPrefixSize - 1);
-    out += r.title;
-    PutZeros(out, 1);
-    out += r.extraText;
-    PutZeros(out, 1);
-    out += r.url;
-    PutZeros(out, 1);
-  }
   return out;
+}
+
+}  // namespace
+
+RecordSizes SizesOf(const BookmarkRecord& record) {
+  return {record.title.size(), record.extraText.size(), record.url.size()};
+}
+
+std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
+                          const std::vector<BookmarkRecord>& records) {
+  const std::size_t count = records.size();
+  CheckCountAndNames(count, folderNames);
+  std::vector<RecordSizes> sizes;
+  sizes.reserve(count);
+  std::size_t total = 0;
+  for (std::size_t j = 0; j < count; ++j) {
+    const BookmarkRecord& r = records[j];
+    const std::string which = "The bookmark " + std::to_string(j + 1) + " of " + std::to_string(count);
+    CheckText(r.title, which + " (its title)");
+    CheckText(r.extraText, which + " (its ExtraText)");
+    sizes.push_back(SizesOf(r));
+    total += RecordLength(sizes.back());
+  }
+  std::string out = FrontBytes(header, folderNames, sizes);
+  out.reserve(out.size() + total);
+  for (const BookmarkRecord& r : records) AppendRecord(out, r);
+  return out;
+}
+
+std::string DatabaseFront(const PdbHeader& header, const PageNames& folderNames,
+                          const std::vector<RecordSizes>& sizes) {
+  CheckCountAndNames(sizes.size(), folderNames);
+  return FrontBytes(header, folderNames, sizes);
+}
+
+void AppendRecord(std::string& out, const BookmarkRecord& record) {
+  CheckText(record.title, "The title of a bookmark");
+  CheckText(record.extraText, "The ExtraText of a bookmark");
+  PutU8(out, record.slot);
+  PutZeros(out, kRecordPrefixSize - 1);
+  out += record.title;
+  PutZeros(out, 1);
+  out += record.extraText;
+  PutZeros(out, 1);
+  out += record.url;
+  PutZeros(out, 1);
+}
+
+RecordPieces::RecordPieces(const Database& front, std::size_t fileSize, Take take)
+    : front_(front), fileSize_(fileSize), take_(std::move(take)) {}
+
+std::size_t RecordPieces::RecordEnd(std::size_t i) const {
+  return i + 1 < front_.entries.size() ? front_.entries[i + 1].offset : fileSize_;
+}
+
+void RecordPieces::Add(std::string_view piece) {
+  const std::size_t count = front_.entries.size();
+  while (!piece.empty() && next_ < count) {
+    const std::size_t start = front_.entries[next_].offset;
+    const std::size_t end = RecordEnd(next_);
+    if (read_ < start) {  // the front, before the first record
+      const std::size_t skipped = std::min(piece.size(), start - read_);
+      piece.remove_prefix(skipped);
+      read_ += skipped;
+      continue;
+    }
+    const std::size_t wanted = end - read_;
+    const std::string_view part = piece.substr(0, wanted);
+    piece.remove_prefix(part.size());
+    read_ += part.size();
+    // A record that lies whole in the piece is read where it lies.
+    std::string_view record;
+    if (gathered_.empty() && part.size() == end - start) {
+      record = part;
+    } else {
+      gathered_.append(part);
+      if (read_ < end) continue;
+      record = gathered_;
+    }
+    BookmarkRecordView view;
+    if (auto problem = ParseRecord(record, Ordinal(next_, count), view)) {
+      throw Error("The bookmark database changed while it was read: " + *problem);
+    }
+    take_(view);
+    gathered_.clear();
+    ++next_;
+  }
+  read_ += piece.size();
+}
+
+void RecordPieces::Finish() const {
+  if (next_ != front_.entries.size() || read_ != fileSize_) {
+    throw Error("The bookmark database changed while it was read: it is " + std::to_string(read_) +
+                " bytes long now, not " + std::to_string(fileSize_));
+  }
 }
 
 }  // namespace linkstow::pdb

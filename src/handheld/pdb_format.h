@@ -145,6 +145,14 @@ struct BookmarkRecord {
   friend bool operator==(const BookmarkRecord&, const BookmarkRecord&) = default;
 };
 
+// A record's texts as views into the bytes it was read from.
+struct BookmarkRecordView {
+  std::uint8_t slot = 0;
+  std::string_view title;
+  std::string_view extraText;
+  std::string_view url;
+};
+
 // Folder number, 1 … 10, that a slot below kSlotCount places its record in.
 constexpr int FolderOfSlot(std::uint8_t slot) { return slot / kLinksPerFolder + 1; }
 
@@ -174,6 +182,39 @@ ParseResult ParseDatabaseFront(std::string_view bytes);
 void EachRecord(std::string_view bytes, const Database& front,
                 const std::function<void(const BookmarkRecord&)>& take);
 
+// The records of a database file read again in pieces (files::ReadInPieces) once
+// ParseDatabaseFront has found the whole file sound and described it as `front`: each record is
+// gathered from the pieces, checked again and handed to `take` in record-list order, so the
+// records never stand in memory together and the file need not either. Raises an Error when
+// the pieces are not the bytes that were checked (the file changed meanwhile).
+class RecordPieces {
+ public:
+  using Take = std::function<void(const BookmarkRecordView&)>;
+  RecordPieces(const Database& front, std::size_t fileSize, Take take);
+  // The next piece of the file, from its start on.
+  void Add(std::string_view piece);
+  // At the end of the file: raises when a record or a byte is missing.
+  void Finish() const;
+
+ private:
+  [[nodiscard]] std::size_t RecordEnd(std::size_t i) const;
+
+  const Database& front_;
+  std::size_t fileSize_;
+  Take take_;
+  std::size_t next_ = 0;  // the record being gathered
+  std::size_t read_ = 0;  // bytes of the file passed so far
+  std::string gathered_;  // the part of a record that began in an earlier piece
+};
+
+// The lengths of a record's three texts in the file.
+struct RecordSizes {
+  std::size_t title = 0;
+  std::size_t extraText = 0;
+  std::size_t url = 0;
+};
+RecordSizes SizesOf(const BookmarkRecord& record);
+
 // The bytes of a database with these folder names and records, in this order. The header is
 // kept as given except for the record count, the app-info offset (80 + 8n) and the sort-info
 // offset (0: no sort-info block is written); the modification number is the caller's. Records
@@ -184,5 +225,14 @@ void EachRecord(std::string_view bytes, const Database& front,
 // handheld can hold such a URL, and the reader keeps it).
 std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
                           const std::vector<BookmarkRecord>& records);
+
+// BuildDatabase in pieces, for a database too large to be made whole beside what it is made
+// from: the bytes before the records of one whose records have these sizes, in order, checked
+// as BuildDatabase checks the count, the folder names and the size; then each record, in the
+// same order, appended by AppendRecord. A record's title and ExtraText must hold no zero byte
+// (AppendRecord raises an Error), and its sizes must be the ones given here.
+std::string DatabaseFront(const PdbHeader& header, const PageNames& folderNames,
+                          const std::vector<RecordSizes>& sizes);
+void AppendRecord(std::string& out, const BookmarkRecord& record);
 
 }  // namespace linkstow::pdb

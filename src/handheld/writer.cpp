@@ -1,6 +1,7 @@
 #include "handheld/writer.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -93,6 +94,13 @@ class Leftovers {
   std::string version_;
 };
 
+// A new database as the write puts it out: its front (header, record list and at least the
+// header's bytes), then whatever `rest` hands on piece by piece.
+struct NewDatabase {
+  std::string front;
+  files::PieceWriter rest;
+};
+
 // Every write of a database, from whatever bytes: the checks, then `build`, then the version
 // kept, the companion written, the replacement, the pruning and the hand-off.
 template <typename Build>
@@ -111,14 +119,20 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     step = WriteStep::kReadHeader;
     OldDatabase old{ReadHeader(files, paths.database), std::nullopt};
     if (handOff.KeepsModificationTime()) old.keptTime = files.ModificationTime(paths.database);
-    const std::string database = build(old, step);
+    const NewDatabase database = build(old, step);
 
     step = WriteStep::kKeepVersion;
     if (history.On())
       leftovers.VersionKept(KeepDatabaseVersion(history, paths.database, HistoryClock::now()));
 
     step = WriteStep::kWriteCompanion;
-    files.WriteDurably(paths.companion, database, paths.database);
+    files.WriteDurablyInPieces(
+        paths.companion,
+        [&](const files::PieceSink& put) {
+          put(database.front);
+          if (database.rest) database.rest(put);
+        },
+        paths.database);
     // The new file carries the old time before it takes the old one's place, so no moment shows
     // the new database with a new time.
     if (old.keptTime) files.SetModificationTime(paths.companion, *old.keptTime);
@@ -127,7 +141,8 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     files.Replace(paths.companion, paths.database);
     leftovers.DatabaseReplaced();
     pdb::HeaderBytes& written = outcome.headerInPlace.emplace();
-    for (std::size_t i = 0; i < pdb::kHeaderSize; ++i) written[i] = static_cast<std::uint8_t>(database[i]);
+    for (std::size_t i = 0; i < pdb::kHeaderSize; ++i)
+      written[i] = static_cast<std::uint8_t>(database.front[i]);
     PruneDatabaseVersions(history, paths.database);
     // A replacement across file systems copies the bytes anew.
     if (old.keptTime) KeepModificationTime(files, paths.database, *old.keptTime);
@@ -168,14 +183,17 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
                                    const DatabaseHistory& history) {
   return Write(paths, seams, files, handOff, history, [&](OldDatabase& old, WriteStep& step) {
     ++old.header.modificationNumber;
-    CollectedTree collected = CollectHandheldTree(handheld);
-    if (collected.lastFolderWithLinks != nullptr) collected.lastFolderWithLinks->SetSelected(true);
+    auto measured = std::make_shared<const MeasuredTree>(MeasureHandheldTree(handheld));
+    if (measured->lastFolderWithLinks != nullptr) measured->lastFolderWithLinks->SetSelected(true);
 
     step = WriteStep::kRemoveCompanion;
     if (files.Exists(paths.companion)) files.Remove(paths.companion);
 
+    // The records are made as they are written, each let go once it is out: the tree's texts
+    // are never held again whole beside it.
     step = WriteStep::kBuild;
-    return pdb::BuildDatabase(old.header, collected.names, collected.records);
+    return NewDatabase{pdb::DatabaseFront(old.header, measured->names, measured->sizes),
+                       [measured](const files::PieceSink& put) { WriteHandheldRecords(*measured, put); }};
   });
 }
 
@@ -192,7 +210,7 @@ WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const Databa
     if (!parsed.database) {
       throw TreeNotWritable("The kept version \"" + versionFile + "\" is damaged: " + parsed.problem + ".");
     }
-    return kept;
+    return NewDatabase{std::move(kept), nullptr};
   });
 }
 

@@ -53,6 +53,13 @@ void WriteFile(std::string_view path, std::string_view bytes);
 // file has that file's permission bits from its first byte on (and its owner and group where
 // the process may set them).
 void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile = {});
+// What a writer in pieces is handed: it puts the file's bytes, in order, one piece at a time.
+using PieceSink = std::function<void(std::string_view piece)>;
+using PieceWriter = std::function<void(const PieceSink& put)>;
+// As WriteFileDurably, the bytes made by `pieces` as they are written, so a large file never
+// stands whole in memory. Whatever `pieces` raises leaves the file cut short and is raised on.
+void WriteFileDurablyInPieces(std::string_view path, const PieceWriter& pieces,
+                              std::string_view likeFile = {});
 // Puts `source` in the place of `destination` in one step: a crash leaves either the old or
 // the new file at `destination`, whole. The old file's permission bits, owner and group (where
 // the process may set them) are kept. A destination that is a symbolic link is replaced at its

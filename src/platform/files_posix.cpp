@@ -267,7 +267,7 @@ void FlushFolder(const std::string& folder, std::string_view destination) {
   }
 }
 
-void Write(std::string_view path, std::string_view bytes, bool durably, std::string_view likeFile) {
+void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::string_view likeFile) {
   const std::optional<struct stat> model =
       likeFile.empty() ? std::nullopt : StatOf(ResolveExisting(likeFile));
   int fd = -1;
@@ -277,7 +277,16 @@ void Write(std::string_view path, std::string_view bytes, bool durably, std::str
   });
   try {
     if (model) TakeOwnershipAndBits(fd, *model);
-    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(fd, bytes); });
+    // The step is one however many pieces the bytes come in; the first piece that cannot be
+    // written fails it, with the error it met (the pieces that follow may be made meanwhile).
+    Run(detail::Step::kWrite, path, "Cannot write", [&] {
+      int failure = 0;
+      pieces([&](std::string_view piece) {
+        if (failure == 0 && !WriteAll(fd, piece)) failure = errno != 0 ? errno : EIO;
+      });
+      errno = failure;
+      return failure == 0;
+    });
     if (durably) Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
   } catch (...) {
     ::close(fd);
@@ -386,10 +395,17 @@ void WriteBeside(const std::string& target, std::string_view destination, std::s
 
 }  // namespace
 
-void WriteFile(std::string_view path, std::string_view bytes) { Write(path, bytes, false, {}); }
+void WriteFile(std::string_view path, std::string_view bytes) {
+  Write(path, [bytes](const PieceSink& put) { put(bytes); }, false, {});
+}
 
 void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile) {
-  Write(path, bytes, true, likeFile);
+  Write(
+      path, [bytes](const PieceSink& put) { put(bytes); }, true, likeFile);
+}
+
+void WriteFileDurablyInPieces(std::string_view path, const PieceWriter& pieces, std::string_view likeFile) {
+  Write(path, pieces, true, likeFile);
 }
 
 void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,

@@ -358,7 +358,7 @@ bool WriteAll(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
-void Write(std::string_view path, std::string_view bytes, bool durably, std::string_view likeFile) {
+void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::string_view likeFile) {
   const std::string native = NativePath(path);
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
   if (const auto model = likeFile.empty() ? std::nullopt : AttributesOf(NativePath(likeFile))) {
@@ -371,7 +371,16 @@ void Write(std::string_view path, std::string_view bytes, bool durably, std::str
     return handle != INVALID_HANDLE_VALUE;
   });
   try {
-    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(handle, bytes); });
+    // The step is one however many pieces the bytes come in; the first piece that cannot be
+    // written fails it, with the error it met (the pieces that follow may be made meanwhile).
+    Run(detail::Step::kWrite, path, "Cannot write", [&] {
+      DWORD failure = ERROR_SUCCESS;
+      pieces([&](std::string_view piece) {
+        if (failure == ERROR_SUCCESS && !WriteAll(handle, piece)) failure = GetLastError();
+      });
+      SetLastError(failure);
+      return failure == ERROR_SUCCESS;
+    });
     if (durably)
       Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
   } catch (...) {
@@ -502,10 +511,17 @@ void WriteBeside(const std::string& target, std::string_view destination, std::s
 
 }  // namespace
 
-void WriteFile(std::string_view path, std::string_view bytes) { Write(path, bytes, false, {}); }
+void WriteFile(std::string_view path, std::string_view bytes) {
+  Write(path, [bytes](const PieceSink& put) { put(bytes); }, false, {});
+}
 
 void WriteFileDurably(std::string_view path, std::string_view bytes, std::string_view likeFile) {
-  Write(path, bytes, true, likeFile);
+  Write(
+      path, [bytes](const PieceSink& put) { put(bytes); }, true, likeFile);
+}
+
+void WriteFileDurablyInPieces(std::string_view path, const PieceWriter& pieces, std::string_view likeFile) {
+  Write(path, pieces, true, likeFile);
 }
 
 void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,

@@ -127,7 +127,12 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& pos) {
 
 std::string FromWindows1252(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
+  AppendFromWindows1252(out, bytes);
+  return out;
+}
+
+void AppendFromWindows1252(std::string& out, std::string_view bytes) {
+  out.reserve(out.size() + bytes.size());
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const std::size_t end = AsciiRunEnd(bytes, pos);
@@ -136,7 +141,6 @@ std::string FromWindows1252(std::string_view bytes) {
     AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(bytes[end])));
     pos = end + 1;
   }
-  return out;
 }
 
 std::string FromUtf8OrWindows1252(std::string_view bytes) {
@@ -183,6 +187,21 @@ std::optional<std::string> ToWindows1252(std::string_view utf8) {
     out += static_cast<char>(*byte);
   }
   return out;
+}
+
+std::optional<std::size_t> Windows1252Size(std::string_view utf8) {
+  std::size_t size = 0;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t run = AsciiRunEnd(utf8, pos);
+    size += run - pos;
+    pos = run;
+    if (pos == utf8.size()) break;
+    const auto cp = NextCodePoint(utf8, pos);
+    if (!cp || !ByteOfCodePoint(*cp)) return std::nullopt;
+    ++size;
+  }
+  return size;
 }
 
 std::string FirstUnrepresentable(std::string_view utf8) {

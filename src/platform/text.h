@@ -8,6 +8,7 @@
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control characters of the same number, as Windows
 // does, so any byte string survives the trip to UTF-8 and back unchanged.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 namespace linkstow::text {
 
 std::string FromWindows1252(std::string_view bytes);
+// FromWindows1252 appended to `out`, so a text made of several pieces is converted in place.
+void AppendFromWindows1252(std::string& out, std::string_view bytes);
 
 // Text that should be UTF-8 but may hold a stray byte from elsewhere (a file written by hand):
 // its UTF-8 characters as they are, and every byte that is no part of one as its Windows-1252
@@ -26,6 +29,8 @@ bool IsUtf8(std::string_view bytes);
 
 // Nullopt when the text holds a character Windows-1252 cannot hold (or is not valid UTF-8).
 std::optional<std::string> ToWindows1252(std::string_view utf8);
+// The length of what ToWindows1252 gives, found without making it; nullopt where it gives none.
+std::optional<std::size_t> Windows1252Size(std::string_view utf8);
 
 // As ToWindows1252, but a character that cannot be held raises an Error that names `what`
 // and the character, so nothing is ever silently dropped.

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "support/error_of.h"
 #include "support/temp_dir.h"
@@ -167,6 +170,35 @@ TEST_F(FavoritesLoader, KeepsNamesWindows1252CannotHoldAsTheyAre) {
   EXPECT_EQ(computer.At(At("Zürich.url")).Tag(), "http://zürich/");
 }
 
+// The files are read on several threads while the walk goes on; what they read must land on
+// the link of its own file, in every folder, whatever thread read it and whenever.
+TEST_F(FavoritesLoader, EveryLinkGetsTheAddressOfItsOwnFileInTreeOrder) {
+  for (int f = 0; f < 6; ++f) {
+    const std::string folder = "f" + std::to_string(f) + (f % 2 == 0 ? "" : "/deeper");
+    Folder("f" + std::to_string(f));
+    if (f % 2 != 0) Folder(folder);
+    for (int i = 0; i < 3 + 40 * f; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%03d", i);
+      File(folder + "/" + name + ".url", Shortcut("http://" + folder + "/" + name));
+    }
+  }
+  Load();
+  int links = 0;
+  for (int i = 1; i <= computer.Count(); ++i) {
+    const Node& node = computer.At(i);
+    if (node.Image() != kImageLink) continue;
+    ++links;
+    std::string relative = node.Key().substr(root.size() + 1);
+    std::replace(relative.begin(), relative.end(), kPathSeparator, '/');
+    EXPECT_EQ(node.Tag(), "http://" + relative.substr(0, relative.size() - 4)) << relative;
+    if (i > 2 && computer.At(i - 1).Image() == kImageLink) {
+      EXPECT_LT(computer.At(i - 1).Key(), node.Key());
+    }
+  }
+  EXPECT_EQ(links, 6 * 3 + 40 * 15);
+}
+
 #ifndef _WIN32
 
 // One entry of a Favorites folder made for a case: a file, a folder, or a symbolic link.
@@ -306,6 +338,27 @@ TEST_F(FavoritesLoader, AnUnreadableFileIsNamed) {
   ASSERT_EQ(::chmod(At("secret.url").c_str(), 0), 0);
   const std::string message = ErrorOf([&] { Load(); });
   EXPECT_NE(message.find(At("secret.url")), std::string::npos) << message;
+}
+
+// /proc/self/mem refuses a read from its start even to root: a file that cannot be read in the
+// middle of a large folder, with more folders after it.
+TEST_F(FavoritesLoader, AFileThatCannotBeReadEndsTheTreeWhereAReadInOrderWouldStop) {
+  if (!files::PathExists("/proc/self/mem", "")) GTEST_SKIP() << "no /proc/self/mem";
+  for (int i = 100; i < 130; ++i) {
+    if (i != 115) File("A/" + std::to_string(i) + ".url", Shortcut("http://a/"));
+  }
+  ASSERT_EQ(::symlink("/proc/self/mem", At("A/115.url").c_str()), 0);
+  File("A/Inner/x.url", Shortcut("http://x/"));
+  File("B/y.url", Shortcut("http://y/"));
+  File("z.url", Shortcut("http://z/"));
+  const std::string message = ErrorOf([&] { Load(); });
+  EXPECT_NE(message.find(At("A/115.url")), std::string::npos) << message;
+  // The root's link, the folder A and its links up to the one that failed, which has no address.
+  std::vector<std::string> keys = {"z.url", "A"};
+  for (int i = 100; i <= 115; ++i) keys.push_back(Rel("A/" + std::to_string(i) + ".url"));
+  EXPECT_EQ(KeysInOrder(), keys);
+  EXPECT_EQ(computer.At(At("A/114.url")).Tag(), "http://a/");
+  EXPECT_EQ(computer.At(At("A/115.url")).Tag(), "");
 }
 
 TEST_F(FavoritesLoader, AMissingFavoritesFolderIsNamed) {

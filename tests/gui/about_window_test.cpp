@@ -239,7 +239,9 @@ TEST_F(AboutFixture, ClickingTheSupportAddressOpensItWithTheShell) {
 
 TEST_F(AboutFixture, SystemInfoRunsTheToolTheRegistryNamesOrSaysItIsUnavailable) {
   const std::string tool = dir.WriteFile("msinfo32", "");
-  Settings("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"" + tool + "\"\n");
+  std::string quoted;  // a .reg string doubles every backslash of a Windows path
+  for (const char c : tool) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  Settings("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"" + quoted + "\"\n");
   Shown();
   QTest::mouseClick(Find<QPushButton>("cmdSysInfo"), Qt::LeftButton);
   ASSERT_EQ(fakes.shell.started.size(), 1U);

@@ -325,6 +325,18 @@ TEST_F(MainWindowFixture, UserListShowsTheStateAndWritesTheUsersChoiceBack) {
   EXPECT_EQ(state.users.selected, 2);  // refilling the box wrote nothing back
 }
 
+TEST_F(MainWindowFixture, TheShownWindowKeepsTheSelectedUsersName) {
+  MainWindow& window = Shown();  // the active window's focus is the box: that must not clear it
+  window.activateWindow();
+  static_cast<void>(QTest::qWaitForWindowActive(&window));  // looked at even if it never is
+  QTest::qWait(200);
+  auto* userBox = Find<QComboBox>("Combo1");
+  EXPECT_EQ(userBox->currentText(), "Bob");
+  EXPECT_EQ(userBox->lineEdit()->text(), "Bob");
+  EXPECT_EQ(state.users.text, "Bob");
+  EXPECT_EQ(state.users.selected, 1);
+}
+
 TEST_F(MainWindowFixture, TreesShowTheSessionsTrees) {
   Shown();
   const QModelIndex root = Window().ComputerView()->model()->index(0, 0);

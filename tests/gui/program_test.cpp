@@ -10,11 +10,22 @@
 #include "app/gui/bookmark_tree_view.h"
 #include "handheld/pdb_format.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 
 namespace linkstow::gui {
 namespace {
+
+// `path` (lower-cased, as ChosenDatabasePath keeps it) names the file `database`. Where case
+// matters the lookup restores the file's own name; Windows keeps the path as it is.
+void ExpectNamesTheFile(const std::string& path, const std::string& database) {
+#ifdef _WIN32
+  EXPECT_TRUE(text::EqualsIgnoreCase(files::AsOnDisk(path), database)) << path << " is not " << database;
+#else
+  EXPECT_EQ(files::AsOnDisk(path), database);
+#endif
+}
 
 TEST(StartProgram, AFailureShowsOneBoxAndBuildsNoWindow) {
   test_support::TempDir folder;
@@ -105,7 +116,7 @@ TEST_F(DatabaseOnTheCommandLine, IsLoadedInsteadOfTheStoredOneAndDisablesTheUser
       << (fakes.messages.Texts().empty() ? "" : fakes.messages.Texts().front());
   EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.Texts().front();
   const Session& session = program.state.session;
-  EXPECT_EQ(files::AsOnDisk(session.databasePath), database);
+  ExpectNamesTheFile(session.databasePath, database);
   ASSERT_EQ(session.handheld.Count(), 12);
   EXPECT_EQ(session.handheld.At(2).Text(), "News");
   EXPECT_EQ(session.handheld.At(12).Text(), "Daily");
@@ -127,7 +138,7 @@ TEST_F(DatabaseOnTheCommandLine, ARelativePathIsTakenFromTheFolderTheProgramStar
   const bool started = StartProgram(settings, program, fakes.seams, std::string("Bookmarks.PDB"));
   std::filesystem::current_path(before);
   ASSERT_TRUE(started);
-  EXPECT_EQ(files::AsOnDisk(program.state.session.databasePath), database);
+  ExpectNamesTheFile(program.state.session.databasePath, database);
   EXPECT_EQ(program.state.session.handheld.Count(), 12);
 }
 

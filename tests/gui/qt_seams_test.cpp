@@ -14,6 +14,12 @@
 
 #include "support/temp_dir.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <string>
+#endif
+
 namespace linkstow::gui {
 namespace {
 
@@ -73,6 +79,60 @@ TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
   EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Return), Answer::Ok);
   EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Escape), Answer::Ok);
 }
+
+#ifdef Q_OS_WIN
+// The system's message box that this thread shows, once it is there.
+HWND ShownSystemBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) -> BOOL {
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (std::wstring(className) != L"#32770") return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+struct SystemBoxSeen {
+  std::wstring title;
+  Answer answer = Answer::Ok;
+};
+
+// Shows a system box through WindowsMessageBoxes and clicks `button` (IDOK, IDYES, IDNO) on it
+// from the box's own message loop.
+SystemBoxSeen ShowSystemBoxAndClick(MessageButtons buttons, std::string_view title, int button) {
+  SystemBoxSeen seen;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    HWND box = ShownSystemBox();
+    if (box == nullptr) return;
+    poll.stop();
+    wchar_t caption[64] = {};
+    GetWindowTextW(box, caption, 64);
+    seen.title = caption;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  });
+  poll.start();
+  WindowsMessageBoxes messages;
+  seen.answer = messages.Show("Line one\r\nLine two", buttons, MessageIcon::Exclamation, title);
+  return seen;
+}
+
+TEST(WindowsMessageBoxes, AreTheSystemBoxesWithTheirTitleAndAnswerAsTheyAreNumbered) {
+  const SystemBoxSeen yes = ShowSystemBoxAndClick(MessageButtons::YesNo, "Delete Link", IDYES);
+  EXPECT_EQ(yes.answer, Answer::Yes);
+  EXPECT_EQ(yes.title, L"Delete Link");
+  const SystemBoxSeen no = ShowSystemBoxAndClick(MessageButtons::YesNo, "", IDNO);
+  EXPECT_EQ(no.answer, Answer::No);
+  EXPECT_EQ(no.title, L"Linkstow");  // no title: the program's
+  EXPECT_EQ(ShowSystemBoxAndClick(MessageButtons::Ok, "Caf\xc3\xa9", IDOK).title, L"Caf\u00e9");
+}
+#endif
 
 struct Start {
   QString program;

@@ -5,6 +5,7 @@
 
 #include "handheld/database_fixtures.h"
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace linkstow::pdb {
 namespace {
@@ -201,4 +202,84 @@ TEST(ParseDatabase, EveryTruncationIsReadWithinItsBytes) {
 }
 
 }  // namespace
+// The records RecordPieces hands out for `bytes` fed in pieces of `pieceSize`, as owned records.
+std::vector<BookmarkRecord> ReadInPiecesOf(std::string_view bytes, std::size_t pieceSize) {
+  const ParseResult front = ParseDatabaseFront(bytes);
+  EXPECT_TRUE(front.database) << front.problem;
+  std::vector<BookmarkRecord> records;
+  RecordPieces pieces(*front.database, bytes.size(), [&records](const BookmarkRecordView& r) {
+    records.push_back({r.slot, std::string(r.title), std::string(r.extraText), std::string(r.url)});
+  });
+  for (std::size_t at = 0; at < bytes.size(); at += pieceSize) pieces.Add(bytes.substr(at, pieceSize));
+  pieces.Finish();
+  return records;
+}
+
+TEST(RecordPieces, HandsOutTheRecordsParseDatabaseReadsWhereverThePiecesEnd) {
+  std::vector<BookmarkRecord> records = {Bookmark(3, "first", "http://a", "x"), Bookmark(0, "", "", ""),
+                                         Bookmark(99, "last", std::string("u\0rl", 4), "e")};
+  records.push_back(Bookmark(12, "long", std::string(70000, 'L')));
+  records.push_back(Bookmark(13, "after the long one", "http://b"));
+  const std::string db = SampleDatabase(records);
+  // Pieces of one byte, pieces ending inside the front, inside a record's prefix and inside the
+  // long record, and one piece holding everything.
+  for (const std::size_t size : {std::size_t{1}, std::size_t{7}, std::size_t{250}, std::size_t{4096},
+                                 files::kReadPieceSize, db.size()}) {
+    SCOPED_TRACE("pieces of " + std::to_string(size));
+    EXPECT_EQ(ReadInPiecesOf(db, size), records);
+  }
+  EXPECT_TRUE(ReadInPiecesOf(SampleDatabase(), 3).empty());
+}
+
+TEST(RecordPieces, RefusesBytesOtherThanTheOnesChecked) {
+  const std::string db = SampleDatabase({Bookmark(1, "t", "http://a"), Bookmark(2, "u", "http://b")});
+  const ParseResult front = ParseDatabaseFront(db);
+  ASSERT_TRUE(front.database);
+  const auto feed = [&](std::string_view bytes) {
+    RecordPieces pieces(*front.database, db.size(), [](const BookmarkRecordView&) {});
+    pieces.Add(bytes);
+    pieces.Finish();
+  };
+  std::string badSlot = db;
+  badSlot[front.database->entries[1].offset] = static_cast<char>(100);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* expected;
+  } cases[] = {
+      {"shorter", db.substr(0, db.size() - 3), "bytes long now"},
+      {"longer", db + "more", "bytes long now"},
+      {"a record changed", badSlot, "has the slot 100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      feed(c.bytes);
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_THAT(e.what(), HasSubstr("changed while it was read"));
+      EXPECT_THAT(e.what(), HasSubstr(c.expected));
+    }
+  }
+}
+
+TEST(DatabaseFront, WithItsRecordsAppendedIsWhatBuildDatabaseMakes) {
+  PdbHeader header = SampleHeader();
+  header.modificationNumber = 77;
+  const std::vector<BookmarkRecord> records = {Bookmark(0, "a", "http://a", "x"), Bookmark(10, "", ""),
+                                               Bookmark(57, "t\xE9", std::string(3000, 'u'), "extra")};
+  std::vector<RecordSizes> sizes;
+  for (const BookmarkRecord& r : records) sizes.push_back(SizesOf(r));
+  std::string streamed = DatabaseFront(header, SampleFolderNames(), sizes);
+  for (const BookmarkRecord& r : records) AppendRecord(streamed, r);
+  EXPECT_EQ(streamed, BuildDatabase(header, SampleFolderNames(), records));
+
+  PageNames longName = SampleFolderNames();
+  longName.names[3] = std::string(17, 'n');
+  EXPECT_THROW(DatabaseFront(header, longName, sizes), Error);
+  EXPECT_THROW(DatabaseFront(header, SampleFolderNames(), std::vector<RecordSizes>(65536)), Error);
+  std::string out;
+  EXPECT_THROW(AppendRecord(out, Bookmark(0, std::string("a\0b", 3), "u")), Error);
+}
+
 }  // namespace linkstow::pdb

@@ -81,6 +81,21 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("Bookmarks5"));
 }
 
+// The records go out in pieces of about a megabyte; records of 40 KB end and begin inside them.
+TEST_F(Writer, ALargeDatabaseWrittenInPiecesIsTheOneBuiltWhole) {
+  std::vector<pdb::BookmarkRecord> records = test_support::CyclingBookmarks(100, 40000);
+  records[7].title += " caf\xE9";
+  records[50].extraText = "notes";
+  pdb::PdbHeader header = test_support::SampleHeader();
+  Load(pdb::BuildDatabase(header, test_support::SampleFolderNames(), records));
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  ++header.modificationNumber;
+  const std::string expected = pdb::BuildDatabase(header, test_support::SampleFolderNames(), records);
+  const std::string written = files::ReadFile(DatabasePath());
+  EXPECT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(written == expected);
+}
+
 TEST_F(Writer, KeepsTheOldHeaderButModificationNumberCountAndOffsets) {
   pdb::PdbHeader old = test_support::SampleHeader();
   old.modificationNumber = 5;

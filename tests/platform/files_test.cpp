@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -419,6 +420,41 @@ TEST(WriteFile, AFullDiskIsReportedWithItsOwnNumber) {
   } catch (const Error& e) {
     EXPECT_EQ(e.Number(), ENOSPC) << e.what();
   }
+}
+
+TEST(WriteFileDurablyInPieces, WritesThePiecesInOrderAndFailsWithTheFirstPiecesError) {
+  TempDir dir;
+  const std::string path = dir.Join("pieces.bin");
+  const std::string large(70000, 'c');
+  WriteFileDurablyInPieces(path, [&](const PieceSink& put) {
+    put("ab");
+    put("");
+    put(large);
+    put("d");
+  });
+  EXPECT_EQ(ReadFile(path), "ab" + large + "d");
+
+  // What the pieces after a failed one do meanwhile does not change the error reported.
+  if (PathExists("/dev/full", "")) {
+    try {
+      WriteFileDurablyInPieces("/dev/full", [](const PieceSink& put) {
+        put("first");
+        errno = EINVAL;
+        put("second");
+      });
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), ENOSPC) << e.what();
+    }
+  }
+
+  // A failure of whoever makes the pieces is raised as it is.
+  EXPECT_THROW(WriteFileDurablyInPieces(path,
+                                        [](const PieceSink& put) {
+                                          put("half");
+                                          throw std::runtime_error("cannot make the rest");
+                                        }),
+               std::runtime_error);
 }
 
 TEST(ListFolder, ALinkToATargetItMayNotLookAtIsAFileToBeRead) {

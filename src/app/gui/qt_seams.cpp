@@ -9,6 +9,15 @@
 #include <QTime>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/windows_shell.h"
+#endif
+
 namespace linkstow::gui {
 namespace {
 
@@ -69,6 +78,46 @@ Answer QtMessageBoxes::Show(std::string_view text, MessageButtons buttons, Messa
   return AnswerOf(*box, buttons);
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// The window that owns what the shell or a box shows: the top-level window of `widget`.
+HWND OwnerOf(const QPointer<QWidget>& widget) {
+  return widget ? reinterpret_cast<HWND>(widget->window()->winId()) : nullptr;
+}
+
+UINT StyleOf(MessageButtons buttons, MessageIcon icon) {
+  UINT style = buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK;
+  switch (icon) {
+    case MessageIcon::Information:
+      style |= MB_ICONINFORMATION;
+      break;
+    case MessageIcon::Exclamation:
+      style |= MB_ICONEXCLAMATION;
+      break;
+    case MessageIcon::None:
+      break;
+  }
+  // Without an owner the box is modal to the whole program.
+  return style | MB_DEFBUTTON1 | MB_SETFOREGROUND;
+}
+
+}  // namespace
+
+Answer WindowsMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                                 std::string_view title) {
+  const std::wstring wideText = ToQString(text).toStdWString();
+  const std::wstring wideTitle =
+      (title.empty() ? QString::fromUtf8(kProgramTitle) : ToQString(title)).toStdWString();
+  HWND owner = OwnerOf(parent_);
+  UINT style = StyleOf(buttons, icon);
+  if (owner == nullptr) style |= MB_TASKMODAL;
+  const int answer = MessageBoxW(owner, wideText.c_str(), wideTitle.c_str(), style);
+  if (buttons != MessageButtons::YesNo) return Answer::Ok;
+  return answer == IDYES ? Answer::Yes : Answer::No;  // a box that could not be shown counts as No
+}
+#endif
+
 QtShell::QtShell(Starter starter) : starter_(std::move(starter)) {
   if (!starter_) {
     starter_ = [](const QString& program, const QStringList& arguments) {
@@ -77,13 +126,16 @@ QtShell::QtShell(Starter starter) : starter_(std::move(starter)) {
   }
 }
 
-void QtShell::Open(const std::string& target, ShowCommand /*showCommand*/) {
+void QtShell::Open(const std::string& target, [[maybe_unused]] ShowCommand showCommand) {
   if (target.empty()) return;  // a folder's empty address opens nothing
+#if defined(Q_OS_WIN)
+  WindowsShell(reinterpret_cast<std::uintptr_t>(OwnerOf(parent_))).Open(target, showCommand);
+#elif defined(Q_OS_MACOS)
   const QString what = QString::fromStdString(target);
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
   static_cast<void>(starter_);
   QDesktopServices::openUrl(QUrl::fromUserInput(what, QDir::currentPath(), QUrl::AssumeLocalFile));
 #else
+  const QString what = QString::fromStdString(target);
   // The target is one argument of the opener, never a command line: an address full of quotes,
   // semicolons or spaces cannot run anything but the opener.
   starter_(QStringLiteral("xdg-open"), {what});

@@ -1,7 +1,8 @@
 #pragma once
 
 // The window's side of the seams the core reaches it through (platform/ui_seams.h): Qt message
-// boxes, the desktop's opener, processing pending events, the clock and the file dialogs.
+// boxes (the system's own on Windows), the desktop's opener (the shell's on Windows), processing
+// pending events, the clock and the file dialogs.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -35,19 +36,40 @@ class QtMessageBoxes : public MessageBoxes {
   QPointer<QWidget> parent_;
 };
 
+#ifdef Q_OS_WIN
+// The system's own message boxes (MessageBoxW), owned by the window: on Windows the program's
+// boxes look, sound and answer as every other program's there. Line breaks stay CR LF.
+class WindowsMessageBoxes : public MessageBoxes {
+ public:
+  void SetParentWindow(QWidget* window) { parent_ = window; }
+  Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
+              std::string_view title = kProgramTitle) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+using PlatformMessageBoxes = WindowsMessageBoxes;
+#else
+using PlatformMessageBoxes = QtMessageBoxes;
+#endif
+
 class QtShell : public Shell {
  public:
   // Starts a program without a command interpreter; QProcess::startDetached unless a test
   // gives its own.
   using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
   explicit QtShell(Starter starter = {});
+  void SetParentWindow(QWidget* window) { parent_ = window; }
 
-  // The show command has no counterpart on the desktop openers and is not passed on.
+  // On Windows the shell's "open" action (ShellExecute, platform/windows_shell.h) with the show
+  // command asked for, owned by the window. The desktop openers elsewhere have no show command,
+  // so there it is not passed on.
   void Open(const std::string& target, ShowCommand showCommand) override;
   bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
 
  private:
   Starter starter_;
+  QPointer<QWidget> parent_;
 };
 
 // Lets the window handle what waits for it. A load asks after every link; handling the queue
@@ -88,7 +110,7 @@ class QtFileDialog : public FileDialog {
 
 // All of them, with the Seams that the core's handlers take.
 struct QtSeams {
-  QtMessageBoxes messages;
+  PlatformMessageBoxes messages;
   QtShell shell;
   QtEventPump events;
   QtClock clock;
@@ -97,6 +119,7 @@ struct QtSeams {
 
   void SetParentWindow(QWidget* window) {
     messages.SetParentWindow(window);
+    shell.SetParentWindow(window);
     fileDialog.SetParentWindow(window);
   }
 };

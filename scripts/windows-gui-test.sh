@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The window program's part of scripts/windows-test.sh, which runs this on an Xvfb display of its
+# own (xvfb-run) in its Wine prefix, after the core tests and with the demo data already on C:
+# and its settings in the prefix's registry. Runs the widget tests under Wine, then a smoke test
+# of the real linkstow.exe: the window "Linkstow" with both trees filled, a picture of it, a drag
+# between the trees (reported, not required: it says whether Wine's drag and drop carries it),
+# "Update Bookmarks" writing the database, and "&File" > "&Exit" ending the program.
+# Environment: WINE, WINEPREFIX, BUILD (the Windows build folder), LINUX_CLI (the build
+# machine's linkstow-cli, which reads the database back), DATABASE (its path on the build
+# machine). The picture is left as BUILD/linkstow-windows.png (the README's
+# docs/windows-main-window.png is a copy). Exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+: "${WINE:?}" "${WINEPREFIX:?}" "${BUILD:?}" "${LINUX_CLI:?}" "${DATABASE:?}"
+
+status=0
+fail() {
+  echo "FAILED: $*" >&2
+  status=1
+}
+
+for tool in xdotool import convert; do
+  command -v "$tool" >/dev/null || {
+    echo "windows-gui-test: $tool is missing (scripts/install-deps.sh installs it)" >&2
+    exit 1
+  }
+done
+
+echo "== linkstow_gui_tests.exe on the windows platform"
+# Two tests check that every caption fits its control by the font's own measure. Under Wine the
+# test program's fonts measure every character 8 pixels wide, on the windows platform and
+# offscreen alike (the real program under Wine draws with proportional faces), so those two
+# cannot run here; the Linux run keeps them. Everything else runs on Qt's windows platform.
+measured_fonts='MainWindowFixture.EveryCaptionFitsItsControl:AboutFixture.EveryTextFitsItsControl'
+# They take about 15 seconds; one that waits for a window forever must not hold CI up.
+QT_QPA_PLATFORM=windows timeout 300 "$WINE" "$BUILD/tests/gui/linkstow_gui_tests.exe" --gtest_brief=1 \
+  --gtest_filter="-$measured_fonts" || fail "the widget tests on the windows platform (or they took over 5 minutes)"
+
+echo "== linkstow.exe smoke test"
+modification() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"modificationNumber": \([0-9]*\).*/\1/p'; }
+records() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"records": \([0-9]*\).*/\1/p'; }
+# How many links of the database carry a title.
+links_titled() { "$LINUX_CLI" dump "$DATABASE" | grep -c "\"title\": \"$1\"" || true; }
+before="$(modification)"
+records_before="$(records)"
+dragged_before="$(links_titled 'Linkstow Help')"
+
+# The program as the zip ships it: stripped of its debugging information.
+"$WINE" "$BUILD/shipped/linkstow.exe" >"$BUILD/linkstow-exe.log" 2>&1 &
+program=$!
+stop_program() { kill "$program" 2>/dev/null || true; }
+trap stop_program EXIT
+
+# The first window program of a fresh prefix waits for Wine to set up its fonts: up to a minute.
+window=""
+for _ in $(seq 1 120); do
+  window="$(xdotool search --name '^Linkstow$' 2>/dev/null | head -1 || true)"
+  [[ -n "$window" ]] && break
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.5
+done
+if [[ -z "$window" ]]; then
+  import -window root "$BUILD/linkstow-windows-screen.png" 2>/dev/null || true
+  fail "no window with the caption \"Linkstow\" appeared (the screen: $BUILD/linkstow-windows-screen.png)"
+  xdotool search --name '.' getwindowname %@ 2>/dev/null >&2 || true
+  cat "$BUILD/linkstow-exe.log" >&2
+  exit 1
+fi
+sleep 2  # the trees fill after the window is shown
+
+# Places in the window (its X window is the client area with the menu bar on top), from the
+# twips layout: the menu bar, then the frame's trees and the Update Bookmarks button.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 6435 / 15))
+computer_tree="209x225+20+$((menu + 180))"
+handheld_tree="193x225+244+$((menu + 180))"
+# The share of dark pixels (captions) in a part of a picture, in thousandths.
+dark_share() {
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 60% -negate -format '%[fx:int(mean*1000)]' info:
+}
+picture="$BUILD/linkstow-windows.png"
+import -window "$window" "$picture"
+for tree in computer handheld; do
+  area="${tree}_tree"
+  share="$(dark_share "$picture" "${!area}")"
+  ((share >= 10)) || fail "the $tree tree looks empty (dark share $share/1000 in $picture)"
+done
+echo "picture of the window: $picture"
+
+# A real drag with the X server's pointer, from "Linkstow Help" in the computer tree to the
+# handheld tree's "Daily" folder, in small steps as a hand moves. Reported, not required: whether
+# Wine's drag and drop carried it shows in the database that Update Bookmarks writes below.
+import -window "$window" "$BUILD/before-drag.png"
+xdotool mousemove --window "$window" 110 $((menu + 206)) mousedown 1
+for x in 120 140 170 200 230 260 290 310 315; do
+  xdotool mousemove --window "$window" "$x" $((menu + 206))
+  sleep 0.1
+done
+sleep 0.3
+xdotool mouseup 1
+sleep 1
+import -window "$window" "$BUILD/after-drag.png"
+changed="$(compare -metric AE -crop "$handheld_tree" "$BUILD/before-drag.png" "$BUILD/after-drag.png" null: 2>&1 || true)"
+[[ "$changed" =~ ^[0-9]+$ ]] || changed=0
+# Whatever the drag left open (a message box) is closed with its default button.
+xdotool key Escape 2>/dev/null || true
+sleep 0.5
+
+# "Update Bookmarks": a click on the button, then OK on the box that tells to HotSync.
+xdotool mousemove --window "$window" 396 $((menu + 140)) click 1
+written=0
+for _ in $(seq 1 40); do
+  after="$(modification)"
+  if [[ -n "$after" && "$after" != "$before" ]]; then
+    written=1
+    break
+  fi
+  sleep 0.25
+done
+if ((written)); then
+  echo "Update Bookmarks wrote the database: modification number $before -> $after," \
+    "records $records_before -> $(records)"
+else
+  fail "Update Bookmarks did not write $DATABASE (modification number still $before)"
+fi
+dragged_after="$(links_titled 'Linkstow Help')"
+if ((dragged_after > dragged_before)); then
+  echo "drag between the trees: Wine's drag and drop carried it (\"Linkstow Help\" written to the" \
+    "database; $changed pixels of the handheld tree changed)"
+else
+  echo "drag between the trees: NOT carried under Wine (no \"Linkstow Help\" in the database;" \
+    "$changed pixels of the handheld tree changed)"
+fi
+sleep 1
+xdotool key Return  # the box after the update
+sleep 1
+
+# "&File" > "&Exit".
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key --window "$window" alt+f
+sleep 0.5
+xdotool key --window "$window" e
+ended=0
+for _ in $(seq 1 40); do
+  if ! kill -0 "$program" 2>/dev/null; then
+    ended=1
+    break
+  fi
+  sleep 0.25
+done
+if ((ended)); then
+  trap - EXIT
+  if wait "$program"; then
+    echo "File > Exit ended linkstow.exe"
+  else
+    fail "linkstow.exe ended with status $?"
+  fi
+else
+  fail "File > Exit did not end linkstow.exe"
+fi
+exit $status

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+namespace linkstow {
+
+// How many processors this process may run on: those its affinity allows where the system
+// tells (a run pinned to two cores gets two), else all of them. Never less than one.
+std::size_t UsableProcessors();
+
+}  // namespace linkstow
