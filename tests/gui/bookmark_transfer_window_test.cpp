@@ -97,6 +97,7 @@ class BookmarkTransferWindow : public ::testing::Test {
     home = temp.MakeFolder("home");
     environment.Set("HOME", home);
     environment.Set("XDG_CONFIG_HOME", JoinPath(home, ".config"));
+    environment.Set("LOCALAPPDATA", JoinPath(home, "AppData"));  // where Windows browsers keep them
     test_support::BuildFavorites(state.session, temp);
   }
 
@@ -341,9 +342,13 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderIsPreviewedAndItsCance
 }
 
 TEST_F(BookmarkTransferWindow, ABrowserProfileFoundOnTheMachineCanBeImported) {
-  temp.WriteFile("home/.config/chromium/Default/Bookmarks",
-                 R"({"roots":{"bookmark_bar":{"type":"folder","name":"Bookmarks bar","children":[)"
-                 R"({"type":"url","name":"Docs","url":"https://docs.example/"}]}}})");
+#ifdef _WIN32
+  const std::string profile = "home/AppData/Chromium/User Data/Default/Bookmarks";
+#else
+  const std::string profile = "home/.config/chromium/Default/Bookmarks";
+#endif
+  temp.WriteFile(profile, R"({"roots":{"bookmark_bar":{"type":"folder","name":"Bookmarks bar","children":[)"
+                          R"({"type":"url","name":"Docs","url":"https://docs.example/"}]}}})");
   WhenOpen<ImportDialog>([](ImportDialog& dialog) {
     auto& profiles = Child<QComboBox>(dialog, "cboProfile");
     ASSERT_EQ(profiles.count(), 1);
