@@ -56,6 +56,19 @@ fail() {
   status=1
 }
 
+# Wine stands Tahoma (fonts-wine) in for "MS Shell Dlg", the window program's face, but this Wine
+# lists only the machine's own fonts, not those in its data folder. Qt then finds no such family
+# and falls back to the first it has: on a machine with DejaVu Math TeX Gyre, a face whose Windows
+# line height is four times its drawn one, which puts every line edit's text above its box. In
+# the prefix's Fonts folder Tahoma is listed, as on Windows.
+wine_fonts=/usr/share/wine/fonts
+if compgen -G "$wine_fonts/tahoma*.ttf" >/dev/null; then
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp "$wine_fonts"/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+else
+  fail "no Tahoma in $wine_fonts (scripts/install-deps.sh --windows installs fonts-wine)"
+fi
+
 echo "== the zip"
 version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
