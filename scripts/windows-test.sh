@@ -56,18 +56,16 @@ fail() {
   status=1
 }
 
-# Wine stands Tahoma (fonts-wine) in for "MS Shell Dlg", the window program's face, but this Wine
-# lists only the machine's own fonts, not those in its data folder. Qt then finds no such family
-# and falls back to the first it has: on a machine with DejaVu Math TeX Gyre, a face whose Windows
-# line height is four times its drawn one, which puts every line edit's text above its box. In
-# the prefix's Fonts folder Tahoma is listed, as on Windows.
-wine_fonts=/usr/share/wine/fonts
-if compgen -G "$wine_fonts/tahoma*.ttf" >/dev/null; then
-  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-  cp "$wine_fonts"/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-else
-  fail "no Tahoma in $wine_fonts (scripts/install-deps.sh --windows installs fonts-wine)"
-fi
+# The window program's face is "MS Shell Dlg", which Wine stands Tahoma in for. But this Wine
+# lists only the machine's own fonts, not its Tahoma, so Qt would fall back to the machine's first
+# face: where that is DejaVu Math TeX Gyre, whose Windows line height is four times its drawn one,
+# every line edit's text lies above its box. (With Wine's Tahoma copied into the prefix, Qt's
+# glyphs for "l" and "i" come out empty.) DejaVu Sans (fonts-dejavu-core) stands in instead.
+for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
+  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
+    /d "DejaVu Sans" /f >>"$log" 2>&1 || fail "\"$face\" could not be set to DejaVu Sans in the prefix"
+done
+fc-list -q "DejaVu Sans" || fail "no DejaVu Sans on this machine (scripts/install-deps.sh installs fonts-dejavu-core)"
 
 echo "== the zip"
 version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
