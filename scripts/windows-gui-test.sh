@@ -26,15 +26,17 @@ for tool in xdotool import convert; do
   }
 done
 
-echo "== linkstow_gui_tests.exe on the windows platform"
-# Two tests check that every caption fits its control by the font's own measure. Under Wine the
-# test program's fonts measure every character 8 pixels wide, on the windows platform and
-# offscreen alike (the real program under Wine draws with proportional faces), so those two
-# cannot run here; the Linux run keeps them. Everything else runs on Qt's windows platform.
+echo "== linkstow_gui_tests.exe"
+# QT_QPA_PLATFORM below does not reach the program: Wine does not hand it on, so the test
+# program's own default, the offscreen platform, is what runs. Offscreen under Wine finds no
+# fonts and draws every character as a box 8 pixels wide, so the two tests that check by the
+# font's own measure that every caption fits its control cannot run here; the Linux run keeps
+# them. (With "-platform windows" they pass, but four others do not yet, and the run takes over
+# four minutes.)
 measured_fonts='MainWindowFixture.EveryCaptionFitsItsControl:AboutFixture.EveryTextFitsItsControl'
 # They take about 15 seconds; one that waits for a window forever must not hold CI up.
 QT_QPA_PLATFORM=windows timeout 300 "$WINE" "$BUILD/tests/gui/linkstow_gui_tests.exe" --gtest_brief=1 \
-  --gtest_filter="-$measured_fonts" || fail "the widget tests on the windows platform (or they took over 5 minutes)"
+  --gtest_filter="-$measured_fonts" || fail "the widget tests (or they took over 5 minutes)"
 
 echo "== linkstow.exe smoke test"
 modification() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"modificationNumber": \([0-9]*\).*/\1/p'; }

@@ -56,6 +56,17 @@ fail() {
   status=1
 }
 
+# The window program's face is "MS Shell Dlg", which Wine stands Tahoma in for. But this Wine
+# lists only the machine's own fonts, not its Tahoma, so Qt would fall back to the machine's first
+# face: where that is DejaVu Math TeX Gyre, whose Windows line height is four times its drawn one,
+# every line edit's text lies above its box. (With Wine's Tahoma copied into the prefix, Qt's
+# glyphs for "l" and "i" come out empty.) DejaVu Sans (fonts-dejavu-core) stands in instead.
+for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
+  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
+    /d "DejaVu Sans" /f >>"$log" 2>&1 || fail "\"$face\" could not be set to DejaVu Sans in the prefix"
+done
+fc-list -q "DejaVu Sans" || fail "no DejaVu Sans on this machine (scripts/install-deps.sh installs fonts-dejavu-core)"
+
 echo "== the zip"
 version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <tuple>
@@ -335,6 +338,36 @@ TEST_F(MainWindowFixture, TheShownWindowKeepsTheSelectedUsersName) {
   EXPECT_EQ(userBox->lineEdit()->text(), "Bob");
   EXPECT_EQ(state.users.text, "Bob");
   EXPECT_EQ(state.users.selected, 1);
+}
+
+// Holding the name is not enough: the box must draw it, in the window's fitted font at the box's
+// twips height. (A face whose Windows line height is far taller than its drawn one, as the
+// fallback face of a Wine prefix without Tahoma, puts a line edit's text above its box.)
+TEST_F(MainWindowFixture, TheUserBoxDrawsTheSelectedUsersName) {
+  Shown();
+  Find<QPushButton>("Command11")->setFocus();  // no blinking text cursor in the pictures
+  QLineEdit* edit = Find<QComboBox>("Combo1")->lineEdit();
+  ASSERT_EQ(edit->text(), "Bob");
+  const int text = qGray(edit->palette().color(QPalette::Text).rgb());
+  const int base = qGray(edit->palette().color(QPalette::Base).rgb());
+  const auto inked = [&] {  // the pixels nearer the text's colour than the ground's
+    const QImage picture = edit->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const int grey = qGray(picture.pixel(x, y));
+        count += std::abs(grey - text) < std::abs(grey - base) ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  const int named = inked();
+  edit->clear();
+  const int blank = inked();
+  EXPECT_GE(named - blank, 10) << "with the name " << named << ", without it " << blank << " inked pixels in "
+                               << edit->width() << "x" << edit->height() << " at "
+                               << edit->font().pointSizeF() << " pt "
+                               << QFontInfo(edit->font()).family().toStdString();
 }
 
 TEST_F(MainWindowFixture, TreesShowTheSessionsTrees) {
