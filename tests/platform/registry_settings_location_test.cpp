@@ -9,45 +9,13 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "platform/settings_location.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace linkstow {
 namespace {
 
-// Sets environment variables for one test and puts back what was there before.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment() = default;
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : saved_) Put(name, value);
-  }
-
-  // nullopt removes the variable.
-  void Set(const std::string& name, const std::optional<std::string>& value) {
-    if (saved_.count(name) == 0) {
-      const char* old = std::getenv(name.c_str());
-      saved_[name] = old == nullptr ? std::nullopt : std::optional<std::string>(old);
-    }
-    Put(name, value);
-  }
-
- private:
-  static void Put(const std::string& name, const std::optional<std::string>& value) {
-#ifdef _WIN32
-    _putenv_s(name.c_str(), value ? value->c_str() : "");
-#else
-    if (value) {
-      ::setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
-#endif
-  }
-
-  std::map<std::string, std::optional<std::string>> saved_;
-};
+using test_support::ScopedEnvironment;
 
 struct LocationCase {
   const char* what;

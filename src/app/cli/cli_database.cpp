@@ -11,6 +11,7 @@
 
 #include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_write_back.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
 #include "handheld/loader.h"
@@ -130,16 +131,7 @@ void Rewrite(const std::string& file, const std::optional<std::string>& registry
   console.messages.Hold();
   StartUpHistoryForThisRun(state, registryFile, seams);
   LoadHandheldBookmarks(state, seams);
-  console.messages.Release(/*failed=*/!state.updateEnabled);
-  if (!state.updateEnabled) {  // the loader has said why
-    cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to write\n";
-    cli.exitCode = kExitFailure;
-    return;
-  }
-  console.messages.Hold();
-  const bool written = WriteHandheldBookmarks(state, seams) == 1;
-  console.messages.Release(/*failed=*/!written);
-  cli.exitCode = written ? kExitOk : kExitFailure;
+  WriteBackLoadedDatabase(state, console, cli);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_write_back.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
 #include "app/startup.h"
@@ -41,16 +42,7 @@ void RunUpdate(const UpdateOptions& options, Cli& cli) {
     cli.exitCode = kExitFailure;
     return;
   }
-  console.messages.Release(/*failed=*/!state.updateEnabled);
-  if (!state.updateEnabled) {
-    cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to write\n";
-    cli.exitCode = kExitFailure;
-    return;
-  }
-  console.messages.Hold();
-  const bool written = WriteHandheldBookmarks(state, seams) == 1;
-  console.messages.Release(/*failed=*/!written);
-  cli.exitCode = written ? kExitOk : kExitFailure;
+  WriteBackLoadedDatabase(state, console, cli);
 }
 
 }  // namespace
