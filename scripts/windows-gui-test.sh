@@ -33,8 +33,8 @@ gui_tests="$BUILD/tests/gui/linkstow_gui_tests.exe"
 # shows the system's dialog, which a widget test cannot fill in, so it runs offscreen, where
 # Qt's own shows. (The other file dialog tests pass on both.)
 qt_dialog='QtFileDialog.TheSaveDialogGivesTheChosenPathOrNothing'
-# The run on the windows platform takes about five minutes here; one that waits for a window forever must
-# not hold CI up, and a slower machine must not be cut off.
+# The run on the windows platform takes about five minutes here; one that waits for a window
+# forever must not hold CI up, and a slower machine must not be cut off.
 echo "== linkstow_gui_tests.exe on the windows platform (all but $qt_dialog)"
 timeout 900 "$WINE" "$gui_tests" -platform windows --gtest_brief=1 --gtest_filter="-$qt_dialog" ||
   fail "the widget tests on the windows platform (or they took over 15 minutes)"
