@@ -51,6 +51,14 @@ before="$(modification)"
 records_before="$(records)"
 dragged_before="$(links_titled 'Linkstow Help')"
 
+# Windows of the widget tests that Wine has not taken down yet carry the same caption (a main
+# window over a test's own Favorites): the program's window is one that was not there before.
+stale="$(xdotool search --name '^Linkstow$' 2>/dev/null || true)"
+[[ -n "$stale" ]] && echo "windows left by the widget tests, not taken for the program's: $(echo $stale)"
+newest_window() {
+  xdotool search --name '^Linkstow$' 2>/dev/null | grep -vxF -e "${stale:-none}" | head -1 || true
+}
+
 # The program as the zip ships it: stripped of its debugging information.
 "$WINE" "$BUILD/shipped/linkstow.exe" >"$BUILD/linkstow-exe.log" 2>&1 &
 program=$!
@@ -60,7 +68,7 @@ trap stop_program EXIT
 # The first window program of a fresh prefix waits for Wine to set up its fonts: up to a minute.
 window=""
 for _ in $(seq 1 120); do
-  window="$(xdotool search --name '^Linkstow$' 2>/dev/null | head -1 || true)"
+  window="$(newest_window)"
   [[ -n "$window" ]] && break
   kill -0 "$program" 2>/dev/null || break
   sleep 0.5
