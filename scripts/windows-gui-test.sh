@@ -33,11 +33,12 @@ gui_tests="$BUILD/tests/gui/linkstow_gui_tests.exe"
 # shows the system's dialog, which a widget test cannot fill in, so it runs offscreen, where
 # Qt's own shows. (The other file dialog tests pass on both.)
 qt_dialog='QtFileDialog.TheSaveDialogGivesTheChosenPathOrNothing'
-# The run on the windows platform takes about five minutes here; one that waits for a window
-# forever must not hold CI up, and a slower machine must not be cut off.
+# The run on the windows platform takes about 15 seconds here (about five minutes with managed
+# windows, see windows-test.sh); one that waits for a window forever must not hold CI up, and a
+# slower machine must not be cut off.
 echo "== linkstow_gui_tests.exe on the windows platform (all but $qt_dialog)"
-timeout 900 "$WINE" "$gui_tests" -platform windows --gtest_brief=1 --gtest_filter="-$qt_dialog" ||
-  fail "the widget tests on the windows platform (or they took over 15 minutes)"
+timeout 600 "$WINE" "$gui_tests" -platform windows --gtest_brief=1 --gtest_filter="-$qt_dialog" ||
+  fail "the widget tests on the windows platform (or they took over 10 minutes)"
 echo "== linkstow_gui_tests.exe on the offscreen platform ($qt_dialog, as Qt's own dialog shows only there)"
 timeout 300 "$WINE" "$gui_tests" -platform offscreen --gtest_brief=1 --gtest_filter="$qt_dialog" ||
   fail "the widget tests on the offscreen platform (or they took over 5 minutes)"
@@ -58,6 +59,15 @@ stale="$(xdotool search --name '^Linkstow$' 2>/dev/null || true)"
 newest_window() {
   xdotool search --name '^Linkstow$' 2>/dev/null | grep -vxF -e "${stale:-none}" | head -1 || true
 }
+
+# The program reads its Favorites folder from "Shell Folders", which Wine rebuilds from "User
+# Shell Folders" whenever a program asks for a known folder (the system's file dialog of the
+# widget tests does): the demo's folder must still be the one set.
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders'
+favorites="$("$WINE" reg query "$shell_folders" /v Favorites 2>/dev/null | tr -d '\r' |
+  sed -n 's/.*REG_SZ *//p')"
+[[ "$favorites" == 'C:\linkstow-demo\Favorites' ]] ||
+  fail "the Favorites folder in the prefix's registry is \"$favorites\", not the demo's"
 
 # The program as the zip ships it: stripped of its debugging information.
 "$WINE" "$BUILD/shipped/linkstow.exe" >"$BUILD/linkstow-exe.log" 2>&1 &
