@@ -26,17 +26,22 @@ for tool in xdotool import convert; do
   }
 done
 
-echo "== linkstow_gui_tests.exe"
-# QT_QPA_PLATFORM below does not reach the program: Wine does not hand it on, so the test
-# program's own default, the offscreen platform, is what runs. Offscreen under Wine finds no
-# fonts and draws every character as a box 8 pixels wide, so the two tests that check by the
-# font's own measure that every caption fits its control cannot run here; the Linux run keeps
-# them. (With "-platform windows" they pass, but four others do not yet, and the run takes over
-# four minutes.)
-measured_fonts='MainWindowFixture.EveryCaptionFitsItsControl:AboutFixture.EveryTextFitsItsControl'
-# They take about 15 seconds; one that waits for a window forever must not hold CI up.
-QT_QPA_PLATFORM=windows timeout 300 "$WINE" "$BUILD/tests/gui/linkstow_gui_tests.exe" --gtest_brief=1 \
-  --gtest_filter="-$measured_fonts" || fail "the widget tests (or they took over 5 minutes)"
+# Wine does not hand QT_QPA_PLATFORM on to the program, so the platform is chosen on its command
+# line, which QApplication reads after the test framework's own options.
+gui_tests="$BUILD/tests/gui/linkstow_gui_tests.exe"
+# The test that fills in and accepts Qt's own save dialog: on the windows platform QFileDialog
+# shows the system's dialog, which a widget test cannot fill in, so it runs offscreen, where
+# Qt's own shows. (The other file dialog tests pass on both.)
+qt_dialog='QtFileDialog.TheSaveDialogGivesTheChosenPathOrNothing'
+# The run on the windows platform takes about 15 seconds here (about five minutes with managed
+# windows, see windows-test.sh); one that waits for a window forever must not hold CI up, and a
+# slower machine must not be cut off.
+echo "== linkstow_gui_tests.exe on the windows platform (all but $qt_dialog)"
+timeout 600 "$WINE" "$gui_tests" -platform windows --gtest_brief=1 --gtest_filter="-$qt_dialog" ||
+  fail "the widget tests on the windows platform (or they took over 10 minutes)"
+echo "== linkstow_gui_tests.exe on the offscreen platform ($qt_dialog, as Qt's own dialog shows only there)"
+timeout 300 "$WINE" "$gui_tests" -platform offscreen --gtest_brief=1 --gtest_filter="$qt_dialog" ||
+  fail "the widget tests on the offscreen platform (or they took over 5 minutes)"
 
 echo "== linkstow.exe smoke test"
 modification() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"modificationNumber": \([0-9]*\).*/\1/p'; }
@@ -47,6 +52,23 @@ before="$(modification)"
 records_before="$(records)"
 dragged_before="$(links_titled 'Linkstow Help')"
 
+# Windows of the widget tests that Wine has not taken down yet carry the same caption (a main
+# window over a test's own Favorites): the program's window is one that was not there before.
+stale="$(xdotool search --name '^Linkstow$' 2>/dev/null || true)"
+[[ -n "$stale" ]] && echo "windows left by the widget tests, not taken for the program's: $(echo $stale)"
+newest_window() {
+  xdotool search --name '^Linkstow$' 2>/dev/null | grep -vxF -e "${stale:-none}" | head -1 || true
+}
+
+# The program reads its Favorites folder from "Shell Folders", which Wine rebuilds from "User
+# Shell Folders" whenever a program asks for a known folder (the system's file dialog of the
+# widget tests does): the demo's folder must still be the one set.
+shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders'
+favorites="$("$WINE" reg query "$shell_folders" /v Favorites 2>/dev/null | tr -d '\r' |
+  sed -n 's/.*REG_SZ *//p')"
+[[ "$favorites" == 'C:\linkstow-demo\Favorites' ]] ||
+  fail "the Favorites folder in the prefix's registry is \"$favorites\", not the demo's"
+
 # The program as the zip ships it: stripped of its debugging information.
 "$WINE" "$BUILD/shipped/linkstow.exe" >"$BUILD/linkstow-exe.log" 2>&1 &
 program=$!
@@ -56,7 +78,7 @@ trap stop_program EXIT
 # The first window program of a fresh prefix waits for Wine to set up its fonts: up to a minute.
 window=""
 for _ in $(seq 1 120); do
-  window="$(xdotool search --name '^Linkstow$' 2>/dev/null | head -1 || true)"
+  window="$(newest_window)"
   [[ -n "$window" ]] && break
   kill -0 "$program" 2>/dev/null || break
   sleep 0.5

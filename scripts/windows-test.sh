@@ -65,6 +65,15 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
   "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
     /d "DejaVu Sans" /f >>"$log" 2>&1 || fail "\"$face\" could not be set to DejaVu Sans in the prefix"
 done
+# No window manager runs on the tests' Xvfb display, and Wine waits about two seconds for one
+# each time it shows a window it leaves to the manager: with that, the widget tests would spend
+# five minutes waiting. Wine places and frames the prefix's windows itself instead.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$log" 2>&1 ||
+  fail "the prefix's windows could not be left unmanaged"
+# The title bars Wine draws then take their buttons' symbols from Marlett, which this Wine does
+# not find among its own faces either (without it the close button shows an "r").
+cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>>"$log" ||
+  fail "Wine's Marlett (fonts-wine) could not be put into the prefix"
 fc-list -q "DejaVu Sans" || fail "no DejaVu Sans on this machine (scripts/install-deps.sh installs fonts-dejavu-core)"
 
 echo "== the zip"

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 #include <cstdlib>
@@ -141,9 +142,18 @@ TEST_F(ViewFixture, DrawsTheDropTargetUnlikeTheSelection) {
     return QPoint(row.right() - 8, row.center().y());
   };  // right of the text
 
-  EXPECT_TRUE(near(colourAt(picture, inside(selected)), selection));
+  // The windowsvista style draws the selection's bar with the system's theme, a light blue and
+  // not the palette's Highlight; the other styles draw it in the Highlight. The drop target's
+  // mark is the Highlight in every style, so it differs from the bar there too.
+  const QColor barShown = colourAt(picture, inside(selected));
+  const bool themedBar =
+      view.style()->name().compare(QStringLiteral("windowsvista"), Qt::CaseInsensitive) == 0;
+  const QColor bar = themedBar ? barShown : selection;
+  EXPECT_TRUE(near(barShown, bar)) << barShown.name().toStdString() << " for " << bar.name().toStdString();
+  EXPECT_FALSE(near(barShown, view.palette().color(QPalette::Active, QPalette::Base)));  // a bar is there
   const QColor ground = colourAt(picture, inside(target));
   EXPECT_FALSE(near(ground, selection)) << ground.name().toStdString();
+  EXPECT_FALSE(near(ground, bar)) << ground.name().toStdString();
   EXPECT_NE(ground, view.palette().color(QPalette::Active, QPalette::Base));  // tinted
   // The frame, along the row's edges.
   EXPECT_EQ(colourAt(picture, QPoint(target.center().x(), target.top())), selection);
@@ -163,7 +173,7 @@ TEST_F(ViewFixture, DrawsTheDropTargetUnlikeTheSelection) {
   tree.SetDropHighlight(&tree.At("a"));
   const QImage both = view.viewport()->grab().toImage();
   EXPECT_EQ(colourAt(both, QPoint(selected.center().x(), selected.top())), selectedText);
-  EXPECT_TRUE(near(colourAt(both, inside(selected)), selection));
+  EXPECT_TRUE(near(colourAt(both, inside(selected)), bar));
 
   tree.SetDropHighlight(nullptr);
   const QImage after = view.viewport()->grab().toImage();

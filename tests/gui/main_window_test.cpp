@@ -142,7 +142,8 @@ TEST_F(MainWindowFixture, ClientAreaBelowTheMenuHasTheFixedSize) {
 
 TEST_F(MainWindowFixture, OpensCentredOnItsScreen) {
   MainWindow& window = Shown();
-  const QPoint offset = window.geometry().center() - window.screen()->availableGeometry().center();
+  // The whole window, title bar included, as a form placed in the centre of its screen.
+  const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2);
 }
 

@@ -120,20 +120,22 @@ std::string Quoted(std::string_view value) {
   return quoted + "\"";
 }
 
+// The program reads "Shell Folders"; Windows (and Wine) rebuild that key from "User Shell
+// Folders" whenever a program asks the shell for a known folder, as the system's file dialog
+// does, so the demo's Favorites folder is set in both or it would fall back to the default.
 void MakeSettings(const std::string& settingsFile, const std::string& favorites, const std::string& hotSync) {
-  const std::string settings =
-      "Windows Registry Editor Version 5.00\r\n\r\n"
-      "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\r\n"
-      "\"Favorites\"=" +
-      Quoted(favorites) +
-      "\r\n\r\n"
-      "[HKEY_CURRENT_USER\\Software\\U.S. Robotics\\Pilot Desktop\\Core]\r\n"
-      "\"Path\"=" +
-      Quoted(hotSync) +
-      "\r\n\r\n"
-      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
-      "\"LSW-HotSyncID\"=" +
-      Quoted(kUsers.front()) + "\r\n";
+  const std::string explorer = "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
+  const std::string settings = "Windows Registry Editor Version 5.00\r\n\r\n" + explorer +
+                               "Shell Folders]\r\n\"Favorites\"=" + Quoted(favorites) + "\r\n\r\n" +
+                               explorer + "User Shell Folders]\r\n\"Favorites\"=" + Quoted(favorites) +
+                               "\r\n\r\n"
+                               "[HKEY_CURRENT_USER\\Software\\U.S. Robotics\\Pilot Desktop\\Core]\r\n"
+                               "\"Path\"=" +
+                               Quoted(hotSync) +
+                               "\r\n\r\n"
+                               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
+                               "\"LSW-HotSyncID\"=" +
+                               Quoted(kUsers.front()) + "\r\n";
   files::WriteFile(settingsFile, settings);
 }
 

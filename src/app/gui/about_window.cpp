@@ -2,13 +2,11 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <climits>
 #include <optional>
 #include <string>
@@ -16,6 +14,7 @@
 #include "app/about/about_actions.h"
 #include "app/gui/pictures.h"
 #include "app/gui/twips.h"
+#include "app/gui/window_placement.h"
 
 namespace linkstow::gui {
 namespace {
@@ -174,12 +173,7 @@ void AboutWindow::WireControls() {
 }
 
 void AboutWindow::ShowCentred() {
-  const QScreen* where = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-  if (where == nullptr) where = QGuiApplication::primaryScreen();
-  if (where != nullptr) {
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
-  }
-  show();
+  ShowCentredOnScreen(*this, parentWidget() != nullptr ? parentWidget()->screen() : screen());
 }
 
 void AboutWindow::SystemInfoClicked() { StartSystemInfo(registry_, seams_); }

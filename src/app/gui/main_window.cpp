@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <cstddef>
 #include <exception>
 #include <iterator>
@@ -26,6 +25,7 @@
 #include "app/gui/settings_window.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
+#include "app/gui/window_placement.h"
 #include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
@@ -280,11 +280,7 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
 
 void MainWindow::ShowCentred() {
   adjustSize();
-  const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  if (where != nullptr) {
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
-  }
-  show();
+  ShowCentredOnScreen(*this, screen());
 }
 
 void MainWindow::Exit() { close(); }
