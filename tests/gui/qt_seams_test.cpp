@@ -17,7 +17,9 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 #endif
 
 namespace linkstow::gui {
@@ -81,8 +83,8 @@ TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
 }
 
 #ifdef Q_OS_WIN
-// The system's message box that this thread shows, once it is there.
-HWND ShownSystemBox() {
+// The system's dialog (a message box, a file dialog) that this thread shows, once it is there.
+HWND ShownSystemDialog() {
   HWND found = nullptr;
   EnumThreadWindows(
       GetCurrentThreadId(),
@@ -109,7 +111,7 @@ SystemBoxSeen ShowSystemBoxAndClick(MessageButtons buttons, std::string_view tit
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    HWND box = ShownSystemBox();
+    HWND box = ShownSystemDialog();
     if (box == nullptr) return;
     poll.stop();
     wchar_t caption[64] = {};
@@ -131,6 +133,91 @@ TEST(WindowsMessageBoxes, AreTheSystemBoxesWithTheirTitleAndAnswerAsTheyAreNumbe
   EXPECT_EQ(no.answer, Answer::No);
   EXPECT_EQ(no.title, L"Linkstow");  // no title: the program's
   EXPECT_EQ(ShowSystemBoxAndClick(MessageButtons::Ok, "Caf\xc3\xa9", IDOK).title, L"Caf\u00e9");
+}
+
+// What the system's file dialog showed before it was cancelled: its caption and the entry chosen
+// in each of its drop-down lists (the file types among them).
+struct SystemDialogSeen {
+  std::wstring title;
+  std::vector<std::wstring> lists;
+};
+
+std::vector<std::wstring> ChosenListEntries(HWND dialog) {
+  std::vector<std::wstring> entries;
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM result) -> BOOL {
+        wchar_t className[16] = {};
+        GetClassNameW(child, className, 16);
+        if (std::wstring(className) != L"ComboBox") return TRUE;
+        const LRESULT chosen = SendMessageW(child, CB_GETCURSEL, 0, 0);
+        if (chosen == CB_ERR) return TRUE;
+        std::wstring entry(static_cast<size_t>(SendMessageW(child, CB_GETLBTEXTLEN, chosen, 0)), L'\0');
+        SendMessageW(child, CB_GETLBTEXT, chosen, reinterpret_cast<LPARAM>(entry.data()));
+        reinterpret_cast<std::vector<std::wstring>*>(result)->push_back(entry);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&entries));
+  return entries;
+}
+
+// Runs `choose` (which shows a file dialog) and cancels the system's dialog once it shows. The
+// dialog fills its lists after it shows: it is cancelled once they are there, or after 2 s.
+template <typename Choose>
+SystemDialogSeen CancelTheSystemDialog(Choose choose) {
+  SystemDialogSeen seen;
+  int ticks = 0;
+  int ticksShown = 0;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    HWND dialog = ShownSystemDialog();
+    if (dialog == nullptr || !IsWindowVisible(dialog)) {
+      if (++ticks < 250) return;
+      poll.stop();  // none in 5 s: Qt's own dialog, if that is what shows, is closed unseen
+      if (QWidget* own = QApplication::activeModalWidget()) QTest::keyClick(own, Qt::Key_Escape);
+      return;
+    }
+    seen.lists = ChosenListEntries(dialog);
+    if (seen.lists.empty() && ++ticksShown < 100) return;
+    poll.stop();
+    wchar_t caption[64] = {};
+    GetWindowTextW(dialog, caption, 64);
+    seen.title = caption;
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  });
+  poll.start();
+  EXPECT_EQ(choose(), std::nullopt);
+  return seen;
+}
+
+// On Qt's windows platform Browse and the folder chooser are the system's dialogs (on the
+// offscreen platform Qt draws its own, which the tests above fill in).
+TEST(QtFileDialog, OnWindowsTheSystemsDialogsShowWithTheirTitleAndFilter) {
+  if (QGuiApplication::platformName() != "windows")
+    GTEST_SKIP() << "the system's dialogs show on the windows platform";
+  test_support::TempDir folder;
+  QtFileDialog fileDialog;
+  const SystemDialogSeen open = CancelTheSystemDialog([&] {
+    return fileDialog.ChooseOpenFile(
+        {folder.Path(), "Choose the database", "Bookmark Database", "*Bookmarks.pdb"});
+  });
+  EXPECT_EQ(open.title, L"Choose the database");
+  // The file types list shows the filter's name (Wine leaves the pattern out of it).
+  const bool offersDatabases =
+      std::any_of(open.lists.begin(), open.lists.end(),
+                  [](const std::wstring& entry) { return entry.starts_with(L"Bookmark Database"); });
+  EXPECT_TRUE(offersDatabases)
+      << "the file types offered are not the database's: "
+      << QString::fromStdWString(open.lists.empty() ? L"none" : open.lists.front()).toStdString();
+
+  const SystemDialogSeen folderChosen = CancelTheSystemDialog([&] {
+    return fileDialog.ChooseFolder({folder.Path(), "Choose the Backup Folder"});
+  });
+  // Wine's folder picker keeps its own caption whatever a program asks for; Windows shows the one
+  // asked for. Either way it is the system's dialog, and cancelling it gives nothing.
+  EXPECT_TRUE(folderChosen.title == L"Choose the Backup Folder" || folderChosen.title == L"Select Folder")
+      << "the folder chooser's caption: " << QString::fromStdWString(folderChosen.title).toStdString();
 }
 #endif
 
