@@ -19,12 +19,16 @@ std::string Shown(std::string_view text) { return TrimAtNul(text); }
 // it. A zero character would end a title, an ExtraText or a folder name early; a URL runs to
 // its record's last byte and keeps one as it is.
 enum class ZeroCharacters { Refused, Kept };
-std::string FileText(std::string_view text, const std::string& what,
-                     ZeroCharacters zeros = ZeroCharacters::Refused) {
+void RefuseZeroCharacters(std::string_view text, const std::string& what, ZeroCharacters zeros) {
   if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
     throw TreeNotWritable(what +
                           " holds a zero character, which the handheld's bookmark database cannot hold.");
   }
+}
+
+std::string FileText(std::string_view text, const std::string& what,
+                     ZeroCharacters zeros = ZeroCharacters::Refused) {
+  RefuseZeroCharacters(text, what, zeros);
   std::optional<std::string> bytes = text::ToWindows1252(text);
   if (!bytes) {
     throw TreeNotWritable(what + " holds the character \"" + text::FirstUnrepresentable(text) +
@@ -47,10 +51,7 @@ void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
 // The size of FileText's bytes, checked as FileText checks, without making them.
 std::size_t FileTextSize(std::string_view text, const std::string& what,
                          ZeroCharacters zeros = ZeroCharacters::Refused) {
-  if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
-    throw TreeNotWritable(what +
-                          " holds a zero character, which the handheld's bookmark database cannot hold.");
-  }
+  RefuseZeroCharacters(text, what, zeros);
   if (const std::optional<std::size_t> size = text::Windows1252Size(text)) return *size;
   return FileText(text, what, zeros).size();  // raises, naming the character
 }
