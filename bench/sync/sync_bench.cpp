@@ -144,18 +144,28 @@ void BM_LoadAndCopyTen(benchmark::State& state) {
   }
 }
 
-void BM_LoadAndNothingToCopy(benchmark::State& state) {
-  const std::string& root = BigFavorites();
+// A handheld tree holding every link of the big folder, and the pass over it that finds them all.
+void MakeHandheldOfBigFolder(Tree& handheld) {
   std::vector<std::pair<std::string, std::string>> present;
   for (int i = 0; i < kBigFolderFiles; ++i) present.emplace_back(ExistingTitle(i), Address(i));
-  Tree handheld;
   MakeHandheld(handheld, present);
+}
+
+void RunNothingToCopyPass(const Tree& handheld, Tree& computer, const std::string& root,
+                          benchmark::State& state) {
+  const SyncOutcome outcome = RunPass(handheld, computer, root);
+  if (outcome.copied != 0 || !outcome.skipped.empty())
+    state.SkipWithError("the pass found something to copy");
+}
+
+void BM_LoadAndNothingToCopy(benchmark::State& state) {
+  const std::string& root = BigFavorites();
+  Tree handheld;
+  MakeHandheldOfBigFolder(handheld);
   for (auto _ : state) {
     Tree computer;
     LoadFavorites(computer, root);
-    const SyncOutcome outcome = RunPass(handheld, computer, root);
-    if (outcome.copied != 0 || !outcome.skipped.empty())
-      state.SkipWithError("the pass found something to copy");
+    RunNothingToCopyPass(handheld, computer, root, state);
   }
 }
 
@@ -163,17 +173,11 @@ void BM_LoadAndNothingToCopy(benchmark::State& state) {
 // costs, without the load's share of the noise.
 void BM_NothingToCopyPass(benchmark::State& state) {
   const std::string& root = BigFavorites();
-  std::vector<std::pair<std::string, std::string>> present;
-  for (int i = 0; i < kBigFolderFiles; ++i) present.emplace_back(ExistingTitle(i), Address(i));
   Tree handheld;
-  MakeHandheld(handheld, present);
+  MakeHandheldOfBigFolder(handheld);
   Tree computer;
   LoadFavorites(computer, root);
-  for (auto _ : state) {
-    const SyncOutcome outcome = RunPass(handheld, computer, root);
-    if (outcome.copied != 0 || !outcome.skipped.empty())
-      state.SkipWithError("the pass found something to copy");
-  }
+  for (auto _ : state) RunNothingToCopyPass(handheld, computer, root, state);
 }
 
 }  // namespace
