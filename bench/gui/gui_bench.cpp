@@ -3,6 +3,10 @@
 // attaches its models to finished trees; the last benchmark shows what announcing every node to
 // a live view would cost instead.
 //
+// The tree here is built in memory in some 50 ms, so the window's own fixed cost (its widgets,
+// the fonts, the first paint) weighs far more against it than against a real start-up, which
+// reads every file: that one is measured as whole processes by scripts/bench-startup.sh.
+//
 // Run offscreen: QT_QPA_PLATFORM=offscreen gui_bench
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 //   BM_LoadBigFolder           the load of a Favorites tree whose "Links 01" holds 40,000 files
 //   BM_LoadAndCopyTen          that load, then a pass that copies 10 links into it
 //   BM_LoadAndNothingToCopy    that load, then a pass over 40,000 handheld links all present
+//   BM_NothingToCopyPass       that pass alone, over the tree loaded once
 //
 // Run with --benchmark_enable_random_interleaving=true and repetitions, and compare medians:
 // CopyIntoOneFolder/8000 against /4000, LoadAndCopyTen and LoadAndNothingToCopy against
@@ -143,19 +144,40 @@ void BM_LoadAndCopyTen(benchmark::State& state) {
   }
 }
 
-void BM_LoadAndNothingToCopy(benchmark::State& state) {
-  const std::string& root = BigFavorites();
+// A handheld tree holding every link of the big folder, and the pass over it that finds them all.
+void MakeHandheldOfBigFolder(Tree& handheld) {
   std::vector<std::pair<std::string, std::string>> present;
   for (int i = 0; i < kBigFolderFiles; ++i) present.emplace_back(ExistingTitle(i), Address(i));
-  Tree handheld;
   MakeHandheld(handheld, present);
+}
+
+void RunNothingToCopyPass(const Tree& handheld, Tree& computer, const std::string& root,
+                          benchmark::State& state) {
+  const SyncOutcome outcome = RunPass(handheld, computer, root);
+  if (outcome.copied != 0 || !outcome.skipped.empty())
+    state.SkipWithError("the pass found something to copy");
+}
+
+void BM_LoadAndNothingToCopy(benchmark::State& state) {
+  const std::string& root = BigFavorites();
+  Tree handheld;
+  MakeHandheldOfBigFolder(handheld);
   for (auto _ : state) {
     Tree computer;
     LoadFavorites(computer, root);
-    const SyncOutcome outcome = RunPass(handheld, computer, root);
-    if (outcome.copied != 0 || !outcome.skipped.empty())
-      state.SkipWithError("the pass found something to copy");
+    RunNothingToCopyPass(handheld, computer, root, state);
   }
+}
+
+// The pass of BM_LoadAndNothingToCopy alone, over a tree loaded once: what the pass itself
+// costs, without the load's share of the noise.
+void BM_NothingToCopyPass(benchmark::State& state) {
+  const std::string& root = BigFavorites();
+  Tree handheld;
+  MakeHandheldOfBigFolder(handheld);
+  Tree computer;
+  LoadFavorites(computer, root);
+  for (auto _ : state) RunNothingToCopyPass(handheld, computer, root, state);
 }
 
 }  // namespace
@@ -173,6 +195,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_LoadAndCopyTen", BM_LoadAndCopyTen)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_LoadAndNothingToCopy", BM_LoadAndNothingToCopy)
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_NothingToCopyPass", BM_NothingToCopyPass)->Unit(benchmark::kMillisecond);
   if (!linkstow::bench::InitializeHonestly(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "sync/duplicate_titles.h"
 #include "trees/tag_field.h"
+#include "trees/text_set.h"
 
 namespace linkstow {
 namespace {
@@ -40,10 +41,11 @@ class FolderNames {
   };
 
   FolderNames(const Tree& computer, const Node& folder) : computer_(computer), folder_(folder) {
-    for (const Node* child : folder.ChildNodes()) titles_.insert(child->Text());
+    titles_.Reserve(folder.ChildNodes().size());
+    for (const Node* child : folder.ChildNodes()) titles_.Insert(child->Text());
   }
 
-  [[nodiscard]] bool HoldsTitle(std::string_view title) const { return titles_.contains(title); }
+  [[nodiscard]] bool HoldsTitle(std::string_view title) const { return titles_.Contains(title); }
 
   // A node of the computer tree, or a planned copy, has this very key.
   [[nodiscard]] bool HoldsKey(const std::string& key) const {
@@ -87,7 +89,7 @@ class FolderNames {
 
   void Planned(PlannedCopy copy) {
     const PlannedCopy& kept = planned_.emplace_back(std::move(copy));
-    titles_.insert(kept.title);
+    titles_.Insert(kept.title);
     plannedKeys_.insert(kept.file);
     plannedUrls_.emplace(text::ToLower(kept.file), kept.url);
     if (!folded_) return;  // Fold() finds it among the planned copies
@@ -132,7 +134,7 @@ class FolderNames {
   std::deque<PlannedCopy> planned_;
   // Views of the nodes' own texts and of the planned copies': no node goes while the pass is in
   // the folder.
-  std::unordered_set<std::string_view> titles_;
+  TextSet titles_;
   std::unordered_set<std::string_view> plannedKeys_;
   std::unordered_map<std::string, std::string_view> plannedUrls_;  // by folded key
   bool folded_ = false;
