@@ -30,6 +30,12 @@ cli=$build/src/app/linkstow-cli
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/linkstow-bench-database-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# Settings and the history of replaced databases of the benchmark's own: a rewrite keeps the
+# version it replaces, and 100 MB copies must not pile up in the user's data folder.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+history_off="$work/history-off.reg"
+printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' '[HKEY_LOCAL_MACHINE\SOFTWARE\Quellby\LSW\1.0]' \
+  '"LSW-HistoryVersions"=dword:00000000' >"$history_off"
 # For dump, 65,000 records (the format holds at most 65,535) of about 1.6 KB each; for rewrite,
 # which writes only what the handheld holds (ten links a folder), 100 records of about 1 MB.
 "$build/bench/handheld/make_database" "$work/Many.PDB" 65000 1580
@@ -47,9 +53,15 @@ sync
 echo "databases: $size bytes (dump), $rewrite_size bytes (rewrite); runs pinned to cores $cores"
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" "dump / Palm::PDB read and print" \
   "$cli dump $work/Many.PDB" -- "perl $root/tests/data/palm_pdb_read.pl $work/Many.PDB"
+# The rewrite keeps the version it replaces (20 by default), a copy of the whole file that
+# Palm::PDB does not make: measured as users run it, and with the history off.
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
   --prepare "cp $work/original.pdb $work/Bookmarks.PDB" "rewrite / Palm::PDB load and write" \
   "$cli rewrite $work/Bookmarks.PDB" -- "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb"
+python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
+  --prepare "cp $work/original.pdb $work/Bookmarks.PDB" "rewrite, history off / Palm::PDB load and write" \
+  "$cli rewrite --registry $history_off $work/Bookmarks.PDB" -- \
+  "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb"
 
 peak_kib() { /usr/bin/time -f '%M' taskset -c "$cores" "$@" 2>&1 >/dev/null | tail -n 1; }
 report_peak() {  # WHAT KIB FILE_SIZE [GOAL]
@@ -58,5 +70,8 @@ report_peak() {  # WHAT KIB FILE_SIZE [GOAL]
 report_peak "dump" "$(peak_kib "$cli" dump "$work/Many.PDB")" "$size" 1.5
 cp "$work/original.pdb" "$work/Bookmarks.PDB"
 report_peak "rewrite" "$(peak_kib "$cli" rewrite "$work/Bookmarks.PDB")" "$rewrite_size" 1.5
+cp "$work/original.pdb" "$work/Bookmarks.PDB"
+report_peak "rewrite, history off" "$(peak_kib "$cli" rewrite --registry "$history_off" "$work/Bookmarks.PDB")" \
+  "$rewrite_size" 1.5
 report_peak "Palm::PDB read and print" "$(peak_kib perl "$root/tests/data/palm_pdb_read.pl" "$work/Many.PDB")" "$size"
 report_peak "Palm::PDB load and write" "$(peak_kib perl "$work/perl_rewrite.pl" "$work/original.pdb" "$work/perl.pdb")" "$rewrite_size"

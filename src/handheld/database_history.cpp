@@ -217,16 +217,22 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
         "The Bookmarks database was not written: there is no history folder to keep its present version in, "
         "since no home folder is known. Set \"LSW-HistoryVersions\" to 0 to write without keeping versions.");
   }
-  std::string bytes;
-  try {
-    bytes = files::ReadFile(database);
-  } catch (const Error& e) {
-    throw HistoryNotWritable(
-        "The Bookmarks database was not written: its present version could not be read to "
-        "be kept: " +
-            std::string(e.what()),
-        e.Source(), e.Number());
-  }
+  // The present version is copied a piece at a time: a large database is not held whole
+  // beside the tree that is about to be written.
+  const files::PieceWriter copyOfDatabase = [&database](const files::PieceSink& put) {
+    try {
+      files::ReadInPieces(database, [&put](std::string_view piece) {
+        put(piece);
+        return true;
+      });
+    } catch (const Error& e) {
+      throw HistoryNotWritable(
+          "The Bookmarks database was not written: its present version could not be read to "
+          "be kept: " +
+              std::string(e.what()),
+          e.Source(), e.Number());
+    }
+  };
   try {
     files::CreatePrivateFolder(history.folder);
     const std::string stem = JoinPath(history.folder, VersionPrefix(database) + IdOfTime(now));
@@ -235,13 +241,17 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
                          std::string(kVersionExtension);
       if (files::ExistsExactly(file)) continue;
       try {
-        files::WriteNewPrivateFile(file, bytes, database);
+        files::WriteNewPrivateFileInPieces(file, copyOfDatabase, database);
         return file;
+      } catch (const HistoryNotWritable&) {
+        throw;
       } catch (const Error&) {
         // Another writer may have taken the name meanwhile.
         if (!files::ExistsExactly(file) || sequence > 1000) throw;
       }
     }
+  } catch (const HistoryNotWritable&) {
+    throw;
   } catch (const Error& e) {
     throw HistoryNotWritable(HistoryRefusal(history.folder, e.what()), e.Source(), e.Number());
   }

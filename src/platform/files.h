@@ -121,6 +121,9 @@ void CreatePrivateFolder(std::string_view path);
 // own bits of `likeFile` (and at least the right to read it), none for anybody else, from its
 // first byte on. A file that cannot be written whole is removed again.
 void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::string_view likeFile);
+// As WriteNewPrivateFile, the bytes made by `pieces` as they are written (a copy of a large file
+// in the room of one piece). Whatever `pieces` raises removes the file and is raised on.
+void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& pieces, std::string_view likeFile);
 
 // What an entry of a folder is, seen through any symbolic link (or junction) it is.
 enum class EntryKind {

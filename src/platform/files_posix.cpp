@@ -495,6 +495,12 @@ void CreatePrivateFolder(std::string_view path) {
 }
 
 void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+  WriteNewPrivateFileInPieces(
+      path, [bytes](const PieceSink& put) { put(bytes); }, likeFile);
+}
+
+void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& pieces,
+                                 std::string_view likeFile) {
   const std::string file(path);
   const std::optional<struct stat> model = StatOf(ResolveExisting(likeFile));
   const mode_t bits = ((model ? model->st_mode : 0600) & 0700) | 0400;
@@ -505,8 +511,15 @@ void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::str
   });
   try {
     // The creation's bits pass through the umask, which may take the user's own away.
-    Run(detail::Step::kWrite, path, "Cannot write",
-        [&] { return ::fchmod(fd, bits) == 0 && WriteAll(fd, bytes); });
+    Run(detail::Step::kWrite, path, "Cannot write", [&] {
+      if (::fchmod(fd, bits) != 0) return false;
+      int failure = 0;
+      pieces([&](std::string_view piece) {
+        if (failure == 0 && !WriteAll(fd, piece)) failure = errno != 0 ? errno : EIO;
+      });
+      errno = failure;
+      return failure == 0;
+    });
     Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
   } catch (...) {
     ::close(fd);

@@ -612,7 +612,13 @@ void CreatePrivateFolder(std::string_view path) {
   CreateFolder(path);
 }
 
-void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::string_view /*likeFile*/) {
+void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::string_view likeFile) {
+  WriteNewPrivateFileInPieces(
+      path, [bytes](const PieceSink& put) { put(bytes); }, likeFile);
+}
+
+void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& pieces,
+                                 std::string_view /*likeFile*/) {
   const std::string native = NativePath(path);
   HANDLE handle = INVALID_HANDLE_VALUE;
   Run(detail::Step::kCreate, path, "Cannot write", [&] {
@@ -621,7 +627,14 @@ void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::str
     return handle != INVALID_HANDLE_VALUE;
   });
   try {
-    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAll(handle, bytes); });
+    Run(detail::Step::kWrite, path, "Cannot write", [&] {
+      DWORD failure = ERROR_SUCCESS;
+      pieces([&](std::string_view piece) {
+        if (failure == ERROR_SUCCESS && !WriteAll(handle, piece)) failure = GetLastError();
+      });
+      SetLastError(failure);
+      return failure == ERROR_SUCCESS;
+    });
     Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
   } catch (...) {
     CloseHandle(handle);

@@ -457,6 +457,45 @@ TEST(WriteFileDurablyInPieces, WritesThePiecesInOrderAndFailsWithTheFirstPiecesE
                std::runtime_error);
 }
 
+TEST(WriteNewPrivateFileInPieces, CopiesALargeFileForItsUserAloneOrLeavesNoFileBehind) {
+  TempDir dir;
+  const std::string original =
+      dir.WriteFile("Bookmarks.PDB", std::string(3 * kReadPieceSize + 17, 'x') + "end");
+  ASSERT_EQ(::chmod(original.c_str(), 0664), 0);
+  const std::string copy = dir.Join("copy.pdb");
+  WriteNewPrivateFileInPieces(
+      copy,
+      [&](const PieceSink& put) {
+        ReadInPieces(original, [&](std::string_view piece) {
+          put(piece);
+          return true;
+        });
+      },
+      original);
+  EXPECT_EQ(ReadFile(copy), ReadFile(original));
+  struct stat info {};
+  ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600U);  // the user's own bits of the original, none for others
+
+  // The name is taken: refused, and the file there is left as it was.
+  EXPECT_THROW(WriteNewPrivateFileInPieces(
+                   copy, [](const PieceSink& put) { put("other"); }, original),
+               Error);
+  EXPECT_EQ(ReadFile(copy), ReadFile(original));
+
+  // Whoever makes the pieces fails half way: raised as it is, and no half copy stays.
+  const std::string half = dir.Join("half.pdb");
+  EXPECT_THROW(WriteNewPrivateFileInPieces(
+                   half,
+                   [](const PieceSink& put) {
+                     put("half");
+                     throw std::runtime_error("cannot read the rest");
+                   },
+                   original),
+               std::runtime_error);
+  EXPECT_FALSE(PathExists(half, ""));
+}
+
 TEST(ListFolder, ALinkToATargetItMayNotLookAtIsAFileToBeRead) {
   if (::geteuid() == 0) GTEST_SKIP() << "root looks into every folder";
   TempDir dir;
