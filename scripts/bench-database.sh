@@ -7,6 +7,8 @@
 #   linkstow-cli dump FILE         against   tests/data/palm_pdb_read.pl FILE  (read and print)
 #   linkstow-cli rewrite COPY      against   Palm::PDB's Load and Write of the same file
 #
+# the rewrite as users run it (keeping the version it replaces) and with the history off, and
+# once more against Palm::PDB with its output flushed to the disk as the rewrite flushes its own;
 # then the peak memory of each against the file's size.
 #
 #   scripts/bench-database.sh [PAIRS]   (10 unless given; BENCH_BUILD_DIR moves the build,
@@ -48,20 +50,32 @@ use strict; use warnings; use Palm::PDB; use Palm::Raw;
 my $pdb = Palm::PDB->new; $pdb->Load($ARGV[0]) or die "cannot load $ARGV[0]\n";
 $pdb->Write($ARGV[1]);
 PERL
+# The same with its output flushed to the disk, as the rewrite flushes the database it writes.
+cat >"$work/perl_rewrite_flushed.pl" <<'PERL'
+use strict; use warnings; use IO::Handle; use Palm::PDB; use Palm::Raw;
+my $pdb = Palm::PDB->new; $pdb->Load($ARGV[0]) or die "cannot load $ARGV[0]\n";
+$pdb->Write($ARGV[1]);
+open(my $written, '<', $ARGV[1]) or die "cannot open $ARGV[1]\n"; $written->sync or die "cannot flush\n";
+PERL
 sync
 
 echo "databases: $size bytes (dump), $rewrite_size bytes (rewrite); runs pinned to cores $cores"
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" "dump / Palm::PDB read and print" \
   "$cli dump $work/Many.PDB" -- "perl $root/tests/data/palm_pdb_read.pl $work/Many.PDB"
 # The rewrite keeps the version it replaces (20 by default), a copy of the whole file that
-# Palm::PDB does not make: measured as users run it, and with the history off.
+# Palm::PDB does not make: measured as users run it, and with the history off. The copy each run
+# starts from is flushed before it, so that the rewrite's own flush does not wait for it.
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
-  --prepare "cp $work/original.pdb $work/Bookmarks.PDB" "rewrite / Palm::PDB load and write" \
+  --prepare "cp $work/original.pdb $work/Bookmarks.PDB && sync" "rewrite / Palm::PDB load and write" \
   "$cli rewrite $work/Bookmarks.PDB" -- "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb"
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
-  --prepare "cp $work/original.pdb $work/Bookmarks.PDB" "rewrite, history off / Palm::PDB load and write" \
+  --prepare "cp $work/original.pdb $work/Bookmarks.PDB && sync" "rewrite, history off / Palm::PDB load and write" \
   "$cli rewrite --registry $history_off $work/Bookmarks.PDB" -- \
   "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb"
+python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
+  --prepare "cp $work/original.pdb $work/Bookmarks.PDB && sync" "rewrite, history off / Palm::PDB load, write and flush" \
+  "$cli rewrite --registry $history_off $work/Bookmarks.PDB" -- \
+  "perl $work/perl_rewrite_flushed.pl $work/Bookmarks.PDB $work/perl.pdb"
 
 peak_kib() { /usr/bin/time -f '%M' taskset -c "$cores" "$@" 2>&1 >/dev/null | tail -n 1; }
 report_peak() {  # WHAT KIB FILE_SIZE [GOAL]
