@@ -248,6 +248,18 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes every piece `pieces` makes. One step however many pieces there are: the first piece
+// that cannot be written fails it, with the error it met (the pieces that follow may be made
+// meanwhile, and may change errno).
+bool WriteAllPieces(int fd, const PieceWriter& pieces) {
+  int failure = 0;
+  pieces([&](std::string_view piece) {
+    if (failure == 0 && !WriteAll(fd, piece)) failure = errno != 0 ? errno : EIO;
+  });
+  errno = failure;
+  return failure == 0;
+}
+
 // The rename must reach the disk too, or a crash could bring the old name back. A folder that
 // cannot be opened for it (no read permission) or a file system without the call is let be.
 void FlushFolder(const std::string& folder, std::string_view destination) {
@@ -277,16 +289,7 @@ void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::
   });
   try {
     if (model) TakeOwnershipAndBits(fd, *model);
-    // The step is one however many pieces the bytes come in; the first piece that cannot be
-    // written fails it, with the error it met (the pieces that follow may be made meanwhile).
-    Run(detail::Step::kWrite, path, "Cannot write", [&] {
-      int failure = 0;
-      pieces([&](std::string_view piece) {
-        if (failure == 0 && !WriteAll(fd, piece)) failure = errno != 0 ? errno : EIO;
-      });
-      errno = failure;
-      return failure == 0;
-    });
+    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAllPieces(fd, pieces); });
     if (durably) Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
   } catch (...) {
     ::close(fd);
@@ -511,15 +514,8 @@ void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& piece
   });
   try {
     // The creation's bits pass through the umask, which may take the user's own away.
-    Run(detail::Step::kWrite, path, "Cannot write", [&] {
-      if (::fchmod(fd, bits) != 0) return false;
-      int failure = 0;
-      pieces([&](std::string_view piece) {
-        if (failure == 0 && !WriteAll(fd, piece)) failure = errno != 0 ? errno : EIO;
-      });
-      errno = failure;
-      return failure == 0;
-    });
+    Run(detail::Step::kWrite, path, "Cannot write",
+        [&] { return ::fchmod(fd, bits) == 0 && WriteAllPieces(fd, pieces); });
     Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
   } catch (...) {
     ::close(fd);

@@ -358,6 +358,18 @@ bool WriteAll(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
+// Writes every piece `pieces` makes. One step however many pieces there are: the first piece
+// that cannot be written fails it, with the error it met (the pieces that follow may be made
+// meanwhile, and may change the last error).
+bool WriteAllPieces(HANDLE handle, const PieceWriter& pieces) {
+  DWORD failure = ERROR_SUCCESS;
+  pieces([&](std::string_view piece) {
+    if (failure == ERROR_SUCCESS && !WriteAll(handle, piece)) failure = GetLastError();
+  });
+  SetLastError(failure);
+  return failure == ERROR_SUCCESS;
+}
+
 void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::string_view likeFile) {
   const std::string native = NativePath(path);
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
@@ -371,16 +383,7 @@ void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::
     return handle != INVALID_HANDLE_VALUE;
   });
   try {
-    // The step is one however many pieces the bytes come in; the first piece that cannot be
-    // written fails it, with the error it met (the pieces that follow may be made meanwhile).
-    Run(detail::Step::kWrite, path, "Cannot write", [&] {
-      DWORD failure = ERROR_SUCCESS;
-      pieces([&](std::string_view piece) {
-        if (failure == ERROR_SUCCESS && !WriteAll(handle, piece)) failure = GetLastError();
-      });
-      SetLastError(failure);
-      return failure == ERROR_SUCCESS;
-    });
+    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAllPieces(handle, pieces); });
     if (durably)
       Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
   } catch (...) {
@@ -627,14 +630,7 @@ void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& piece
     return handle != INVALID_HANDLE_VALUE;
   });
   try {
-    Run(detail::Step::kWrite, path, "Cannot write", [&] {
-      DWORD failure = ERROR_SUCCESS;
-      pieces([&](std::string_view piece) {
-        if (failure == ERROR_SUCCESS && !WriteAll(handle, piece)) failure = GetLastError();
-      });
-      SetLastError(failure);
-      return failure == ERROR_SUCCESS;
-    });
+    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAllPieces(handle, pieces); });
     Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
   } catch (...) {
     CloseHandle(handle);
