@@ -164,6 +164,22 @@ class TreeEvents : public ::testing::Test {
     return SendEnter(view, data, at) && SendMove(view, data, at) && SendDrop(view, data, at);
   }
 
+  // The handheld's "Link 1" was copied, by a drop or a paste, into the computer's folder
+  // Links(i): a shortcut file with its address, selected in the folder, which then shows `rows`;
+  // the handheld keeps its link, and no message was shown.
+  void ExpectLinkOneCopiedInto(int i, const QStringList& rows) {
+    Tree& computer = state.session.computer;
+    const std::string path = JoinPath(Links(i), "Link 1.url");
+    ASSERT_TRUE(files::PathExists(path, ""));
+    EXPECT_NE(files::ReadFile(path).find("URL=http://example.com/1\r\n"), std::string::npos);
+    Node* added = computer.Find(path);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(RowTexts(Computer(), computer.At(Links(i))), rows);
+    EXPECT_EQ(ViewSelection(Computer()), added);
+    EXPECT_TRUE(state.session.handheld.Contains("key1"));  // a copy: the handheld link stays
+    EXPECT_TRUE(fakes.messages.shown.empty());
+  }
+
   test_support::TempDir temp;
   MainWindowState state;
   linkstow::test_support::NullRegistry registry;
@@ -489,15 +505,7 @@ TEST_F(TreeEvents, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   ASSERT_TRUE(DragFrom(Handheld(), state.session.handheld.At("key1"), [&](QDrag& drag) {
     EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), computer.At(Links(5))));
   }));
-  const std::string path = JoinPath(Links(5), "Link 1.url");
-  ASSERT_TRUE(files::PathExists(path, ""));
-  EXPECT_NE(files::ReadFile(path).find("URL=http://example.com/1\r\n"), std::string::npos);
-  Node* added = computer.Find(path);
-  ASSERT_NE(added, nullptr);
-  EXPECT_EQ(RowTexts(Computer(), computer.At(Links(5))), QStringList{"Link 1"});
-  EXPECT_EQ(ViewSelection(Computer()), added);
-  EXPECT_TRUE(state.session.handheld.Contains("key1"));  // a copy: the handheld link stays
-  EXPECT_TRUE(fakes.messages.shown.empty());
+  ExpectLinkOneCopiedInto(5, QStringList{"Link 1"});
 }
 
 TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
@@ -726,18 +734,9 @@ TEST_F(LinkKeys, CtrlCOnAComputerLinkAndCtrlVOnAHandheldFolderCopyItThere) {
 
 TEST_F(LinkKeys, CtrlCOnAHandheldLinkAndCtrlVOnAComputerLinkCopyItIntoThatLinksFolder) {
   ShowActive();
-  Tree& computer = state.session.computer;
   ClickThenCtrl(Handheld(), state.session.handheld.At("key1"), Qt::Key_C);
   ClickThenCtrl(Computer(), *news, Qt::Key_V);
-  const std::string path = JoinPath(Links(3), "Link 1.url");
-  ASSERT_TRUE(files::PathExists(path, ""));
-  EXPECT_NE(files::ReadFile(path).find("URL=http://example.com/1\r\n"), std::string::npos);
-  Node* added = computer.Find(path);
-  ASSERT_NE(added, nullptr);
-  EXPECT_EQ(RowTexts(Computer(), computer.At(Links(3))), (QStringList{"News", "Link 1"}));
-  EXPECT_EQ(ViewSelection(Computer()), added);
-  EXPECT_TRUE(state.session.handheld.Contains("key1"));  // a copy: the handheld link stays
-  EXPECT_TRUE(fakes.messages.shown.empty());
+  ExpectLinkOneCopiedInto(3, QStringList{"News", "Link 1"});
 }
 
 TEST_F(LinkKeys, CtrlXThenCtrlVMovesAHandheldLinkOnce) {

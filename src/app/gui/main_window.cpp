@@ -164,26 +164,23 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-  QAction* importItem = file->addAction(QStringLiteral("&Import Bookmarks..."));
-  importItem->setObjectName(QStringLiteral("mnuImport"));
-  connect(importItem, &QAction::triggered, this, &MainWindow::ImportBookmarks);
-  QAction* exportItem = file->addAction(QStringLiteral("E&xport Bookmarks..."));
-  exportItem->setObjectName(QStringLiteral("mnuExport"));
-  connect(exportItem, &QAction::triggered, this, &MainWindow::ExportBookmarks);
+  // Each item carries the control name it has always had, by which tests and tools find it.
+  const auto addItem = [this, file](const QString& text, const QString& name, void (MainWindow::*chosen)()) {
+    QAction* item = file->addAction(text);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, chosen);
+    return item;
+  };
+  addItem(QStringLiteral("&Import Bookmarks..."), QStringLiteral("mnuImport"), &MainWindow::ImportBookmarks);
+  addItem(QStringLiteral("E&xport Bookmarks..."), QStringLiteral("mnuExport"), &MainWindow::ExportBookmarks);
   file->addSeparator();
-  previewItem_ = file->addAction(QStringLiteral("&Preview Synchronize..."));
-  previewItem_->setObjectName(QStringLiteral("mnuPreviewSync"));
-  connect(previewItem_, &QAction::triggered, this, &MainWindow::PreviewSynchronizeWindow);
-  restoreItem_ = file->addAction(QStringLiteral("&Restore Bookmarks..."));
-  restoreItem_->setObjectName(QStringLiteral("mnuRestore"));
-  connect(restoreItem_, &QAction::triggered, this, &MainWindow::RestoreBookmarks);
+  previewItem_ = addItem(QStringLiteral("&Preview Synchronize..."), QStringLiteral("mnuPreviewSync"),
+                         &MainWindow::PreviewSynchronizeWindow);
+  restoreItem_ = addItem(QStringLiteral("&Restore Bookmarks..."), QStringLiteral("mnuRestore"),
+                         &MainWindow::RestoreBookmarks);
   file->addSeparator();
-  QAction* settings = file->addAction(QStringLiteral("&Settings..."));
-  settings->setObjectName(QStringLiteral("mnuSettings"));
-  connect(settings, &QAction::triggered, this, &MainWindow::ShowSettings);
-  QAction* exit = file->addAction(QStringLiteral("&Exit"));
-  exit->setObjectName(QStringLiteral("mnuExit"));
-  connect(exit, &QAction::triggered, this, &MainWindow::Exit);
+  addItem(QStringLiteral("&Settings..."), QStringLiteral("mnuSettings"), &MainWindow::ShowSettings);
+  addItem(QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &MainWindow::Exit);
 
   // A top-level item of the menu bar that acts when chosen, with no menu under it.
   QAction* about = menuBar()->addAction(QStringLiteral("&About"));
