@@ -163,7 +163,9 @@ sleep 1
 xdotool windowfocus "$window" 2>/dev/null || true
 xdotool key --window "$window" alt+f
 sleep 0.5
-xdotool key --window "$window" e
+# Exit ends the program on the key's press, so the window is often gone when xdotool sends the
+# release, and xdotool fails on that: whether the program ended is what counts, checked below.
+xdotool key --window "$window" e 2>/dev/null || true
 ended=0
 for _ in $(seq 1 40); do
   if ! kill -0 "$program" 2>/dev/null; then
