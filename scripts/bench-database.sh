@@ -45,17 +45,15 @@ printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' '[HKEY_LOCAL_MACHINE\S
 cp "$work/original.pdb" "$work/Bookmarks.PDB"
 size=$(stat -c %s "$work/Many.PDB")
 rewrite_size=$(stat -c %s "$work/original.pdb")
+# Given "flush" as well, its output is flushed to the disk, as the rewrite flushes the database
+# it writes.
 cat >"$work/perl_rewrite.pl" <<'PERL'
-use strict; use warnings; use Palm::PDB; use Palm::Raw;
-my $pdb = Palm::PDB->new; $pdb->Load($ARGV[0]) or die "cannot load $ARGV[0]\n";
-$pdb->Write($ARGV[1]);
-PERL
-# The same with its output flushed to the disk, as the rewrite flushes the database it writes.
-cat >"$work/perl_rewrite_flushed.pl" <<'PERL'
 use strict; use warnings; use IO::Handle; use Palm::PDB; use Palm::Raw;
 my $pdb = Palm::PDB->new; $pdb->Load($ARGV[0]) or die "cannot load $ARGV[0]\n";
 $pdb->Write($ARGV[1]);
-open(my $written, '<', $ARGV[1]) or die "cannot open $ARGV[1]\n"; $written->sync or die "cannot flush\n";
+if (($ARGV[2] // '') eq 'flush') {
+  open(my $written, '<', $ARGV[1]) or die "cannot open $ARGV[1]\n"; $written->sync or die "cannot flush\n";
+}
 PERL
 sync
 
@@ -65,17 +63,18 @@ python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" "dump / 
 # The rewrite keeps the version it replaces (20 by default), a copy of the whole file that
 # Palm::PDB does not make: measured as users run it, and with the history off. The copy each run
 # starts from is flushed before it, so that the rewrite's own flush does not wait for it.
+fresh_copy="cp $work/original.pdb $work/Bookmarks.PDB && sync"
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
-  --prepare "cp $work/original.pdb $work/Bookmarks.PDB && sync" "rewrite / Palm::PDB load and write" \
+  --prepare "$fresh_copy" "rewrite / Palm::PDB load and write" \
   "$cli rewrite $work/Bookmarks.PDB" -- "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb"
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
-  --prepare "cp $work/original.pdb $work/Bookmarks.PDB && sync" "rewrite, history off / Palm::PDB load and write" \
+  --prepare "$fresh_copy" "rewrite, history off / Palm::PDB load and write" \
   "$cli rewrite --registry $history_off $work/Bookmarks.PDB" -- \
   "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb"
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
-  --prepare "cp $work/original.pdb $work/Bookmarks.PDB && sync" "rewrite, history off / Palm::PDB load, write and flush" \
+  --prepare "$fresh_copy" "rewrite, history off / Palm::PDB load, write and flush" \
   "$cli rewrite --registry $history_off $work/Bookmarks.PDB" -- \
-  "perl $work/perl_rewrite_flushed.pl $work/Bookmarks.PDB $work/perl.pdb"
+  "perl $work/perl_rewrite.pl $work/Bookmarks.PDB $work/perl.pdb flush"
 
 peak_kib() { /usr/bin/time -f '%M' taskset -c "$cores" "$@" 2>&1 >/dev/null | tail -n 1; }
 report_peak() {  # WHAT KIB FILE_SIZE [GOAL]

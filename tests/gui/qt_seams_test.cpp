@@ -99,6 +99,15 @@ HWND ShownSystemDialog() {
   return found;
 }
 
+// The caption of a system dialog; then `button` (IDOK, IDCANCEL, ...) is clicked on it, posted so
+// that the dialog's own message loop runs it.
+std::wstring CaptionThenClick(HWND dialog, int button) {
+  wchar_t caption[64] = {};
+  GetWindowTextW(dialog, caption, 64);
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  return caption;
+}
+
 struct SystemBoxSeen {
   std::wstring title;
   Answer answer = Answer::Ok;
@@ -114,10 +123,7 @@ SystemBoxSeen ShowSystemBoxAndClick(MessageButtons buttons, std::string_view tit
     HWND box = ShownSystemDialog();
     if (box == nullptr) return;
     poll.stop();
-    wchar_t caption[64] = {};
-    GetWindowTextW(box, caption, 64);
-    seen.title = caption;
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    seen.title = CaptionThenClick(box, button);
   });
   poll.start();
   WindowsMessageBoxes messages;
@@ -181,10 +187,7 @@ SystemDialogSeen CancelTheSystemDialog(Choose choose) {
     seen.lists = ChosenListEntries(dialog);
     if (seen.lists.empty() && ++ticksShown < 100) return;
     poll.stop();
-    wchar_t caption[64] = {};
-    GetWindowTextW(dialog, caption, 64);
-    seen.title = caption;
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    seen.title = CaptionThenClick(dialog, IDCANCEL);
   });
   poll.start();
   EXPECT_EQ(choose(), std::nullopt);
