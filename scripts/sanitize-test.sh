@@ -15,5 +15,5 @@ cmake --build "$build" -j "$(nproc)" --target linkstow_core_tests linkstow-cli l
 # The same options as the "asan" test preset of CMakePresets.json.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --output-junit "$build/ctest-junit.xml" -j "$(nproc)"
 echo "sanitize-test: core tests clean under ASan and UBSan in $((SECONDS - started)) s"

@@ -10,8 +10,15 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_WINDOWS_BUILD_DIR:-$root/build-windows}"
 started=$SECONDS
+# shellcheck source=scripts/ci-steps.sh
+source "$root/scripts/ci-steps.sh"
+trap ci_part_end EXIT
 
-LINKSTOW_WINDOWS_BUILD_DIR="$build" "$root/scripts/windows-build.sh"
+ci_part "the Windows build"
+LINKSTOW_WINDOWS_BUILD_DIR="$build" "$root/scripts/windows-build.sh" || {
+  ci_part_fail
+  exit 1
+}
 
 wine=""
 for candidate in wine64 wine /usr/lib/wine/wine64; do
@@ -34,18 +41,22 @@ log="$build/windows-test.log"
 : >"$log"
 
 finish() {
+  ci_part_end
   # Only this prefix's wineserver, which this script started.
   WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
   if [[ "${LINKSTOW_KEEP_WINEPREFIX:-0}" != 1 ]]; then rm -rf "$WINEPREFIX"; fi
 }
 trap finish EXIT
 
-echo "== Wine prefix ($("$wine" --version 2>/dev/null))"
+ci_part "the Wine prefix"
+"$wine" --version 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 # About ten seconds. Should this Wine want a display for it, Xvfb stands in.
 if ! wineboot -i >>"$log" 2>&1; then
-  if ! command -v xvfb-run >/dev/null || ! xvfb-run -a wineboot -i >>"$log" 2>&1; then
-    echo "windows-test: wineboot failed; see $log" >&2
+  if ! "$root/scripts/with-xvfb.sh" wineboot -i >>"$log" 2>&1; then
+    echo "FAILED: windows-test: wineboot failed; see $log" >&2
+    tail -n 20 "$log" >&2
+    ci_part_fail
     exit 1
   fi
 fi
@@ -54,6 +65,7 @@ status=0
 fail() {
   echo "FAILED: $*" >&2
   status=1
+  ci_part_fail
 }
 
 # The window program's face is "MS Shell Dlg", which Wine stands Tahoma in for. But this Wine
@@ -76,7 +88,7 @@ cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>>"$l
   fail "Wine's Marlett (fonts-wine) could not be put into the prefix"
 fc-list -q "DejaVu Sans" || fail "no DejaVu Sans on this machine (scripts/install-deps.sh installs fonts-dejavu-core)"
 
-echo "== the zip"
+ci_part "the zips"
 version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
@@ -89,10 +101,10 @@ if [[ -f "$window_program" ]]; then
     fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe and README.md"
 fi
 
-echo "== linkstow_core_tests.exe"
+ci_part "linkstow_core_tests.exe"
 "$wine" "$build/tests/linkstow_core_tests.exe" --gtest_brief=1 || fail "the core tests"
 
-echo "== linkstow-cli.exe smoke test"
+ci_part "linkstow-cli.exe smoke test"
 cli="$build/src/app/linkstow-cli.exe"
 drive_c="$WINEPREFIX/drive_c"
 demo='C:\linkstow-demo'
@@ -168,14 +180,16 @@ if [[ -f "$window_program" ]]; then
   # The prefix's wineserver and desktop, started above without a display, would keep every
   # window off the screen: they end here, and the window program starts them on the X display.
   wineserver -w
+  ci_part_end
   WINE="$wine" BUILD="$build" LINUX_CLI="$linux_cli" \
     DATABASE="$drive_c/linkstow-demo/HotSync/Jane Doe/Backup/Bookmarks.PDB" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$root/scripts/windows-gui-test.sh" || fail "the window program"
+    "$root/scripts/with-xvfb.sh" "$root/scripts/windows-gui-test.sh" || fail "the window program"
 else
   echo "== SKIPPED: the Windows window program (linkstow.exe) and its widget tests were not built:" \
     "no Qt for mingw-w64 in the cache or as the ready copy (scripts/windows-qt.sh says where it" \
     "looks; scripts/windows-qt.sh --build-from-source builds it by hand)"
 fi
 
-echo "== Windows tests done in $((SECONDS - started)) s"
+ci_part_end
+echo "Windows tests done in $((SECONDS - started)) s"
 exit $status

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Prints the end of a test run: each step and part with its time and result, then, for what
+failed, the names of the failing tests and the last lines of their output, so that the summary
+alone tells what to look at.
+
+    scripts/ci-summary.py SUMMARY_FILE [TOTAL_SECONDS]
+
+SUMMARY_FILE is the one scripts/ci-steps.sh writes. Exits 0; the run's status is the caller's.
+"""
+
+import os
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+TAIL_LINES = 25
+FAILING_TESTS_SHOWN = 10
+MARKED_LINES = 15
+# Lines that say what went wrong in the output of a script or a compiler.
+MARKED = re.compile(r"FAILED|[Ee]rror:|ERROR|Assertion|Sanitizer|==[0-9]+==|deadly signal|Timeout|timed out")
+
+
+def minutes(seconds):
+    seconds = int(seconds)
+    return f"{seconds // 60} min {seconds % 60:02d} s" if seconds >= 60 else f"{seconds} s"
+
+
+def shown(result):
+    return f"{'passed' if result == 'passed' else 'FAILED':<7}"
+
+
+def read_steps(path):
+    steps, parts = [], []
+    with open(path, encoding="utf-8", errors="replace") as summary:
+        for line in summary:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 6:
+                continue
+            name, start, seconds, result, log, junit = fields
+            entry = {"name": name, "start": float(start or 0), "seconds": int(seconds or 0),
+                     "result": result, "log": log, "junit": junit, "parts": []}
+            (parts if log.startswith("part-of:") else steps).append(entry)
+    steps.sort(key=lambda step: step["start"])
+    for part in sorted(parts, key=lambda part: part["start"]):
+        owner = next((step for step in steps if step["log"] == part["log"][len("part-of:"):]), None)
+        if owner is not None:
+            owner["parts"].append(part)
+        else:
+            steps.append(part)
+    return steps
+
+
+def log_lines(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return log.read().splitlines()
+    except OSError:
+        return []
+
+
+def section(lines, name):
+    """The lines of a step's log from the part's "== NAME" line up to the next part's."""
+    start = next((i for i, line in enumerate(lines) if line == f"== {name}"), None)
+    if start is None:
+        return lines
+    end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("== ")), len(lines))
+    return lines[start:end]
+
+
+def failed_tests(junit):
+    """(name, output) of each failed test of a CTest JUnit report, or None without a report."""
+    try:
+        root = ElementTree.parse(junit).getroot()
+    except (OSError, ElementTree.ParseError):
+        return None
+    failures = []
+    for case in root.iter("testcase"):
+        if case.get("status") in ("fail", "failed") or case.find("failure") is not None:
+            output = case.findtext("system-out") or ""
+            failures.append((case.get("name", "?"), output))
+    return failures
+
+
+def counted(junit):
+    try:
+        root = ElementTree.parse(junit).getroot()
+    except (OSError, ElementTree.ParseError):
+        return ""
+    total = sum(1 for _ in root.iter("testcase"))
+    failed = len(failed_tests(junit) or [])
+    return f": {failed} of {total} tests failed" if failed else f": {total} tests"
+
+
+def show_tail(lines, indent="    "):
+    marked = [line for line in lines if MARKED.search(line)][:MARKED_LINES]
+    tail = lines[-TAIL_LINES:]
+    for line in marked:
+        if line not in tail:
+            print(f"{indent}{line}")
+    if marked and any(line not in tail for line in marked):
+        print(f"{indent}...")
+    for line in tail:
+        print(f"{indent}{line}")
+
+
+def ctest_outcome(lines, name):
+    """What ctest's own line for the test says of it ("***Failed", "***Timeout", "Subprocess
+    aborted" ...), from the step's log."""
+    pattern = re.compile(r"Test +#\d+: " + re.escape(name) + r" [ .]*(.*)$")
+    for line in lines:
+        match = pattern.search(line)
+        if match:
+            return match.group(1).strip()
+    return "failed"
+
+
+def explain(step):
+    print(f"-- {step['name']}")
+    if step["junit"] != "-":
+        failures = failed_tests(step["junit"])
+        if failures:
+            lines = log_lines(step["log"])
+            for name, output in failures[:FAILING_TESTS_SHOWN]:
+                print(f"  test {name}: {ctest_outcome(lines, name)}; the last lines of its output:")
+                show_tail(output.splitlines())
+            if len(failures) > FAILING_TESTS_SHOWN:
+                names = ", ".join(name for name, _ in failures[FAILING_TESTS_SHOWN:])
+                print(f"  and {len(failures) - FAILING_TESTS_SHOWN} more: {names}")
+            return
+    lines = log_lines(step["log"])
+    show_tail(lines)
+
+
+def main():
+    steps = read_steps(sys.argv[1])
+    total = float(sys.argv[2]) if len(sys.argv) > 2 else sum(step["seconds"] for step in steps)
+    red = [step for step in steps if step["result"] != "passed"]
+    print()
+    print(f"== Summary of the test run: {'FAILED' if red else 'passed'} in {minutes(total)}")
+    for step in steps:
+        extra = counted(step["junit"]) if step["junit"] != "-" else ""
+        print(f"  {shown(step['result'])} {minutes(step['seconds']):>12}  {step['name']}{extra}")
+        for part in step["parts"]:
+            print(f"  {shown(part['result'])} {minutes(part['seconds']):>12}    {part['name']}")
+    if not red:
+        return
+    print()
+    print("== What failed")
+    for step in red:
+        failed_parts = [part for part in step["parts"] if part["result"] != "passed"]
+        if failed_parts:
+            lines = log_lines(step["log"])
+            for part in failed_parts:
+                print(f"-- {step['name']}: {part['name']}")
+                show_tail(section(lines, part["name"]))
+        else:
+            explain(step)
+
+
+if __name__ == "__main__":
+    main()
