@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window program's part of scripts/windows-test.sh, which runs this on an Xvfb display of its
-# own (xvfb-run) in its Wine prefix, after the core tests and with the demo data already on C:
+# own (with-xvfb.sh) in its Wine prefix, after the core tests and with the demo data already on C:
 # and its settings in the prefix's registry. Runs the widget tests under Wine, then a smoke test
 # of the real linkstow.exe: the window "Linkstow" with both trees filled, a picture of it, a drag
 # between the trees (reported, not required: it says whether Wine's drag and drop carries it),
@@ -13,10 +13,14 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 : "${WINE:?}" "${WINEPREFIX:?}" "${BUILD:?}" "${LINUX_CLI:?}" "${DATABASE:?}"
 
+# shellcheck source=scripts/ci-steps.sh
+source "$root/scripts/ci-steps.sh"
+
 status=0
 fail() {
   echo "FAILED: $*" >&2
   status=1
+  ci_part_fail
 }
 
 for tool in xdotool import convert; do
@@ -36,14 +40,16 @@ qt_dialog='QtFileDialog.TheSaveDialogGivesTheChosenPathOrNothing'
 # The run on the windows platform takes about 15 seconds here (about five minutes with managed
 # windows, see windows-test.sh); one that waits for a window forever must not hold CI up, and a
 # slower machine must not be cut off.
-echo "== linkstow_gui_tests.exe on the windows platform (all but $qt_dialog)"
+ci_part "linkstow_gui_tests.exe on the windows platform"
+echo "all but $qt_dialog"
 timeout 600 "$WINE" "$gui_tests" -platform windows --gtest_brief=1 --gtest_filter="-$qt_dialog" ||
   fail "the widget tests on the windows platform (or they took over 10 minutes)"
-echo "== linkstow_gui_tests.exe on the offscreen platform ($qt_dialog, as Qt's own dialog shows only there)"
+ci_part "linkstow_gui_tests.exe on the offscreen platform"
+echo "$qt_dialog, as Qt's own dialog shows only there"
 timeout 300 "$WINE" "$gui_tests" -platform offscreen --gtest_brief=1 --gtest_filter="$qt_dialog" ||
   fail "the widget tests on the offscreen platform (or they took over 5 minutes)"
 
-echo "== linkstow.exe smoke test"
+ci_part "linkstow.exe smoke test"
 modification() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"modificationNumber": \([0-9]*\).*/\1/p'; }
 records() { "$LINUX_CLI" dump "$DATABASE" | sed -n 's/.*"records": \([0-9]*\).*/\1/p'; }
 # How many links of the database carry a title.
@@ -72,7 +78,10 @@ favorites="$("$WINE" reg query "$shell_folders" /v Favorites 2>/dev/null | tr -d
 # The program as the zip ships it: stripped of its debugging information.
 "$WINE" "$BUILD/shipped/linkstow.exe" >"$BUILD/linkstow-exe.log" 2>&1 &
 program=$!
-stop_program() { kill "$program" 2>/dev/null || true; }
+stop_program() {
+  kill "$program" 2>/dev/null || true
+  ci_part_end
+}
 trap stop_program EXIT
 
 # The first window program of a fresh prefix waits for Wine to set up its fonts: up to a minute.
@@ -90,8 +99,6 @@ if [[ -z "$window" ]]; then
   cat "$BUILD/linkstow-exe.log" >&2
   exit 1
 fi
-sleep 2  # the trees fill after the window is shown
-
 # Places in the window (its X window is the client area with the menu bar on top), from the
 # twips layout: the menu bar, then the frame's trees and the Update Bookmarks button.
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -102,8 +109,22 @@ handheld_tree="193x225+244+$((menu + 180))"
 dark_share() {
   convert "$1" -crop "$2" +repage -colorspace Gray -threshold 60% -negate -format '%[fx:int(mean*1000)]' info:
 }
+# The trees fill after the window is shown: the picture is taken again until both show their
+# captions, for as long as a busy machine may need.
 picture="$BUILD/linkstow-windows.png"
-import -window "$window" "$picture"
+trees_filled() {
+  import -window "$window" "$picture" 2>/dev/null || return 1
+  local tree area share
+  for tree in computer handheld; do
+    area="${tree}_tree"
+    share="$(dark_share "$picture" "${!area}")"
+    ((share >= 10)) || return 1
+  done
+}
+for _ in $(seq 1 240); do
+  trees_filled && break
+  sleep 0.25
+done
 for tree in computer handheld; do
   area="${tree}_tree"
   share="$(dark_share "$picture" "${!area}")"
@@ -112,28 +133,38 @@ done
 echo "picture of the window: $picture"
 
 # A real drag with the X server's pointer, from "Linkstow Help" in the computer tree to the
-# handheld tree's "Daily" folder, in small steps as a hand moves. Reported, not required: whether
-# Wine's drag and drop carried it shows in the database that Update Bookmarks writes below.
-import -window "$window" "$BUILD/before-drag.png"
-xdotool mousemove --window "$window" 110 $((menu + 206)) mousedown 1
-for x in 120 140 170 200 230 260 290 310 315; do
-  xdotool mousemove --window "$window" "$x" $((menu + 206))
-  sleep 0.1
+# handheld tree's "Daily" folder, in small steps as a hand moves. Wine's drag and drop does not
+# always take a synthetic drag up, so one that left the handheld tree as it was is made again,
+# three times at most. Reported, not required: whether it carried shows in the database that
+# Update Bookmarks writes below.
+changed=0
+for attempt in 1 2 3; do
+  import -window "$window" "$BUILD/before-drag.png"
+  xdotool mousemove --window "$window" 110 $((menu + 206)) mousedown 1
+  for x in 120 140 170 200 230 260 290 310 315; do
+    xdotool mousemove --window "$window" "$x" $((menu + 206))
+    sleep 0.1  # the pace of a hand: Wine reads a drag from the pointer's moves over time
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  # The drop's node shows in the picture once the window has handled the drop.
+  for _ in $(seq 1 20); do
+    import -window "$window" "$BUILD/after-drag.png"
+    changed="$(compare -metric AE -crop "$handheld_tree" "$BUILD/before-drag.png" "$BUILD/after-drag.png" null: 2>&1 || true)"
+    [[ "$changed" =~ ^[0-9]+$ ]] || changed=0
+    ((changed > 0)) && break
+    sleep 0.25
+  done
+  # Whatever the drag left open (a message box) is closed with its default button.
+  xdotool key Escape 2>/dev/null || true
+  ((changed > 0)) && break
+  echo "drag between the trees, attempt $attempt: the handheld tree did not change"
 done
-sleep 0.3
-xdotool mouseup 1
-sleep 1
-import -window "$window" "$BUILD/after-drag.png"
-changed="$(compare -metric AE -crop "$handheld_tree" "$BUILD/before-drag.png" "$BUILD/after-drag.png" null: 2>&1 || true)"
-[[ "$changed" =~ ^[0-9]+$ ]] || changed=0
-# Whatever the drag left open (a message box) is closed with its default button.
-xdotool key Escape 2>/dev/null || true
-sleep 0.5
 
 # "Update Bookmarks": a click on the button, then OK on the box that tells to HotSync.
 xdotool mousemove --window "$window" 396 $((menu + 140)) click 1
 written=0
-for _ in $(seq 1 40); do
+for _ in $(seq 1 240); do
   after="$(modification)"
   if [[ -n "$after" && "$after" != "$before" ]]; then
     written=1
@@ -155,26 +186,49 @@ else
   echo "drag between the trees: NOT carried under Wine (no \"Linkstow Help\" in the database;" \
     "$changed pixels of the handheld tree changed)"
 fi
-sleep 1
-xdotool key Return  # the box after the update
-sleep 1
-
-# "&File" > "&Exit".
-xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+f
-sleep 0.5
-# Exit ends the program on the key's press, so the window is often gone when xdotool sends the
-# release, and xdotool fails on that: whether the program ended is what counts, checked below.
-xdotool key --window "$window" e 2>/dev/null || true
-ended=0
-for _ in $(seq 1 40); do
-  if ! kill -0 "$program" 2>/dev/null; then
-    ended=1
-    break
-  fi
+# The box that tells to HotSync is a window of its own, with the program's caption.
+message_box() {
+  xdotool search --name '^Linkstow$' 2>/dev/null | grep -vxF -e "${stale:-none}" -e "$window" | head -1 || true
+}
+box=""
+for _ in $(seq 1 240); do
+  box="$(message_box)"
+  [[ -n "$box" ]] && break
   sleep 0.25
 done
-if ((ended)); then
+if [[ -n "$box" ]]; then
+  xdotool windowfocus "$box" 2>/dev/null || true
+  xdotool key Return
+  for _ in $(seq 1 240); do
+    [[ -z "$(message_box)" ]] && break
+    sleep 0.25
+  done
+  [[ -z "$(message_box)" ]] || fail "the box after Update Bookmarks did not close on Return"
+else
+  fail "no box told to HotSync after Update Bookmarks"
+fi
+
+# "&File" > "&Exit". Exit ends the program on the key's press, so the window is often gone when
+# xdotool sends the release, and xdotool fails on that: whether the program ended is what
+# counts. The menu opens as a window of its own once Wine has handled alt+f; should "e" reach
+# the window before it, nothing happens, and the two keys are sent again, three times at most.
+program_ended() {
+  for _ in $(seq 1 40); do
+    kill -0 "$program" 2>/dev/null || return 0
+    sleep 0.25
+  done
+  return 1
+}
+for attempt in 1 2 3; do
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool key --window "$window" alt+f 2>/dev/null || true
+  sleep 0.5
+  xdotool key --window "$window" e 2>/dev/null || true
+  program_ended && break
+  echo "File > Exit, attempt $attempt: linkstow.exe still runs"
+  xdotool key --window "$window" Escape 2>/dev/null || true
+done
+if ! kill -0 "$program" 2>/dev/null; then
   trap - EXIT
   if wait "$program"; then
     echo "File > Exit ended linkstow.exe"
@@ -184,4 +238,5 @@ if ((ended)); then
 else
   fail "File > Exit did not end linkstow.exe"
 fi
+ci_part_end
 exit $status
