@@ -17,6 +17,7 @@
 #include "platform/registry_file_store.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 namespace {
@@ -38,7 +39,7 @@ class AboutFixture : public ::testing::Test {
   }
   AboutWindow& Shown() {
     Window().ShowCentred();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(about.data()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(about.data(), kWaitMilliseconds));
     return *about;
   }
   template <typename Widget>
@@ -298,7 +299,7 @@ class AboutFromMainWindow : public AboutFixture {
     state.session.handheld.Add("Root", "Database", kImageFolder);
     mainWindow = std::make_unique<MainWindow>(state, *registry, fakes.seams);
     mainWindow->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get(), kWaitMilliseconds));
   }
   void TearDown() override {
     mainWindow.reset();
@@ -315,21 +316,21 @@ TEST_F(AboutFromMainWindow, AboutOpensOneWindowAndASecondAboutBringsItForward) {
   ChooseAbout();
   ASSERT_EQ(AboutWindows().size(), 1);
   QPointer<AboutWindow> first = AboutWindows().front();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(first.data()));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(first.data(), kWaitMilliseconds));
   EXPECT_TRUE(first->isVisible());
 
   mainWindow->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), kWaitMilliseconds));
   ChooseAbout();
   EXPECT_EQ(AboutWindows().size(), 1);
   EXPECT_EQ(AboutWindows().front(), first.data());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(first.data()));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(first.data(), kWaitMilliseconds));
 }
 
 TEST_F(AboutFromMainWindow, TheMainWindowStaysUsableWhileAboutIsOpen) {
   ChooseAbout();
   ASSERT_EQ(AboutWindows().size(), 1);
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(AboutWindows().front()));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(AboutWindows().front(), kWaitMilliseconds));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(mainWindow->isEnabled());
   // A handler of the main window runs and reports to the main window's message box.

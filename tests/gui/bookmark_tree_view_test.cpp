@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/gui/tree_item_model.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 namespace {
@@ -34,7 +35,7 @@ class ViewFixture : public ::testing::Test {
     view.SetTreeModel(&model);
     view.resize(200, 240);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kWaitMilliseconds));
   }
 
   QModelIndex IndexOf(const char* key) { return model.IndexOf(&tree.At(key)); }
@@ -247,7 +248,7 @@ TEST_F(ViewFixture, ATitleCutOffByTheWidthShowsWholeAsATooltip) {
   EXPECT_EQ(toolTipAt("long"), QString::fromStdString(title));
 
   QToolTip::hideText();
-  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, kWaitMilliseconds));
   view.resize(QFontMetrics(view.font()).horizontalAdvance(QString::fromStdString(title)) + 200, 240);
   EXPECT_EQ(toolTipAt("long"), QString());
 }

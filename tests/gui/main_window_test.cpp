@@ -25,6 +25,7 @@
 #include "app/gui/bookmark_tree_view.h"
 #include "gui/null_registry.h"
 #include "support/fake_seams.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 namespace {
@@ -48,7 +49,7 @@ class MainWindowFixture : public ::testing::Test {
   }
   MainWindow& Shown() {
     Window().ShowCentred();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get(), kWaitMilliseconds));
     return *mainWindow;
   }
   template <typename Widget>
@@ -220,7 +221,7 @@ TEST_F(MainWindowFixture, TabReachesEveryButtonAndBothTreesInOrder) {
   state.updateEnabled = true;
   MainWindow& window = Shown();
   window.activateWindow();  // without a window manager nobody else does
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kWaitMilliseconds));
   auto* userBox = Find<QComboBox>("Combo1");
   userBox->setFocus(Qt::OtherFocusReason);
   const QStringList order = {"Combo1",    "Command11", "Command10", "Command9",

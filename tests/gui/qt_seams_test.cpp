@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "support/temp_dir.h"
+#include "test_waits.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -316,7 +317,7 @@ TEST(QtFileDialog, OffersBookmarkDatabasesWhateverTheirLetterCase) {
         listed = ListedFiles(*dialog, QString::fromStdString(folder.Path()));
         return listed == expected;
       },
-      10000));
+      kWaitMilliseconds));
   EXPECT_EQ(listed, expected);
 }
 

@@ -23,6 +23,7 @@
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 namespace {
@@ -31,7 +32,7 @@ namespace {
 // cancelled and the test fails.
 constexpr int kStepMilliseconds = 15;
 constexpr int kSteps = 12;
-constexpr int kWatchdogMilliseconds = 10000;
+constexpr int kWatchdogMilliseconds = kWaitMilliseconds;
 
 bool OnAnXServer() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 
@@ -83,7 +84,7 @@ class PointerDriver : public QObject {
 
 TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   if (!OnAnXServer())
-    GTEST_SKIP() << "no X display (DISPLAY is not set); run under xvfb-run for the real drag";
+    GTEST_SKIP() << "no X display (DISPLAY is not set); run under scripts/with-xvfb.sh for the real drag";
 
   test_support::TempDir temp;
   MainWindowState state;
@@ -100,7 +101,7 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
 
   MainWindow mainWindow(state, registry, fakes.seams);
   mainWindow.ShowCentred();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, kWaitMilliseconds));
   BookmarkTreeView* handheldView = mainWindow.HandheldView();
   BookmarkTreeView* computerView = mainWindow.ComputerView();
   const std::string folder = linkstow::test_support::LinksFolder(state.session, 3);

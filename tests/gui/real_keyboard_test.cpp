@@ -19,6 +19,7 @@
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 namespace {
@@ -37,7 +38,7 @@ class RealKeyboard : public XWindow {
     fakes.clock.now = {7, 5};
     Show();
     mainWindow->activateWindow();  // without a window manager nobody else gives it the input focus
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), kWaitMilliseconds));
   }
 };
 
@@ -49,7 +50,8 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   news->SetSelected(true);
   handheld.At("Bookmarks2").SetSelected(true);
   computerView->setFocus(Qt::OtherFocusReason);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == computerView; }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QApplication::focusWidget() == computerView; }, kWaitMilliseconds));
   const std::string folderCopy = JoinPath(Links(3), "Weather.url");
 
   Gesture({

@@ -30,6 +30,7 @@
 #include "support/fake_seams.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 namespace {
@@ -109,7 +110,7 @@ class SettingsWindowTest : public ::testing::Test {
   void Start() {
     ASSERT_TRUE(StartProgram(settingsFile, program, seams));
     program.window->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get(), kWaitMilliseconds));
   }
 
   // Chooses "&File" > "&Settings..." and runs `act` on the modal window once it is open; a window

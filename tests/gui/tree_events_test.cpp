@@ -40,6 +40,7 @@
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 namespace {
@@ -68,7 +69,7 @@ class TreeEvents : public ::testing::Test {
   void Show() {
     mainWindow = std::make_unique<MainWindow>(state, registry, fakes.seams);
     mainWindow->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get(), kWaitMilliseconds));
   }
 
   BookmarkTreeView* Computer() const { return mainWindow->ComputerView(); }
@@ -620,9 +621,9 @@ TEST_F(TreeEvents, ARefusedRenameShowsItsMessageBoxOnce) {
   mainWindow = std::make_unique<MainWindow>(state, registry, seams);
   boxes.SetParentWindow(mainWindow.get());
   mainWindow->ShowCentred();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get(), kWaitMilliseconds));
   mainWindow->activateWindow();  // without a window manager nobody else does
-  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), kWaitMilliseconds));
   QStringList seen;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -645,7 +646,7 @@ TEST_F(TreeEvents, ARefusedRenameShowsItsMessageBoxOnce) {
         return !seen.isEmpty() && QApplication::activeModalWidget() == nullptr &&
                Handheld()->findChild<QLineEdit*>() == nullptr;
       },
-      5000));
+      kWaitMilliseconds));
   QCoreApplication::processEvents();
   closer.stop();
   ASSERT_EQ(seen.size(), 1) << seen.join(QStringLiteral(" | ")).toStdString();
@@ -686,7 +687,7 @@ class LinkKeys : public TreeEvents {
   void ShowActive() {
     Show();
     mainWindow->activateWindow();  // without a window manager nobody else does
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), kWaitMilliseconds));
   }
   // A click on `node`, which selects it and gives its tree the focus, then Ctrl with `key`.
   static void ClickThenCtrl(BookmarkTreeView* view, const Node& node, Qt::Key key) {

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "test_waits.h"
+
 namespace linkstow::gui {
 
 class XPointer : public QObject {
@@ -36,7 +38,7 @@ class XPointer : public QObject {
   };
 
   // How long one step may wait for its condition.
-  static constexpr int kStepTimeoutMilliseconds = 3000;
+  static constexpr int kStepTimeoutMilliseconds = kWaitMilliseconds;
   static constexpr int kPollMilliseconds = 5;
 
   static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }

@@ -20,17 +20,18 @@
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
+#include "test_waits.h"
 
 namespace linkstow::gui {
 
 class XWindow : public ::testing::Test {
  protected:
   // How long a whole gesture may take before the test gives up on it.
-  static constexpr int kGestureTimeoutMilliseconds = 20000;
+  static constexpr int kGestureTimeoutMilliseconds = 2 * kWaitMilliseconds;
 
   void SetUp() override {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-      GTEST_SKIP() << "no X display (DISPLAY is not set); run under xvfb-run";
+      GTEST_SKIP() << "no X display (DISPLAY is not set); run under scripts/with-xvfb.sh";
     if (!XPointer::Available()) GTEST_SKIP() << "xdotool is not installed";
     linkstow::test_support::BuildFavorites(state.session, temp);
     news = &linkstow::test_support::AddComputerLink(state.session.computer, Links(3), "News",
@@ -44,7 +45,7 @@ class XWindow : public ::testing::Test {
   void Show() {
     mainWindow = std::make_unique<MainWindow>(state, registry, fakes.seams);
     mainWindow->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get(), kWaitMilliseconds));
   }
 
   [[nodiscard]] std::string Links(int i) const {
