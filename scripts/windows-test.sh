@@ -52,8 +52,10 @@ ci_part "the Wine prefix"
 "$wine" --version 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 # About ten seconds. Should this Wine want a display for it, Xvfb stands in.
-if ! wineboot -i >>"$log" 2>&1; then
-  if ! "$root/scripts/with-xvfb.sh" wineboot -i >>"$log" 2>&1; then
+# Each Wine run has a time limit far above its usual time (a prefix takes ten seconds, the core
+# tests half a minute), so one that hangs fails its part instead of holding the run up.
+if ! timeout 600 wineboot -i >>"$log" 2>&1; then
+  if ! timeout 600 "$root/scripts/with-xvfb.sh" wineboot -i >>"$log" 2>&1; then
     echo "FAILED: windows-test: wineboot failed; see $log" >&2
     tail -n 20 "$log" >&2
     ci_part_fail
@@ -102,7 +104,8 @@ if [[ -f "$window_program" ]]; then
 fi
 
 ci_part "linkstow_core_tests.exe"
-"$wine" "$build/tests/linkstow_core_tests.exe" --gtest_brief=1 || fail "the core tests"
+timeout 1200 "$wine" "$build/tests/linkstow_core_tests.exe" --gtest_brief=1 ||
+  fail "the core tests (or they took over 20 minutes)"
 
 ci_part "linkstow-cli.exe smoke test"
 cli="$build/src/app/linkstow-cli.exe"
@@ -119,7 +122,7 @@ expect() {  # expect WHAT TEXT: the last output holds TEXT
 runs() {  # runs WHAT PROGRAM ARGS...: the program succeeds; its output, without carriage returns, in $out
   local what="$1" code=0
   shift
-  "$wine" "$@" >"$build/smoke.out" 2>&1 || code=$?
+  timeout 300 "$wine" "$@" >"$build/smoke.out" 2>&1 || code=$?
   out="$(tr -d '\r' <"$build/smoke.out")"
   if ((code != 0)); then
     fail "$what (exit status $code)"
@@ -179,7 +182,7 @@ if [[ -f "$window_program" ]]; then
   fi
   # The prefix's wineserver and desktop, started above without a display, would keep every
   # window off the screen: they end here, and the window program starts them on the X display.
-  wineserver -w
+  timeout 300 wineserver -w || true
   ci_part_end
   WINE="$wine" BUILD="$build" LINUX_CLI="$linux_cli" \
     DATABASE="$drive_c/linkstow-demo/HotSync/Jane Doe/Backup/Bookmarks.PDB" \
