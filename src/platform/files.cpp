@@ -11,6 +11,7 @@
 
 #include "platform/error.h"
 #include "platform/files_failure.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace linkstow::files {
@@ -62,6 +63,18 @@ bool IsTemporaryName(std::string_view name) {
 void SetStepHook(StepHook hook) { Hook() = std::move(hook); }
 
 int HookedFailure(Step step, std::string_view path) { return Hook() ? Hook()(step, path) : 0; }
+
+bool HookFails(Step step, std::string_view path) {
+  if (!Hook()) return false;
+  const int number = Hook()(step, path);
+  if (number == 0) return false;
+  errno = number;
+  return true;
+}
+
+bool HookFails(Step step, std::string_view folder, std::string_view name) {
+  return Hook() && HookFails(step, JoinPath(folder, name));
+}
 
 }  // namespace detail
 

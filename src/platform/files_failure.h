@@ -1,7 +1,7 @@
 #pragma once
 
 // What the file helpers of every platform share: the failure they raise, the names of temporary
-// copies, and the hook through which a test steps into a write.
+// copies, and the hook through which a test steps into a write, a listing, a read or a deletion.
 
 #include <functional>
 #include <string>
@@ -23,17 +23,47 @@ namespace linkstow::files::detail {
 std::string NewTemporaryName();
 bool IsTemporaryName(std::string_view name);
 
-// The steps of a write, in their order.
-enum class Step { kCreate, kWrite, kFlush, kClose, kReplace, kFlushFolder };
+// The calls a test may step into. First the steps of a write, in their order:
+// - kAccess: the look whether this user may write the file a replacement takes the place of
+//   (where the system answers that for each user);
+// - kCreate, kWrite, kFlush, kClose: the new file (or the temporary copy) made, written, flushed
+//   to the disk and closed;
+// - kReplace, kFlushFolder: the copy renamed into the file's place, and its folder flushed.
+// Then the calls that read or delete:
+// - kList: a folder listed;
+// - kLookThrough: a symbolic link in a listing looked through at what it stands for;
+// - kOpen: a file opened to be read;
+// - kRemove: a file deleted.
+enum class Step {
+  kAccess,
+  kCreate,
+  kWrite,
+  kFlush,
+  kClose,
+  kReplace,
+  kFlushFolder,
+  kList,
+  kLookThrough,
+  kOpen,
+  kRemove
+};
 
-// A test's hand in a write: called before each step with the path of the file being written
-// (the file the user knows, not its temporary copy). A non-zero answer is an error number the
-// step then fails with, as though the system had answered so; the hook may also do whatever
-// another program would do at that moment. Unset, every step runs as it is.
+// A test's hand in the file calls: called before each step with the path of the file concerned
+// (for a write, the file the user knows, not its temporary copy; for kLookThrough, the link's
+// path in the folder listed). A non-zero answer is an error number the step then fails with, as
+// though the system had answered so; the hook may also do whatever another program would do at
+// that moment. Unset, every step runs as it is.
 using StepHook = std::function<int(Step step, std::string_view path)>;
 void SetStepHook(StepHook hook);
 
 // The hook's answer before `step`; 0 when no hook is set.
 int HookedFailure(Step step, std::string_view path);
+
+// Whether the hook fails the call `step` on `path`. When it does, errno holds its number, as the
+// call itself would have left it, so the failure goes on exactly as the system's own would.
+bool HookFails(Step step, std::string_view path);
+
+// The same for the entry `name` of `folder`, whose path is only made when a hook is set.
+bool HookFails(Step step, std::string_view folder, std::string_view name);
 
 }  // namespace linkstow::files::detail

@@ -126,7 +126,7 @@ EntryKind KindOfMode(mode_t mode) {
 
 // Most file systems give the type with the name; only a link, or an entry of a file system that
 // gives no type, needs a look at what it stands for.
-EntryKind KindOf(DIR* dir, const dirent& raw) {
+EntryKind KindOf(DIR* dir, std::string_view folder, const dirent& raw) {
   switch (raw.d_type) {
     case DT_REG:
       return EntryKind::File;
@@ -139,7 +139,9 @@ EntryKind KindOf(DIR* dir, const dirent& raw) {
       return EntryKind::Other;  // a pipe, a socket, a device
   }
   struct stat info {};
-  if (::fstatat(::dirfd(dir), raw.d_name, &info, 0) == 0) return KindOfMode(info.st_mode);
+  if (!detail::HookFails(detail::Step::kLookThrough, folder, raw.d_name) &&
+      ::fstatat(::dirfd(dir), raw.d_name, &info, 0) == 0)
+    return KindOfMode(info.st_mode);
   // A link that leads nowhere, or round in a circle, stands for nothing. Any other failure (a
   // target in a folder this user may not look into) leaves an entry that exists: it counts as
   // a file, so that reading it tells the user what is wrong with it.
@@ -150,7 +152,7 @@ EntryKind KindOf(DIR* dir, const dirent& raw) {
 
 std::vector<FolderEntry> ListFolder(std::string_view path) {
   const std::string folder(path);
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = detail::HookFails(detail::Step::kList, path) ? nullptr : ::opendir(folder.c_str());
   if (dir == nullptr) Fail("Cannot list the folder", path, errno);
   std::vector<FolderEntry> entries;
   while (true) {
@@ -161,7 +163,7 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
     std::string name = raw->d_name;
     if (name == "." || name == "..") continue;
     FolderEntry entry;
-    entry.kind = KindOf(dir, *raw);
+    entry.kind = KindOf(dir, path, *raw);
     entry.hidden = name.front() == '.';
     entry.system =
         name.size() == kFolderSettingsFile.size() && text::EqualsIgnoreCase(name, kFolderSettingsFile);
@@ -212,7 +214,8 @@ void RefuseUnwritable(const std::string& target, std::string_view destination) {
   const auto info = StatOf(target);
   if (!info || S_ISDIR(info->st_mode)) return;  // the rename gives the reason
   if ((info->st_mode & 0222) == 0) detail::FailReadOnly(destination);
-  if (::access(target.c_str(), W_OK) != 0) Fail("Cannot replace", destination, errno);
+  if (detail::HookFails(detail::Step::kAccess, destination) || ::access(target.c_str(), W_OK) != 0)
+    Fail("Cannot replace", destination, errno);
 }
 
 // Owner and group first, where the process may set them (changing them clears the set-id bits),
@@ -468,7 +471,8 @@ void SetModificationTime(std::string_view path, FileTime time) {
 // Exactly the file named: where two names differ only in letter case they are two files here,
 // each perhaps another link's, so a missing one is never looked for in other letter case.
 void RemoveFile(std::string_view path) {
-  if (::unlink(std::string(path).c_str()) != 0) Fail("Cannot delete", path, errno);
+  if (detail::HookFails(detail::Step::kRemove, path) || ::unlink(std::string(path).c_str()) != 0)
+    Fail("Cannot delete", path, errno);
 }
 
 bool ExistsExactly(std::string_view path) {
@@ -584,7 +588,7 @@ ssize_t ReadRetrying(int fd, char* buffer, std::size_t size) {
 // from waiting for a writer.
 int OpenToRead(std::string_view path) {
   constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-  int fd = ::open(std::string(path).c_str(), kFlags);
+  int fd = detail::HookFails(detail::Step::kOpen, path) ? -1 : ::open(std::string(path).c_str(), kFlags);
   if (fd < 0 && errno == ENOENT) fd = ::open(ResolveExisting(path).c_str(), kFlags);
   if (fd < 0) Fail("Cannot open", path, errno);
   return fd;

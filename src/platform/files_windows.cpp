@@ -56,6 +56,31 @@ std::string FoundName(const WIN32_FIND_DATAA& found) {
   return text::FromWindows1252(TrimAtNul(std::string_view(found.cFileName, sizeof found.cFileName)));
 }
 
+// The Windows error the system gives for a failure a test's hook names by its errno.
+DWORD WindowsErrorOf(int number) {
+  switch (number) {
+    case EACCES:
+    case EPERM:
+      return ERROR_ACCESS_DENIED;
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case EBUSY:
+      return ERROR_SHARING_VIOLATION;
+    case ENOSPC:
+      return ERROR_DISK_FULL;
+    default:
+      return ERROR_GEN_FAILURE;
+  }
+}
+
+// Whether a test's hook fails the Windows call `step` on `path`; when it does, the last error is
+// the one the system would have left, so the failure goes on as the system's own.
+bool HookFailsCall(detail::Step step, std::string_view path) {
+  if (!detail::HookFails(step, path)) return false;
+  SetLastError(WindowsErrorOf(errno));
+  return true;
+}
+
 // Errors of a file that another program holds open, which go away once it lets go.
 bool IsBusy(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
@@ -122,9 +147,12 @@ namespace {
 // What a symbolic link or a junction leads to: the kind of its target, or Other when the target
 // is not there. A target that is there but cannot be opened keeps the kind the link itself shows,
 // so that reading it tells the user what is wrong with it.
-EntryKind KindOfTarget(const std::string& native, EntryKind shown) {
-  HANDLE handle = CreateFileA(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+EntryKind KindOfTarget(std::string_view path, EntryKind shown) {
+  HANDLE handle =
+      HookFailsCall(detail::Step::kLookThrough, path)
+          ? INVALID_HANDLE_VALUE
+          : CreateFileA(NativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     const bool nowhere = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
@@ -150,7 +178,7 @@ EntryKind KindOf(const WIN32_FIND_DATAA& found, std::string_view folder) {
   if (tag == IO_REPARSE_TAG_AF_UNIX) return EntryKind::Other;  // a socket a program made
   if (tag != IO_REPARSE_TAG_SYMLINK && tag != IO_REPARSE_TAG_MOUNT_POINT) return shown;
   try {
-    return KindOfTarget(NativePath(JoinPath(folder, FoundName(found))), shown);
+    return KindOfTarget(JoinPath(folder, FoundName(found)), shown);
   } catch (const Error&) {
     return shown;  // a path too long for the calls: reading it will say so
   }
@@ -164,7 +192,8 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
   search += '*';
   std::vector<FolderEntry> entries;
   WIN32_FIND_DATAA found;
-  HANDLE handle = FindFirstFileA(search.c_str(), &found);
+  HANDLE handle = HookFailsCall(detail::Step::kList, path) ? INVALID_HANDLE_VALUE
+                                                           : FindFirstFileA(search.c_str(), &found);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     // Only the root of a drive can be a folder without even "." in it.
@@ -595,7 +624,8 @@ void SetModificationTime(std::string_view path, FileTime time) {
 }
 
 void RemoveFile(std::string_view path) {
-  if (!DeleteFileA(NativePath(path).c_str())) FailWindows("Cannot delete", path, GetLastError());
+  if (HookFailsCall(detail::Step::kRemove, path) || !DeleteFileA(NativePath(path).c_str()))
+    FailWindows("Cannot delete", path, GetLastError());
 }
 
 void CreateFolder(std::string_view path) {
@@ -651,7 +681,7 @@ void RemoveEmptyFolder(std::string_view path) {
 
 std::string ReadFile(std::string_view path) {
   const std::string native = NativePath(ResolveExisting(path));
-  std::FILE* file = std::fopen(native.c_str(), "rb");
+  std::FILE* file = detail::HookFails(detail::Step::kOpen, path) ? nullptr : std::fopen(native.c_str(), "rb");
   if (file == nullptr) Fail("Cannot open", path, errno);
   std::string bytes;
   char buffer[65536];
@@ -666,7 +696,7 @@ std::string ReadFile(std::string_view path) {
 
 void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
   const std::string native = NativePath(ResolveExisting(path));
-  std::FILE* file = std::fopen(native.c_str(), "rb");
+  std::FILE* file = detail::HookFails(detail::Step::kOpen, path) ? nullptr : std::fopen(native.c_str(), "rb");
   if (file == nullptr) Fail("Cannot open", path, errno);
   if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
     std::fclose(file);

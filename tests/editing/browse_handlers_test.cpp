@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "support/fake_seams.h"
+#include "support/file_steps.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
 
@@ -464,18 +465,17 @@ TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
 }
 #endif
 
+// The folder refuses to let its files go, whoever runs the test.
 TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
-  if (!test_support::ReadOnlyFoldersRefuseChanges())
-    GTEST_SKIP() << "a read-only folder does not stop us here";
   const std::string folder = test_support::LinksFolder(session, 2);
   Node& link = test_support::AddComputerLink(session.computer, folder, "News", "http://news.example/");
   const std::string path = link.Key();
-  std::filesystem::permissions(folder,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  {
+    const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kRemove, folder);
+    handlers.KeyDown(kKeyDelete);
+  }
 
   ASSERT_EQ(fakes.messages.shown.size(), 2U);
   EXPECT_NE(fakes.messages.shown[1].text.find(path), std::string::npos) << fakes.messages.shown[1].text;

@@ -11,6 +11,7 @@
 #include "favorites/shortcut_file.h"
 #include "platform/files.h"
 #include "support/fake_seams.h"
+#include "support/file_steps.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
 
@@ -170,15 +171,14 @@ TEST_F(ComputerDrop, AFileThatNoNodeStandsForIsReplaced) {
   EXPECT_EQ(files::ReadFile(path).find("stale"), std::string::npos);
 }
 
+// The folder refuses new files, whoever runs the test.
 TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
-  if (!test_support::ReadOnlyFoldersRefuseChanges())
-    GTEST_SKIP() << "a read-only folder does not stop us here";
   const std::string folder = test_support::LinksFolder(session, 7);
   const int before = session.computer.Count();
-  std::filesystem::permissions(folder,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  DropHandheldLink("key1", folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  {
+    const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kCreate, folder);
+    DropHandheldLink("key1", folder);
+  }
 
   const std::string path = JoinPath(folder, "Weather.url");
   ASSERT_EQ(fakes.messages.shown.size(), 1U);

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/error_of.h"
+#include "support/file_steps.h"
 #include "support/temp_dir.h"
 #include "trees/tree.h"
 
@@ -199,6 +200,22 @@ TEST_F(FavoritesLoader, EveryLinkGetsTheAddressOfItsOwnFileInTreeOrder) {
   EXPECT_EQ(links, 6 * 3 + 40 * 15);
 }
 
+// A folder or a file this user may not read ends the walk, named; refused through the file
+// helpers' hook, as root and on Windows too.
+TEST_F(FavoritesLoader, AnUnreadableFolderIsNamed) {
+  File("Locked/secret.url", Shortcut("http://secret/"));
+  const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kList, At("Locked"));
+  const std::string message = ErrorOf([&] { Load(); });
+  EXPECT_NE(message.find(At("Locked")), std::string::npos) << message;
+}
+
+TEST_F(FavoritesLoader, AnUnreadableFileIsNamed) {
+  File("secret.url", Shortcut("http://secret/"));
+  const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kOpen, At("secret.url"));
+  const std::string message = ErrorOf([&] { Load(); });
+  EXPECT_NE(message.find(At("secret.url")), std::string::npos) << message;
+}
+
 #ifndef _WIN32
 
 // One entry of a Favorites folder made for a case: a file, a folder, or a symbolic link.
@@ -322,22 +339,6 @@ TEST_F(FavoritesLoader, AFileThatCannotBeReadIsNamed) {
   EXPECT_NE(message.find(At("broken.url")), std::string::npos) << message;
   // What was added before the failure stays, as start-up leaves it.
   EXPECT_TRUE(computer.Contains(At("a.url")));
-}
-
-TEST_F(FavoritesLoader, AnUnreadableFolderIsNamed) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-  File("Locked/secret.url");
-  ASSERT_EQ(::chmod(At("Locked").c_str(), 0), 0);
-  const std::string message = ErrorOf([&] { Load(); });
-  EXPECT_NE(message.find(At("Locked")), std::string::npos) << message;
-}
-
-TEST_F(FavoritesLoader, AnUnreadableFileIsNamed) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  File("secret.url", Shortcut("http://secret/"));
-  ASSERT_EQ(::chmod(At("secret.url").c_str(), 0), 0);
-  const std::string message = ErrorOf([&] { Load(); });
-  EXPECT_NE(message.find(At("secret.url")), std::string::npos) << message;
 }
 
 // /proc/self/mem refuses a read from its start even to root: a file that cannot be read in the

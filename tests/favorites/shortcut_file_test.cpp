@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "support/error_of.h"
+#include "support/file_steps.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -131,17 +132,15 @@ TEST(UnsafeAddressReason, LeavesOrdinaryAddressesAlone) {
   EXPECT_EQ(ReadShortcutUrl(dir.Join("Tab.url")), "http://a/\tb\x01");
 }
 
-#ifndef _WIN32
+// Refused through the file helpers' hook, so as root and on Windows too.
 TEST(WriteShortcut, NamesTheFileInAFolderWithoutWritePermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
   TempDir dir;
   const std::string folder = dir.MakeFolder("Locked");
-  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kCreate, folder);
   const std::string message = ErrorOf([&] { WriteShortcut(folder, "News", "http://a/"); });
   EXPECT_NE(message.find(dir.Join("Locked/News.url")), std::string::npos) << message;
   EXPECT_FALSE(files::PathExists("", dir.Join("Locked/News.url")));
 }
-#endif
 
 struct ReadCase {
   const char* name;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -402,13 +403,82 @@ TEST(WriteFileAtomically, RefusesAReadOnlyFile) {
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"News.url", "News2.url"}));
 }
 
-TEST(WriteFileAtomically, RefusesAFileThisUserMayNotWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  TempDir dir;
-  const std::string path = dir.WriteFile("News.url", "old");
-  ASSERT_EQ(::chmod(path.c_str(), 0464), 0);  // the group may, this user (the owner) may not
-  EXPECT_THROW(WriteFileAtomically(path, "new"), Error);
-  EXPECT_EQ(ReadFile(path), "old");
+// A call refused for want of permission names the file, gives the system's reason and changes
+// nothing. The refusal comes through the hook, so it is checked whoever runs the test (root is
+// refused nothing); for any other user the system's own refusal follows and must read the same.
+TEST(FileCalls, ARefusedPermissionIsReportedAsTheSystemGivesIt) {
+  struct Case {
+    const char* what;
+    Step step;
+    const char* refused;  // what the refusal is for
+    mode_t bits;          // the bits of `refused` with which the system refuses the call
+    const char* action;   // the first words of the message
+    const char* named;    // the path the message names
+    std::function<void(const TempDir&)> call;
+  };
+  const Case cases[] = {
+      {"list an unreadable folder", Step::kList, "Locked", 0, "Cannot list the folder", "Locked",
+       [](const TempDir& d) { ListFolder(d.Join("Locked")); }},
+      {"read an unreadable file", Step::kOpen, "Locked/News.url", 0, "Cannot open", "Locked/News.url",
+       [](const TempDir& d) { ReadFile(d.Join("Locked/News.url")); }},
+      {"read it in pieces", Step::kOpen, "Locked/News.url", 0, "Cannot open", "Locked/News.url",
+       [](const TempDir& d) {
+         ReadInPieces(d.Join("Locked/News.url"), [](std::string_view) { return true; });
+       }},
+      {"delete from a read-only folder", Step::kRemove, "Locked", 0555, "Cannot delete", "Locked/News.url",
+       [](const TempDir& d) { RemoveFile(d.Join("Locked/News.url")); }},
+      {"write into a read-only folder", Step::kCreate, "Locked", 0555, "Cannot write", "Locked/New.url",
+       [](const TempDir& d) { WriteFileDurably(d.Join("Locked/New.url"), "new"); }},
+      {"write atomically into it", Step::kCreate, "Locked", 0555, "Cannot write", "Locked/New.url",
+       [](const TempDir& d) { WriteFileAtomically(d.Join("Locked/New.url"), "new"); }},
+      // The group may write the file, its owner may not.
+      {"replace a file this user may not write", Step::kAccess, "Locked/News.url", 0464, "Cannot replace",
+       "Locked/News.url", [](const TempDir& d) { WriteFileAtomically(d.Join("Locked/News.url"), "new"); }},
+      {"replace it by another file", Step::kAccess, "Locked/News.url", 0464, "Cannot replace",
+       "Locked/News.url",
+       [](const TempDir& d) { ReplaceFile(d.Join("Other.url"), d.Join("Locked/News.url")); }},
+  };
+  const auto expectRefused = [](const Case& c, const TempDir& d) {
+    try {
+      c.call(d);
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string(c.action) + " \"" + d.Join(c.named) + "\": " + std::strerror(EACCES));
+      EXPECT_EQ(e.Number(), EACCES);
+    }
+  };
+  const auto expectUnchanged = [](const TempDir& d) {
+    EXPECT_EQ(Names(d.Path()), (std::vector<std::string>{"Locked", "Other.url"}));
+    EXPECT_EQ(Names(d.Join("Locked")), std::vector<std::string>{"News.url"});
+    EXPECT_EQ(ReadFile(d.Join("Locked/News.url")), "old");
+    EXPECT_EQ(ReadFile(d.Join("Other.url")), "other");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      TempDir d;
+      d.WriteFile("Locked/News.url", "old");
+      d.WriteFile("Other.url", "other");
+      {
+        const auto refusal = FileSteps::Refuse(c.step, d.Join(c.refused));
+        expectRefused(c, d);
+      }
+      expectUnchanged(d);
+    }
+    if (::geteuid() != 0) {
+      SCOPED_TRACE("refused by the system");
+      TempDir d;
+      d.WriteFile("Locked/News.url", "old");
+      d.WriteFile("Other.url", "other");
+      const std::string refused = d.Join(c.refused);
+      const mode_t bits = ModeOf(refused);
+      ASSERT_EQ(::chmod(refused.c_str(), c.bits), 0);
+      expectRefused(c, d);
+      ASSERT_EQ(::chmod(refused.c_str(), bits), 0);
+      expectUnchanged(d);
+    }
+  }
 }
 
 // A real full disk: the number is that of the write, not of an earlier call.
@@ -496,16 +566,31 @@ TEST(WriteNewPrivateFileInPieces, CopiesALargeFileForItsUserAloneOrLeavesNoFileB
   EXPECT_FALSE(PathExists(half, ""));
 }
 
+// A link whose target this user may not look at still stands for something: it counts as a
+// file, so that reading it tells the user what is wrong. The target is a folder, so only the
+// refusal makes it a file; refused through the hook for every user, and by the system for any
+// user but root.
 TEST(ListFolder, ALinkToATargetItMayNotLookAtIsAFileToBeRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root looks into every folder";
   TempDir dir;
-  dir.WriteFile("Locked/inside.url", "");
+  dir.MakeFolder("Locked/Inner");
   dir.MakeFolder("Folder");
-  ASSERT_EQ(::symlink(dir.Join("Locked/inside.url").c_str(), dir.Join("Folder/link.url").c_str()), 0);
-  ASSERT_EQ(::chmod(dir.Join("Locked").c_str(), 0), 0);
-  const auto entries = ListFolder(dir.Join("Folder"));
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].kind, EntryKind::File);
+  const std::string link = dir.Join("Folder/link");
+  ASSERT_EQ(::symlink(dir.Join("Locked/Inner").c_str(), link.c_str()), 0);
+  const auto kindOfTheLink = [&] {
+    const auto entries = ListFolder(dir.Join("Folder"));
+    EXPECT_EQ(entries.size(), 1U);
+    return entries.empty() ? EntryKind::Other : entries[0].kind;
+  };
+  EXPECT_EQ(kindOfTheLink(), EntryKind::Folder);
+  {
+    const auto refusal = FileSteps::Refuse(Step::kLookThrough, link);
+    EXPECT_EQ(kindOfTheLink(), EntryKind::File);
+  }
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(dir.Join("Locked").c_str(), 0), 0);
+    EXPECT_EQ(kindOfTheLink(), EntryKind::File);
+    ASSERT_EQ(::chmod(dir.Join("Locked").c_str(), 0755), 0);
+  }
 }
 
 TEST(FolderIdentity, IsTheSameThroughEveryPathToTheFolder) {

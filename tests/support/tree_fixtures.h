@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #include "editing/session.h"
 #include "editing/tree_view_port.h"
 #include "favorites/bookmark_folders.h"
@@ -93,17 +89,6 @@ inline Node& AddComputerLink(Tree& tree, const std::string& folder, const std::s
   Node& link = tree.AddChild(folder, path, title, kImageLink);
   link.SetTag(url);
   return link;
-}
-
-// Whether taking the write permission from a folder stops this process from creating or
-// deleting files in it: not on Windows (the read-only attribute of a folder means nothing
-// there) and not for root.
-inline bool ReadOnlyFoldersRefuseChanges() {
-#ifdef _WIN32
-  return false;
-#else
-  return ::geteuid() != 0;
-#endif
 }
 
 inline std::vector<std::string> ChildKeys(const Node& folder) {

@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +10,7 @@
 #include "favorites/favorites_loader.h"
 #include "favorites/shortcut_file.h"
 #include "platform/files.h"
+#include "support/file_steps.h"
 #include "sync/duplicate_titles.h"
 #include "sync/sync_fixture.h"
 
@@ -296,20 +292,17 @@ TEST_F(Synchronizing, TwoNewLinksWhoseFilesDifferOnlyInLetterCaseCopyTheFirst) {
   EXPECT_EQ(files::ReadFile(ShortcutPath(1, "News")), ShortcutBytes("http://first.example/"));
 }
 
+// The folder refuses new files, whoever runs the test.
 TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
-#ifdef _WIN32
-  GTEST_SKIP() << "a folder's read-only mode does not stop new files on Windows";
-#else
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-#endif
   AddHandheldLink(3, "Locked", "http://locked.example/");
   AddHandheldLink(3, "Locked too", "http://locked2.example/");
   AddHandheldLink(4, "Open", "http://open.example/");
-  std::filesystem::permissions(LinksFolder(3),
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                   std::filesystem::perms::group_read | std::filesystem::perms::others_read);
 
-  const SyncOutcome outcome = Run();
+  SyncOutcome outcome;
+  {
+    const auto refusal = FileSteps::Refuse(Step::kCreate, LinksFolder(3));
+    outcome = Run();
+  }
 
   ExpectSkipped(outcome, fakes.messages,
                 {{"Locked", SkipReason::WriteFailed}, {"Locked too", SkipReason::WriteFailed}});
@@ -317,7 +310,6 @@ TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
   EXPECT_EQ(state.session.computer.At(LinksFolder(3)).ChildCount(), 0);
   EXPECT_EQ(outcome.copied, 1);
   EXPECT_TRUE(files::PathExists(ShortcutPath(4, "Open"), ""));
-  std::filesystem::permissions(LinksFolder(3), std::filesystem::perms::owner_all);
   EXPECT_EQ(FilesIn(LinksFolder(3)), 0U);
 }
 

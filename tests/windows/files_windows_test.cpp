@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "favorites/favorites_loader.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "support/error_of.h"
+#include "support/file_steps.h"
 #include "support/temp_dir.h"
 #include "trees/tree.h"
 
@@ -229,6 +233,41 @@ TEST_F(WindowsFiles, AReadOnlyFileIsRefusedAtOnce) {
   SetAttributes(path, FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(files::ReadFile(path), "old");
   EXPECT_EQ(files::ListFolder(dir.Path()).size(), 1U);
+}
+
+// A call a test refuses through the file helpers' hook fails as Windows' own refusal does: the
+// deletion with the very message and number the system gives for a read-only file, the listing
+// with the same reason, and the open for reading with the C library's.
+TEST_F(WindowsFiles, ARefusalThroughTheHookReadsAsTheSystemsOwn) {
+  const std::string folder = dir.MakeFolder("Locked");
+  const std::string path = dir.WriteFile("Locked/News.url", "old");
+  SetAttributes(path, FILE_ATTRIBUTE_READONLY);
+  const std::string real = test_support::ErrorOf([&] { files::RemoveFile(path); });
+  SetAttributes(path, FILE_ATTRIBUTE_NORMAL);
+  const std::string start = "Cannot delete \"" + path + "\": ";
+  ASSERT_THAT(real, ::testing::StartsWith(start));
+  const std::string reason = real.substr(start.size());
+
+  const auto expectRefused = [](test_support::Step step, const std::string& refused, auto call,
+                                const std::string& message, int number) {
+    const auto refusal = test_support::FileSteps::Refuse(step, refused);
+    try {
+      call();
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+      EXPECT_EQ(e.Number(), number);
+    }
+  };
+  expectRefused(
+      test_support::Step::kRemove, folder, [&] { files::RemoveFile(path); }, real, ERROR_ACCESS_DENIED);
+  expectRefused(
+      test_support::Step::kList, folder, [&] { files::ListFolder(folder); },
+      "Cannot list the folder \"" + folder + "\": " + reason, ERROR_ACCESS_DENIED);
+  expectRefused(
+      test_support::Step::kOpen, path, [&] { files::ReadFile(path); },
+      "Cannot open \"" + path + "\": " + std::strerror(EACCES), EACCES);
+  EXPECT_EQ(files::ReadFile(path), "old");
 }
 
 // The copy is hidden while it is written; the file it becomes has the old file's attributes,
