@@ -57,22 +57,37 @@ std::string Ordinal(std::size_t index, std::size_t count) {
   return "record " + std::to_string(index + 1) + " of " + std::to_string(count);
 }
 
+// Why bytes are refused, as ParseResult says it.
+struct Refused {
+  std::string problem;
+  Refusal refusal = Refusal::Damaged;
+};
+
 // The header, the record list and the folder names: everything before the records.
-std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
+std::optional<Refused> ParseFront(std::string_view bytes, Database& db) {
   const std::size_t size = bytes.size();
   if (size < kHeaderSize) {
-    return "it is " + std::to_string(size) + " bytes long, shorter than its " + std::to_string(kHeaderSize) +
-           "-byte header";
+    return Refused{"it is " + std::to_string(size) + " bytes long, shorter than its " +
+                   std::to_string(kHeaderSize) + "-byte header"};
   }
   HeaderBytes headerBytes{};
   std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.data()), kHeaderSize, headerBytes.begin());
   db.header = DecodeHeader(headerBytes);
+  // A resource database's record list has entries of another size and no folder names: nothing
+  // after its header means what it would mean here.
+  if ((db.header.attributes & kResourceDatabase) != 0) {
+    return Refused{
+        "its header marks it as a resource database (an application's resources), not a "
+        "database of bookmark records",
+        Refusal::NotBookmarks};
+  }
 
   const std::size_t count = db.header.recordCount;
   const std::size_t listEnd = kHeaderSize + kRecordEntrySize * count;
   if (listEnd > size) {
-    return "its record list of " + std::to_string(count) + " records ends at byte " +
-           std::to_string(listEnd) + ", past the end of the file (" + std::to_string(size) + " bytes)";
+    return Refused{"its record list of " + std::to_string(count) + " records ends at byte " +
+                   std::to_string(listEnd) + ", past the end of the file (" + std::to_string(size) +
+                   " bytes)"};
   }
   const ByteReader in(bytes);
   db.entries.reserve(count);
@@ -88,8 +103,8 @@ std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
   const std::size_t namesStart = listEnd + kFillerSize;
   const std::size_t namesEnd = namesStart + kFolderCount * kFolderNameSize;
   if (namesEnd > size) {
-    return "its folder names end at byte " + std::to_string(namesEnd) + ", past the end of the file (" +
-           std::to_string(size) + " bytes)";
+    return Refused{"its folder names end at byte " + std::to_string(namesEnd) +
+                   ", past the end of the file (" + std::to_string(size) + " bytes)"};
   }
   for (std::size_t i = 0; i < kFolderCount; ++i) {
     db.pageNames.names[i] = FieldText(in.Field<kFolderNameSize>(namesStart + kFolderNameSize * i));
@@ -97,9 +112,23 @@ std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
   return std::nullopt;
 }
 
+// The part of the front that an offset before the end of the folder names points into.
+std::string FrontPart(std::size_t offset, std::size_t count) {
+  if (offset < kHeaderSize) return "header";
+  if (offset < kHeaderSize + kRecordEntrySize * count) return "record list";
+  if (offset < kHeaderSize + kRecordEntrySize * count + kFillerSize) return "filler before the folder names";
+  return "folder names";
+}
+
 std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>& entries, std::size_t size) {
+  const std::size_t namesEnd = FolderNamesEnd(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::uint32_t offset = entries[i].offset;
+    if (offset < namesEnd) {
+      return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
+             ") points into its " + FrontPart(offset, entries.size()) +
+             ", but records start after the folder names, at byte " + std::to_string(namesEnd) + " or later";
+    }
     if (offset > size) {
       return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
              ") lies past the end of the file (" + std::to_string(size) + " bytes)";
@@ -135,6 +164,10 @@ std::optional<std::string> ParseRecord(std::string_view record, const std::strin
   // that last byte.
   const std::size_t urlStart = extraEnd + 1;
   if (urlStart >= record.size()) return which + " ends with its ExtraText and holds no URL";
+  // Without it the URL would lose its last character; a file cut short ends so.
+  if (record.back() != '\0') {
+    return which + " does not end with the zero byte that closes its URL: it has been cut short";
+  }
   out.title = record.substr(titleStart, titleEnd - titleStart);
   out.extraText = record.substr(extraStart, extraEnd - extraStart);
   out.url = record.substr(urlStart, record.size() - 1 - urlStart);
@@ -214,16 +247,19 @@ std::string_view RecordBytes(std::string_view bytes, const std::vector<PdbRecord
 }
 
 // The header, the record list and the folder names, with the record offsets checked.
-std::optional<std::string> ParseFrontAndOffsets(std::string_view bytes, Database& db) {
-  if (auto problem = ParseFront(bytes, db)) return problem;
-  return CheckRecordOffsets(db.entries, bytes.size());
+std::optional<Refused> ParseFrontAndOffsets(std::string_view bytes, Database& db) {
+  if (auto refused = ParseFront(bytes, db)) return refused;
+  if (auto problem = CheckRecordOffsets(db.entries, bytes.size())) return Refused{*std::move(problem)};
+  return std::nullopt;
 }
+
+ParseResult Refuse(Refused refused) { return {std::nullopt, std::move(refused.problem), refused.refusal}; }
 
 }  // namespace
 
 ParseResult ParseDatabase(std::string_view bytes) {
   Database db;
-  if (auto problem = ParseFrontAndOffsets(bytes, db)) return {std::nullopt, *std::move(problem)};
+  if (auto refused = ParseFrontAndOffsets(bytes, db)) return Refuse(*std::move(refused));
   const std::size_t count = db.entries.size();
   db.records.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -236,7 +272,7 @@ ParseResult ParseDatabase(std::string_view bytes) {
 
 ParseResult ParseDatabaseFront(std::string_view bytes) {
   Database db;
-  if (auto problem = ParseFrontAndOffsets(bytes, db)) return {std::nullopt, *std::move(problem)};
+  if (auto refused = ParseFrontAndOffsets(bytes, db)) return Refuse(*std::move(refused));
   const std::size_t count = db.entries.size();
   BookmarkRecordView scratch;
   for (std::size_t i = 0; i < count; ++i) {

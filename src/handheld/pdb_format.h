@@ -23,9 +23,11 @@
 //                   ExtraText, 0, URL, 0
 //
 // A record runs from its offset to the next record's offset, the last one to the end of the
-// file; its last byte is the URL's terminating zero and not part of the URL. The reader takes
-// the folder names from right after the filler and never consults the app-info offset, as the
-// handheld's own files always put them there.
+// file; its last byte is the URL's terminating zero and not part of the URL. No record starts
+// before the end of the folder names. The reader takes the folder names from right after the
+// filler and never consults the app-info offset, as the handheld's own files always put them
+// there. A header whose attributes have the resource bit (0x0001) belongs to an application's
+// resources, not to a database of records, and is refused.
 //
 // Texts here are the file's own bytes (Windows-1252); converting them is the caller's business.
 
@@ -62,6 +64,9 @@ inline constexpr int kSlotCount = static_cast<int>(kFolderCount) * kLinksPerFold
 inline constexpr std::uint8_t kWrittenRecordAttributes = 0x40;
 inline constexpr std::uint8_t kWrittenUniqueIdHigh = 0x42;
 inline constexpr std::uint8_t kWrittenUniqueIdMiddle = 0xF0;
+
+// The header attribute of a resource database (an application's resources, not records).
+inline constexpr std::uint16_t kResourceDatabase = 0x0001;
 
 // Where the header's fields lie.
 namespace header_offset {
@@ -153,6 +158,11 @@ struct BookmarkRecordView {
   std::string_view url;
 };
 
+// Where the folder names of a database of `count` records end: no record starts before.
+constexpr std::size_t FolderNamesEnd(std::size_t count) {
+  return kHeaderSize + kRecordEntrySize * count + kFillerSize + kFolderCount * kFolderNameSize;
+}
+
 // Folder number, 1 … 10, that a slot below kSlotCount places its record in.
 constexpr int FolderOfSlot(std::uint8_t slot) { return slot / kLinksPerFolder + 1; }
 
@@ -163,10 +173,17 @@ struct Database {
   std::vector<BookmarkRecord> records;  // one per entry, in the same order
 };
 
-// A parsed database, or what is wrong with the bytes, in words that can follow "is damaged: ".
+// Why bytes were refused: they are a damaged bookmark database, or no bookmark database at all
+// (a resource database).
+enum class Refusal { Damaged, NotBookmarks };
+
+// A parsed database, or what is wrong with the bytes: for a damaged one in words that can
+// follow "is damaged: ", for one that is not a bookmark database in words that can follow "is not
+// a bookmark database: ".
 struct ParseResult {
   std::optional<Database> database;
   std::string problem;
+  Refusal refusal = Refusal::Damaged;
 };
 
 // Reads a whole database. Every length and offset is checked against the bytes before it is

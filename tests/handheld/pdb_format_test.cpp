@@ -154,10 +154,10 @@ TEST(ParseDatabase, ReadsBackWhatWasBuilt) {
 }
 
 TEST(ParseDatabase, RecordsExtendToTheNextOffsetAndTheLastToTheEnd) {
-  // The URL is everything after the second zero up to the record's last byte, whatever that is.
+  // The URL is everything after the second zero up to the record's last byte, which ends it.
   std::string db = SampleDatabase({Bookmark(0, "t", "url"), Bookmark(1, "u", "v")});
   db.back() = 'Z';
-  db += "tail";
+  db += std::string("tai\0", 4);
   const ParseResult parsed = ParseDatabase(db);
   ASSERT_TRUE(parsed.database) << parsed.problem;
   EXPECT_EQ(parsed.database->records[0].url, "url");
@@ -180,6 +180,8 @@ TEST_P(DamagedDatabase, IsRefusedWithItsReason) {
   const ParseResult parsed = ParseDatabase(damage.bytes);
   EXPECT_FALSE(parsed.database);
   EXPECT_THAT(parsed.problem, HasSubstr(damage.expected));
+  EXPECT_EQ(parsed.refusal, damage.refusal);
+  EXPECT_FALSE(ParseDatabaseFront(damage.bytes).database);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedDatabase, ::testing::ValuesIn(test_support::DamagedDatabases()),
@@ -193,11 +195,10 @@ TEST(ParseDatabase, EveryTruncationIsReadWithinItsBytes) {
     const std::unique_ptr<char[]> copy(new char[size == 0 ? 1 : size]);
     std::copy_n(db.data(), size, copy.get());
     const ParseResult parsed = ParseDatabase(std::string_view(copy.get(), size));
-    // Up to the byte after the last record's ExtraText, something the reader needs is missing.
-    if (size <= 290) {
-      EXPECT_FALSE(parsed.database) << size;
-      EXPECT_FALSE(parsed.problem.empty()) << size;
-    }
+    // Whatever is cut, something the reader needs is missing: at the least the zero that ends
+    // the last URL.
+    EXPECT_FALSE(parsed.database) << size;
+    EXPECT_FALSE(parsed.problem.empty()) << size;
   }
 }
 
