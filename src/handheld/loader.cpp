@@ -73,7 +73,7 @@ std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabaseP
     StartHandheldTree(handheld, db.pageNames);
     int k = 0;
     pdb::RecordPieces records(db, size, [&](const pdb::BookmarkRecordView& record) {
-      AddHandheldLink(handheld, record, k);
+      AddHandheldLink(handheld, record, db.entries[static_cast<std::size_t>(k)], k);
       ++k;
       events.ProcessPendingEvents();
     });

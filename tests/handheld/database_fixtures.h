@@ -88,6 +88,34 @@ inline std::string SampleDatabase(const std::vector<pdb::BookmarkRecord>& record
   return pdb::BuildDatabase(SampleHeader(), SampleFolderNames(), records);
 }
 
+// A database as the handheld itself leaves it, with everything the device sets and this
+// program never shows: records marked private (0x10) or of another category, one marked dirty
+// and one not, unique IDs in no order (two of them the header's seed 0x00F04200 and the one after
+// it, as a seed reset on the device leaves them), reserved bytes that are not zero, and six bytes
+// after the folder names that are not zero either. Its slots are the ones the handheld gives,
+// 10 x folder index + position, as the writer computes them.
+struct DeviceFile {
+  std::vector<pdb::BookmarkRecord> records;
+  std::vector<pdb::RecordMarks> marks;
+  std::string bytes;
+};
+inline DeviceFile DeviceDatabase() {
+  DeviceFile file;
+  file.records = {Bookmark(0, "News", "http://news", "n"), Bookmark(1, "Mail", "http://mail"),
+                  Bookmark(20, "Bank", "https://bank", "private"), Bookmark(90, "Last", "http://last", "e")};
+  file.records[0].reserved = {1, 2, 3, 4, 5, 6, 7};
+  file.records[1].reserved = {0, 0, 0, 0, 0, 0, 0x80};
+  file.records[2].reserved = {0xFF, 0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9};
+  file.marks = {{pdb::kRecordPrivate, {0x00, 0x01, 0x01}},
+                {pdb::kRecordDirty | 0x03, {0xF0, 0x42, 0x00}},
+                {pdb::kRecordPrivate | 0x0A, {0x12, 0x34, 0x56}},
+                {0x00, {0xF0, 0x42, 0x01}}};
+  pdb::PageNames names = SampleFolderNames();
+  names.tail = {'B', 'L', 'Z', 0, 0x01, 0xFF};
+  file.bytes = pdb::BuildDatabase(SampleHeader(), names, file.records, file.marks);
+  return file;
+}
+
 // Big-endian edits of a file made above.
 inline void PutU32At(std::string& bytes, std::size_t at, std::uint32_t value) {
   for (std::size_t i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>((value >> (8 * (3 - i))) & 0xFF);
