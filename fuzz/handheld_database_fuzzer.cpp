@@ -58,12 +58,20 @@ void CheckParse(std::string_view bytes) {
   for (const pdb::BookmarkRecord& record : db.records)
     Check(record.slot < pdb::kSlotCount, "slots below 100");
 
-  // What was read can be written and reads back the same.
-  const std::string rebuilt = pdb::BuildDatabase(db.header, db.pageNames, db.records);
+  // What was read can be written and reads back the same, the device's marks, reserved bytes
+  // and the bytes after the folder names among it.
+  std::vector<pdb::RecordMarks> marks;
+  for (const pdb::PdbRecordEntry& entry : db.entries) marks.push_back({entry.attributes, entry.uniqueId});
+  const std::string rebuilt = pdb::BuildDatabase(db.header, db.pageNames, db.records, marks);
   const pdb::ParseResult again = pdb::ParseDatabase(rebuilt);
   Check(again.database.has_value(), "a rebuilt database reads");
   Check(again.database->pageNames == db.pageNames, "folder names survive a rebuild");
   Check(again.database->records == db.records, "records survive a rebuild");
+  for (std::size_t i = 0; i < db.entries.size(); ++i) {
+    const pdb::PdbRecordEntry& entry = again.database->entries[i];
+    Check(entry.attributes == marks[i].attributes && entry.uniqueId == marks[i].uniqueId,
+          "record attributes and unique IDs survive a rebuild");
+  }
   Check(again.database->header.sortInfoOffset == 0, "no sort-info block is written");
 
   (void)DatabaseInfoReport(pdb::EncodeHeader(db.header));

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
       {"full.pdb", test_support::SampleDatabase(
                        test_support::BookmarksByFolder({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}))},
       {"cycling.pdb", test_support::SampleDatabase(test_support::CyclingBookmarks(300, 20))},
+      {"device.pdb", test_support::DeviceDatabase().bytes},
   };
   std::string all;
   for (int b = 1; b <= 255; ++b) all += static_cast<char>(b);

@@ -1,6 +1,7 @@
 #include "editing/handheld_drop.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "editing/drop_end.h"
@@ -24,6 +25,7 @@ std::string ClockDigits(Clock& clock) {
 // The folder a drop onto `target` fills: the target itself, or the folder of a link.
 Node* ReceivingFolder(Node& target) { return target.IsFolder() ? &target : target.Parent(); }
 
+// A copy is a new record of the database: it takes the link's title and tag, not its record.
 Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const Node& link) {
   const std::string key =
       UniqueKey(handheld, target.Key() + kKeySeparator + link.Text() + ClockDigits(seams.clock));
@@ -32,17 +34,18 @@ Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder,
   return added;
 }
 
-// What a moved link takes to its new place. The move removes the dragged node part way
-// through, so everything it needs of the node is copied out before it starts, and the node
-// itself is never touched again.
+// What a moved link takes to its new place, its database record among it: moved, it is still
+// the same record. The move removes the dragged node part way through, so everything it needs
+// of the node is copied out before it starts, and the node itself is never touched again.
 struct MovedLink {
   std::string key;
   std::string text;
   std::string tag;
+  std::optional<HandheldRecord> record;
   int index = 0;
 
   explicit MovedLink(const Node& link)
-      : key(link.Key()), text(link.Text()), tag(link.Tag()), index(link.Index()) {}
+      : key(link.Key()), text(link.Text()), tag(link.Tag()), record(link.Record()), index(link.Index()) {}
 };
 
 // The moved link ends as the folder's last child under its new key. Its own key counts as free,
@@ -53,12 +56,14 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLi
   if (key != link.key) {
     Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
     added.SetTag(link.tag);
+    added.SetRecord(link.record);
     handheld.Remove(link.index);  // before the new node in the collection, so its place holds
     return added;
   }
   handheld.Remove(link.index);
   Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
   added.SetTag(link.tag);
+  added.SetRecord(link.record);
   return added;
 }
 

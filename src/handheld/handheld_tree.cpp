@@ -1,6 +1,7 @@
 #include "handheld/handheld_tree.h"
 
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/paths.h"
@@ -81,6 +82,7 @@ pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, 
   record.title = FileText(link.Text(), "The title of " + which);
   record.extraText = FileText(parts.extra, "The ExtraText of " + which);
   record.url = FileText(parts.url, "The URL of " + which, ZeroCharacters::Kept);
+  if (link.Record()) record.reserved = link.Record()->reserved;
   return record;
 }
 
@@ -122,6 +124,37 @@ void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFol
   }
 }
 
+static_assert(sizeof(HandheldRecord{}.uniqueId) == pdb::kUniqueIdSize);
+static_assert(sizeof(HandheldRecord{}.reserved) == pdb::kReservedSize);
+
+// The marks of every measured link: a kept record's own, dirty; a new record's with a unique ID
+// from the seed. The handheld never gives the ID 0, and the IDs have 24 bits: the seed's low ones.
+void MarkRecords(MeasuredTree& measured, std::uint32_t seed) {
+  std::unordered_set<std::uint32_t> taken;
+  for (const MeasuredTree::Link& link : measured.links) {
+    if (link.node->Record()) taken.insert(pdb::UniqueIdNumber(link.node->Record()->uniqueId));
+  }
+  constexpr std::uint32_t kIdMask = 0xFFFFFF;
+  measured.marks.reserve(measured.links.size());
+  for (const MeasuredTree::Link& link : measured.links) {
+    pdb::RecordMarks& marks = measured.marks.emplace_back();
+    if (const std::optional<HandheldRecord>& kept = link.node->Record()) {
+      marks.attributes = static_cast<std::uint8_t>(kept->attributes | pdb::kRecordDirty);
+      marks.uniqueId = kept->uniqueId;
+      continue;
+    }
+    std::uint32_t id = 0;
+    do {
+      id = seed & kIdMask;
+      ++seed;
+    } while (id == 0 || taken.contains(id));
+    taken.insert(id);
+    marks.attributes = pdb::kRecordDirty;
+    marks.uniqueId = pdb::UniqueIdOf(id);
+  }
+  measured.uniqueIdSeed = seed;
+}
+
 }  // namespace
 
 std::string HandheldFolderKey(int n) { return "Bookmarks" + std::to_string(n); }
@@ -157,9 +190,11 @@ void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames) {
   HandheldFolder(handheld, 1).SetExpanded(true);
 }
 
-void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, int k) {
+void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, const pdb::PdbRecordEntry& entry,
+                     int k) {
   Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
                                  text::FromWindows1252(record.title), kImageLink);
+  link.SetRecord(HandheldRecord{entry.attributes, entry.uniqueId, record.reserved});
   std::string tag;
   tag.reserve(record.url.size() + 1 + record.extraText.size());
   text::AppendFromWindows1252(tag, record.url);
@@ -172,7 +207,8 @@ void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump&
   StartHandheldTree(handheld, database.pageNames);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
-    AddHandheldLink(handheld, {record.slot, record.title, record.extraText, record.url}, k);
+    AddHandheldLink(handheld, {record.slot, record.title, record.extraText, record.url, record.reserved},
+                    database.entries.at(static_cast<std::size_t>(k)), k);
     ++k;
     events.ProcessPendingEvents();
   }
@@ -187,13 +223,14 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
   return collected;
 }
 
-MeasuredTree MeasureHandheldTree(const Tree& handheld) {
+MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed) {
   MeasuredTree measured;
   EachLinkToWrite(handheld, measured.names, measured.lastFolderWithLinks,
                   [&measured](const Node& link, const std::string& folderName, int slot) {
                     measured.links.push_back({&link, folderName, slot});
                     measured.sizes.push_back(LinkSizes(link, folderName));
                   });
+  MarkRecords(measured, uniqueIdSeed);
   return measured;
 }
 

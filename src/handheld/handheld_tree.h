@@ -8,6 +8,7 @@
 // positions itself.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,13 +45,16 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
 
 // Fills an empty tree from a parsed database: the folders (the root and the first one expanded),
 // then the links in record-list order,
-// each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText.
+// each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText,
+// and carrying the record's attributes, unique ID and reserved bytes (Node::Record).
 // The window gets its turn after each link.
 void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events);
 // BuildHandheldTree in its two steps, for a loader that hands the records out one at a time:
-// the folders, then each link, the k-th (from 0) of the database.
+// the folders, then each link, the k-th (from 0) of the database, whose record-list entry is
+// `entry`.
 void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames);
-void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, int k);
+void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, const pdb::PdbRecordEntry& entry,
+                     int k);
 
 // The tree cannot be written as it stands (no database in it, a folder of more than ten links, a
 // text the file cannot hold); the text says why, in words for the user.
@@ -71,22 +75,29 @@ struct CollectedTree {
 CollectedTree CollectHandheldTree(const Tree& handheld);
 
 // The tree as the writer streams it into a database: checked as CollectHandheldTree checks it,
-// with the size of every record, but each link is made into the file's bytes only when its
-// record is written, so the texts of a large tree are not held twice.
+// with the size and the record-list marks of every record, but each link is made into the
+// file's bytes only when its record is written, so the texts of a large tree are not held twice.
+//
+// A link loaded from the database keeps its record's attributes, with the dirty bit set, and its
+// unique ID. Every other link is a new record: the attributes 0x40 and a unique ID from the seed
+// that no other link uses, in writing order, the seed moving past each one given.
 struct MeasuredTree {
   struct Link {
     const Node* node;
     std::string folderName;  // as messages show it
     int slot;
   };
-  pdb::PageNames names;
+  pdb::PageNames names;                 // the six bytes after them zero: the old database's are the writer's
   std::vector<Link> links;              // in writing order
   std::vector<pdb::RecordSizes> sizes;  // one per link
+  std::vector<pdb::RecordMarks> marks;  // one per link
+  std::uint32_t uniqueIdSeed = 0;       // the header's seed after the new records' IDs
   Node* lastFolderWithLinks = nullptr;
 };
 
-// Raises TreeNotWritable when the tree cannot be written as it stands.
-MeasuredTree MeasureHandheldTree(const Tree& handheld);
+// Raises TreeNotWritable when the tree cannot be written as it stands. `uniqueIdSeed` is the
+// old database header's.
+MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed);
 
 // The records of the measured links, in writing order, handed to `put` in pieces. The tree must
 // be as it was measured; a link whose size no longer matches raises an Error.

@@ -28,13 +28,16 @@ void WriteCompanion(const DatabasePaths& paths, std::string_view databaseBytesFr
   }
 }
 
-std::string DamagedMessage(const std::string& path, const std::string& problem) {
-  return "The Bookmarks database \"" + path + "\" is damaged: " + problem + ".";
+std::string RefusalMessage(const std::string& path, const pdb::ParseResult& parsed) {
+  if (parsed.refusal == pdb::Refusal::NotBookmarks) {
+    return "The file \"" + path + "\" is not a bookmark database: " + parsed.problem + ".";
+  }
+  return "The Bookmarks database \"" + path + "\" is damaged: " + parsed.problem + ".";
 }
 
 pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {
   pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
-  if (!parsed.database) throw Error(DamagedMessage(path, parsed.problem));
+  if (!parsed.database) throw Error(RefusalMessage(path, parsed));
   return *std::move(parsed.database);
 }
 
@@ -44,7 +47,7 @@ pdb::Database ReadDatabaseFile(const std::string& path) { return ParseOrThrow(pa
 
 pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes) {
   pdb::ParseResult parsed = pdb::ParseDatabaseFront(bytes);
-  if (!parsed.database) throw Error(DamagedMessage(path, parsed.problem));
+  if (!parsed.database) throw Error(RefusalMessage(path, parsed));
   return *std::move(parsed.database);
 }
 
@@ -70,7 +73,7 @@ std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabaseP
     StartHandheldTree(handheld, db.pageNames);
     int k = 0;
     pdb::RecordPieces records(db, size, [&](const pdb::BookmarkRecordView& record) {
-      AddHandheldLink(handheld, record, k);
+      AddHandheldLink(handheld, record, db.entries[static_cast<std::size_t>(k)], k);
       ++k;
       events.ProcessPendingEvents();
     });

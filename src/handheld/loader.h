@@ -12,7 +12,7 @@
 namespace linkstow {
 
 // Reads and checks the whole database file; raises an Error naming the file and what is wrong
-// with it when it cannot be read or is damaged.
+// with it when it cannot be read, is damaged or is no bookmark database.
 pdb::Database ReadDatabaseFile(const std::string& path);
 // As ReadDatabaseFile for a file's bytes already read, every record checked but none kept: the
 // records stay in `bytes` for pdb::EachRecord.
@@ -26,7 +26,8 @@ enum class CompanionOnLoad { Written, Untouched };
 // window handle its events between links; the companion file gets the database's header and
 // record list unless `companion` says otherwise. Returns the header it read, or nullopt when there is no
 // database file (the tree is then left empty). The whole file is read and checked before the tree is touched;
-// a damaged database raises an Error naming the file, and the tree is left empty.
+// a damaged database, or one that holds no bookmarks, raises an Error naming the file, and the tree is left
+// empty.
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
                                                  EventPump& events,
                                                  CompanionOnLoad companion = CompanionOnLoad::Written);

@@ -57,22 +57,37 @@ std::string Ordinal(std::size_t index, std::size_t count) {
   return "record " + std::to_string(index + 1) + " of " + std::to_string(count);
 }
 
+// Why bytes are refused, as ParseResult says it.
+struct Refused {
+  std::string problem;
+  Refusal refusal = Refusal::Damaged;
+};
+
 // The header, the record list and the folder names: everything before the records.
-std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
+std::optional<Refused> ParseFront(std::string_view bytes, Database& db) {
   const std::size_t size = bytes.size();
   if (size < kHeaderSize) {
-    return "it is " + std::to_string(size) + " bytes long, shorter than its " + std::to_string(kHeaderSize) +
-           "-byte header";
+    return Refused{"it is " + std::to_string(size) + " bytes long, shorter than its " +
+                   std::to_string(kHeaderSize) + "-byte header"};
   }
   HeaderBytes headerBytes{};
   std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.data()), kHeaderSize, headerBytes.begin());
   db.header = DecodeHeader(headerBytes);
+  // A resource database's record list has entries of another size and no folder names: nothing
+  // after its header means what it would mean here.
+  if ((db.header.attributes & kResourceDatabase) != 0) {
+    return Refused{
+        "its header marks it as a resource database (an application's resources), not a "
+        "database of bookmark records",
+        Refusal::NotBookmarks};
+  }
 
   const std::size_t count = db.header.recordCount;
   const std::size_t listEnd = kHeaderSize + kRecordEntrySize * count;
   if (listEnd > size) {
-    return "its record list of " + std::to_string(count) + " records ends at byte " +
-           std::to_string(listEnd) + ", past the end of the file (" + std::to_string(size) + " bytes)";
+    return Refused{"its record list of " + std::to_string(count) + " records ends at byte " +
+                   std::to_string(listEnd) + ", past the end of the file (" + std::to_string(size) +
+                   " bytes)"};
   }
   const ByteReader in(bytes);
   db.entries.reserve(count);
@@ -88,8 +103,8 @@ std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
   const std::size_t namesStart = listEnd + kFillerSize;
   const std::size_t namesEnd = namesStart + kFolderCount * kFolderNameSize;
   if (namesEnd > size) {
-    return "its folder names end at byte " + std::to_string(namesEnd) + ", past the end of the file (" +
-           std::to_string(size) + " bytes)";
+    return Refused{"its folder names end at byte " + std::to_string(namesEnd) +
+                   ", past the end of the file (" + std::to_string(size) + " bytes)"};
   }
   for (std::size_t i = 0; i < kFolderCount; ++i) {
     db.pageNames.names[i] = FieldText(in.Field<kFolderNameSize>(namesStart + kFolderNameSize * i));
@@ -97,9 +112,23 @@ std::optional<std::string> ParseFront(std::string_view bytes, Database& db) {
   return std::nullopt;
 }
 
+// The part of the front that an offset before the end of the folder names points into.
+std::string FrontPart(std::size_t offset, std::size_t count) {
+  if (offset < kHeaderSize) return "header";
+  if (offset < kHeaderSize + kRecordEntrySize * count) return "record list";
+  if (offset < kHeaderSize + kRecordEntrySize * count + kFillerSize) return "filler before the folder names";
+  return "folder names";
+}
+
 std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>& entries, std::size_t size) {
+  const std::size_t namesEnd = FolderNamesEnd(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::uint32_t offset = entries[i].offset;
+    if (offset < namesEnd) {
+      return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
+             ") points into its " + FrontPart(offset, entries.size()) +
+             ", but records start after the folder names, at byte " + std::to_string(namesEnd) + " or later";
+    }
     if (offset > size) {
       return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
              ") lies past the end of the file (" + std::to_string(size) + " bytes)";
@@ -121,6 +150,7 @@ std::optional<std::string> ParseRecord(std::string_view record, const std::strin
            std::to_string(kRecordPrefixSize) + "-byte prefix";
   }
   out.slot = static_cast<std::uint8_t>(record[0]);
+  for (std::size_t i = 0; i < kReservedSize; ++i) out.reserved[i] = static_cast<std::uint8_t>(record[1 + i]);
   if (out.slot >= kSlotCount) {
     return which + " has the slot " + std::to_string(out.slot) + ", but slots run from 0 to " +
            std::to_string(kSlotCount - 1);
@@ -135,6 +165,10 @@ std::optional<std::string> ParseRecord(std::string_view record, const std::strin
   // that last byte.
   const std::size_t urlStart = extraEnd + 1;
   if (urlStart >= record.size()) return which + " ends with its ExtraText and holds no URL";
+  // Without it the URL would lose its last character; a file cut short ends so.
+  if (record.back() != '\0') {
+    return which + " does not end with the zero byte that closes its URL: it has been cut short";
+  }
   out.title = record.substr(titleStart, titleEnd - titleStart);
   out.extraText = record.substr(extraStart, extraEnd - extraStart);
   out.url = record.substr(urlStart, record.size() - 1 - urlStart);
@@ -149,6 +183,7 @@ std::optional<std::string> ParseRecord(std::string_view record, const std::strin
   out.title = std::string(view.title);
   out.extraText = std::string(view.extraText);
   out.url = std::string(view.url);
+  out.reserved = view.reserved;
   return std::nullopt;
 }
 
@@ -213,17 +248,34 @@ std::string_view RecordBytes(std::string_view bytes, const std::vector<PdbRecord
   return bytes.substr(start, end - start);
 }
 
-// The header, the record list and the folder names, with the record offsets checked.
-std::optional<std::string> ParseFrontAndOffsets(std::string_view bytes, Database& db) {
-  if (auto problem = ParseFront(bytes, db)) return problem;
-  return CheckRecordOffsets(db.entries, bytes.size());
+// The header, the record list and the folder names with the bytes after them, the record
+// offsets checked.
+std::optional<Refused> ParseFrontAndOffsets(std::string_view bytes, Database& db) {
+  if (auto refused = ParseFront(bytes, db)) return refused;
+  if (auto problem = CheckRecordOffsets(db.entries, bytes.size())) return Refused{*std::move(problem)};
+  db.pageNames.tail = PageNamesTail(bytes);
+  return std::nullopt;
 }
+
+ParseResult Refuse(Refused refused) { return {std::nullopt, std::move(refused.problem), refused.refusal}; }
 
 }  // namespace
 
+std::array<std::uint8_t, kPageNamesTailSize> PageNamesTail(std::string_view start) {
+  std::array<std::uint8_t, kPageNamesTailSize> tail{};
+  if (start.size() < kHeaderSize) return tail;
+  const ByteReader in(start);
+  const std::size_t count = in.U16(header_offset::kRecordCount);
+  const std::size_t namesEnd = FolderNamesEnd(count);
+  std::size_t end = std::min(start.size(), namesEnd + kPageNamesTailSize);
+  if (count > 0 && kHeaderSize + 4 <= start.size()) end = std::min<std::size_t>(end, in.U32(kHeaderSize));
+  for (std::size_t at = namesEnd; at < end; ++at) tail[at - namesEnd] = in.U8(at);
+  return tail;
+}
+
 ParseResult ParseDatabase(std::string_view bytes) {
   Database db;
-  if (auto problem = ParseFrontAndOffsets(bytes, db)) return {std::nullopt, *std::move(problem)};
+  if (auto refused = ParseFrontAndOffsets(bytes, db)) return Refuse(*std::move(refused));
   const std::size_t count = db.entries.size();
   db.records.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -236,7 +288,7 @@ ParseResult ParseDatabase(std::string_view bytes) {
 
 ParseResult ParseDatabaseFront(std::string_view bytes) {
   Database db;
-  if (auto problem = ParseFrontAndOffsets(bytes, db)) return {std::nullopt, *std::move(problem)};
+  if (auto refused = ParseFrontAndOffsets(bytes, db)) return Refuse(*std::move(refused));
   const std::size_t count = db.entries.size();
   BookmarkRecordView scratch;
   for (std::size_t i = 0; i < count; ++i) {
@@ -262,9 +314,13 @@ void EachRecord(std::string_view bytes, const Database& front,
 
 namespace {
 
-void CheckCountAndNames(std::size_t count, const PageNames& folderNames) {
+void CheckCountAndNames(std::size_t count, const PageNames& folderNames, std::size_t markCount) {
   if (count > std::numeric_limits<std::uint16_t>::max()) {
     throw Error("A bookmark database holds at most 65535 records, not " + std::to_string(count));
+  }
+  if (markCount != count) {
+    throw Error("A bookmark database of " + std::to_string(count) + " records was given the marks of " +
+                std::to_string(markCount));
   }
   for (std::size_t i = 0; i < kFolderCount; ++i) {
     const std::string& name = folderNames.names[i];
@@ -281,7 +337,7 @@ std::size_t RecordLength(const RecordSizes& r) { return kRecordOverhead + r.titl
 // The header, the record list, the filler and the folder names, the count and the names
 // checked already.
 std::string FrontBytes(const PdbHeader& header, const PageNames& folderNames,
-                       const std::vector<RecordSizes>& sizes) {
+                       const std::vector<RecordSizes>& sizes, const std::vector<RecordMarks>& marks) {
   const std::size_t count = sizes.size();
   const std::size_t appInfoOffset = kHeaderSize + kRecordEntrySize * count + kFillerSize;
   const std::size_t firstRecordOffset = appInfoOffset + kPageNamesSize;
@@ -306,10 +362,8 @@ std::string FrontBytes(const PdbHeader& header, const PageNames& folderNames,
   std::size_t offset = firstRecordOffset;
   for (std::size_t j = 0; j < count; ++j) {
     PutU32(out, static_cast<std::uint32_t>(offset));
-    PutU8(out, kWrittenRecordAttributes);
-    PutU8(out, kWrittenUniqueIdHigh);
-    PutU8(out, kWrittenUniqueIdMiddle);
-    PutU8(out, static_cast<std::uint8_t>(j & 0xFF));
+    PutU8(out, marks[j].attributes);
+    PutField(out, marks[j].uniqueId);
     offset += RecordLength(sizes[j]);
   }
   PutZeros(out, kFillerSize);
@@ -318,7 +372,7 @@ std::string FrontBytes(const PdbHeader& header, const PageNames& folderNames,
     out += name;
     PutZeros(out, kFolderNameSize - name.size());
   }
-  PutZeros(out, kPageNamesTailSize);
+  PutField(out, folderNames.tail);
   return out;
 }
 
@@ -328,10 +382,23 @@ RecordSizes SizesOf(const BookmarkRecord& record) {
   return {record.title.size(), record.extraText.size(), record.url.size()};
 }
 
+std::vector<RecordMarks> NumberedMarks(std::size_t count) {
+  std::vector<RecordMarks> marks(count);
+  for (std::size_t j = 0; j < count; ++j) {
+    marks[j].uniqueId = {kNumberedUniqueIdHigh, kNumberedUniqueIdMiddle, static_cast<std::uint8_t>(j & 0xFF)};
+  }
+  return marks;
+}
+
 std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
                           const std::vector<BookmarkRecord>& records) {
+  return BuildDatabase(header, folderNames, records, NumberedMarks(records.size()));
+}
+
+std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
+                          const std::vector<BookmarkRecord>& records, const std::vector<RecordMarks>& marks) {
   const std::size_t count = records.size();
-  CheckCountAndNames(count, folderNames);
+  CheckCountAndNames(count, folderNames, marks.size());
   std::vector<RecordSizes> sizes;
   sizes.reserve(count);
   std::size_t total = 0;
@@ -343,23 +410,23 @@ std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
     sizes.push_back(SizesOf(r));
     total += RecordLength(sizes.back());
   }
-  std::string out = FrontBytes(header, folderNames, sizes);
+  std::string out = FrontBytes(header, folderNames, sizes, marks);
   out.reserve(out.size() + total);
   for (const BookmarkRecord& r : records) AppendRecord(out, r);
   return out;
 }
 
 std::string DatabaseFront(const PdbHeader& header, const PageNames& folderNames,
-                          const std::vector<RecordSizes>& sizes) {
-  CheckCountAndNames(sizes.size(), folderNames);
-  return FrontBytes(header, folderNames, sizes);
+                          const std::vector<RecordSizes>& sizes, const std::vector<RecordMarks>& marks) {
+  CheckCountAndNames(sizes.size(), folderNames, marks.size());
+  return FrontBytes(header, folderNames, sizes, marks);
 }
 
 void AppendRecord(std::string& out, const BookmarkRecord& record) {
   CheckText(record.title, "The title of a bookmark");
   CheckText(record.extraText, "The ExtraText of a bookmark");
   PutU8(out, record.slot);
-  PutZeros(out, kRecordPrefixSize - 1);
+  PutField(out, record.reserved);
   out += record.title;
   PutZeros(out, 1);
   out += record.extraText;

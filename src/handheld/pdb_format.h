@@ -11,21 +11,29 @@
 //   78          8 x n   record list: one PdbRecordEntry per record
 //   78 + 8n     2       filler: zero when written, skipped whatever it holds when read
 //   80 + 8n     166     application-info block, PageNames: ten folder names of 16 bytes each
-//                       (zero-padded; a name of 16 bytes has no zero), then six zero bytes
+//                       (zero-padded; a name of 16 bytes has no zero), then six bytes that
+//                       nothing here interprets and a write keeps
 //   246 + 8n    rest    the n BookmarkRecords, one after the other, in record-list order
 //
 //   PdbHeader     0 name[32]  32 attributes u16  34 version u16  36 creation date u32
 //                 40 modification date u32  44 last backup date u32  48 modification number u32
 //                 52 app-info offset u32  56 sort-info offset u32  60 type[4]  64 creator[4]
 //                 68 unique-ID seed u32  72 next record list u32  76 record count u16
-//   PdbRecordEntry  0 record offset u32  4 attributes u8  5 unique ID[3]
+//   PdbRecordEntry  0 record offset u32  4 attributes u8 (0x80 deleted, 0x40 dirty, 0x20 busy,
+//                   0x10 private, low four bits the category)  5 unique ID[3]
 //   BookmarkRecord  0 slot u8 (10 x folder index + position)  1 reserved[7]  8 title, 0,
 //                   ExtraText, 0, URL, 0
 //
 // A record runs from its offset to the next record's offset, the last one to the end of the
-// file; its last byte is the URL's terminating zero and not part of the URL. The reader takes
-// the folder names from right after the filler and never consults the app-info offset, as the
-// handheld's own files always put them there.
+// file; its last byte is the URL's terminating zero and not part of the URL. No record starts
+// before the end of the folder names. The reader takes the folder names from right after the
+// filler and never consults the app-info offset, as the handheld's own files always put them
+// there. A header whose attributes have the resource bit (0x0001) belongs to an application's
+// resources, not to a database of records, and is refused.
+//
+// The handheld gives every record its unique ID, from the header's seed; the attributes, the
+// unique IDs, the reserved bytes and the six bytes after the folder names are the device's, and a
+// write puts them back as they were read, only the dirty bit set.
 //
 // Texts here are the file's own bytes (Windows-1252); converting them is the caller's business.
 
@@ -50,18 +58,23 @@ inline constexpr std::size_t kFolderCount = 10;
 inline constexpr std::size_t kFolderNameSize = 16;
 inline constexpr std::size_t kPageNamesTailSize = 6;
 inline constexpr std::size_t kPageNamesSize = kFolderCount * kFolderNameSize + kPageNamesTailSize;  // 166
-inline constexpr std::size_t kRecordPrefixSize = 8;  // the slot and seven reserved bytes
+inline constexpr std::size_t kReservedSize = 7;
+inline constexpr std::size_t kRecordPrefixSize = 1 + kReservedSize;  // the slot and the reserved bytes
 // A record's length beyond its three texts: the prefix and the three terminating zeros.
 inline constexpr std::size_t kRecordOverhead = kRecordPrefixSize + 3;
 
 inline constexpr int kLinksPerFolder = 10;
 inline constexpr int kSlotCount = static_cast<int>(kFolderCount) * kLinksPerFolder;  // slots 0 … 99
 
-// What the writer puts in every record-list entry: the record-dirty flag (category 0), and the
+// The record attribute that tells the next HotSync a record changed on the computer.
+inline constexpr std::uint8_t kRecordDirty = 0x40;
+inline constexpr std::uint8_t kRecordPrivate = 0x10;
+// The header attribute of a resource database (an application's resources, not records).
+inline constexpr std::uint16_t kResourceDatabase = 0x0001;
+// A database made whole from its records alone (BuildDatabase without marks) numbers them: the
 // unique ID 0x42 0xF0 followed by the record's number in the list.
-inline constexpr std::uint8_t kWrittenRecordAttributes = 0x40;
-inline constexpr std::uint8_t kWrittenUniqueIdHigh = 0x42;
-inline constexpr std::uint8_t kWrittenUniqueIdMiddle = 0xF0;
+inline constexpr std::uint8_t kNumberedUniqueIdHigh = 0x42;
+inline constexpr std::uint8_t kNumberedUniqueIdMiddle = 0xF0;
 
 // Where the header's fields lie.
 namespace header_offset {
@@ -121,17 +134,39 @@ std::array<std::uint8_t, N> TextField(std::string_view text) {
   return field;
 }
 
+using UniqueId = std::array<std::uint8_t, kUniqueIdSize>;
+
+// A unique ID as the number it spells, big-endian, and back (the low 24 bits).
+constexpr std::uint32_t UniqueIdNumber(const UniqueId& id) {
+  return (static_cast<std::uint32_t>(id[0]) << 16) | (static_cast<std::uint32_t>(id[1]) << 8) | id[2];
+}
+constexpr UniqueId UniqueIdOf(std::uint32_t number) {
+  return {static_cast<std::uint8_t>((number >> 16) & 0xFF), static_cast<std::uint8_t>((number >> 8) & 0xFF),
+          static_cast<std::uint8_t>(number & 0xFF)};
+}
+
 struct PdbRecordEntry {
   std::uint32_t offset = 0;
   std::uint8_t attributes = 0;
-  std::array<std::uint8_t, kUniqueIdSize> uniqueId{};
+  UniqueId uniqueId{};
 
   friend bool operator==(const PdbRecordEntry&, const PdbRecordEntry&) = default;
 };
 
-// The ten folder names, as their bytes without padding (at most 16 each).
+// What a record-list entry says of its record besides where it lies, as a writer gives it.
+struct RecordMarks {
+  std::uint8_t attributes = kRecordDirty;
+  UniqueId uniqueId{};
+
+  friend bool operator==(const RecordMarks&, const RecordMarks&) = default;
+};
+
+// The application-info block: the ten folder names, as their bytes without padding (at most 16
+// each), and the six bytes after them. A file whose first record starts before those six end
+// gives zeros for the bytes it lacks.
 struct PageNames {
   std::array<std::string, kFolderCount> names;
+  std::array<std::uint8_t, kPageNamesTailSize> tail{};
 
   friend bool operator==(const PageNames&, const PageNames&) = default;
 };
@@ -141,6 +176,7 @@ struct BookmarkRecord {
   std::string title;
   std::string extraText;
   std::string url;
+  std::array<std::uint8_t, kReservedSize> reserved{};  // the bytes after the slot
 
   friend bool operator==(const BookmarkRecord&, const BookmarkRecord&) = default;
 };
@@ -151,6 +187,7 @@ struct BookmarkRecordView {
   std::string_view title;
   std::string_view extraText;
   std::string_view url;
+  std::array<std::uint8_t, kReservedSize> reserved{};
 };
 
 // Folder number, 1 … 10, that a slot below kSlotCount places its record in.
@@ -163,10 +200,17 @@ struct Database {
   std::vector<BookmarkRecord> records;  // one per entry, in the same order
 };
 
-// A parsed database, or what is wrong with the bytes, in words that can follow "is damaged: ".
+// Why bytes were refused: they are a damaged bookmark database, or no bookmark database at all
+// (a resource database).
+enum class Refusal { Damaged, NotBookmarks };
+
+// A parsed database, or what is wrong with the bytes: for a damaged one in words that can
+// follow "is damaged: ", for one that is not a bookmark database in words that can follow "is not
+// a bookmark database: ".
 struct ParseResult {
   std::optional<Database> database;
   std::string problem;
+  Refusal refusal = Refusal::Damaged;
 };
 
 // Reads a whole database. Every length and offset is checked against the bytes before it is
@@ -215,24 +259,42 @@ struct RecordSizes {
 };
 RecordSizes SizesOf(const BookmarkRecord& record);
 
-// The bytes of a database with these folder names and records, in this order. The header is
-// kept as given except for the record count, the app-info offset (80 + 8n) and the sort-info
-// offset (0: no sort-info block is written); the modification number is the caller's. Records
-// get the attributes 0x40 and the unique IDs 0x42 0xF0 j (j's low byte). Raises an Error when a
-// folder name is longer than 16 bytes, a folder name, title or ExtraText holds a zero byte, or
-// the records do not fit the format's 16-bit count and 32-bit offsets. A URL may hold zero
-// bytes: it runs to the record's last byte, so they read back as they were (a file from the
+// The bytes of a database with these folder names and records, in this order, record j's entry
+// holding marks[j]. The header is kept as given except for the record count, the app-info offset
+// (80 + 8n) and the sort-info offset (0: no sort-info block is written); the modification number
+// and the unique-ID seed are the caller's. Raises an Error when a folder name is longer than 16
+// bytes, a folder name, title or ExtraText holds a zero byte, the records do not fit the format's
+// 16-bit count and 32-bit offsets, or there are not as many marks as records. A URL may hold
+// zero bytes: it runs to the record's last byte, so they read back as they were (a file from the
 // handheld can hold such a URL, and the reader keeps it).
 std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
+                          const std::vector<BookmarkRecord>& records, const std::vector<RecordMarks>& marks);
+// The same with NumberedMarks: a database made from its records alone.
+std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
                           const std::vector<BookmarkRecord>& records);
+// The marks of `count` records that nothing older gives any: the attributes 0x40 and the unique
+// IDs 0x42 0xF0 j (j's low byte).
+std::vector<RecordMarks> NumberedMarks(std::size_t count);
+
+// Where the folder names of a database of `count` records end, and the bytes before its records
+// at the least: the header, the record list, the filler and the application-info block.
+constexpr std::size_t FolderNamesEnd(std::size_t count) {
+  return kHeaderSize + kRecordEntrySize * count + kFillerSize + kFolderCount * kFolderNameSize;
+}
+constexpr std::size_t FrontSize(std::size_t count) { return FolderNamesEnd(count) + kPageNamesTailSize; }
+
+// The six bytes after the folder names of the database whose file begins with `start` (at least
+// its first FrontSize bytes for the count its header gives, or the whole file), as far as they lie
+// before its first record; zeros for the rest, and for a start too short to tell.
+std::array<std::uint8_t, kPageNamesTailSize> PageNamesTail(std::string_view start);
 
 // BuildDatabase in pieces, for a database too large to be made whole beside what it is made
-// from: the bytes before the records of one whose records have these sizes, in order, checked
-// as BuildDatabase checks the count, the folder names and the size; then each record, in the
-// same order, appended by AppendRecord. A record's title and ExtraText must hold no zero byte
+// from: the bytes before the records of one whose records have these sizes and marks, in order,
+// checked as BuildDatabase checks the count, the folder names and the size; then each record, in
+// the same order, appended by AppendRecord. A record's title and ExtraText must hold no zero byte
 // (AppendRecord raises an Error), and its sizes must be the ones given here.
 std::string DatabaseFront(const PdbHeader& header, const PageNames& folderNames,
-                          const std::vector<RecordSizes>& sizes);
+                          const std::vector<RecordSizes>& sizes, const std::vector<RecordMarks>& marks);
 void AppendRecord(std::string& out, const BookmarkRecord& record);
 
 }  // namespace linkstow::pdb

@@ -183,7 +183,11 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
                                    const DatabaseHistory& history) {
   return Write(paths, seams, files, handOff, history, [&](OldDatabase& old, WriteStep& step) {
     ++old.header.modificationNumber;
-    auto measured = std::make_shared<const MeasuredTree>(MeasureHandheldTree(handheld));
+    auto measured = std::make_shared<MeasuredTree>(MeasureHandheldTree(handheld, old.header.uniqueIdSeed));
+    old.header.uniqueIdSeed = measured->uniqueIdSeed;
+    // The bytes after the folder names are the device's, as the records' marks are: kept.
+    measured->names.tail =
+        pdb::PageNamesTail(files.ReadStart(paths.database, pdb::FrontSize(old.header.recordCount)));
     if (measured->lastFolderWithLinks != nullptr) measured->lastFolderWithLinks->SetSelected(true);
 
     step = WriteStep::kRemoveCompanion;
@@ -192,7 +196,7 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     // The records are made as they are written, each let go once it is out: the tree's texts
     // are never held again whole beside it.
     step = WriteStep::kBuild;
-    return NewDatabase{pdb::DatabaseFront(old.header, measured->names, measured->sizes),
+    return NewDatabase{pdb::DatabaseFront(old.header, measured->names, measured->sizes, measured->marks),
                        [measured](const files::PieceSink& put) { WriteHandheldRecords(*measured, put); }};
   });
 }

@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "trees/handheld_record.h"
 #include "trees/key_index.h"
 
 namespace linkstow {
@@ -46,6 +48,11 @@ class Node {
   [[nodiscard]] bool Expanded() const { return expanded_; }
   [[nodiscard]] bool Selected() const;
 
+  // The database record a handheld link was loaded from; none for every other node. Nothing
+  // shows it, so setting it tells no observer.
+  [[nodiscard]] const std::optional<HandheldRecord>& Record() const { return record_; }
+  void SetRecord(const std::optional<HandheldRecord>& record) { record_ = record; }
+
   void SetText(std::string text);
   void SetTag(std::string tag);
   void SetExpanded(bool expanded);
@@ -65,6 +72,7 @@ class Node {
   std::string text_;
   std::string tag_;
   int image_;
+  std::optional<HandheldRecord> record_;
   int index_ = 0;
   int row_ = 0;
   bool expanded_ = false;

@@ -253,10 +253,14 @@ TEST_F(ComputerDrop, WaitsForTheHandheldLoaderButEndsTheDrag) {
   ExpectDragOver();
 }
 
-TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraText) {
+// It comes back as a new record of the database, though: the computer holds a shortcut file,
+// not the handheld's record.
+TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIsANewRecord) {
+  session.handheld.At("key1").SetRecord(HandheldRecord{0x10, {0, 0, 7}, {}});
   DropHandheldLink("key1", test_support::LinksFolder(session, 1));
   Node* onComputer = session.computer.SelectedItem();
   ASSERT_NE(onComputer, nullptr);
+  EXPECT_EQ(onComputer->Record(), std::nullopt);
 
   session.handheld.SetDropHighlight(&session.handheld.At("Bookmarks2"));
   HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
@@ -266,6 +270,7 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraText) {
   EXPECT_EQ(back->Text(), "Weather");
   EXPECT_EQ(TagField(2, back->Tag()), "Sunny side");
   EXPECT_EQ(back->Tag(), session.handheld.At("key1").Tag());
+  EXPECT_EQ(back->Record(), std::nullopt);
 }
 
 TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {

@@ -194,6 +194,23 @@ TEST_F(HandheldDrop, AMoveOfALinkWithLongTextsKeepsThemWhicheverWayItsKeyGoes) {
   ExpectDragOver();
 }
 
+// A moved link is still the database record it was loaded from, whichever way its key goes; a
+// copy from the computer tree is a new record.
+TEST_F(HandheldDrop, AMoveTakesTheLinksRecordAlongAndACopyHasNone) {
+  const HandheldRecord record{0x50, {0x12, 0x34, 0x56}, {1, 2, 3, 4, 5, 6, 7}};
+  handheld().At("key0").SetRecord(record);
+
+  Move("key0", "Bookmarks4");  // a new key: the new node comes before the old one goes
+  EXPECT_EQ(handheld().At("Bookmarks4\\Link 0").Record(), record);
+  Move("Bookmarks4\\Link 0", "Bookmarks4");  // the same key: the old node goes first
+  EXPECT_EQ(handheld().At("Bookmarks4\\Link 0").Record(), record);
+
+  // Nothing gives a computer link a record; even one that had one would be copied as a new one.
+  session.computer.At("C:\\News.url").SetRecord(record);
+  CopyNewsOnto("Bookmarks4");
+  EXPECT_EQ(handheld().At("Bookmarks4\\News0705").Record(), std::nullopt);
+}
+
 TEST_F(HandheldDrop, AMoveOntoASiblingOrItsOwnFolderPutsItLast) {
   Move("key2", "key5");
   EXPECT_EQ(ChildKeys(handheld().At("Bookmarks2")).back(), "key5\\Link 2");

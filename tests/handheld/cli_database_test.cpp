@@ -136,6 +136,22 @@ TEST_F(CliDatabase, RewriteRefusesAFolderOfMoreThanTenLinks) {
   EXPECT_EQ(files::ReadFile(file), db);
 }
 
+// A damaged file, or one that is no bookmark database, is refused by the load and never
+// written over, so the rewrite cannot make the damage permanent.
+TEST_F(CliDatabase, RewriteLeavesADamagedFileAsItWasAndSaysWhatIsWrong) {
+  for (const test_support::Damage& damage : test_support::DamagedDatabases()) {
+    SCOPED_TRACE(damage.name);
+    const std::string file = dir.WriteFile(std::string(damage.name) + ".pdb", damage.bytes);
+    const CliResult result = Run("rewrite " + Quote(file));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err, HasSubstr("\"" + file + "\" is"));
+    EXPECT_THAT(result.err, HasSubstr(damage.expected));
+    EXPECT_EQ(files::ReadFile(file), damage.bytes);
+    EXPECT_FALSE(files::PathExists(file + ".2.pdb", ""));
+  }
+}
+
 TEST_F(CliDatabase, RewriteOfAMissingFileSaysSo) {
   const std::string file = dir.Join("Missing.pdb");
   const CliResult result = Run("rewrite " + Quote(file));

@@ -88,6 +88,34 @@ inline std::string SampleDatabase(const std::vector<pdb::BookmarkRecord>& record
   return pdb::BuildDatabase(SampleHeader(), SampleFolderNames(), records);
 }
 
+// A database as the handheld itself leaves it, with everything the device sets and this
+// program never shows: records marked private (0x10) or of another category, one marked dirty
+// and one not, unique IDs in no order (two of them the header's seed 0x00F04200 and the one after
+// it, as a seed reset on the device leaves them), reserved bytes that are not zero, and six bytes
+// after the folder names that are not zero either. Its slots are the ones the handheld gives,
+// 10 x folder index + position, as the writer computes them.
+struct DeviceFile {
+  std::vector<pdb::BookmarkRecord> records;
+  std::vector<pdb::RecordMarks> marks;
+  std::string bytes;
+};
+inline DeviceFile DeviceDatabase() {
+  DeviceFile file;
+  file.records = {Bookmark(0, "News", "http://news", "n"), Bookmark(1, "Mail", "http://mail"),
+                  Bookmark(20, "Bank", "https://bank", "private"), Bookmark(90, "Last", "http://last", "e")};
+  file.records[0].reserved = {1, 2, 3, 4, 5, 6, 7};
+  file.records[1].reserved = {0, 0, 0, 0, 0, 0, 0x80};
+  file.records[2].reserved = {0xFF, 0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9};
+  file.marks = {{pdb::kRecordPrivate, {0x00, 0x01, 0x01}},
+                {pdb::kRecordDirty | 0x03, {0xF0, 0x42, 0x00}},
+                {pdb::kRecordPrivate | 0x0A, {0x12, 0x34, 0x56}},
+                {0x00, {0xF0, 0x42, 0x01}}};
+  pdb::PageNames names = SampleFolderNames();
+  names.tail = {'B', 'L', 'Z', 0, 0x01, 0xFF};
+  file.bytes = pdb::BuildDatabase(SampleHeader(), names, file.records, file.marks);
+  return file;
+}
+
 // Big-endian edits of a file made above.
 inline void PutU32At(std::string& bytes, std::size_t at, std::uint32_t value) {
   for (std::size_t i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>((value >> (8 * (3 - i))) & 0xFF);
@@ -113,6 +141,7 @@ struct Damage {
   const char* name;
   std::string bytes;
   const char* expected;  // part of the problem described
+  pdb::Refusal refusal = pdb::Refusal::Damaged;
 };
 
 // Every damage the loader must recognise, each applied to an otherwise sound three-record file.
@@ -132,6 +161,29 @@ inline std::vector<Damage> DamagedDatabases() {
 
   damages.push_back({"FolderNamesCut", good.substr(0, EntryAt(3) + 2 + 100), "folder names end at byte 264"});
 
+  // An application's resources are no bookmark records, whatever the bytes after the header say.
+  std::string resources = good;
+  PutU16At(resources, pdb::header_offset::kAttributes, 0x0009);  // resource database, backup
+  damages.push_back({"ResourceDatabase", resources, "its header marks it as a resource database",
+                     pdb::Refusal::NotBookmarks});
+
+  // A record offset that points before the end of the folder names (at byte 264 here).
+  const struct {
+    const char* name;
+    std::uint32_t offset;
+    const char* expected;
+  } intoFront[] = {
+      {"OffsetIntoHeader", 10, "offset of record 1 of 3 (10) points into its header"},
+      {"OffsetIntoRecordList", 90, "offset of record 1 of 3 (90) points into its record list"},
+      {"OffsetIntoFiller", 103, "offset of record 1 of 3 (103) points into its filler"},
+      {"OffsetIntoFolderNames", 263, "offset of record 1 of 3 (263) points into its folder names"},
+  };
+  for (const auto& row : intoFront) {
+    std::string bytes = good;
+    PutU32At(bytes, EntryAt(0), row.offset);
+    damages.push_back({row.name, bytes, row.expected});
+  }
+
   std::string pastEnd = good;
   PutU32At(pastEnd, EntryAt(1), static_cast<std::uint32_t>(good.size() + 1));
   damages.push_back({"OffsetPastEnd", pastEnd, "offset of record 2 of 3"});
@@ -142,6 +194,7 @@ inline std::vector<Damage> DamagedDatabases() {
 
   std::string shortRecord = good;
   PutU32At(shortRecord, EntryAt(1), U32At(good, EntryAt(2)) - 7);
+  shortRecord.at(U32At(good, EntryAt(2)) - 8) = '\0';  // record 1, grown into record 2, still ends well
   damages.push_back(
       {"RecordShorterThanPrefix", shortRecord, "record 2 of 3 is 7 bytes long, shorter than its 8-byte"});
 
@@ -166,6 +219,9 @@ inline std::vector<Damage> DamagedDatabases() {
   // The ExtraText's zero is the record's last byte: no room for the URL.
   damages.push_back(
       {"NoUrl", good.substr(0, lastStart + 8 + 4 + 5), "record 3 of 3 ends with its ExtraText"});
+  // A file cut short inside its last URL: read as it stands, the URL would lose its end.
+  damages.push_back({"LastRecordCutShort", good.substr(0, good.size() - 1),
+                     "record 3 of 3 does not end with the zero byte that closes its URL"});
   return damages;
 }
 

@@ -208,7 +208,10 @@ TEST_P(DamagedLoad, LeavesTheTreeEmptyAndTheCommandsDisabled) {
     LoadHandheldBookmarks(state, seams);
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
-    EXPECT_THAT(e.what(), HasSubstr("The Bookmarks database \"" + DatabasePath() + "\" is damaged: "));
+    EXPECT_THAT(e.what(),
+                HasSubstr(GetParam().refusal == pdb::Refusal::Damaged
+                              ? "The Bookmarks database \"" + DatabasePath() + "\" is damaged: "
+                              : "The file \"" + DatabasePath() + "\" is not a bookmark database: "));
     EXPECT_THAT(e.what(), HasSubstr(GetParam().expected));
   }
   EXPECT_EQ(state.session.handheld.Count(), 0);

@@ -43,6 +43,11 @@ std::string Hex(const std::array<std::uint8_t, N>& field) {
   return Hex(std::string_view(reinterpret_cast<const char*>(field.data()), N));
 }
 
+template <std::size_t N>
+std::string Bytes(const std::array<std::uint8_t, N>& field) {
+  return {reinterpret_cast<const char*>(field.data()), N};
+}
+
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }  // test paths hold no quote
 
 // The Perl scripts are test data files.
@@ -91,15 +96,15 @@ std::string OurReading(const std::string& file) {
   line("uniqueIdSeed", std::to_string(h.uniqueIdSeed));
   std::string pageNames;
   for (const std::string& name : db.pageNames.names) pageNames += name + std::string(16 - name.size(), '\0');
-  line("appinfo", Hex(pageNames + std::string(6, '\0')));
+  line("appinfo", Hex(pageNames) + Hex(db.pageNames.tail));
   EXPECT_EQ(h.sortInfoOffset, 0U);
   line("sort", "-");
   for (std::size_t i = 0; i < db.records.size(); ++i) {
     const pdb::PdbRecordEntry& entry = db.entries[i];
     const pdb::BookmarkRecord& r = db.records[i];
     const int id = (entry.uniqueId[0] << 16) | (entry.uniqueId[1] << 8) | entry.uniqueId[2];
-    const std::string data = std::string(1, static_cast<char>(r.slot)) + std::string(7, '\0') + r.title +
-                             '\0' + r.extraText + '\0' + r.url + '\0';
+    const std::string data = std::string(1, static_cast<char>(r.slot)) + Bytes(r.reserved) + r.title + '\0' +
+                             r.extraText + '\0' + r.url + '\0';
     line("record", std::to_string(entry.attributes) + " " + std::to_string(id) + " " + Hex(data));
   }
   return out;
@@ -205,7 +210,9 @@ TEST_F(PalmPdb, FilesItWritesLoadAsTheHandheldsOwn) {
                                    TreeLink{10, "key2", "Last",
                                             "http://last\x01"
                                             "e"}));
-  // Written back, it has our app-info block, no sort-info block and our record attributes.
+  // Written back, it has our app-info block and no sort-info block, but its records keep their
+  // attributes (private and busy among them, and the category), now marked dirty, their unique
+  // IDs and their reserved bytes.
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_EQ(PalmReading(DatabasePath()), OurReading(DatabasePath()));
 }

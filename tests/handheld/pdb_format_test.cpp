@@ -153,11 +153,46 @@ TEST(ParseDatabase, ReadsBackWhatWasBuilt) {
             (PdbRecordEntry{U32At(db, test_support::EntryAt(2)), 0x40, {0x42, 0xF0, 0x02}}));
 }
 
+TEST(ParseDatabase, ReadsWhatTheDeviceSetsAndBuildDatabaseWritesItBack) {
+  const test_support::DeviceFile device = test_support::DeviceDatabase();
+  const ParseResult parsed = ParseDatabase(device.bytes);
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  const Database& db = *parsed.database;
+  EXPECT_EQ(db.records, device.records);  // the reserved bytes among them
+  ASSERT_EQ(db.entries.size(), device.marks.size());
+  std::vector<RecordMarks> marks;
+  for (const PdbRecordEntry& entry : db.entries) marks.push_back({entry.attributes, entry.uniqueId});
+  EXPECT_EQ(marks, device.marks);
+  EXPECT_EQ(db.pageNames.tail, (std::array<std::uint8_t, 6>{'B', 'L', 'Z', 0, 0x01, 0xFF}));
+  EXPECT_EQ(BuildDatabase(db.header, db.pageNames, db.records, marks), device.bytes);
+}
+
+// The six bytes are read only as far as they lie before the first record and in the file.
+TEST(ParseDatabase, TheBytesAfterTheFolderNamesStopAtTheFirstRecordAndTheEnd) {
+  std::string db = test_support::DeviceDatabase().bytes;
+  const std::size_t namesEnd = FolderNamesEnd(4);
+  db.erase(namesEnd + 2, 4);  // records start two bytes after the names
+  for (std::size_t i = 0; i < 4; ++i) {
+    test_support::PutU32At(db, test_support::EntryAt(i), U32At(db, test_support::EntryAt(i)) - 4);
+  }
+  ParseResult parsed = ParseDatabase(db);
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  EXPECT_EQ(parsed.database->pageNames.tail, (std::array<std::uint8_t, 6>{'B', 'L', 0, 0, 0, 0}));
+  EXPECT_EQ(parsed.database->records, test_support::DeviceDatabase().records);
+
+  PageNames names = SampleFolderNames();
+  names.tail = {1, 2, 3, 4, 5, 6};
+  const std::string empty = BuildDatabase(SampleHeader(), names, {});
+  parsed = ParseDatabase(std::string_view(empty).substr(0, FolderNamesEnd(0) + 3));
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  EXPECT_EQ(parsed.database->pageNames.tail, (std::array<std::uint8_t, 6>{1, 2, 3, 0, 0, 0}));
+}
+
 TEST(ParseDatabase, RecordsExtendToTheNextOffsetAndTheLastToTheEnd) {
-  // The URL is everything after the second zero up to the record's last byte, whatever that is.
+  // The URL is everything after the second zero up to the record's last byte, which ends it.
   std::string db = SampleDatabase({Bookmark(0, "t", "url"), Bookmark(1, "u", "v")});
   db.back() = 'Z';
-  db += "tail";
+  db += std::string("tai\0", 4);
   const ParseResult parsed = ParseDatabase(db);
   ASSERT_TRUE(parsed.database) << parsed.problem;
   EXPECT_EQ(parsed.database->records[0].url, "url");
@@ -180,6 +215,8 @@ TEST_P(DamagedDatabase, IsRefusedWithItsReason) {
   const ParseResult parsed = ParseDatabase(damage.bytes);
   EXPECT_FALSE(parsed.database);
   EXPECT_THAT(parsed.problem, HasSubstr(damage.expected));
+  EXPECT_EQ(parsed.refusal, damage.refusal);
+  EXPECT_FALSE(ParseDatabaseFront(damage.bytes).database);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedDatabase, ::testing::ValuesIn(test_support::DamagedDatabases()),
@@ -193,11 +230,10 @@ TEST(ParseDatabase, EveryTruncationIsReadWithinItsBytes) {
     const std::unique_ptr<char[]> copy(new char[size == 0 ? 1 : size]);
     std::copy_n(db.data(), size, copy.get());
     const ParseResult parsed = ParseDatabase(std::string_view(copy.get(), size));
-    // Up to the byte after the last record's ExtraText, something the reader needs is missing.
-    if (size <= 290) {
-      EXPECT_FALSE(parsed.database) << size;
-      EXPECT_FALSE(parsed.problem.empty()) << size;
-    }
+    // Whatever is cut, something the reader needs is missing: at the least the zero that ends
+    // the last URL.
+    EXPECT_FALSE(parsed.database) << size;
+    EXPECT_FALSE(parsed.problem.empty()) << size;
   }
 }
 
@@ -266,18 +302,25 @@ TEST(RecordPieces, RefusesBytesOtherThanTheOnesChecked) {
 TEST(DatabaseFront, WithItsRecordsAppendedIsWhatBuildDatabaseMakes) {
   PdbHeader header = SampleHeader();
   header.modificationNumber = 77;
-  const std::vector<BookmarkRecord> records = {Bookmark(0, "a", "http://a", "x"), Bookmark(10, "", ""),
-                                               Bookmark(57, "t\xE9", std::string(3000, 'u'), "extra")};
+  std::vector<BookmarkRecord> records = {Bookmark(0, "a", "http://a", "x"), Bookmark(10, "", ""),
+                                         Bookmark(57, "t\xE9", std::string(3000, 'u'), "extra")};
+  records[2].reserved = {1, 2, 3, 4, 5, 6, 7};
+  PageNames names = SampleFolderNames();
+  names.tail = {0xA1, 0, 0xA3, 0, 0, 0xA6};
+  const std::vector<RecordMarks> marks = {{0x50, {0, 0, 9}}, {0x40, {1, 2, 3}}, {0x83, {0xFF, 0xFF, 0xFF}}};
   std::vector<RecordSizes> sizes;
   for (const BookmarkRecord& r : records) sizes.push_back(SizesOf(r));
-  std::string streamed = DatabaseFront(header, SampleFolderNames(), sizes);
+  std::string streamed = DatabaseFront(header, names, sizes, marks);
   for (const BookmarkRecord& r : records) AppendRecord(streamed, r);
-  EXPECT_EQ(streamed, BuildDatabase(header, SampleFolderNames(), records));
+  EXPECT_EQ(streamed, BuildDatabase(header, names, records, marks));
 
   PageNames longName = SampleFolderNames();
   longName.names[3] = std::string(17, 'n');
-  EXPECT_THROW(DatabaseFront(header, longName, sizes), Error);
-  EXPECT_THROW(DatabaseFront(header, SampleFolderNames(), std::vector<RecordSizes>(65536)), Error);
+  EXPECT_THROW(DatabaseFront(header, longName, sizes, marks), Error);
+  EXPECT_THROW(
+      DatabaseFront(header, SampleFolderNames(), std::vector<RecordSizes>(65536), NumberedMarks(65536)),
+      Error);
+  EXPECT_THROW(DatabaseFront(header, names, sizes, NumberedMarks(2)), Error);
   std::string out;
   EXPECT_THROW(AppendRecord(out, Bookmark(0, std::string("a\0b", 3), "u")), Error);
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/commands.h"
+#include "editing/handheld_drop.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_fixture.h"
 #include "handheld/loader.h"
@@ -68,17 +69,93 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   }
   EXPECT_THAT(slots, ElementsAre(10, 11, 12, 40));
   EXPECT_THAT(titles, ElementsAre("a", "b", "c", "d"));
+  // New records, dirty, category 0, numbered from the header's seed in writing order.
   ASSERT_EQ(db.entries.size(), 4U);
+  const std::uint32_t seed = test_support::SampleHeader().uniqueIdSeed;
   for (std::size_t j = 0; j < 4; ++j) {
     EXPECT_EQ(db.entries[j].attributes, 0x40);
-    EXPECT_EQ(db.entries[j].uniqueId,
-              (std::array<std::uint8_t, 3>{0x42, 0xF0, static_cast<std::uint8_t>(j)}));
+    EXPECT_EQ(pdb::UniqueIdNumber(db.entries[j].uniqueId), seed + j);
   }
+  EXPECT_EQ(db.header.uniqueIdSeed, seed + 4);
   EXPECT_EQ(db.entries[0].offset, 246U + 32U);
   EXPECT_EQ(db.header.appInfoOffset, 80U + 32U);
   EXPECT_EQ(db.header.recordCount, 4);
   // The last folder that has links stays selected, as the walk over the folders leaves it.
   EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("Bookmarks5"));
+}
+
+// --- What the handheld set stays as it was -------------------------------------------------------
+
+TEST_F(Writer, ARewriteWithoutEditsChangesOnlyTheModificationNumberAndTheDirtyBits) {
+  const std::string old = test_support::DeviceDatabase().bytes;
+  Load(old);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  std::string expected = old;
+  test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
+  for (std::size_t i = 0; i < 4; ++i) {
+    char& attributes = expected.at(test_support::EntryAt(i) + 4);
+    attributes = static_cast<char>(attributes | pdb::kRecordDirty);
+  }
+  EXPECT_EQ(files::ReadFile(DatabasePath()), expected);
+}
+
+// A written record as the next test compares it.
+struct WrittenRecord {
+  std::string title;
+  int slot;
+  int attributes;
+  std::uint32_t uniqueId;
+  std::array<std::uint8_t, 7> reserved;
+  friend bool operator==(const WrittenRecord&, const WrittenRecord&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const WrittenRecord& w) {
+    return out << w.title << " slot " << w.slot << " attributes " << w.attributes << " id " << w.uniqueId;
+  }
+};
+
+// Renamed or moved, a link is still the record the handheld knows; a link that came from
+// elsewhere is a new one, with an ID that no record of the file uses.
+TEST_F(Writer, MovedAndRenamedLinksStayTheirRecordsAndNewOnesGetUnusedIds) {
+  Load(test_support::DeviceDatabase().bytes);
+  Tree& tree = state.session.handheld;
+  tree.At("key0").SetText("Headlines");
+  DropOnHandheldTree(state.session, seams, &tree.At("Bookmarks5"), &tree.At("key2"), TreeSide::Handheld);
+  AddLink(1, "Copied", "http://copied");
+  AddLink(10, "Imported", "http://imported\x01notes");
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+
+  const pdb::Database db = Written();
+  std::vector<WrittenRecord> written;
+  for (std::size_t i = 0; i < db.records.size(); ++i) {
+    written.push_back({db.records[i].title, db.records[i].slot, db.entries[i].attributes,
+                       pdb::UniqueIdNumber(db.entries[i].uniqueId), db.records[i].reserved});
+  }
+  // The header's seed 0xF04200 and the one after it are Mail's and Last's: the new links get the
+  // two after those, and the seed moves past them.
+  EXPECT_THAT(
+      written,
+      ElementsAre(WrittenRecord{"Headlines", 0, 0x50, 0x000101, {1, 2, 3, 4, 5, 6, 7}},
+                  WrittenRecord{"Mail", 1, 0x43, 0xF04200, {0, 0, 0, 0, 0, 0, 0x80}},
+                  WrittenRecord{"Copied", 2, 0x40, 0xF04202, {}},
+                  WrittenRecord{"Bank", 40, 0x5A, 0x123456, {0xFF, 0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9}},
+                  WrittenRecord{"Last", 90, 0x40, 0xF04201, {}},
+                  WrittenRecord{"Imported", 91, 0x40, 0xF04203, {}}));
+  EXPECT_EQ(db.header.uniqueIdSeed, 0xF04204U);
+  EXPECT_EQ(db.pageNames.tail, (std::array<std::uint8_t, 6>{'B', 'L', 'Z', 0, 0x01, 0xFF}));
+}
+
+// Unique IDs have 24 bits, the seed's low ones, and the handheld never gives 0.
+TEST_F(Writer, NewIdsTakeTheSeedsLowBitsAndSkipZero) {
+  pdb::PdbHeader header = test_support::SampleHeader();
+  header.uniqueIdSeed = 0x01FFFFFF;
+  Load(pdb::BuildDatabase(header, test_support::SampleFolderNames(), {}));
+  AddLink(1, "a", "http://a");
+  AddLink(1, "b", "http://b");
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  const pdb::Database db = Written();
+  ASSERT_EQ(db.entries.size(), 2U);
+  EXPECT_EQ(pdb::UniqueIdNumber(db.entries[0].uniqueId), 0xFFFFFFU);
+  EXPECT_EQ(pdb::UniqueIdNumber(db.entries[1].uniqueId), 1U);
+  EXPECT_EQ(db.header.uniqueIdSeed, 0x02000002U);
 }
 
 // The records go out in pieces of about a megabyte; records of 40 KB end and begin inside them.
