@@ -104,8 +104,8 @@ class CliSync : public ::testing::Test {
 const std::string kWarning =
     "We advise you to rename duplicate title links (even though URL links are different) on your Palm device "
     "to "
-    "avoid conflicts during synchronization.  Are you sure you want to continue?\r\n\r\n"
-    "Bookmark 03: News\r\nBookmark 01: News\r\n\n";
+    "avoid conflicts during synchronization.  Are you sure you want to continue?\n\n"
+    "Bookmark 03: News\nBookmark 01: News\n\n";
 
 TEST_F(CliSync, CopiesTheMissingLinksAndPrintsEachMessage) {
   WriteDatabase({{2, "Weather", "http://weather.example/"}, {10, "Mail", "http://mail.example/"}});

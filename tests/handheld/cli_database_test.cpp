@@ -110,8 +110,14 @@ TEST_F(CliDatabase, InfoPrintsTheReport) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   pdb::HeaderBytes header{};
   std::copy_n(reinterpret_cast<const std::uint8_t*>(db.data()), 78, header.begin());
-  EXPECT_EQ(result.out, DatabaseInfoReport(header));
-  EXPECT_THAT(result.out, HasSubstr("type: DATA\r\n"));
+  // Each line ended as the platform's console ends it: LF alone here (the Windows build's smoke
+  // test checks CR LF once there).
+  std::string expected = DatabaseInfoReport(header);
+  for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
+    expected.erase(at, 1);
+  EXPECT_EQ(result.out, expected);
+  EXPECT_THAT(result.out, HasSubstr("type: DATA\n"));
+  EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }
 
 TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
@@ -141,7 +147,7 @@ TEST_F(CliDatabase, RewriteOfAMissingFileSaysSo) {
   const CliResult result = Run("rewrite " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_THAT(result.err, HasSubstr("The Bookmarks database does not exist for this user: \r\n" + file));
+  EXPECT_THAT(result.err, HasSubstr("The Bookmarks database does not exist for this user: \n" + file));
   EXPECT_FALSE(files::PathExists(file, ""));
 }
 

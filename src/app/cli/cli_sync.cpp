@@ -69,7 +69,7 @@ void PrintSyncPlan(const SyncOptions& options, Cli& cli) {
   const Session& session = state.session;
   if (const std::string report = DuplicateTitleReport(session.handheld, kDuplicateReportLimit);
       !report.empty())
-    cli.err << DuplicateTitleWarning(report) << "\n";
+    cli.err << ConsoleLines(DuplicateTitleWarning(report)) << "\n";
   const SyncPlan plan =
       PlanSynchronize(session.handheld, session.computer, session.favoritesPath, console.events);
   Json copies = Json::array();
