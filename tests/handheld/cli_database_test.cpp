@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/cli/console_seams.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/report.h"
 #include "platform/files.h"
+#include "support/hotsync_hand_off.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -125,7 +127,8 @@ TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
   const std::string file = dir.WriteFile("My Bookmarks.pdb", db);
   const CliResult result = Run("rewrite " + Quote(file));
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "HotSync your device to update your Internet Bookmarks.\n");
+  // A file chosen by hand is handed on as a HotSync folder's database is (hand_off_test.cpp).
+  EXPECT_EQ(result.out, cli::ConsoleLines(test_support::HotSyncFolderMessage(file)) + "\n");
   std::string expected = db;
   test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
   EXPECT_EQ(files::ReadFile(file), expected);

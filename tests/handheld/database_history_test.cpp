@@ -21,6 +21,7 @@
 #include "platform/files_failure.h"
 #include "platform/paths.h"
 #include "support/file_steps.h"
+#include "support/hotsync_hand_off.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -462,9 +463,9 @@ TEST_F(History, EachVersionCanBePutBackAndTheTreeShowsIt) {
     EXPECT_EQ(Versions().size(), keptBefore + 1);
     EXPECT_EQ(Links().size(), replaced.size() - 1 - i);
     // Handed on as "Update Bookmarks" hands a database on.
-    EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{kHotSyncMessage});
-    ASSERT_EQ(fakes.shell.opened.size(), 1U);
-    EXPECT_EQ(fakes.shell.opened[0].target, DatabasePath());
+    EXPECT_EQ(fakes.messages.Texts(),
+              std::vector<std::string>{test_support::HotSyncFolderMessage(DatabasePath())});
+    EXPECT_EQ(test_support::OpenedTargets(fakes.shell), test_support::HotSyncFolderOpens(DatabasePath()));
   }
 }
 
