@@ -25,13 +25,13 @@ namespace {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // What a pass knows of one "Links" folder, kept up to date with what the plan adds to it: the
-// titles of its children (every child counts, subfolders included) with the first child of
-// each, and, from the first link that
-// is not there by its title on, its children by their keys and the names on disk, both without
-// regard to letter case. So each link is looked up, never searched for, and a pass stays linear
-// in the links it copies and in the size of the folder; a pass with nothing to copy never lists
-// the folder. A planned copy counts as though its file and node were there already, so the plan
-// decides every later link of the folder as the pass, having written it, will.
+// titles of its children (every child counts, subfolders included), each with its first child,
+// and, from the first link that is not there by its title on, its children by their keys and the
+// names on disk, both without regard to letter case. So each link is looked up, never searched
+// for, and a pass stays linear in the links it copies and in the size of the folder; a pass with
+// nothing to copy never lists the folder. A planned copy counts as though its file and node were
+// there already, so the plan decides every later link of the folder as the pass, having written
+// it, will.
 class FolderNames {
  public:
   // A child of the folder, or a planned copy, by what the checks need of it.
