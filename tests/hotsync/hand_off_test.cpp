@@ -30,16 +30,6 @@ using test_support::SampleDatabase;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Each program the shell was asked to run: its name, then its arguments.
-std::vector<std::vector<std::string>> Runs(const test_support::FakeShell& shell) {
-  std::vector<std::vector<std::string>> runs;
-  for (const auto& started : shell.started) {
-    runs.push_back({started.program});
-    runs.back().insert(runs.back().end(), started.arguments.begin(), started.arguments.end());
-  }
-  return runs;
-}
-
 class HandOffTest : public ::testing::Test {
  public:
   HandOffTest() {
@@ -109,6 +99,16 @@ TEST_F(HandOffTest, OnWindowsTheHotSyncFolderOpensTheFileAfterTheMessage) {
 }
 
 #ifndef _WIN32
+// Each program the shell was asked to run: its name, then its arguments.
+std::vector<std::vector<std::string>> Runs(const test_support::FakeShell& shell) {
+  std::vector<std::vector<std::string>> runs;
+  for (const auto& started : shell.started) {
+    runs.push_back({started.program});
+    runs.back().insert(runs.back().end(), started.arguments.begin(), started.arguments.end());
+  }
+  return runs;
+}
+
 TEST_F(HandOffTest, AHotSyncFolderInAWinePrefixGoesToThePrefixsOwnAssociation) {
   const std::string prefix = WinePrefix("my wine");
   const std::string database = HotSyncFolderAt("my wine/drive_c/Program Files/Palm");
