@@ -150,6 +150,11 @@ expect "favorites" '"text":"Encyclop'$'\xc3\xa6''dia"'
 
 runs "info" "$cli" info "$database"
 expect "info" "records: 10"
+# The console ends each line in CR LF once there, as Windows' text files do: never CR CR LF.
+if ! grep -q $'^records: 10\r$' "$build/smoke.out" || grep -q $'\r\r' "$build/smoke.out"; then
+  fail "info: its lines do not end in CR LF once"
+  od -c "$build/smoke.out" | head -20 >&2
+fi
 runs "dump before the rewrite" "$cli" dump "$database"
 expect "dump" '"modificationNumber": 12'
 runs "rewrite" "$cli" rewrite "$database"

@@ -1,8 +1,10 @@
 #include "handheld/database_history.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <system_error>
@@ -140,6 +142,38 @@ std::vector<VersionName> VersionNames(const DatabaseHistory& history, const std:
   return found;
 }
 
+// Whether the two files hold the same version: the same bytes, but for the modification number,
+// which every write raises even when nothing else changes. Looked at as cheaply as it can be: the
+// sizes first, then the bytes a piece at a time, so a large database is never held whole. A file
+// that cannot be read holds no same version.
+bool SameVersion(const std::string& keptFile, const std::string& database) {
+  std::ifstream kept(files::NativePath(keptFile), std::ios::binary | std::ios::ate);
+  std::ifstream current(files::NativePath(files::ResolveExisting(database)),
+                        std::ios::binary | std::ios::ate);
+  if (!kept || !current || kept.tellg() != current.tellg() || kept.tellg() < 0) return false;
+  kept.seekg(0);
+  current.seekg(0);
+  constexpr std::size_t kPiece = files::kReadPieceSize;
+  std::vector<char> a(kPiece);
+  std::vector<char> b(kPiece);
+  std::size_t offset = 0;
+  constexpr std::size_t kNumberStart = pdb::header_offset::kModificationNumber;
+  constexpr std::size_t kNumberEnd = kNumberStart + 4;
+  while (kept && current) {
+    kept.read(a.data(), static_cast<std::streamsize>(kPiece));
+    current.read(b.data(), static_cast<std::streamsize>(kPiece));
+    const auto got = static_cast<std::size_t>(kept.gcount());
+    if (got != static_cast<std::size_t>(current.gcount())) return false;
+    for (std::size_t i = kNumberStart; i < kNumberEnd; ++i) {
+      if (i >= offset && i < offset + got) a[i - offset] = b[i - offset];
+    }
+    if (!std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(got), b.begin())) return false;
+    offset += got;
+    if (got < kPiece) break;
+  }
+  return kept.eof() == current.eof() && !kept.bad() && !current.bad();
+}
+
 std::optional<std::vector<HistoryLink>> LinksOf(const std::string& bytes, std::string* problem) {
   pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
   if (!parsed.database) {
@@ -217,6 +251,14 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
         "The Bookmarks database was not written: there is no history folder to keep its present version in, "
         "since no home folder is known. Set \"LSW-HistoryVersions\" to 0 to write without keeping versions.");
   }
+  // Updates that change nothing keep nothing: the version the history holds newest already is
+  // the present one, and copies of it would push the real older versions out.
+  try {
+    const std::vector<VersionName> kept = VersionNames(history, database);
+    if (!kept.empty() && SameVersion(kept.front().file, database)) return {};
+  } catch (const Error&) {
+    // A folder that cannot be listed is written to or refused below, saying why.
+  }
   // The present version is copied a piece at a time: a large database is not held whole
   // beside the tree that is about to be written.
   const files::PieceWriter copyOfDatabase = [&database](const files::PieceSink& put) {
@@ -276,6 +318,11 @@ void PruneDatabaseVersions(const DatabaseHistory& history, const std::string& da
 
 std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history,
                                                   const std::string& database) {
+  std::vector<VersionName> names = VersionNames(history, database);
+  // Between keeping a version and pruning the oldest, a write that is killed leaves one more
+  // than the number set; the next write prunes it, and no list ever shows it.
+  if (history.On() && names.size() > static_cast<std::size_t>(history.versions))
+    names.resize(static_cast<std::size_t>(history.versions));
   std::optional<std::vector<HistoryLink>> current;
   try {
     current = LinksOf(files::ReadFile(database), nullptr);
@@ -283,7 +330,7 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
     // A missing or unreadable database has nothing to compare with.
   }
   std::vector<DatabaseVersion> versions;
-  for (VersionName& name : VersionNames(history, database)) {
+  for (VersionName& name : names) {
     DatabaseVersion version;
     version.id = std::move(name.id);
     version.file = std::move(name.file);

@@ -44,8 +44,12 @@ using HistoryClock = std::chrono::system_clock;
 
 // Copies the file at `database` into the history folder (made, open to the user alone, when it
 // is missing) and answers the kept file's path. The version's id is the time to the millisecond,
-// with "-2", "-3" … after it when that time is taken already. Raises HistoryNotWritable when the
-// copy cannot be made whole; nothing is left of it then.
+// with "-2", "-3" … after it when that time is taken already. The copy is written under a
+// temporary name and takes its own only when whole, so no version is ever seen cut short, even
+// when the program is killed halfway. Raises HistoryNotWritable when the copy cannot be made
+// whole; nothing is left of it then. Answers the empty text, keeping nothing, when the newest
+// version kept is the database as it is (the same bytes but for the modification number, which
+// every write raises): updates that change nothing never push the older versions out.
 std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::string& database,
                                 HistoryClock::time_point now);
 
@@ -90,7 +94,8 @@ struct DatabaseVersion {
   std::string problem;
 };
 
-// The kept versions of `database`, newest first, each compared with the file as it is now.
+// The kept versions of `database`, newest first, each compared with the file as it is now; with
+// the history on, no more than its number of versions, whatever a killed write left.
 std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history,
                                                   const std::string& database);
 

@@ -42,8 +42,7 @@ std::string FileText(std::string_view text, const std::string& what,
 // tag no longer tells which: a URL that holds one would be cut there, the rest of it written as
 // the ExtraText. Such a link is refused rather than changed.
 void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
-  const std::size_t first = tag.find(kTagSeparator);
-  if (first == std::string::npos || tag.find(kTagSeparator, first + 1) == std::string::npos) return;
+  if (!TagIsAmbiguous(tag)) return;
   throw TreeNotWritable("The URL or the ExtraText of " + which +
                         " holds the character U+0001, which would move part of the URL into the ExtraText."
                         " Delete the link, then update again.");

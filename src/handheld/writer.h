@@ -45,8 +45,9 @@ struct WriteOutcome {
 // Writes the handheld tree as a new database in place of the one at `paths.database`, then
 // hands it on: by default it says "HotSync your device to update your Internet Bookmarks." and
 // hands the file to the shell. A hand-off that keeps the modification time gets the new file
-// with the old file's time. With the history on, the old file is kept as a version first (a
-// version that cannot be kept refuses the write, with a message naming the history folder), and
+// with the old file's time. With the history on, the old file is kept as a version first, unless
+// the newest version holds it already (a version that cannot be kept refuses the write, with a
+// message naming the history folder), and
 // the versions beyond the history's number go once the new database is in place; a write that
 // fails takes its version away again, so failures never push the real versions out.
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,

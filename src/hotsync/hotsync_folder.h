@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hotsync/backup_layout.h"
+#include "hotsync/hotsync_hand_off.h"
 
 namespace linkstow {
 
@@ -23,6 +24,8 @@ class HotSyncFolder final : public BackupLayout {
   // folder, user, "Backup", "Bookmarks.PDB" and "Bookmarks2.PDB"; when there is no such database,
   // "Blazer_Bookmarks.PDB" and "Blazer_Bookmarks2.PDB".
   [[nodiscard]] DatabasePaths PathsFor(std::string_view user) const override;
+  // HotSyncFolderHandOff of this computer: on Linux the desktop's opener is never asked.
+  [[nodiscard]] const HandOff& HandOffAfterUpdate() const override { return HotSyncFolderHandOff(); }
 
  private:
   std::string folder_;

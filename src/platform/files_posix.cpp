@@ -374,6 +374,21 @@ class TemporaryCopy {
     Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return ::fsync(fd_) == 0; });
   }
 
+  // As Write, the bytes made by `pieces` as they are written.
+  void WritePieces(const PieceWriter& pieces) {
+    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAllPieces(fd_, pieces); });
+    Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return ::fsync(fd_) == 0; });
+  }
+
+  // Given the name `target`, which must be free: whatever stands there (another writer's file
+  // of the same name) is never replaced, and the copy fails with EEXIST instead.
+  void PlaceAsNew(const std::string& target) {
+    Run(detail::Step::kReplace, destination_, "Cannot write", [&] { return RenameWithoutReplacing(target); });
+    placed_ = true;
+    ::close(fd_);
+    fd_ = -1;
+  }
+
   // Renamed into the place of `target` while still locked; closed only after that, so its
   // close can fail nothing any more.
   void Replace(const std::string& target) {
@@ -385,6 +400,18 @@ class TemporaryCopy {
   }
 
  private:
+  bool RenameWithoutReplacing(const std::string& target) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+#endif
+    // A file system without that rename: a second name, which link() never gives over another
+    // file, then the first name goes.
+    if (::link(path_.c_str(), target.c_str()) != 0) return false;
+    ::unlink(path_.c_str());
+    return true;
+  }
+
   std::string destination_;
   std::string path_;
   int fd_ = -1;
@@ -509,29 +536,20 @@ void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::str
 void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& pieces,
                                  std::string_view likeFile) {
   const std::string file(path);
+  if (ExistsExactly(file)) Fail("Cannot write", path, EEXIST);
   const std::optional<struct stat> model = StatOf(ResolveExisting(likeFile));
-  const mode_t bits = ((model ? model->st_mode : 0600) & 0700) | 0400;
-  int fd = -1;
-  Run(detail::Step::kCreate, path, "Cannot write", [&] {
-    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bits);
-    return fd >= 0;
-  });
-  try {
-    // The creation's bits pass through the umask, which may take the user's own away.
-    Run(detail::Step::kWrite, path, "Cannot write",
-        [&] { return ::fchmod(fd, bits) == 0 && WriteAllPieces(fd, pieces); });
-    Run(detail::Step::kFlush, path, "Cannot write", [&] { return ::fsync(fd) == 0; });
-  } catch (...) {
-    ::close(fd);
-    ::unlink(file.c_str());
-    throw;
-  }
-  try {
-    Run(detail::Step::kClose, path, "Cannot write", [&] { return ::close(fd) == 0; });
-  } catch (...) {
-    ::unlink(file.c_str());
-    throw;
-  }
+  // The user's own bits alone, the right to read it at least, for this user: the copy has them
+  // from its creation on, whatever the umask.
+  struct stat own {};
+  own.st_mode = ((model ? model->st_mode : 0600) & 0700) | 0400;
+  own.st_uid = ::geteuid();
+  own.st_gid = ::getegid();
+  // Written whole under a temporary name and only then given its own, so a writer killed
+  // halfway leaves no file of that name cut short: the next write in the folder clears the copy.
+  TemporaryCopy copy(Parent(file), path, &own, /*clearAbandoned=*/true);
+  copy.WritePieces(pieces);
+  copy.PlaceAsNew(file);
+  FlushFolder(Parent(file), path);
 }
 
 void RemoveEmptyFolder(std::string_view path) {

@@ -494,6 +494,27 @@ class TemporaryCopy {
   // before the handle lets go.
   void Write(std::string_view bytes) {
     Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAll(handle_, bytes); });
+    Finish();
+  }
+
+  // As Write, the bytes made by `pieces` as they are written.
+  void WritePieces(const PieceWriter& pieces) {
+    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAllPieces(handle_, pieces); });
+    Finish();
+  }
+
+  // Given the name `target`, which must be free: whatever stands there (another writer's file
+  // of the same name) is never replaced, and the copy fails instead.
+  void PlaceAsNew(const std::string& target) {
+    if (const int number = detail::HookedFailure(detail::Step::kReplace, destination_); number != 0)
+      Fail("Cannot write", destination_, number);
+    if (!MoveFileExA(path_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+      FailWindows("Cannot write", destination_, GetLastError());
+    placed_ = true;
+  }
+
+ private:
+  void Finish() {
     Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return FlushFileBuffers(handle_) != 0; });
     FILE_BASIC_INFO basic{};
     basic.FileAttributes = attributes_;
@@ -506,6 +527,7 @@ class TemporaryCopy {
     if (!shown) SetFileAttributesA(path_.c_str(), attributes_);
   }
 
+ public:
   void Replace(const std::string& target) {
     if (const int number = detail::HookedFailure(detail::Step::kReplace, destination_); number != 0)
       Fail("Cannot replace", destination_, number);
@@ -653,25 +675,12 @@ void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::str
 void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& pieces,
                                  std::string_view /*likeFile*/) {
   const std::string native = NativePath(path);
-  HANDLE handle = INVALID_HANDLE_VALUE;
-  Run(detail::Step::kCreate, path, "Cannot write", [&] {
-    handle =
-        CreateFileA(native.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return handle != INVALID_HANDLE_VALUE;
-  });
-  try {
-    Run(detail::Step::kWrite, path, "Cannot write", [&] { return WriteAllPieces(handle, pieces); });
-    Run(detail::Step::kFlush, path, "Cannot write", [&] { return FlushFileBuffers(handle) != 0; });
-  } catch (...) {
-    CloseHandle(handle);
-    DeleteFileA(native.c_str());
-    throw;
-  }
-  if (!CloseHandle(handle)) {
-    const DWORD error = GetLastError();
-    DeleteFileA(native.c_str());
-    FailWindows("Cannot write", path, error);
-  }
+  if (AttributesOf(native)) FailWindows("Cannot write", path, ERROR_FILE_EXISTS);
+  // Written whole under a temporary name and only then given its own, so a writer killed
+  // halfway leaves no file of that name cut short: the next write in the folder clears the copy.
+  TemporaryCopy copy(NativeParent(native), path, FILE_ATTRIBUTE_NORMAL, /*clearAbandoned=*/true);
+  copy.WritePieces(pieces);
+  copy.PlaceAsNew(native);
 }
 
 void RemoveEmptyFolder(std::string_view path) {

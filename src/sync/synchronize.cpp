@@ -25,12 +25,13 @@ namespace {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // What a pass knows of one "Links" folder, kept up to date with what the plan adds to it: the
-// titles of its children (every child counts, subfolders included), and, from the first link that
-// is not there by its title on, its children by their keys and the names on disk, both without
-// regard to letter case. So each link is looked up, never searched for, and a pass stays linear
-// in the links it copies and in the size of the folder; a pass with nothing to copy never lists
-// the folder. A planned copy counts as though its file and node were there already, so the plan
-// decides every later link of the folder as the pass, having written it, will.
+// titles of its children (every child counts, subfolders included), each with its first child,
+// and, from the first link that is not there by its title on, its children by their keys and the
+// names on disk, both without regard to letter case. So each link is looked up, never searched
+// for, and a pass stays linear in the links it copies and in the size of the folder; a pass with
+// nothing to copy never lists the folder. A planned copy counts as though its file and node were
+// there already, so the plan decides every later link of the folder as the pass, having written
+// it, will.
 class FolderNames {
  public:
   // A child of the folder, or a planned copy, by what the checks need of it.
@@ -41,11 +42,31 @@ class FolderNames {
   };
 
   FolderNames(const Tree& computer, const Node& folder) : computer_(computer), folder_(folder) {
-    titles_.Reserve(folder.ChildNodes().size());
-    for (const Node* child : folder.ChildNodes()) titles_.Insert(child->Text());
+    const std::vector<Node*>& children = folder.ChildNodes();
+    titles_.Reserve(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) titles_.Insert(children[i]->Text(), i);
   }
 
-  [[nodiscard]] bool HoldsTitle(std::string_view title) const { return titles_.Contains(title); }
+  // The first child of the folder (or planned copy) that has this title, as a search of the
+  // children in their order would meet it; nullopt when none has.
+  struct TitleOwner {
+    bool folder = false;
+    bool planned = false;  // a copy this pass makes: a later link of its title was warned about
+    std::string address;   // a link's, as its node holds it
+    std::string_view key;
+  };
+  [[nodiscard]] std::optional<TitleOwner> OwnerOfTitle(std::string_view title) const {
+    const std::optional<std::size_t> found = titles_.Find(title);
+    if (!found) return std::nullopt;
+    const std::vector<Node*>& children = folder_.ChildNodes();
+    if (*found < children.size()) {
+      const Node& child = *children[*found];
+      return TitleOwner{child.IsFolder(), false, child.IsFolder() ? std::string() : TagField(1, child.Tag()),
+                        child.Key()};
+    }
+    const PlannedCopy& copy = planned_[*found - children.size()];
+    return TitleOwner{false, true, copy.url, copy.file};
+  }
 
   // A node of the computer tree, or a planned copy, has this very key.
   [[nodiscard]] bool HoldsKey(const std::string& key) const {
@@ -89,7 +110,7 @@ class FolderNames {
 
   void Planned(PlannedCopy copy) {
     const PlannedCopy& kept = planned_.emplace_back(std::move(copy));
-    titles_.Insert(kept.title);
+    titles_.Insert(kept.title, folder_.ChildNodes().size() + planned_.size() - 1);
     plannedKeys_.insert(kept.file);
     plannedUrls_.emplace(text::ToLower(kept.file), kept.url);
     if (!folded_) return;  // Fold() finds it among the planned copies
@@ -156,6 +177,9 @@ bool CopiedBefore(const Node& folder, FolderNames& names, const Node& link) {
   }
 }
 
+constexpr const char* kAmbiguousAddressReason =
+    "its URL or its ExtraText holds the character U+0001, so where its URL ends is not known";
+
 SkippedLink Skip(int n, int position, const Node& link, SkipReason reason, std::string why) {
   return SkippedLink{n, link.Text(), reason, std::move(why), position};
 }
@@ -202,6 +226,18 @@ std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int 
   return std::nullopt;
 }
 
+// A link whose title the folder holds is there already, unless the file of that title holds
+// another address: then it is left out, and listed, so the user knows which of the two the
+// computer keeps. A subfolder of the title counts as the link being there, and so does a copy
+// this pass makes of an earlier link of the title (the duplicate warning named them both).
+std::optional<SkippedLink> PresentOrHeldElsewhere(const FolderNames::TitleOwner& owner, int n, int position,
+                                                  const Node& link) {
+  if (owner.folder || owner.planned || owner.address == TagField(1, link.Tag())) return std::nullopt;
+  return Skip(n, position, link, SkipReason::HeldByAnotherAddress,
+              "its file " + Quoted(FileNameFromPath(owner.key)) + " in " + Quoted(LinksFolderName(n)) +
+                  " holds another address, " + Quoted(owner.address));
+}
+
 // The plan for handheld folder `n`'s missing links, copied into its paired folder.
 void PlanFolder(const Node& source, const Tree& computer, const Node* target, int n, SyncPlan& plan) {
   const std::vector<Node*>& links = source.ChildNodes();
@@ -216,10 +252,20 @@ void PlanFolder(const Node& source, const Tree& computer, const Node* target, in
   FolderNames names(computer, *target);
   for (std::size_t i = 0; i < links.size(); ++i) {
     const Node& link = *links[i];
-    if (names.HoldsTitle(link.Text()) || CopiedBefore(*target, names, link)) continue;
-    if (auto skipped = PlanLink(*target, names, n, static_cast<int>(i), link)) {
-      plan.skipped.push_back(std::move(*skipped));
+    const int position = static_cast<int>(i);
+    const std::optional<FolderNames::TitleOwner> owner = names.OwnerOfTitle(link.Text());
+    if (owner && owner->folder) continue;
+    if (TagIsAmbiguous(link.Tag())) {
+      plan.skipped.push_back(Skip(n, position, link, SkipReason::AmbiguousAddress, kAmbiguousAddressReason));
+      continue;
     }
+    std::optional<SkippedLink> skipped;
+    if (owner) {
+      skipped = PresentOrHeldElsewhere(*owner, n, position, link);
+    } else if (!CopiedBefore(*target, names, link)) {
+      skipped = PlanLink(*target, names, n, position, link);
+    }
+    if (skipped) plan.skipped.push_back(std::move(*skipped));
   }
   names.MovePlannedInto(plan.copies);
 }
@@ -282,11 +328,28 @@ void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view
 }  // namespace
 
 std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped) {
-  std::string message = "These links were not copied to the computer:\r\n\r\n";
-  for (const SkippedLink& link : skipped) {
-    message += "Bookmark " + TwoDigits(link.folder) + ": " + link.title + " (" + link.why + ")\r\n";
+  const auto lines = [&skipped](bool unwritten) {
+    std::string text;
+    for (const SkippedLink& link : skipped) {
+      if ((link.reason == SkipReason::WriteFailed) != unwritten) continue;
+      text += "Bookmark " + TwoDigits(link.folder) + ": " + link.title + " (" + link.why + ")\r\n";
+    }
+    return text;
+  };
+  std::string message;
+  if (const std::string notCopied = lines(false); !notCopied.empty())
+    message += "These links were not copied to the computer:\r\n\r\n" + notCopied;
+  if (const std::string unwritten = lines(true); !unwritten.empty()) {
+    if (!message.empty()) message += "\r\n";
+    message += "These links could not be written to the computer, so they are not there:\r\n\r\n" + unwritten;
   }
   return message;
+}
+
+int UnwrittenLinks(const SyncOutcome& outcome) {
+  return static_cast<int>(
+      std::count_if(outcome.skipped.begin(), outcome.skipped.end(),
+                    [](const SkippedLink& s) { return s.reason == SkipReason::WriteFailed; }));
 }
 
 SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,

@@ -17,11 +17,13 @@ inline constexpr const char* kLinksSynchronized = "Links Synchronized.";
 
 // Why a handheld link that the paired folder lacks was not copied.
 enum class SkipReason {
-  FolderMissing,   // the paired "Links" folder is not in the computer tree
-  NameTaken,       // a node or a folder of the computer tree already has the new link's key or file
-  WouldOverwrite,  // its file is another link's file, or a file already on disk
-  WriteFailed,     // the shortcut file could not be written
-  UnsafeAddress,   // its address would change the shortcut file's lines (UnsafeAddressReason)
+  FolderMissing,         // the paired "Links" folder is not in the computer tree
+  NameTaken,             // a node or a folder of the computer tree already has the new link's key or file
+  WouldOverwrite,        // its file is another link's file, or a file already on disk
+  WriteFailed,           // the shortcut file could not be written
+  UnsafeAddress,         // its address would change the shortcut file's lines (UnsafeAddressReason)
+  AmbiguousAddress,      // its tag holds U+0001 more than once, so its URL is not known (TagIsAmbiguous)
+  HeldByAnotherAddress,  // the file of its title is there, holding another address
 };
 
 struct SkippedLink {
@@ -70,14 +72,20 @@ struct SyncPlan {
 SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
                          EventPump& events);
 
-// The message that lists the links a pass could not copy, one "Bookmark NN: title" line with
-// its reason for each.
+// The message that lists the links a pass did not copy, one "Bookmark NN: title" line with its
+// reason for each: first those it left out, then, apart, those whose shortcut file could not be
+// written (SkipReason::WriteFailed). Empty when there are none.
 std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped);
+
+// How many links of the pass could not be written (SkipReason::WriteFailed).
+int UnwrittenLinks(const SyncOutcome& outcome);
 
 // "Synchronize": warns about handheld links that share a title, then copies every handheld link
 // that its paired "Links 01" … "Links 10" folder lacks into it as a shortcut file and a node.
 // A link counts as present when a node of its title is there, or when the file at its safe
-// path holds its address (a copy an earlier run made under a safe file name).
+// path holds its address (a copy an earlier run made under a safe file name). A link whose
+// title is there as a link of another address is left out and listed, as is one whose tag
+// holds U+0001 more than once (the writer of the database refuses it too).
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
 // "Links Synchronized.". What it copies and skips is PlanSynchronize's plan.

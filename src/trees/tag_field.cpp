@@ -14,4 +14,9 @@ std::string TagField(int n, std::string_view text) {
   return std::string(text.substr(start, pos - start));
 }
 
+bool TagIsAmbiguous(std::string_view tag) {
+  const std::size_t first = tag.find(kTagSeparator);
+  return first != std::string_view::npos && tag.find(kTagSeparator, first + 1) != std::string_view::npos;
+}
+
 }  // namespace linkstow

@@ -13,4 +13,9 @@ inline constexpr char kTagSeparator = '\x01';
 // every n; asking past the last field yields the last field.
 std::string TagField(int n, std::string_view text);
 
+// Whether a link's tag holds more than one separator: then its URL or its ExtraText holds
+// U+0001 itself, and the tag no longer tells where the URL ends. Field 1 of such a tag is a URL
+// cut short, so whatever writes the URL out refuses the link instead.
+bool TagIsAmbiguous(std::string_view tag);
+
 }  // namespace linkstow

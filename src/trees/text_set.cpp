@@ -28,6 +28,13 @@ bool TextSet::Contains(std::string_view text) const {
   return !slots_.empty() && slots_[SlotOf(text, HashOf(text))].data != nullptr;
 }
 
+std::optional<std::size_t> TextSet::Find(std::string_view text) const {
+  if (slots_.empty()) return std::nullopt;
+  const Slot& slot = slots_[SlotOf(text, HashOf(text))];
+  if (slot.data == nullptr) return std::nullopt;
+  return slot.value;
+}
+
 void TextSet::Reserve(std::size_t count) {
   // At most half full: linear probing slows down sharply beyond that for texts that are missing.
   if (count * 2 <= slots_.size()) return;
@@ -36,12 +43,12 @@ void TextSet::Reserve(std::size_t count) {
   Rebuild(capacity);
 }
 
-bool TextSet::Insert(std::string_view text) {
+bool TextSet::Insert(std::string_view text, std::size_t value) {
   Reserve(used_ + 1);
   const std::size_t hash = HashOf(text);
   Slot& slot = slots_[SlotOf(text, hash)];
   if (slot.data != nullptr) return false;
-  slot = {DataOf(text), text.size(), hash};
+  slot = {DataOf(text), text.size(), hash, value};
   ++used_;
   return true;
 }

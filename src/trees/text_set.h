@@ -6,6 +6,7 @@
 // 40,000 links spent most of its time on those.
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +16,12 @@ class TextSet {
  public:
   // Room for `count` texts without growing.
   void Reserve(std::size_t count);
-  // False when the set held `text` already. The text it views must outlive the set.
-  bool Insert(std::string_view text);
+  // False when the set held `text` already; it then keeps the value it had. The text it views
+  // must outlive the set.
+  bool Insert(std::string_view text, std::size_t value = 0);
   [[nodiscard]] bool Contains(std::string_view text) const;
+  // The value `text` was first inserted with; nullopt when the set does not hold it.
+  [[nodiscard]] std::optional<std::size_t> Find(std::string_view text) const;
   [[nodiscard]] bool Empty() const { return used_ == 0; }
 
  private:
@@ -25,6 +29,7 @@ class TextSet {
     const char* data = nullptr;  // null: empty
     std::size_t size = 0;
     std::size_t hash = 0;
+    std::size_t value = 0;
   };
 
   [[nodiscard]] std::size_t SlotOf(std::string_view text, std::size_t hash) const;

@@ -54,17 +54,19 @@ class CliHistory : public ::testing::Test {
 TEST_F(CliHistory, ListsTheVersionsEachWriteKeptNewestFirst) {
   EXPECT_EQ(History(), Json::array());
   const std::string first = files::ReadFile(db);
-  ASSERT_EQ(Run("rewrite " + Quote(db)).exitCode, 0);
-  ASSERT_EQ(
-      Run("import-html " + Quote(dir.WriteFile("b.html", "<DL><DT><A HREF=\"http://two/\">Two</A></DL>")) +
-          " --database " + Quote(db) + " --into 2")
-          .exitCode,
-      0);
+  for (const char* title : {"Two", "Three"}) {
+    ASSERT_EQ(Run("import-html " +
+                  Quote(dir.WriteFile(std::string(title) + ".html",
+                                      std::string("<DL><DT><A HREF=\"http://x/\">") + title + "</A></DL>")) +
+                  " --database " + Quote(db) + " --into 2")
+                  .exitCode,
+              0);
+  }
 
   const Json versions = History();
   ASSERT_EQ(versions.size(), 2U);
-  // The newest is the database the import replaced: the rewritten one, with its one link.
-  EXPECT_EQ(versions[0].at("links"), 1);
+  // The newest is the database the second import replaced, with the first import's link.
+  EXPECT_EQ(versions[0].at("links"), 2);
   EXPECT_EQ(versions[1].at("links"), 1);
   for (const Json& version : versions) {
     EXPECT_THAT(version.at("id").get<std::string>(),
@@ -84,7 +86,7 @@ TEST_F(CliHistory, ListsTheVersionsEachWriteKeptNewestFirst) {
   EXPECT_EQ(files::ReadFile(db), first);
   const Json after = History();
   ASSERT_EQ(after.size(), 3U);
-  EXPECT_EQ(after[0].at("links"), 2);
+  EXPECT_EQ(after[0].at("links"), 3);
   ASSERT_EQ(Run("restore " + after[0].at("id").get<std::string>() + " --database " + Quote(db)).exitCode, 0);
   EXPECT_EQ(files::ReadFile(db), imported);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,8 @@ class CliSync : public ::testing::Test {
 const std::string kWarning =
     "We advise you to rename duplicate title links (even though URL links are different) on your Palm device "
     "to "
-    "avoid conflicts during synchronization.  Are you sure you want to continue?\r\n\r\n"
-    "Bookmark 03: News\r\nBookmark 01: News\r\n\n";
+    "avoid conflicts during synchronization.  Are you sure you want to continue?\n\n"
+    "Bookmark 03: News\nBookmark 01: News\n\n";
 
 TEST_F(CliSync, CopiesTheMissingLinksAndPrintsEachMessage) {
   WriteDatabase({{2, "Weather", "http://weather.example/"}, {10, "Mail", "http://mail.example/"}});
@@ -117,11 +118,15 @@ TEST_F(CliSync, CopiesTheMissingLinksAndPrintsEachMessage) {
   EXPECT_EQ(files::ReadFile(Shortcut(2, "Weather")), ShortcutBytes("http://weather.example/"));
   EXPECT_EQ(files::ReadFile(Shortcut(10, "Mail")), ShortcutBytes("http://mail.example/"));
 
-  // The second run starts from the disk again and finds both links there.
+  // The second run starts from the disk again and finds both links there; the one whose file
+  // now holds another address is left as it is, and said.
   files::WriteFile(Shortcut(2, "Weather"), ShortcutBytes("http://kept.example/"));
   const RunResult second = Sync();
   EXPECT_EQ(second.exitCode, 0);
-  EXPECT_EQ(second.out, "Links Synchronized.\n");
+  EXPECT_EQ(
+      second.out,
+      "These links were not copied to the computer:\n\nBookmark 02: Weather (its file \"Weather.url\" in "
+      "\"Links 02\" holds another address, \"http://kept.example/\")\n\nLinks Synchronized.\n");
   EXPECT_EQ(files::ReadFile(Shortcut(2, "Weather")), ShortcutBytes("http://kept.example/"));
 }
 
@@ -150,11 +155,29 @@ TEST_F(CliSync, LinksThatCannotBeCopiedArePrintedBeforeTheEnd) {
   WriteDatabase({{1, "news", "http://handheld.example/"}});
   const RunResult result = Sync();
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(
-      result.out,
-      "These links were not copied to the computer:\r\n\r\nBookmark 01: news (its file \"news.url\" would "
-      "overwrite \"News.url\", the file of the link \"News\")\r\n\nLinks Synchronized.\n");
+  EXPECT_EQ(result.out,
+            "These links were not copied to the computer:\n\nBookmark 01: news (its file \"news.url\" would "
+            "overwrite \"News.url\", the file of the link \"News\")\n\nLinks Synchronized.\n");
   EXPECT_EQ(files::ReadFile(Shortcut(1, "News")), ShortcutBytes("http://pc.example/"));
+}
+
+// The pass goes on past a shortcut it cannot write, but a script must learn of it: the run
+// fails. (The file's name is a link into a folder that is gone, which stops even root when the
+// pass writes through it; the full disk the window meets the same way is made in the pass's own
+// tests, through the file helpers' fault seam.)
+TEST_F(CliSync, AShortcutThatCannotBeWrittenFailsTheRunAndIsNamed) {
+  dir.MakeFolder("Favorites/Bookmarks/Links 04");
+  std::filesystem::create_symlink(dir.Join("gone/Maps.url"), Shortcut(4, "Maps"));
+  WriteDatabase({{4, "Maps", "http://maps.example/"}, {4, "Mail", "http://mail.example/"}});
+  const RunResult result = Sync();
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_NE(result.out.find("These links could not be written to the computer, so they are not there:\n\n"
+                            "Bookmark 04: Maps (the shortcut file could not be written: "),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("Links Synchronized.\n"), std::string::npos);
+  EXPECT_EQ(result.err, "linkstow-cli: 1 link could not be written to the computer\n");
+  EXPECT_EQ(files::ReadFile(Shortcut(4, "Mail")), ShortcutBytes("http://mail.example/"));
 }
 
 TEST_F(CliSync, AMissingDatabaseIsReportedAndNothingIsCopied) {
@@ -179,8 +202,10 @@ TEST_F(CliSync, AStartUpFailureGoesToStandardErrorWithExitCode1) {
 // the real run then copies what it listed, into the files it named, and skips what it listed.
 TEST_F(CliSync, ADryRunListsWhatTheRunThenDoesAndWritesNothing) {
   dir.WriteFile("Favorites/Bookmarks/Links 01/News.url", ShortcutBytes("http://pc.example/"));
+  dir.WriteFile("Favorites/Bookmarks/Links 05/Rain.url", ShortcutBytes("http://pc-rain.example/"));
   WriteDatabase({{1, "news", "http://handheld.example/"},
                  {2, "Weather", "http://weather.example/"},
+                 {5, "Rain", "http://rain.example/"},
                  {3, "News", "http://one.example/"},
                  {3, "News", "http://two.example/"},
                  {10, "Mail", "http://mail.example/"}});
@@ -201,7 +226,9 @@ TEST_F(CliSync, ADryRunListsWhatTheRunThenDoesAndWritesNothing) {
       {"title": "Mail", "url": "http://mail.example/", "file": ")" +
                                         Shortcut(10, "Mail") + R"("}],
     "skip": [{"title": "news", "reason":
-      "its file \"news.url\" would overwrite \"News.url\", the file of the link \"News\""}]})"));
+      "its file \"news.url\" would overwrite \"News.url\", the file of the link \"News\""},
+      {"title": "Rain", "reason":
+      "its file \"Rain.url\" in \"Links 05\" holds another address, \"http://pc-rain.example/\""}]})"));
 
   const RunResult real = Sync("--yes");
   ASSERT_EQ(real.exitCode, 0) << real.err;
@@ -210,6 +237,9 @@ TEST_F(CliSync, ADryRunListsWhatTheRunThenDoesAndWritesNothing) {
               ShortcutBytes(copy.at("url").get<std::string>()));
   }
   EXPECT_NE(real.out.find("Bookmark 01: news (its file \"news.url\" would overwrite"), std::string::npos);
+  EXPECT_NE(real.out.find("Bookmark 05: Rain (its file \"Rain.url\" in \"Links 05\" holds another address"),
+            std::string::npos);
+  EXPECT_EQ(files::ReadFile(Shortcut(5, "Rain")), ShortcutBytes("http://pc-rain.example/"));
 }
 #endif
 

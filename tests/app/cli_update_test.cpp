@@ -81,9 +81,9 @@ TEST_F(CliLinux, UpdateOnAPilotXferFolderPrintsTheInstallCommandAndLeavesNothing
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out,
-            "The new Bookmarks database is in place:\r\n" + database +
-                "\r\nInstall it on your handheld with:\r\npilot-xfer -p usb: -i \"" + database +
-                "\"\r\nDo not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it "
+            "The new Bookmarks database is in place:\n" + database +
+                "\nInstall it on your handheld with:\npilot-xfer -p usb: -i \"" + database +
+                "\"\nDo not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it "
                 "would bring the handheld's old copy back over your edit.\n");
   EXPECT_EQ(Listing(folder), before);
   EXPECT_EQ(files::ModificationTime(database), kBackupTime);
@@ -97,8 +97,8 @@ TEST_F(CliLinux, UpdateOnJPilotAddsTheFileToTheInstallListOnce) {
   for (int run = 0; run < 2; ++run) {
     const auto result = Run("update --jpilot");
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out, "The new Bookmarks database is on J-Pilot's install list:\r\n" + database +
-                              "\r\nJ-Pilot will install it on your handheld at its next sync.\n");
+    EXPECT_EQ(result.out, "The new Bookmarks database is on J-Pilot's install list:\n" + database +
+                              "\nJ-Pilot will install it on your handheld at its next sync.\n");
   }
   EXPECT_EQ(files::ReadFile(JoinPath(jpilot, kJPilotInstallList)), database + "\n");
   EXPECT_EQ(files::ModificationTime(database), kBackupTime);

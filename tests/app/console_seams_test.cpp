@@ -23,9 +23,36 @@ TEST(ConsoleMessages, AFailedStepsMessagesGoToTheErrorStream) {
     EXPECT_EQ(out.str() + err.str(), "before\n") << "nothing printed before the result is known";
     messages.Release(failed);
     messages.Show("after", MessageButtons::Ok, MessageIcon::Exclamation, "");
-    const std::string held = fourLines + "\nGo on?\n";
+    const std::string held = "Writer\n5\nCannot write \"x.pdb\": Permission denied\n40\nGo on?\n";
     EXPECT_EQ(out.str(), failed ? "before\nafter\n" : "before\n" + held + "after\n");
     EXPECT_EQ(err.str(), failed ? held : "");
+  }
+}
+
+// A message's CR LF becomes the one "\n" that the stream ends as the platform does: a script on
+// Linux that runs a printed command gets no stray CR, and Windows' text-mode stream adds its CR
+// once (the Windows build's smoke test looks at that side).
+TEST(ConsoleLines, EachCarriageReturnAndLineFeedBecomesOneNewline) {
+  struct Case {
+    const char* text;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"one\r\ntwo\r\n", "one\ntwo\n"},
+      {"pilot-xfer -p usb: -i \"a.pdb\"\r\nDo not", "pilot-xfer -p usb: -i \"a.pdb\"\nDo not"},
+      {"\r\n\r\n", "\n\n"},
+      {"lone\rcarriage return", "lone\rcarriage return"},
+      {"twice\r\r\n", "twice\r\n"},
+      {"line feed\nalone", "line feed\nalone"},
+      {"ends in\r", "ends in\r"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConsoleLines(c.text), c.printed) << c.text;
+    std::ostringstream out;
+    std::ostringstream err;
+    ConsoleMessages(out, err).Show(c.text, MessageButtons::Ok, MessageIcon::Information, "");
+    EXPECT_EQ(out.str(), std::string(c.printed) + "\n");
   }
 }
 

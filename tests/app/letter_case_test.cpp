@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/registry_file_store.h"
 #include "support/fake_seams.h"
+#include "support/hotsync_hand_off.h"
 #include "support/temp_dir.h"
 #include "sync/synchronize.h"
 
@@ -173,20 +174,23 @@ TEST_P(LetterCase, StartUpRefreshUpdateAndSynchronizeUseTheSpellingOnDisk) {
   state.session.handheld.At(state.session.handheld.Count()).SetText("Post");
   ASSERT_EQ(WriteHandheldBookmarks(state, fakes.seams), 1)
       << ::testing::PrintToString(fakes.messages.Texts());
-  EXPECT_EQ(fakes.messages.Texts(),
-            std::vector<std::string>{"HotSync your device to update your Internet Bookmarks."});
+  ASSERT_EQ(fakes.messages.Texts().size(), 1U);
+  const std::string written = files::AsOnDisk(ChooseDatabasePaths(state).database);
+  EXPECT_TRUE(files::ExistsExactly(written)) << written;
+  EXPECT_EQ(fakes.messages.Texts()[0], test_support::HotSyncFolderMessage(written));
   ExpectHotSyncFolder(false);
-  ASSERT_EQ(fakes.shell.opened.size(), 1U);
-  EXPECT_TRUE(files::ExistsExactly(fakes.shell.opened[0].target)) << fakes.shell.opened[0].target;
+  EXPECT_EQ(test_support::OpenedTargets(fakes.shell), test_support::HotSyncFolderOpens(written));
   fakes.messages.shown.clear();
   Refresh(state, *registry, fakes.seams);
   EXPECT_EQ(HandheldTitles(), (std::vector<std::string>{"News", "Weather", "Post"}));
 
-  // Synchronize fills the Links folders as they are spelled: a Weather already there counts as
-  // present and stays as it was.
+  // Synchronize fills the Links folders as they are spelled: a Weather already there is not
+  // copied and stays as it was; it holds another address, so the list of links not copied says so.
   fakes.messages.shown.clear();
   const SyncOutcome first = Synchronize(state, fakes.seams);
-  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{kLinksSynchronized});
+  ASSERT_FALSE(fakes.messages.Texts().empty());
+  EXPECT_EQ(fakes.messages.Texts().back(), kLinksSynchronized);
+  EXPECT_EQ(fakes.messages.Texts().size(), linksExisted ? 2U : 1U);
   EXPECT_EQ(first.copied, linksExisted ? 2 : 3);
   EXPECT_EQ(Listing(JoinPath(bookmarks, LinksName(1))), Names{"News.url"});
   EXPECT_EQ(Listing(links2), (Names{"Post.url", "Weather.url"}));

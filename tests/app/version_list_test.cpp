@@ -15,6 +15,7 @@
 #include "handheld/hand_off.h"
 #include "handheld/handheld_fixture.h"
 #include "platform/files.h"
+#include "support/hotsync_hand_off.h"
 #include "support/scoped_environment.h"
 
 namespace linkstow {
@@ -134,7 +135,8 @@ TEST_F(RestoreChoice, TheVersionIsPutBackOnlyWhenTheQuestionIsAnsweredYes) {
   fakes.messages.answers = {Answer::Yes};
   EXPECT_EQ(RestoreChosenVersion(state, seams, version), 1);
   EXPECT_EQ(files::ReadFile(DatabasePath()), files::ReadFile(version.file));
-  EXPECT_THAT(fakes.messages.Texts(), ElementsAre(HasSubstr("Put back"), kHotSyncMessage));
+  EXPECT_THAT(fakes.messages.Texts(),
+              ElementsAre(HasSubstr("Put back"), test_support::HotSyncFolderMessage(DatabasePath())));
   ASSERT_EQ(Links().size(), 1U);
   EXPECT_EQ(Links()[0].title, "First");
   const std::vector<DatabaseVersion> after = ListHandheldVersions(state);

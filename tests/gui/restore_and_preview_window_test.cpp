@@ -29,6 +29,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/folder_snapshot.h"
+#include "support/hotsync_hand_off.h"
 #include "support/tree_fixtures.h"
 #include "sync/synchronize.h"
 
@@ -118,8 +119,8 @@ TEST_F(RestoreAndPreviewWindow, AVersionIsListedPutBackAndTheRestoreUndone) {
     EXPECT_EQ(files::ReadFile(DatabasePath()), original);
     ASSERT_EQ(Links().size(), 1U);  // the tree shows the restored database
     EXPECT_EQ(Links()[0].title, "Link 0");
-    ASSERT_EQ(fakes.shell.opened.size(), 1U);  // handed on as "Update Bookmarks" hands it on
-    EXPECT_EQ(fakes.shell.opened[0].target, DatabasePath());
+    // Handed on as "Update Bookmarks" hands it on.
+    EXPECT_EQ(test_support::OpenedTargets(fakes.shell), test_support::HotSyncFolderOpens(DatabasePath()));
 
     // Listed anew: the database the restore replaced is the newest version now.
     const Rows after = TableRows(list);
@@ -135,8 +136,9 @@ TEST_F(RestoreAndPreviewWindow, AVersionIsListedPutBackAndTheRestoreUndone) {
   });
   Item("mnuRestore").trigger();
   EXPECT_TRUE(shown);
+  const std::string handedOn = test_support::HotSyncFolderMessage(DatabasePath());
   EXPECT_THAT(fakes.messages.Texts(), ElementsAre(HasSubstr("Put back the version of"), HasSubstr("Put back"),
-                                                  kHotSyncMessage, HasSubstr("Put back"), kHotSyncMessage));
+                                                  handedOn, HasSubstr("Put back"), handedOn));
 }
 
 // A version that cannot be read is listed with why, and cannot be chosen for a restore.

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/cli/console_seams.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/report.h"
 #include "platform/files.h"
+#include "support/hotsync_hand_off.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -110,8 +112,14 @@ TEST_F(CliDatabase, InfoPrintsTheReport) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   pdb::HeaderBytes header{};
   std::copy_n(reinterpret_cast<const std::uint8_t*>(db.data()), 78, header.begin());
-  EXPECT_EQ(result.out, DatabaseInfoReport(header));
-  EXPECT_THAT(result.out, HasSubstr("type: DATA\r\n"));
+  // Each line ended as the platform's console ends it: LF alone here (the Windows build's smoke
+  // test checks CR LF once there).
+  std::string expected = DatabaseInfoReport(header);
+  for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at))
+    expected.erase(at, 1);
+  EXPECT_EQ(result.out, expected);
+  EXPECT_THAT(result.out, HasSubstr("type: DATA\n"));
+  EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }
 
 TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
@@ -119,7 +127,8 @@ TEST_F(CliDatabase, RewriteWritesTheDatabaseBackAndPrintsTheMessages) {
   const std::string file = dir.WriteFile("My Bookmarks.pdb", db);
   const CliResult result = Run("rewrite " + Quote(file));
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, "HotSync your device to update your Internet Bookmarks.\n");
+  // A file chosen by hand is handed on as a HotSync folder's database is (hand_off_test.cpp).
+  EXPECT_EQ(result.out, cli::ConsoleLines(test_support::HotSyncFolderMessage(file)) + "\n");
   std::string expected = db;
   test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
   EXPECT_EQ(files::ReadFile(file), expected);
@@ -157,7 +166,7 @@ TEST_F(CliDatabase, RewriteOfAMissingFileSaysSo) {
   const CliResult result = Run("rewrite " + Quote(file));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_THAT(result.err, HasSubstr("The Bookmarks database does not exist for this user: \r\n" + file));
+  EXPECT_THAT(result.err, HasSubstr("The Bookmarks database does not exist for this user: \n" + file));
   EXPECT_FALSE(files::PathExists(file, ""));
 }
 

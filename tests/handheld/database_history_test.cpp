@@ -18,10 +18,17 @@
 #include "handheld/handheld_fixture.h"
 #include "handheld/writer.h"
 #include "platform/files.h"
+#include "platform/files_failure.h"
 #include "platform/paths.h"
+#include "support/file_steps.h"
+#include "support/hotsync_hand_off.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace linkstow {
@@ -136,6 +143,156 @@ TEST_F(History, AFailedWriteTakesItsVersionAwaySoFailuresNeverPushTheRealOnesOut
 
   EXPECT_EQ(KeptBytes(), kept);
 }
+
+// Each "Update Bookmarks" raises the modification number, and nothing else when the tree is as
+// loaded: such updates keep the last changed database once, and then nothing, so the versions
+// before them stay.
+TEST_F(History, UpdatesThatChangeNothingKeepNoNewVersionAndPushNothingOut) {
+  state.history.versions = 3;
+  Load(SampleDatabase({Bookmark(0, "First", "http://first.example/")}));
+  for (int i = 0; i < 3; ++i) UpdateWithOneMoreLink();
+  const std::string lastChanged = files::ReadFile(DatabasePath());
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);  // keeps the database the last change made
+  const std::vector<std::string> kept = KeptBytes();
+  ASSERT_EQ(kept.size(), 3U);
+  EXPECT_EQ(kept.front(), lastChanged);
+
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
+
+  EXPECT_EQ(KeptBytes(), kept);
+  EXPECT_EQ(ReadDatabaseFile(DatabasePath()).header.modificationNumber,
+            ReadDatabaseFile(Versions().front().file).header.modificationNumber + 9)
+      << "each update was written";
+  // A change is kept again.
+  // A change after them: its write finds the version kept already, the next write keeps it.
+  UpdateWithOneMoreLink();
+  EXPECT_EQ(KeptBytes(), kept);
+  const std::string changed = UpdateWithOneMoreLink();
+  EXPECT_EQ(KeptBytes(), (std::vector<std::string>{changed, kept[0], kept[1]}));
+}
+
+// The newest version against the database it would be kept for: the same version only when no
+// byte but the modification number's differs. Every other difference keeps a new version, a
+// byte past the first piece that is read included.
+TEST(HistorySameVersion, OnlyTheModificationNumberMayDiffer) {
+  const std::string big = SampleDatabase(test_support::CyclingBookmarks(100)) + std::string(200'000, 'x');
+  const auto changed = [](std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string kept;
+    std::string database;
+    bool keepsNew;
+  };
+  const Case cases[] = {
+      {"the same bytes", big, big, false},
+      {"another modification number", big, changed(changed(big, 48), 51), false},
+      {"a byte before the modification number", big, changed(big, 47), true},
+      {"a byte after the modification number", big, changed(big, 52), true},
+      {"a byte past the first piece", big, changed(big, 150'000), true},
+      {"the last byte", big, changed(big, big.size() - 1), true},
+      {"one byte longer", big, big + "x", true},
+      {"one byte shorter", big, big.substr(0, big.size() - 1), true},
+      {"both empty", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempDir dir;
+    const DatabaseHistory history{dir.Join("history"), 5};
+    const std::string database = dir.WriteFile("Bookmarks.PDB", c.kept);
+    const auto then = HistoryClock::now();
+    ASSERT_FALSE(KeepDatabaseVersion(history, database, then).empty());
+    files::WriteFile(database, c.database);
+
+    const std::string file = KeepDatabaseVersion(history, database, then + std::chrono::seconds(1));
+
+    EXPECT_EQ(file.empty(), !c.keepsNew);
+    EXPECT_EQ(ListDatabaseVersions(history, database).size(), c.keepsNew ? 2U : 1U);
+    if (c.keepsNew) {
+      EXPECT_EQ(files::ReadFile(file), c.database);
+    }
+  }
+}
+
+#ifndef _WIN32
+// The program killed while it keeps a version: before a byte of it is written, or when all of it
+// is but it is not yet flushed, or once it has its name but the oldest is not yet pruned. No list
+// shows a version cut short, none shows more versions than the number set, and the next write
+// clears what the killed one left.
+TEST(HistoryKilled, LeavesNoVersionCutShortAndNoMoreThanTheNumberSet) {
+  struct Case {
+    const char* name;
+    test_support::Step step;
+    bool placed;  // the killed write's version had its name
+  };
+  const Case cases[] = {
+      {"before its bytes", test_support::Step::kWrite, false},
+      {"before its flush", test_support::Step::kFlush, false},
+      {"before the pruning", test_support::Step::kFlushFolder, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempDir dir;
+    const DatabaseHistory history{dir.Join("history"), 3};
+    const std::string database = dir.WriteFile("Bookmarks.PDB", SampleDatabase());
+    auto now = HistoryClock::now();
+    std::vector<std::string> kept;  // newest first
+    for (int i = 0; i < 3; ++i) {
+      files::WriteFile(database, SampleDatabase({Bookmark(static_cast<std::uint8_t>(i), "Link",
+                                                          "http://example.com/" + std::to_string(i))}));
+      kept.insert(kept.begin(), KeepDatabaseVersion(history, database, now += std::chrono::seconds(1)));
+    }
+    files::WriteFile(database, SampleDatabase({Bookmark(9, "Killed", "http://killed.example/")}));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      files::detail::SetStepHook([&](test_support::Step step, std::string_view path) {
+        if (step == c.step && path.starts_with(history.folder)) ::raise(SIGKILL);
+        return 0;
+      });
+      try {
+        (void)KeepDatabaseVersion(history, database, now + std::chrono::seconds(1));
+      } catch (...) {
+      }
+      ::_exit(0);  // not killed: the parent sees it
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not killed at its step";
+
+    const std::vector<DatabaseVersion> listed = ListDatabaseVersions(history, database);
+    std::vector<std::string> listedFiles;
+    for (const DatabaseVersion& version : listed) {
+      listedFiles.push_back(version.file);
+      EXPECT_EQ(version.problem, "") << version.file;
+      EXPECT_EQ(version.links, 1) << version.file;
+    }
+    if (c.placed) {
+      ASSERT_EQ(listed.size(), 3U);
+      EXPECT_EQ(files::ReadFile(listed.front().file), files::ReadFile(database));
+      EXPECT_EQ(std::vector<std::string>(listedFiles.begin() + 1, listedFiles.end()),
+                std::vector<std::string>(kept.begin(), kept.begin() + 2));
+    } else {
+      EXPECT_EQ(listedFiles, kept);
+      // What the killed write had made of its copy is there, under a name no list reads.
+      const auto entries = files::ListFolder(history.folder);
+      EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                              [](const files::FolderEntry& e) { return e.name.starts_with(".linkstow-"); }),
+                1);
+    }
+
+    // The next write keeps its version, prunes, and clears the killed write's temporary copy.
+    files::WriteFile(database, SampleDatabase());
+    ASSERT_FALSE(KeepDatabaseVersion(history, database, now + std::chrono::seconds(2)).empty());
+    PruneDatabaseVersions(history, database);
+    EXPECT_EQ(files::ListFolder(history.folder).size(), 3U);
+    EXPECT_EQ(ListDatabaseVersions(history, database).size(), 3U);
+  }
+}
+#endif
 
 TEST_F(History, NoVersionsTurnsTheSafetyNetOffAndLeavesWhatWasKept) {
   Load(SampleDatabase());
@@ -306,9 +463,9 @@ TEST_F(History, EachVersionCanBePutBackAndTheTreeShowsIt) {
     EXPECT_EQ(Versions().size(), keptBefore + 1);
     EXPECT_EQ(Links().size(), replaced.size() - 1 - i);
     // Handed on as "Update Bookmarks" hands a database on.
-    EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{kHotSyncMessage});
-    ASSERT_EQ(fakes.shell.opened.size(), 1U);
-    EXPECT_EQ(fakes.shell.opened[0].target, DatabasePath());
+    EXPECT_EQ(fakes.messages.Texts(),
+              std::vector<std::string>{test_support::HotSyncFolderMessage(DatabasePath())});
+    EXPECT_EQ(test_support::OpenedTargets(fakes.shell), test_support::HotSyncFolderOpens(DatabasePath()));
   }
 }
 

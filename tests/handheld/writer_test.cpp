@@ -14,6 +14,7 @@
 #include "handheld/loader.h"
 #include "platform/error.h"
 #include "support/file_steps.h"
+#include "support/hotsync_hand_off.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -230,17 +231,16 @@ INSTANTIATE_TEST_SUITE_P(Table, WriterTags,
                                            TagCase{"Empty", "", "", ""}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItToTheShell) {
+TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItOn) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_THAT(BackupFolder(), ElementsAre("Bookmarks.PDB"));  // no companion, no .Bak
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_EQ(fakes.messages.shown[0].text, "HotSync your device to update your Internet Bookmarks.");
+  EXPECT_EQ(fakes.messages.shown[0].text, test_support::HotSyncFolderMessage(DatabasePath()));
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
-  ASSERT_EQ(fakes.shell.opened.size(), 1U);
-  EXPECT_EQ(fakes.shell.opened[0].target, DatabasePath());
-  EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Maximized);
+  EXPECT_EQ(test_support::OpenedTargets(fakes.shell), test_support::HotSyncFolderOpens(DatabasePath()));
+  for (const auto& opened : fakes.shell.opened) EXPECT_EQ(opened.showCommand, ShowCommand::Maximized);
 }
 
 TEST_F(Writer, WritesAHandChosenDatabaseWithoutTouchingTheUsersBackupFolder) {
@@ -252,7 +252,7 @@ TEST_F(Writer, WritesAHandChosenDatabaseWithoutTouchingTheUsersBackupFolder) {
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_TRUE(BackupFolder().empty());
   EXPECT_FALSE(Exists(chosen + ".2.pdb"));
-  EXPECT_EQ(fakes.shell.opened.at(0).target, chosen);
+  EXPECT_EQ(test_support::OpenedTargets(fakes.shell), test_support::HotSyncFolderOpens(chosen));
   pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(chosen));
   ASSERT_TRUE(parsed.database);
   EXPECT_EQ(parsed.database->records.size(), 2U);

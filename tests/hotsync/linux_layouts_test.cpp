@@ -369,8 +369,9 @@ TEST(PilotXferCommand, TheDefaultPortIsUsbAndTheShellsSpecialCharactersAreEscape
   EXPECT_EQ(PilotXferInstallCommand("my port", "/f"), "pilot-xfer -p \"my port\" -i \"/f\"");
 }
 
-// The HotSync folder's update is as it always was: a new time, the message, the shell.
-TEST_F(LinuxLayout, TheHotSyncFolderKeepsNoOldTimeAndOpensTheFile) {
+// The HotSync folder's update gives the file a new time, as on Windows; what it is handed to is
+// in hand_off_test.cpp.
+TEST_F(LinuxLayout, TheHotSyncFolderKeepsNoOldTime) {
   dir.WriteFile("Palm/John/Backup/Bookmarks.PDB", DatabaseTitled("old"));
   const std::string database = dir.Join("Palm/John/Backup/Bookmarks.PDB");
   files::SetModificationTime(database, kBackupTime);
@@ -380,9 +381,6 @@ TEST_F(LinuxLayout, TheHotSyncFolderKeepsNoOldTimeAndOpensTheFile) {
   LoadHandheldBookmarks(state, seams);
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_NE(files::ModificationTime(database), kBackupTime);
-  EXPECT_THAT(fakes.messages.Texts(), ElementsAre(kHotSyncMessage));
-  ASSERT_EQ(fakes.shell.opened.size(), 1U);
-  EXPECT_EQ(fakes.shell.opened[0].target, database);
 }
 
 TEST_F(LinuxLayout, AHandChosenFileInABackupFolderGetsItsCompanionInTheCache) {

@@ -566,6 +566,39 @@ TEST(WriteNewPrivateFileInPieces, CopiesALargeFileForItsUserAloneOrLeavesNoFileB
   EXPECT_FALSE(PathExists(half, ""));
 }
 
+// The file has its name only once it is whole: while its bytes are written nothing stands under
+// that name, and a file another writer puts there meanwhile is never replaced.
+TEST(WriteNewPrivateFileInPieces, TakesItsNameOnlyWhenWholeAndNeverOverAnotherFile) {
+  TempDir dir;
+  const std::string file = dir.Join("version.pdb");
+  std::vector<bool> namedWhileWritten;
+  {
+    const FileSteps steps([&](Step step, std::string_view path) {
+      if (step == Step::kWrite || step == Step::kFlush) namedWhileWritten.push_back(ExistsExactly(path));
+      return 0;
+    });
+    WriteNewPrivateFileInPieces(file, [](const PieceSink& put) { put("whole"); }, {});
+  }
+  EXPECT_EQ(namedWhileWritten, (std::vector<bool>{false, false}));
+  EXPECT_EQ(ReadFile(file), "whole");
+
+  const std::string taken = dir.Join("taken.pdb");
+  {
+    const FileSteps steps([&](Step step, std::string_view path) {
+      if (step == Step::kReplace) WriteFile(path, "the other writer's");
+      return 0;
+    });
+    try {
+      WriteNewPrivateFileInPieces(taken, [](const PieceSink& put) { put("mine"); }, {});
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), EEXIST) << e.what();
+    }
+  }
+  EXPECT_EQ(ReadFile(taken), "the other writer's");
+  EXPECT_EQ(ListFolder(dir.Path()).size(), 2U) << "no temporary copy stays behind";
+}
+
 // A link whose target this user may not look at still stands for something: it counts as a
 // file, so that reading it tells the user what is wrong. The target is a folder, so only the
 // refusal makes it a file; refused through the hook for every user, and by the system for any

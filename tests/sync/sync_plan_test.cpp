@@ -79,11 +79,19 @@ std::vector<Profile> Profiles() {
        3, 0},
       {"a link already there by its title",
        [](SyncPlanProfile& f) {
-         f.AddComputerLink(2, "News.url", "http://old.example/");
-         f.AddHandheldLink(2, "News", "http://new.example/");
+         f.AddComputerLink(2, "News.url", "http://news.example/");
+         f.AddHandheldLink(2, "News", "http://news.example/");
          f.AddHandheldLink(2, "Weather", "http://weather.example/");
        },
        1, 0},
+      {"a link of its title there, holding another address",
+       [](SyncPlanProfile& f) {
+         f.AddComputerLink(2, "News.url", "http://old.example/");
+         f.AddHandheldLink(2, "News", "http://new.example/");
+       },
+       0, 1},
+      {"a URL holding U+0001",
+       [](SyncPlanProfile& f) { f.AddHandheldLink(2, "Split", std::string("http://a/\x01") + "b"); }, 0, 1},
       {"two links of one title in one folder",
        [](SyncPlanProfile& f) {
          f.AddHandheldLink(3, "Twice", "http://first.example/");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -313,6 +316,34 @@ TEST_F(Synchronizing, AnUnwritableLinksFolderSkipsItsLinksAndTheRestGoesOn) {
   EXPECT_EQ(FilesIn(LinksFolder(3)), 0U);
 }
 
+// A full disk, met only when the pass writes: the link gets no node and no file, the rest goes
+// on, and the list says apart which links were not written.
+TEST_F(Synchronizing, AShortcutThatCannotBeWrittenIsListedAsNotWritten) {
+  AddHandheldLink(2, "Weather", "http://weather.example/");
+  AddHandheldLink(2, "Rain", "http://rain.example/");
+  AddComputerLink(3, "News.url", "http://pc.example/");
+  AddHandheldLink(3, "News", "http://handheld.example/");
+  const FileSteps full = FileSteps::FailAt(Step::kWrite, ShortcutPath(2, "Weather"), ENOSPC);
+
+  const SyncOutcome outcome = Run();
+
+  ExpectSkipped(outcome, fakes.messages,
+                {{"Weather", SkipReason::WriteFailed}, {"News", SkipReason::HeldByAnotherAddress}});
+  EXPECT_EQ(UnwrittenLinks(outcome), 1);
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(2))), std::vector<std::string>{"Rain"});
+  EXPECT_EQ(FilesIn(LinksFolder(2)), 1U) << "no temporary copy stays behind";
+  const std::string& list = fakes.messages.shown.at(0).text;
+  const std::string notCopied =
+      "These links were not copied to the computer:\r\n\r\nBookmark 03: News (its file \"News.url\" in "
+      "\"Links 03\" holds another address, \"http://pc.example/\")\r\n";
+  const std::string unwritten =
+      "\r\nThese links could not be written to the computer, so they are not there:\r\n\r\nBookmark 02: "
+      "Weather (the shortcut file could not be written: ";
+  EXPECT_EQ(list.substr(0, notCopied.size() + unwritten.size()), notCopied + unwritten);
+  EXPECT_NE(list.find(std::strerror(ENOSPC)), std::string::npos) << list;
+}
+
 TEST_F(Synchronizing, ALinksFolderMissingFromTheTreeSkipsItsLinks) {
   state.session.computer.Remove(state.session.computer.At(LinksFolder(9)).Index());
   AddHandheldLink(9, "Nine", "http://nine.example/");
@@ -398,7 +429,19 @@ struct OneLinkCase {
 void PrintTo(const OneLinkCase& c, std::ostream* os) { *os << c.name; }
 
 const OneLinkCase kOneLinkCases[] = {
-    {.name = "ALinkOfTheSameTitleIsPresentWhateverItsAddress",
+    {.name = "ALinkOfTheSameTitleAndAddressIsPresent",
+     .folder = 1,
+     .holds = Holds::Link,
+     .existing = "News.url",
+     .contents = "http://news.example/",
+     .title = "News",
+     .address = "http://news.example/",
+     .copied = 0,
+     .skipped = std::nullopt,
+     .nodesAfter = {"News"},
+     .filesAfter = 1},
+    // Not copied, as a link of the same title never is, but said: the computer keeps its own.
+    {.name = "ALinkOfTheSameTitleHoldingAnotherAddressIsLeftOutAndListed",
      .folder = 1,
      .holds = Holds::Link,
      .existing = "News.url",
@@ -406,7 +449,7 @@ const OneLinkCase kOneLinkCases[] = {
      .title = "News",
      .address = "http://handheld.example/",
      .copied = 0,
-     .skipped = std::nullopt,
+     .skipped = SkipReason::HeldByAnotherAddress,
      .nodesAfter = {"News"},
      .filesAfter = 1},
     {.name = "ASubfolderNamedLikeTheTitleCountsAsPresent",
@@ -552,6 +595,32 @@ const OneLinkCase kOneLinkCases[] = {
      .copied = 0,
      .skipped = SkipReason::WouldOverwrite,
      .nodesAfter = {},
+     .filesAfter = 1},
+    // The tag holds U+0001 twice: the URL itself holds one, and cut there it would be another
+    // address.
+    {.name = "AURLHoldingU0001IsRefusedNotCutThere",
+     .folder = 7,
+     .holds = Holds::Nothing,
+     .existing = "",
+     .contents = "",
+     .title = "Split",
+     .address = "http://split.example/a\x01"
+                "b",
+     .copied = 0,
+     .skipped = SkipReason::AmbiguousAddress,
+     .nodesAfter = {},
+     .filesAfter = 0},
+    {.name = "AURLHoldingU0001BesideALinkOfItsTitleIsRefusedToo",
+     .folder = 7,
+     .holds = Holds::Link,
+     .existing = "Split.url",
+     .contents = "http://split.example/a",
+     .title = "Split",
+     .address = "http://split.example/a\x01"
+                "b",
+     .copied = 0,
+     .skipped = SkipReason::AmbiguousAddress,
+     .nodesAfter = {"Split"},
      .filesAfter = 1},
     {.name = "AnAddressTheFileCannotHoldIsSkipped",
      .folder = 5,

@@ -149,7 +149,7 @@ void AddDatabaseCommands(CLI::App& app, Cli& cli) {
   CLI::App* info = app.add_subcommand("info", "Print the header report that the Info button shows");
   info->add_option("FILE", *infoFile, "The bookmark database (a .PDB file)")->required();
   info->callback([infoFile, &cli] {
-    cli.out << DatabaseInfoReport(pdb::EncodeHeader(ReadDatabaseFile(*infoFile).header));
+    cli.out << ConsoleLines(DatabaseInfoReport(pdb::EncodeHeader(ReadDatabaseFile(*infoFile).header)));
   });
 
   auto rewriteFile = std::make_shared<std::string>();

@@ -69,7 +69,7 @@ void PrintSyncPlan(const SyncOptions& options, Cli& cli) {
   const Session& session = state.session;
   if (const std::string report = DuplicateTitleReport(session.handheld, kDuplicateReportLimit);
       !report.empty())
-    cli.err << DuplicateTitleWarning(report) << "\n";
+    cli.err << ConsoleLines(DuplicateTitleWarning(report)) << "\n";
   const SyncPlan plan =
       PlanSynchronize(session.handheld, session.computer, session.favoritesPath, console.events);
   Json copies = Json::array();
@@ -97,7 +97,15 @@ void RunSync(const SyncOptions& options, Cli& cli) {
         RunStartUp(state, registry, console.seams, StartUpThrough::HandheldTree, backup);
       });
   if (!started) return;
-  Synchronize(state, console.seams);
+  const SyncOutcome outcome = Synchronize(state, console.seams);
+  // A shortcut that could not be written (a full disk, say) is a failure a script must see; a
+  // link left out as "Synchronize" leaves it out is not.
+  if (const int unwritten = UnwrittenLinks(outcome); unwritten > 0) {
+    cli.err << "linkstow-cli: " << unwritten << (unwritten == 1 ? " link" : " links")
+            << " could not be written to the computer\n";
+    cli.exitCode = kExitFailure;
+    return;
+  }
   cli.exitCode = kExitOk;
 }
 

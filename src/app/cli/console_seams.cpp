@@ -4,6 +4,16 @@
 
 namespace linkstow::cli {
 
+std::string ConsoleLines(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i];
+  }
+  return lines;
+}
+
 ConsoleMessages::ConsoleMessages(std::ostream& out, std::ostream& err, Answer yesNoAnswer)
     : out_(out), err_(err), yesNoAnswer_(yesNoAnswer) {}
 
@@ -27,7 +37,7 @@ void ConsoleMessages::Release(bool failed) {
 
 void ConsoleMessages::Print(std::string_view text, bool error) {
   std::ostream& stream = error ? err_ : out_;
-  stream << text << "\n";
+  stream << ConsoleLines(text) << "\n";
   stream.flush();
 }
 

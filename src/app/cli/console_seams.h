@@ -13,7 +13,12 @@
 
 namespace linkstow::cli {
 
-// Prints each message's text and a newline on the output stream, or, for a step that failed,
+// A text of the program's (a message, a report, whose lines end in CR LF as a message box
+// shows them) as the console prints it: every CR LF a "\n", which the stream ends as the
+// platform's text files end lines, LF alone on Linux and CR LF on Windows. A CR alone stays.
+std::string ConsoleLines(std::string_view text);
+
+// Prints each message's text (ConsoleLines) and a newline on the output stream, or, for a step that failed,
 // on the error stream. A Yes/No question gets `yesNoAnswer`; every other box answers OK.
 class ConsoleMessages final : public MessageBoxes {
  public:
