@@ -158,6 +158,15 @@ void MarkRecords(MeasuredTree& measured, std::uint32_t seed) {
 
 std::string HandheldFolderKey(int n) { return "Bookmarks" + std::to_string(n); }
 
+void AdoptWrittenRecords(Tree& handheld, const MeasuredTree& measured) {
+  for (std::size_t i = 0; i < measured.links.size(); ++i) {
+    // The links are the nodes of `handheld`, which the caller may change.
+    Node* node = handheld.Find(measured.links[i].node->Key());
+    if (node == nullptr || node != measured.links[i].node || node->Record()) continue;
+    node->SetRecord(HandheldRecord{measured.marks[i].attributes, measured.marks[i].uniqueId, {}});
+  }
+}
+
 bool HoldsHandheldFolders(const Tree& handheld) {
   if (handheld.Count() < kFirstFolderIndex + kHandheldFolderCount - 1) return false;
   const Node& root = handheld.At(1);

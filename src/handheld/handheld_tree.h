@@ -103,6 +103,12 @@ MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSee
 // be as it was measured; a link whose size no longer matches raises an Error.
 void WriteHandheldRecords(const MeasuredTree& measured, const std::function<void(std::string_view)>& put);
 
+// Once the measured tree is the database on disk, its new links are records of that database:
+// each takes the attributes and unique ID it was written with, so that the next write, which
+// reads the tree again without a reload, gives them the same IDs and not fresh ones (the device
+// would take every such link for a new record at each HotSync). `handheld` is the measured tree.
+void AdoptWrittenRecords(Tree& handheld, const MeasuredTree& measured);
+
 // Whether the database can hold `text` as the new text of `node`: the name of one of the ten
 // folders (as far as its first 16 characters, which are all that is written) or the title of a
 // link. Nothing when it can; else why not, in the words CollectHandheldTree would refuse the tree

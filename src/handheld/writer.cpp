@@ -1,6 +1,7 @@
 #include "handheld/writer.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,8 @@ class Leftovers {
 struct NewDatabase {
   std::string front;
   files::PieceWriter rest;
+  // Once the new database is in place: what the tree must learn of it.
+  std::function<void()> inPlace;
 };
 
 // Every write of a database, from whatever bytes: the checks, then `build`, then the version
@@ -140,6 +143,7 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     step = WriteStep::kReplace;
     files.Replace(paths.companion, paths.database);
     leftovers.DatabaseReplaced();
+    if (database.inPlace) database.inPlace();
     pdb::HeaderBytes& written = outcome.headerInPlace.emplace();
     for (std::size_t i = 0; i < pdb::kHeaderSize; ++i)
       written[i] = static_cast<std::uint8_t>(database.front[i]);
@@ -197,7 +201,8 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     // are never held again whole beside it.
     step = WriteStep::kBuild;
     return NewDatabase{pdb::DatabaseFront(old.header, measured->names, measured->sizes, measured->marks),
-                       [measured](const files::PieceSink& put) { WriteHandheldRecords(*measured, put); }};
+                       [measured](const files::PieceSink& put) { WriteHandheldRecords(*measured, put); },
+                       [&handheld, measured] { AdoptWrittenRecords(handheld, *measured); }};
   });
 }
 
@@ -214,7 +219,7 @@ WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const Databa
     if (!parsed.database) {
       throw TreeNotWritable("The kept version \"" + versionFile + "\" is damaged: " + parsed.problem + ".");
     }
-    return NewDatabase{std::move(kept), nullptr};
+    return NewDatabase{std::move(kept), nullptr, nullptr};
   });
 }
 

@@ -159,6 +159,23 @@ TEST_F(Writer, NewIdsTakeTheSeedsLowBitsAndSkipZero) {
   EXPECT_EQ(db.header.uniqueIdSeed, 0x02000002U);
 }
 
+// The window keeps its tree after an update: a link added before it is a record of the written
+// database from then on, and a second update without a change gives it the same ID again and
+// leaves the seed where it was, so the device never takes it for a new record.
+TEST_F(Writer, ALinkWrittenOnceKeepsItsIdThroughTheNextWrites) {
+  Load(SampleDatabase({Bookmark(0, "kept", "http://kept")}));
+  AddLink(1, "new", "http://new");
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  const pdb::Database first = Written();
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
+  const pdb::Database third = Written();
+  ASSERT_EQ(third.entries.size(), 2U);
+  EXPECT_EQ(third.entries[1].uniqueId, first.entries[1].uniqueId);
+  EXPECT_EQ(third.entries[1].attributes, first.entries[1].attributes);
+  EXPECT_EQ(third.header.uniqueIdSeed, first.header.uniqueIdSeed);
+}
+
 // The records go out in pieces of about a megabyte; records of 40 KB end and begin inside them.
 TEST_F(Writer, ALargeDatabaseWrittenInPiecesIsTheOneBuiltWhole) {
   std::vector<pdb::BookmarkRecord> records = test_support::CyclingBookmarks(100, 40000);
