@@ -3,10 +3,12 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/error.h"
@@ -37,6 +39,11 @@ StepHook& Hook() {
   return hook;
 }
 
+CreateHook& SeenCreates() {
+  static CreateHook hook;
+  return hook;
+}
+
 }  // namespace
 
 std::string NewTemporaryName() {
@@ -63,7 +70,26 @@ void SetStepHook(StepHook hook) { Hook() = std::move(hook); }
 
 int HookedFailure(Step step, std::string_view path) { return Hook() ? Hook()(step, path) : 0; }
 
+void SetCreateHook(CreateHook hook) { SeenCreates() = std::move(hook); }
+
+void SeeCreate(const CreateCall& call) {
+  if (SeenCreates()) SeenCreates()(call);
+}
+
+FileBusy BusyError(std::string_view path) {
+  return FileBusy("Another program is writing \"" + std::string(path) + "\": it was still at it after " +
+                      std::to_string(kLockWaitSeconds) + " seconds.",
+                  "FileSystem", EBUSY);
+}
+
 }  // namespace detail
+
+bool WaitAFewSeconds(int attempts) {
+  constexpr int kTriesPerSecond = 10;
+  if (attempts >= kLockWaitSeconds * kTriesPerSecond) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kTriesPerSecond));
+  return true;
+}
 
 std::string AsOnDisk(std::string_view path) {
   return PathExists(path, "") ? ResolveExisting(path) : std::string(path);
