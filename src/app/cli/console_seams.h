@@ -14,7 +14,8 @@
 namespace linkstow::cli {
 
 // Prints each message's text and a newline on the output stream, or, for a step that failed,
-// on the error stream. A Yes/No question gets `yesNoAnswer`; every other box answers OK.
+// on the error stream. A Yes/No question gets `yesNoAnswer`, a question with Cancel is
+// cancelled; every other box answers OK.
 class ConsoleMessages final : public MessageBoxes {
  public:
   ConsoleMessages(std::ostream& out, std::ostream& err, Answer yesNoAnswer = Answer::No);
