@@ -30,11 +30,10 @@ class LoadingMark {
   MainWindowState& state_;
 };
 
-// The Linux layouts keep the companion in the user's cache folder, which a fresh account lacks.
-void PrepareCompanion(const MainWindowState& /*state*/, const BackupLayout& layout,
-                      const DatabasePaths& paths) {
-  if (layout.Kind() == BackupKind::JPilot || layout.Kind() == BackupKind::Folder)
-    MakeCompanionFolder(paths.companion);
+// The Linux layouts, and on Linux a database chosen by hand, keep the companion in the user's
+// cache folder, which a fresh account lacks.
+void PrepareCompanion(const MainWindowState& state, const BackupLayout& layout, const DatabasePaths& paths) {
+  if (CompanionIsInCache(state.session.databasePath, layout)) MakeCompanionFolder(paths.companion);
 }
 
 // What the database is before a load reads it; nullopt when it cannot be looked at (the load then

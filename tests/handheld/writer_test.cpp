@@ -173,10 +173,24 @@ TEST_F(Writer, WritesAHandChosenDatabaseWithoutTouchingTheUsersBackupFolder) {
       dir.WriteFile("Elsewhere/bookmarks.pdb", SampleDatabase({Bookmark(0, "a", "u")}));
   state.session.databasePath = chosen;
   LoadHandheldBookmarks(state, seams);
+#ifndef _WIN32
+  // A file opened by hand may lie in a folder that pilot-xfer syncs: its companion goes to the
+  // cache folder, and nothing new appears beside the file, neither after the load nor after the
+  // write.
+  const auto besideTheFile = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : files::ListFolder(dir.Join("Elsewhere"))) names.push_back(entry.name);
+    return names;
+  };
+  EXPECT_THAT(besideTheFile(), ElementsAre("bookmarks.pdb"));
+#endif
   AddLink(3, "new", "http://new");
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_TRUE(BackupFolder().empty());
   EXPECT_FALSE(Exists(chosen + ".2.pdb"));
+#ifndef _WIN32
+  EXPECT_THAT(besideTheFile(), ElementsAre("bookmarks.pdb"));
+#endif
   EXPECT_EQ(fakes.shell.opened.at(0).target, chosen);
   pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(chosen));
   ASSERT_TRUE(parsed.database);
