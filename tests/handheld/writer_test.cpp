@@ -531,6 +531,40 @@ class FailingFiles : public DatabaseFiles {
   int failAt_;
 };
 
+// The real files, but a writer that finds the lock held gives up at once instead of waiting.
+class ImpatientFiles : public FailingFiles {
+ public:
+  ImpatientFiles() : FailingFiles(0) {}
+  files::WriteLock Lock(const std::string& database) override {
+    return files::LockForWriting(database, [this](int /*attempts*/) {
+      ++waits;
+      return false;
+    });
+  }
+  int waits = 0;
+};
+
+TEST_F(Writer, ASecondWriterGivesUpSayingAnotherProgramIsWritingTheDatabase) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  const std::string before = files::ReadFile(DatabasePath());
+  AddLink(2, "new", "http://new");
+  const files::WriteLock other = files::LockForWriting(DatabasePath());
+  ImpatientFiles impatient;
+
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams, impatient), 0);
+  EXPECT_EQ(impatient.waits, 1);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(
+      fakes.messages.shown[0].text,
+      "Another program is writing \"" + DatabasePath() +
+          "\": it was still at it after 5 seconds. Nothing was written; try again once it has finished.");
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  // Nothing staged is left; the companion is the load's.
+  EXPECT_THAT(BackupFolder(), ElementsAre("Bookmarks.PDB", "Bookmarks2.PDB"));
+}
+
 TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
   const std::string old = SampleDatabase(test_support::BookmarksByFolder({2, 1}));
   auto prepare = [&](test_support::HandheldFixture& f) {
