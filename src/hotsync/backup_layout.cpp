@@ -52,7 +52,7 @@ std::unique_ptr<BackupLayout> OpenBackupLayout(std::string_view palmDesktopFolde
   return std::make_unique<HotSyncFolder>(std::string(palmDesktopFolder));
 }
 
-bool CompanionIsInCache(std::string_view databasePath, const BackupLayout& layout) {
+bool CompanionIsInCache([[maybe_unused]] std::string_view databasePath, const BackupLayout& layout) {
   if (layout.Kind() == BackupKind::JPilot || layout.Kind() == BackupKind::Folder) return true;
 #ifdef _WIN32
   return false;

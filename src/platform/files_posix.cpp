@@ -285,10 +285,12 @@ void FlushFolder(const std::string& folder, std::string_view destination) {
 void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::string_view likeFile) {
   const std::optional<struct stat> model =
       likeFile.empty() ? std::nullopt : StatOf(ResolveExisting(likeFile));
+  // A new file has the model's bits from its creation on, not only once it is written.
+  const mode_t bits = model ? (model->st_mode & 0777) : 0666;
   int fd = -1;
   Run(detail::Step::kCreate, path, "Cannot write", [&] {
-    detail::SeeCreate({path, false, 0666});
-    fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    detail::SeeCreate({path, false, bits});
+    fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, bits);
     return fd >= 0;
   });
   try {

@@ -303,8 +303,14 @@ TEST(WriteFileAtomically, TakesTheBitsOfTheFileItIsToBeLike) {
   EXPECT_EQ(during, 0600U);
   EXPECT_EQ(ModeOf(companion), 0600U);
 
+  // A new file is made with those bits by the create call itself, not changed to them after.
   const std::string fresh = dir.Join("Fresh2.PDB");
+  std::vector<unsigned> created;
+  detail::SetCreateHook([&](const detail::CreateCall& call) { created.push_back(call.bits); });
   WriteFileDurably(fresh, "new", database);
+  WriteFileAtomically(dir.Join("Fresh3.PDB"), "new", database);
+  detail::SetCreateHook(nullptr);
+  EXPECT_EQ(created, (std::vector<unsigned>{0600U, 0600U}));
   EXPECT_EQ(ModeOf(fresh), 0600U);
 }
 
