@@ -30,8 +30,9 @@ using ::testing::HasSubstr;
 constexpr int kWrites = 25;
 
 struct WriterRun {
-  std::vector<std::string> written;  // the titles of the writes that succeeded
-  std::vector<std::string> refusals;
+  std::vector<std::string> written;      // the titles of the writes that succeeded
+  std::vector<std::string> refusals;     // what the writes that did not succeed said
+  std::vector<std::string> failedLoads;  // what the loads that failed raised
 };
 
 // Writer `who` (0 or 1) adds its links to folders of its own, five to a folder.
@@ -44,8 +45,9 @@ void WriteOverAndOver(const std::string& database, int who, WriterRun& run) {
     try {
       LoadHandheldBookmarks(state, fakes.seams);
     } catch (const Error& e) {
-      // The other writer put a new file in place while this one read it: said, not lost.
-      run.refusals.emplace_back(e.what());
+      // The other writer put a new file in place while this one read it (on Windows the file may
+      // not even open for a moment): said, and nothing written.
+      run.failedLoads.emplace_back(e.what());
       continue;
     }
     if (!state.updateEnabled) {
@@ -83,14 +85,23 @@ TEST(TwoWriters, NeverDamageTheDatabaseNorLoseAWriteUnsaid) {
   std::set<std::string> succeeded;
   for (const WriterRun& run : runs) succeeded.insert(run.written.begin(), run.written.end());
   EXPECT_EQ(inFile, succeeded);
-  EXPECT_EQ(succeeded.size() + runs[0].refusals.size() + runs[1].refusals.size(), 2U * kWrites);
+  std::size_t tries = succeeded.size();
   for (const WriterRun& run : runs) {
-    for (const std::string& refusal : run.refusals) {
-      EXPECT_THAT(refusal, AnyOf(HasSubstr("another program"), HasSubstr("changed while it was read")));
+    tries += run.refusals.size() + run.failedLoads.size();
+    for (const std::string& refusal : run.refusals) EXPECT_THAT(refusal, HasSubstr("another program"));
+    for (const std::string& failure : run.failedLoads) {
+      EXPECT_THAT(failure, AnyOf(HasSubstr(database), HasSubstr("changed while it was read")));
     }
   }
-  // Nothing but the database is left in its folder.
-  EXPECT_EQ(files::ListFolder(dir.Path()).size(), 1U);
+  EXPECT_EQ(tries, 2U * kWrites);
+  // Nothing but the database is left in its folder (and on Windows its companion, which lies
+  // beside it there and stays after a load that no update followed).
+  for (const files::FolderEntry& entry : files::ListFolder(dir.Path())) {
+#ifdef _WIN32
+    if (entry.name == "Bookmarks.PDB.2.pdb") continue;
+#endif
+    EXPECT_EQ(entry.name, "Bookmarks.PDB");
+  }
 }
 
 }  // namespace
