@@ -75,15 +75,29 @@ class MemoryFiles final : public DatabaseFiles {
     return files_.at(path).substr(0, count);
   }
   void Remove(const std::string& path) override { files_.erase(path); }
-  void WriteDurably(const std::string& path, std::string_view bytes,
-                    const std::string& /*likeFile*/) override {
-    files_[path] = std::string(bytes);
+  // One writer at a time, without a file to lock.
+  files::WriteLock Lock(const std::string& /*database*/) override { return {}; }
+  DatabaseStamp Stamp(const std::string& database) override {
+    ContentHash hash;
+    hash.Add(files_.at(database));
+    return {hash.Size(), 0, 0, hash.Value()};
   }
-  void Replace(const std::string& source, const std::string& destination) override {
-    files_[destination] = std::move(files_.at(source));
-    files_.erase(source);
+  files::FileTime ModificationTime(const std::string& /*path*/) override { return 0; }
+  std::unique_ptr<StagedDatabase> Stage(const std::string& database, const files::PieceWriter& pieces,
+                                        std::optional<files::FileTime> /*time*/) override {
+    auto staged = std::make_unique<Staged>(files_[database]);
+    pieces([&](std::string_view piece) { staged->bytes.append(piece); });
+    return staged;
   }
   std::map<std::string, std::string> files_;
+
+ private:
+  struct Staged final : StagedDatabase {
+    explicit Staged(std::string& file) : database(file) {}
+    void PutInPlace() override { database = std::move(bytes); }
+    std::string& database;
+    std::string bytes;
+  };
 };
 
 void BM_ParseDatabase(benchmark::State& state) {
@@ -144,6 +158,8 @@ void WriteFull(benchmark::State& state) {
   LoadHandheldBookmarks(program, seams);
   MemoryFiles memory;
   memory.files_[db.path] = DatabaseBytes(100);
+  // The tree was loaded from the memory's database, as far as the write can tell.
+  if (!OnDisk) program.session.loadedStamp = memory.Stamp(db.path);
   for (auto _ : state) {
     const int written =
         OnDisk ? WriteHandheldBookmarks(program, seams) : WriteHandheldBookmarks(program, seams, memory);
@@ -152,8 +168,9 @@ void WriteFull(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100);
 }
 
-// "Update Bookmarks" on the full database: to the disk (the companion flushed, then renamed
-// over the database), and with the files in memory to show the writer's own share.
+// "Update Bookmarks" on the full database: to the disk (the lock taken, the file stamped, the
+// new database staged, flushed and renamed over it), and with the files in memory to show the writer's own
+// share.
 void BM_WriteHandheldBookmarksToDisk(benchmark::State& state) { WriteFull<true>(state); }
 void BM_WriteHandheldBookmarksInMemory(benchmark::State& state) { WriteFull<false>(state); }
 

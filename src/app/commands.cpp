@@ -6,6 +6,7 @@
 #include "hotsync/backup_layout.h"
 #include "hotsync/flat_backup.h"
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace linkstow {
 namespace {
@@ -29,10 +30,21 @@ class LoadingMark {
   MainWindowState& state_;
 };
 
-// The Linux layouts keep the companion in the user's cache folder, which a fresh account lacks.
-void PrepareCompanion(const BackupLayout& layout, const DatabasePaths& paths) {
-  if (layout.Kind() == BackupKind::JPilot || layout.Kind() == BackupKind::Folder)
-    MakeCompanionFolder(paths.companion);
+// The Linux layouts, and on Linux a database chosen by hand, keep the companion in the user's
+// cache folder, which a fresh account lacks.
+void PrepareCompanion(const MainWindowState& state, const BackupLayout& layout, const DatabasePaths& paths) {
+  if (CompanionIsInCache(state.session.databasePath, layout)) MakeCompanionFolder(paths.companion);
+}
+
+// What the database is before a load reads it; nullopt when it cannot be looked at (the load then
+// says why).
+std::optional<DatabaseStamp> StampBeforeLoad(const std::string& database) {
+  try {
+    if (files::PathExists(database, "")) return DiskDatabaseFiles().Stamp(database);
+  } catch (const Error&) {
+    // Said by the load.
+  }
+  return std::nullopt;
 }
 
 void EnableDatabaseCommands(MainWindowState& state, bool enabled) {
@@ -67,8 +79,12 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   }
   const std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
   const DatabasePaths paths = ChooseDatabasePaths(session.databasePath, *layout, state.users.text);
-  if (companion == CompanionOnLoad::Written) PrepareCompanion(*layout, paths);
+  if (companion == CompanionOnLoad::Written) PrepareCompanion(state, *layout, paths);
 
+  // Looked at before the load reads the file: a file written meanwhile then differs from it.
+  session.loadedDatabase.clear();
+  session.loadedStamp.reset();
+  const std::optional<DatabaseStamp> stamp = StampBeforeLoad(paths.database);
   const std::optional<pdb::HeaderBytes> header =
       LoadHandheldTree(session.handheld, paths, seams.events, companion);
   if (!header) {
@@ -80,6 +96,8 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
     return;
   }
   session.lastHeader = *header;
+  session.loadedDatabase = paths.database;
+  session.loadedStamp = stamp;
   EnableDatabaseCommands(state, true);
 }
 
@@ -127,12 +145,40 @@ std::unique_ptr<BackupLayout> PrepareWrite(const MainWindowState& state, Seams& 
   try {
     std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
     paths = ChooseDatabasePaths(state.session.databasePath, *layout, state.users.text);
-    PrepareCompanion(*layout, paths);
+    PrepareCompanion(state, *layout, paths);
     return layout;
   } catch (const Error& e) {
     ShowWriteFailure(seams, e, WriteStep::kChoosePaths);
     return nullptr;
   }
+}
+
+// What the session knows of the database the tree came from, when it is this one.
+std::optional<DatabaseStamp> LoadedStampOf(const Session& session, const std::string& database) {
+  if (session.loadedDatabase != database) return std::nullopt;
+  return session.loadedStamp;
+}
+
+void Remember(Session& session, const std::string& database, const WriteOutcome& outcome) {
+  if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
+  if (outcome.stampInPlace) {
+    session.loadedDatabase = database;
+    session.loadedStamp = outcome.stampInPlace;
+  }
+}
+
+std::string ChangedOnDiskQuestion(const std::string& database) {
+  return "The Bookmarks database \"" + database +
+         "\" has been changed by another program since it was loaded.\r\n\r\n"
+         "Yes replaces it with the handheld tree shown here; that program's changes are lost.\r\n"
+         "No loads it again; the changes made here are lost.\r\n"
+         "Cancel leaves both as they are.";
+}
+
+std::string ChangedOnDiskRefusal(const std::string& database) {
+  return "The Bookmarks database \"" + database +
+         "\" was written by another program after it was read here, so nothing was written: writing "
+         "now would undo that program's changes. Run the command again to start from what it wrote.";
 }
 
 }  // namespace
@@ -143,10 +189,30 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   DatabasePaths paths;
   const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
   if (!layout) return 0;
-  const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
-                                                     layout->HandOffAfterUpdate(), state.history);
-  if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
-  return outcome.completed ? 1 : 0;
+  std::optional<DatabaseStamp> expected = LoadedStampOf(session, paths.database);
+  while (true) {
+    const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
+                                                       layout->HandOffAfterUpdate(), state.history, expected);
+    Remember(session, paths.database, outcome);
+    if (!outcome.changedOnDisk) return outcome.completed ? 1 : 0;
+    if (state.whenChangedOnDisk == WhenChangedOnDisk::Refuse) {
+      seams.messages.Show(ChangedOnDiskRefusal(paths.database), MessageButtons::Ok, MessageIcon::Exclamation);
+      return 0;
+    }
+    // Asked without the lock, which nobody should wait on for an answer; a file written again
+    // meanwhile is asked about again.
+    switch (seams.messages.Show(ChangedOnDiskQuestion(paths.database), MessageButtons::YesNoCancel,
+                                MessageIcon::Exclamation)) {
+      case Answer::Yes:
+        expected = outcome.changedOnDisk;
+        continue;
+      case Answer::No:
+        LoadHandheldBookmarks(state, seams);
+        return 0;
+      default:
+        return 0;
+    }
+  }
 }
 
 std::vector<DatabaseVersion> ListHandheldVersions(const MainWindowState& state) {
@@ -173,7 +239,7 @@ int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::st
   }
   const WriteOutcome outcome =
       RestoreDatabaseVersion(*version, paths, seams, state.history, files, layout->HandOffAfterUpdate());
-  if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
+  Remember(session, paths.database, outcome);
   // The tree shows what is in the file now, or a later "Update Bookmarks" would undo the restore.
   if (outcome.headerInPlace) LoadHandheldBookmarks(state, seams);
   return outcome.completed ? 1 : 0;

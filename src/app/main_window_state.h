@@ -13,6 +13,11 @@
 
 namespace linkstow {
 
+// What "Update Bookmarks" does when another program has written the database since the handheld
+// tree was loaded from it: ask whether to replace it, reload it or leave it (the window), or
+// refuse to write over it (a console command, which has nobody to ask).
+enum class WhenChangedOnDisk { Ask, Refuse };
+
 struct MainWindowState {
   Session session;
   UserList users;  // Combo1
@@ -26,6 +31,8 @@ struct MainWindowState {
   // Where the versions of the database go before each write, and how many are kept: start-up
   // takes it from the settings (StartUpHistory). A state never started keeps none.
   DatabaseHistory history;
+
+  WhenChangedOnDisk whenChangedOnDisk = WhenChangedOnDisk::Ask;
 
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9

@@ -5,8 +5,10 @@
 // Every tree handler works on this; the window's own state (the "User:" box, which buttons are
 // enabled) lies above it.
 
+#include <optional>
 #include <string>
 
+#include "handheld/database_files.h"
 #include "handheld/pdb_format.h"
 #include "trees/tree.h"
 
@@ -27,6 +29,11 @@ struct Session {
 
   // The database header last read or written (all zero before), for the Info report.
   pdb::HeaderBytes lastHeader{};
+
+  // The database file the handheld tree was last loaded from or written to, and what it was
+  // then, so "Update Bookmarks" can tell whether another program has written it since.
+  std::string loadedDatabase;
+  std::optional<DatabaseStamp> loadedStamp;
 
   // The node under the last mouse press in either tree, or null. Each tree keeps its own and
   // forgets it when the node goes; a press in one tree forgets the other's.

@@ -4,12 +4,45 @@
 // one of them fail (or fail halfway) and check what the user is left with.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
 
 namespace linkstow {
+
+// A 64-bit FNV-1a hash of bytes handed to it piece by piece, and how many there were.
+class ContentHash {
+ public:
+  void Add(std::string_view piece);
+  [[nodiscard]] std::uint64_t Value() const { return value_; }
+  [[nodiscard]] std::uint64_t Size() const { return size_; }
+
+ private:
+  std::uint64_t value_ = 14695981039346656037ULL;
+  std::uint64_t size_ = 0;
+};
+
+// What a database file was when it was read: enough to tell, before it is written, whether
+// another program has written it since.
+struct DatabaseStamp {
+  std::uint64_t size = 0;
+  files::FileTime modificationTime = 0;
+  std::uint32_t modificationNumber = 0;  // the header's, 0 for a file too short to hold it
+  std::uint64_t hash = 0;                // ContentHash of the whole file
+  friend bool operator==(const DatabaseStamp&, const DatabaseStamp&) = default;
+};
+
+// A new database written under its staging name, waiting to take the old one's place; removed
+// again unless it does.
+class StagedDatabase {
+ public:
+  virtual ~StagedDatabase() = default;
+  virtual void PutInPlace() = 0;
+};
 
 class DatabaseFiles {
  public:
@@ -20,20 +53,20 @@ class DatabaseFiles {
   // the old database's header, however large the file.
   virtual std::string ReadStart(const std::string& path, std::size_t count) = 0;
   virtual void Remove(const std::string& path) = 0;
-  // Creates or empties the file, writes the bytes and flushes them to the disk. The file has the
-  // permission bits of `likeFile` from its first byte on.
-  virtual void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) = 0;
-  // As WriteDurably, the bytes made by `pieces` as they are written. Unless a kind of files
-  // writes them as they come, they are gathered and handed to WriteDurably.
-  virtual void WriteDurablyInPieces(const std::string& path, const files::PieceWriter& pieces,
-                                    const std::string& likeFile) {
-    std::string bytes;
-    pieces([&bytes](std::string_view piece) { bytes.append(piece); });
-    WriteDurably(path, bytes, likeFile);
-  }
-  // Puts `source` in the place of `destination` in one step, keeping the old file's permissions;
-  // a destination that is a symbolic link is replaced at its target, a read-only one refused.
-  virtual void Replace(const std::string& source, const std::string& destination) = 0;
+  // The one writer's lock on the database, held from before its header is read until the new
+  // database is in place (files::LockForWriting). Raises files::FileBusy when another writer
+  // keeps it for all of the wait.
+  virtual files::WriteLock Lock(const std::string& database) { return files::LockForWriting(database); }
+  // The database as it is now, its modification time looked at before its bytes are read, so a
+  // file replaced meanwhile never passes for the one read before.
+  virtual DatabaseStamp Stamp(const std::string& database);
+  // The new database made by `pieces`, written and flushed under a staging name of its own beside
+  // the database, with the database's permission bits from its first byte and, given `time`,
+  // that modification time (files::StagedFile).
+  virtual std::unique_ptr<StagedDatabase> Stage(const std::string& database, const files::PieceWriter& pieces,
+                                                std::optional<files::FileTime> time);
+  // Puts the staged database in the old one's place in one step.
+  virtual void PutInPlace(StagedDatabase& staged) { staged.PutInPlace(); }
   // The file's modification time, and setting it back.
   virtual files::FileTime ModificationTime(const std::string& path) { return files::ModificationTime(path); }
   virtual void SetModificationTime(const std::string& path, files::FileTime time) {

@@ -32,13 +32,14 @@ void ShowFailure(Seams& seams, const std::string& source, int number, const std:
                       MessageButtons::Ok, MessageIcon::None);
 }
 
-// After a failure the companion holds at most a new database that never took the old one's
-// place; it is of no use to anyone.
+// The companion a load left beside the database (or in the cache folder) goes with the update.
+// Nothing reads it, and no database is built in it, so one that cannot be removed stays, and the
+// update goes on.
 void RemoveCompanion(DatabaseFiles& files, const std::string& companion) {
   try {
     if (!companion.empty() && files.Exists(companion)) files.Remove(companion);
   } catch (...) {
-    // A companion that stays behind does no harm: the next update replaces it.
+    // A companion that stays behind does no harm: the next load rewrites it.
   }
 }
 
@@ -70,16 +71,13 @@ struct OldDatabase {
   std::optional<files::FileTime> keptTime;
 };
 
-// What a write has left that a failure must clear: the companion, and the version kept of a
-// database that is still in place.
+// What a write has left that a failure must clear: the version kept of a database that is still
+// in place. (A staging file removes itself.)
 class Leftovers {
  public:
-  Leftovers(DatabaseFiles& files, const DatabasePaths& paths) : files_(files), paths_(paths) {}
   void VersionKept(std::string file) { version_ = std::move(file); }
   void DatabaseReplaced() { version_.clear(); }
-  void Clear(WriteStep step) {
-    if (step == WriteStep::kWriteCompanion || step == WriteStep::kReplace)
-      RemoveCompanion(files_, paths_.companion);
+  void Clear() {
     if (!version_.empty()) {
       try {
         files::RemoveFile(version_);
@@ -90,8 +88,6 @@ class Leftovers {
   }
 
  private:
-  DatabaseFiles& files_;
-  const DatabasePaths& paths_;
   std::string version_;
 };
 
@@ -104,14 +100,16 @@ struct NewDatabase {
   std::function<void()> inPlace;
 };
 
-// Every write of a database, from whatever bytes: the checks, then `build`, then the version
-// kept, the companion written, the replacement, the pruning and the hand-off.
+// Every write of a database, from whatever bytes: the lock and the checks, then `build`, then
+// the version kept, the new database staged, the replacement and the pruning; the lock is let go
+// before the hand-off, which may wait for the user.
 template <typename Build>
 WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& files, const HandOff& handOff,
-                   const DatabaseHistory& history, Build build) {
+                   const DatabaseHistory& history, const std::optional<DatabaseStamp>& expected,
+                   Build build) {
   WriteStep step = WriteStep::kChoosePaths;
   WriteOutcome outcome;
-  Leftovers leftovers(files, paths);
+  Leftovers leftovers;
   try {
     if (!files.Exists(paths.database)) {
       seams.messages.Show("The Bookmarks database does not exist for this user: " + paths.database,
@@ -120,6 +118,14 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     }
 
     step = WriteStep::kReadHeader;
+    files::WriteLock lock = files.Lock(paths.database);
+    if (expected) {
+      DatabaseStamp now = files.Stamp(paths.database);
+      if (now != *expected) {
+        outcome.changedOnDisk = now;
+        return outcome;
+      }
+    }
     OldDatabase old{ReadHeader(files, paths.database), std::nullopt};
     if (handOff.KeepsModificationTime()) old.keptTime = files.ModificationTime(paths.database);
     const NewDatabase database = build(old, step);
@@ -128,28 +134,35 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     if (history.On())
       leftovers.VersionKept(KeepDatabaseVersion(history, paths.database, HistoryClock::now()));
 
-    step = WriteStep::kWriteCompanion;
-    files.WriteDurablyInPieces(
-        paths.companion,
-        [&](const files::PieceSink& put) {
-          put(database.front);
-          if (database.rest) database.rest(put);
-        },
-        paths.database);
     // The new file carries the old time before it takes the old one's place, so no moment shows
     // the new database with a new time.
-    if (old.keptTime) files.SetModificationTime(paths.companion, *old.keptTime);
+    step = WriteStep::kWriteCompanion;
+    ContentHash written;
+    const std::unique_ptr<StagedDatabase> staged = files.Stage(
+        paths.database,
+        [&](const files::PieceSink& put) {
+          const files::PieceSink counted = [&](std::string_view piece) {
+            written.Add(piece);
+            put(piece);
+          };
+          counted(database.front);
+          if (database.rest) database.rest(counted);
+        },
+        old.keptTime);
 
     step = WriteStep::kReplace;
-    files.Replace(paths.companion, paths.database);
+    files.PutInPlace(*staged);
     leftovers.DatabaseReplaced();
     if (database.inPlace) database.inPlace();
-    pdb::HeaderBytes& written = outcome.headerInPlace.emplace();
+    pdb::HeaderBytes& header = outcome.headerInPlace.emplace();
     for (std::size_t i = 0; i < pdb::kHeaderSize; ++i)
-      written[i] = static_cast<std::uint8_t>(database.front[i]);
+      header[i] = static_cast<std::uint8_t>(database.front[i]);
     PruneDatabaseVersions(history, paths.database);
     // A replacement across file systems copies the bytes anew.
     if (old.keptTime) KeepModificationTime(files, paths.database, *old.keptTime);
+    outcome.stampInPlace = DatabaseStamp{written.Size(), files.ModificationTime(paths.database),
+                                         pdb::DecodeHeader(header).modificationNumber, written.Value()};
+    lock = files::WriteLock();
 
     step = WriteStep::kAnnounce;
     handOff.Announce(paths.database, seams);
@@ -169,12 +182,16 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
   } catch (const HistoryNotWritable& refusal) {
     seams.messages.Show(refusal.what(), MessageButtons::Ok, MessageIcon::Exclamation);
     return outcome;
+  } catch (const files::FileBusy& busy) {
+    seams.messages.Show(std::string(busy.what()) + " Nothing was written; try again once it has finished.",
+                        MessageButtons::Ok, MessageIcon::Exclamation);
+    return outcome;
   } catch (const Error& e) {
-    leftovers.Clear(step);
+    leftovers.Clear();
     ShowWriteFailure(seams, e, step);
     return outcome;
   } catch (const std::exception& e) {
-    leftovers.Clear(step);
+    leftovers.Clear();
     ShowFailure(seams, kProgramTitle, 0, e.what(), step);
     return outcome;
   }
@@ -184,8 +201,9 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
 
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
                                    DatabaseFiles& files, const HandOff& handOff,
-                                   const DatabaseHistory& history) {
-  return Write(paths, seams, files, handOff, history, [&](OldDatabase& old, WriteStep& step) {
+                                   const DatabaseHistory& history,
+                                   const std::optional<DatabaseStamp>& expected) {
+  return Write(paths, seams, files, handOff, history, expected, [&](OldDatabase& old, WriteStep& step) {
     ++old.header.modificationNumber;
     auto measured = std::make_shared<MeasuredTree>(MeasureHandheldTree(handheld, old.header.uniqueIdSeed));
     old.header.uniqueIdSeed = measured->uniqueIdSeed;
@@ -195,7 +213,7 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     if (measured->lastFolderWithLinks != nullptr) measured->lastFolderWithLinks->SetSelected(true);
 
     step = WriteStep::kRemoveCompanion;
-    if (files.Exists(paths.companion)) files.Remove(paths.companion);
+    RemoveCompanion(files, paths.companion);
 
     // The records are made as they are written, each let go once it is out: the tree's texts
     // are never held again whole beside it.
@@ -209,18 +227,20 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
 WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const DatabasePaths& paths, Seams& seams,
                                     const DatabaseHistory& history, DatabaseFiles& files,
                                     const HandOff& handOff) {
-  return Write(paths, seams, files, handOff, history, [&](OldDatabase& /*old*/, WriteStep& step) {
-    step = WriteStep::kRemoveCompanion;
-    if (files.Exists(paths.companion)) files.Remove(paths.companion);
+  return Write(paths, seams, files, handOff, history, std::nullopt,
+               [&](OldDatabase& /*old*/, WriteStep& step) {
+                 step = WriteStep::kRemoveCompanion;
+                 RemoveCompanion(files, paths.companion);
 
-    step = WriteStep::kBuild;
-    std::string kept = files::ReadFile(versionFile);
-    const pdb::ParseResult parsed = pdb::ParseDatabaseFront(kept);
-    if (!parsed.database) {
-      throw TreeNotWritable("The kept version \"" + versionFile + "\" is damaged: " + parsed.problem + ".");
-    }
-    return NewDatabase{std::move(kept), nullptr, nullptr};
-  });
+                 step = WriteStep::kBuild;
+                 std::string kept = files::ReadFile(versionFile);
+                 const pdb::ParseResult parsed = pdb::ParseDatabaseFront(kept);
+                 if (!parsed.database) {
+                   throw TreeNotWritable("The kept version \"" + versionFile +
+                                         "\" is damaged: " + parsed.problem + ".");
+                 }
+                 return NewDatabase{std::move(kept), nullptr, nullptr};
+               });
 }
 
 }  // namespace linkstow

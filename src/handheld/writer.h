@@ -13,17 +13,19 @@
 
 namespace linkstow {
 
-// The steps of an update, reported with a failure. The new database is built whole in memory,
-// written to the companion file and flushed, and only then put in the old one's place in one
-// step, so whatever fails the database path holds the old database or the new one, whole.
+// The steps of an update, reported with a failure. The database is locked against every other
+// writer first (a second one waits a few seconds, then gives up with a message saying so); the
+// new database is written under a staging name of its own beside it and flushed, and only then
+// put in the old one's place in one step, so whatever fails the database path holds the old
+// database or the new one, whole. Failures name the database, never the staging file.
 enum class WriteStep : int {
   kChoosePaths = 0,       // is there a database?
-  kReadHeader = 10,       // the old database's header, and the links gathered from the tree
-  kRemoveCompanion = 20,  // a companion file left over from a load or an earlier update
+  kReadHeader = 10,       // the lock, the old database's header, and the links gathered from the tree
+  kRemoveCompanion = 20,  // the companion file a load left (a companion that stays does no harm)
   kBuild = 30,            // the new database's bytes
   kKeepVersion = 35,      // the old database kept in the history folder
-  kWriteCompanion = 40,   // the new database written to the companion file and flushed
-  kReplace = 80,          // the companion put in the old database's place
+  kWriteCompanion = 40,   // the new database written to its staging file and flushed
+  kReplace = 80,          // the staging file put in the old database's place
   kAnnounce = 90,         // "HotSync your device …" (or the layout's own hand-off and message)
   kHandOff = 100,         // the shell's open action on the new file (or what the layout does after)
 };
@@ -40,6 +42,11 @@ struct WriteOutcome {
   // The new database's header, from the moment it took the old one's place (even if a later
   // step failed).
   std::optional<pdb::HeaderBytes> headerInPlace;
+  // What the new database is, from the same moment: the `expected` of the next write.
+  std::optional<DatabaseStamp> stampInPlace;
+  // The database on disk was not the one `expected` described (another program wrote it after it
+  // was read): nothing was written, and nothing shown. What the file is now.
+  std::optional<DatabaseStamp> changedOnDisk;
 };
 
 // Writes the handheld tree as a new database in place of the one at `paths.database`, then
@@ -49,11 +56,14 @@ struct WriteOutcome {
 // the newest version holds it already (a version that cannot be kept refuses the write, with a
 // message naming the history folder), and
 // the versions beyond the history's number go once the new database is in place; a write that
-// fails takes its version away again, so failures never push the real versions out.
+// fails takes its version away again, so failures never push the real versions out. Given
+// `expected` (what the file was when the tree was loaded from it), a file that is no longer so
+// when the lock is held is left as it is (WriteOutcome::changedOnDisk).
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
                                    DatabaseFiles& files = DiskDatabaseFiles(),
                                    const HandOff& handOff = HotSyncHandOff(),
-                                   const DatabaseHistory& history = {});
+                                   const DatabaseHistory& history = {},
+                                   const std::optional<DatabaseStamp>& expected = std::nullopt);
 
 // Puts the kept version `versionFile` back in place of the database at `paths.database`, byte
 // for byte, through the same steps as WriteHandheldDatabase: the database it replaces is kept as

@@ -52,13 +52,21 @@ std::unique_ptr<BackupLayout> OpenBackupLayout(std::string_view palmDesktopFolde
   return std::make_unique<HotSyncFolder>(std::string(palmDesktopFolder));
 }
 
+bool CompanionIsInCache([[maybe_unused]] std::string_view databasePath, const BackupLayout& layout) {
+  if (layout.Kind() == BackupKind::JPilot || layout.Kind() == BackupKind::Folder) return true;
+#ifdef _WIN32
+  return false;
+#else
+  return !databasePath.empty();
+#endif
+}
+
 DatabasePaths ChooseDatabasePaths(std::string_view databasePath, const BackupLayout& layout,
                                   std::string_view user) {
   if (databasePath.empty()) return layout.PathsFor(user);
   const std::string database = files::AsOnDisk(databasePath);
-  // A file chosen by hand may well lie in the backup folder itself, where no companion belongs.
-  if (layout.Kind() == BackupKind::JPilot || layout.Kind() == BackupKind::Folder)
-    return {database, CompanionInCache(database)};
+  // A file chosen by hand may well lie in a backup folder, where no companion belongs.
+  if (CompanionIsInCache(databasePath, layout)) return {database, CompanionInCache(database)};
   return {database, files::AsOnDisk(database + ".2.pdb")};
 }
 

@@ -68,10 +68,14 @@ std::unique_ptr<BackupLayout> OpenBackupLayout(const BackupChoice& choice);
 // The HotSync folder's layout.
 std::unique_ptr<BackupLayout> OpenBackupLayout(std::string_view palmDesktopFolder);
 
-// The database in effect: the hand-chosen `databasePath` when there is one (companion: the same
-// path with ".2.pdb" added, or for J-Pilot and a backup folder, in the cache folder), else
+// The database in effect: the hand-chosen `databasePath` when there is one (companion: on
+// Windows the same path with ".2.pdb" added; on Linux, and for J-Pilot and a backup folder, in
+// the cache folder, since a file chosen by hand may lie in a folder that pilot-xfer syncs), else
 // `user`'s in the layout.
 DatabasePaths ChooseDatabasePaths(std::string_view databasePath, const BackupLayout& layout,
                                   std::string_view user);
+
+// Whether ChooseDatabasePaths puts the companion in the cache folder (CompanionInCache).
+bool CompanionIsInCache(std::string_view databasePath, const BackupLayout& layout);
 
 }  // namespace linkstow

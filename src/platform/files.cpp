@@ -3,10 +3,12 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/error.h"
@@ -35,6 +37,11 @@ constexpr std::size_t kTemporaryDigits = 16;
 
 StepHook& Hook() {
   static StepHook hook;
+  return hook;
+}
+
+CreateHook& SeenCreates() {
+  static CreateHook hook;
   return hook;
 }
 
@@ -74,9 +81,26 @@ bool HookFails(Step step, std::string_view path) {
 
 bool HookFails(Step step, std::string_view folder, std::string_view name) {
   return Hook() && HookFails(step, JoinPath(folder, name));
+void SetCreateHook(CreateHook hook) { SeenCreates() = std::move(hook); }
+
+void SeeCreate(const CreateCall& call) {
+  if (SeenCreates()) SeenCreates()(call);
+}
+
+FileBusy BusyError(std::string_view path) {
+  return FileBusy("Another program is writing \"" + std::string(path) + "\": it was still at it after " +
+                      std::to_string(kLockWaitSeconds) + " seconds.",
+                  "FileSystem", EBUSY);
 }
 
 }  // namespace detail
+
+bool WaitAFewSeconds(int attempts) {
+  constexpr int kTriesPerSecond = 10;
+  if (attempts >= kLockWaitSeconds * kTriesPerSecond) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kTriesPerSecond));
+  return true;
+}
 
 std::string AsOnDisk(std::string_view path) {
   return PathExists(path, "") ? ResolveExisting(path) : std::string(path);

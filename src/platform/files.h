@@ -7,10 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/error.h"
 
 namespace linkstow::files {
 
@@ -90,6 +93,73 @@ void WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
 // A file's last modification, in nanoseconds since 1970-01-01 00:00 UTC (to the precision the
 // file system keeps).
 using FileTime = std::int64_t;
+
+// A new version of a file, written under a staging name of its own and put in the file's place
+// in one step, as WriteFileAtomically does it, for a writer that needs to make the bytes piece by
+// piece and to set the new file's time before it takes the old one's place. The staging file
+// lies beside `path` (beside its target, for a symbolic link); its name is hidden, drawn afresh
+// and never another file's, and it is created exclusively with the permission bits, owner and
+// group of the file it replaces (of `likeFile`, when given) from its first byte. It is removed
+// again unless it has taken the file's place. A read-only `path` is refused. Every error names
+// `path`, never the staging file.
+class StagedFile {
+ public:
+  explicit StagedFile(std::string_view path, std::string_view likeFile = {});
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  // Writes the bytes `pieces` makes and flushes them to the disk; given `time`, the file then
+  // has that modification time. Whatever `pieces` raises is raised on.
+  void Write(const PieceWriter& pieces, std::optional<FileTime> time = std::nullopt);
+  // Puts the staging file in the place of `path`, as ReplaceFile does, and flushes the folder.
+  void PutInPlace();
+
+ private:
+  struct Copy;
+  std::unique_ptr<Copy> copy_;
+};
+
+// Raised when a file is locked by another writer for longer than its wait.
+class FileBusy : public Error {
+ public:
+  using Error::Error;
+};
+
+// How a writer waits for a lock that another holds: called after each refused attempt with the
+// number of attempts so far; it waits for a while and answers whether to try again.
+using LockWait = std::function<bool(int attempts)>;
+// How long a writer waits for another writer of the same file.
+inline constexpr int kLockWaitSeconds = 5;
+// Tries ten times a second for kLockWaitSeconds.
+bool WaitAFewSeconds(int attempts);
+
+// The exclusive right to write one file, held for the object's life (and no longer than the
+// process's). Every writer of a bookmark database takes it before it reads what it changes.
+class WriteLock {
+ public:
+  WriteLock() = default;
+  ~WriteLock();
+  WriteLock(WriteLock&& other) noexcept;
+  WriteLock& operator=(WriteLock&& other) noexcept;
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  [[nodiscard]] bool Held() const { return handle_ != kNone; }
+
+ private:
+  friend WriteLock LockForWriting(std::string_view path, const LockWait& wait);
+  static constexpr std::intptr_t kNone = -1;
+  explicit WriteLock(std::intptr_t handle) : handle_(handle) {}
+  std::intptr_t handle_ = kNone;
+};
+
+// Takes the lock on writing the existing file at `path` (at its target, for a symbolic link):
+// where the file system has them, an advisory lock (flock) on the file itself, taken again when
+// another writer has meanwhile put a new file in its place; on Windows a lock file in the user's
+// cache folder, held open without sharing. While another holds it, `wait` decides whether to try
+// again; when it gives up, FileBusy names `path`. Other failures raise an Error naming `path`.
+WriteLock LockForWriting(std::string_view path, const LockWait& wait = WaitAFewSeconds);
+
 // The modification time of the file (of a link's target); raises an Error naming the path when
 // the file cannot be looked at.
 FileTime ModificationTime(std::string_view path);

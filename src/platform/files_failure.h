@@ -7,11 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace linkstow::files::detail {
 
 // Raises the Error of a failed file call: the action, the path and the C library's words for
 // `number`.
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int number);
+
+// The refusal of a lock that another writer held for all of the wait.
+FileBusy BusyError(std::string_view path);
 
 // Raises the refusal to replace a file that is marked read-only.
 [[noreturn]] void FailReadOnly(std::string_view path);
@@ -65,5 +70,17 @@ bool HookFails(Step step, std::string_view path);
 
 // The same for the entry `name` of `folder`, whose path is only made when a hook is set.
 bool HookFails(Step step, std::string_view folder, std::string_view name);
+// A file about to be created, as the create call is given it: its own path (a temporary copy's,
+// not the file it stands in for), whether an existing file refuses the call, and the permission
+// bits it is made with (0 where the platform has none).
+struct CreateCall {
+  std::string_view file;
+  bool exclusive = false;
+  unsigned bits = 0;
+};
+// A test's look at every creation, before the call is made. Unset, nobody looks.
+using CreateHook = std::function<void(const CreateCall& call)>;
+void SetCreateHook(CreateHook hook);
+void SeeCreate(const CreateCall& call);
 
 }  // namespace linkstow::files::detail

@@ -12,6 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -285,9 +288,12 @@ void FlushFolder(const std::string& folder, std::string_view destination) {
 void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::string_view likeFile) {
   const std::optional<struct stat> model =
       likeFile.empty() ? std::nullopt : StatOf(ResolveExisting(likeFile));
+  // A new file has the model's bits from its creation on, not only once it is written.
+  const mode_t bits = model ? (model->st_mode & 0777) : 0666;
   int fd = -1;
   Run(detail::Step::kCreate, path, "Cannot write", [&] {
-    fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    detail::SeeCreate({path, false, bits});
+    fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, bits);
     return fd >= 0;
   });
   try {
@@ -299,6 +305,20 @@ void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::
     throw;
   }
   Run(detail::Step::kClose, path, "Cannot write", [&] { return ::close(fd) == 0; });
+}
+
+struct timespec TimeSpecOf(FileTime time) {
+  constexpr FileTime kBillion = 1'000'000'000;
+  FileTime seconds = time / kBillion;
+  FileTime nanoseconds = time % kBillion;
+  if (nanoseconds < 0) {  // a time before 1970
+    nanoseconds += kBillion;
+    --seconds;
+  }
+  struct timespec spec {};
+  spec.tv_sec = static_cast<time_t>(seconds);
+  spec.tv_nsec = static_cast<long>(nanoseconds);
+  return spec;
 }
 
 // A temporary copy of a writer that was killed: nobody holds its lock. The lock is taken on
@@ -338,6 +358,7 @@ class TemporaryCopy {
       path_ = JoinPath(folder, detail::NewTemporaryName());
       int number = detail::HookedFailure(detail::Step::kCreate, destination);
       if (number == 0) {
+        detail::SeeCreate({path_, true, bits});
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bits);
         if (fd_ < 0) number = errno;
       }
@@ -370,8 +391,16 @@ class TemporaryCopy {
   TemporaryCopy& operator=(const TemporaryCopy&) = delete;
 
   void Write(std::string_view bytes) {
-    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAll(fd_, bytes); });
+    Write([bytes](const PieceSink& put) { put(bytes); }, std::nullopt);
+  }
+
+  void Write(const PieceWriter& pieces, std::optional<FileTime> time) {
+    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAllPieces(fd_, pieces); });
     Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return ::fsync(fd_) == 0; });
+    if (time) {
+      const struct timespec times[2] = {{0, UTIME_OMIT}, TimeSpecOf(*time)};
+      if (::futimens(fd_, times) != 0) Fail("Cannot set the modification time of", destination_, errno);
+    }
   }
 
   // As Write, the bytes made by `pieces` as they are written.
@@ -449,6 +478,71 @@ void WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
               !known.abandonedCopiesCleared);
 }
 
+struct StagedFile::Copy {
+  Copy(std::string replaced, std::string_view path, const std::optional<struct stat>& model)
+      : target(std::move(replaced)),
+        destination(path),
+        copy(Parent(target), path, model ? &*model : nullptr, true) {}
+  std::string target;
+  std::string destination;
+  TemporaryCopy copy;
+};
+
+StagedFile::StagedFile(std::string_view path, std::string_view likeFile) {
+  std::string target = ReplacedPath(path);
+  RefuseUnwritable(target, path);
+  const std::optional<struct stat> model = StatOf(likeFile.empty() ? target : ResolveExisting(likeFile));
+  copy_ = std::make_unique<Copy>(std::move(target), path, model);
+}
+
+StagedFile::~StagedFile() = default;
+
+void StagedFile::Write(const PieceWriter& pieces, std::optional<FileTime> time) {
+  copy_->copy.Write(pieces, time);
+}
+
+void StagedFile::PutInPlace() {
+  copy_->copy.Replace(copy_->target);
+  FlushFolder(Parent(copy_->target), copy_->destination);
+}
+
+WriteLock::~WriteLock() {
+  if (handle_ != kNone) ::close(static_cast<int>(handle_));
+}
+
+WriteLock::WriteLock(WriteLock&& other) noexcept : handle_(std::exchange(other.handle_, kNone)) {}
+
+WriteLock& WriteLock::operator=(WriteLock&& other) noexcept {
+  if (this != &other) {
+    if (handle_ != kNone) ::close(static_cast<int>(handle_));
+    handle_ = std::exchange(other.handle_, kNone);
+  }
+  return *this;
+}
+
+// The lock lies on the file the name stands for when it is taken: a writer that put a new file in
+// its place meanwhile has left the lock on a file nobody names any more, so it is taken anew on
+// the new one.
+WriteLock LockForWriting(std::string_view path, const LockWait& wait) {
+  const std::string target = ResolveExisting(path);
+  for (int attempts = 1;;) {
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) Fail("Cannot lock", path, errno);
+    WriteLock lock(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) Fail("Cannot lock", path, errno);
+      if (!wait(attempts++)) throw detail::BusyError(path);
+      continue;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::stat(target.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      return lock;
+    }
+  }
+}
+
 void ReplaceFile(std::string_view source, std::string_view destination) {
   const std::string from(source);
   const std::string to = ReplacedPath(destination);
@@ -480,17 +574,8 @@ FileTime ModificationTime(std::string_view path) {
 }
 
 void SetModificationTime(std::string_view path, FileTime time) {
-  constexpr FileTime kBillion = 1'000'000'000;
-  FileTime seconds = time / kBillion;
-  FileTime nanoseconds = time % kBillion;
-  if (nanoseconds < 0) {  // a time before 1970
-    nanoseconds += kBillion;
-    --seconds;
-  }
-  struct timespec times[2]{};
-  times[0].tv_nsec = UTIME_OMIT;  // the last access stays as it is
-  times[1].tv_sec = static_cast<time_t>(seconds);
-  times[1].tv_nsec = static_cast<long>(nanoseconds);
+  // The last access stays as it is.
+  const struct timespec times[2] = {{0, UTIME_OMIT}, TimeSpecOf(time)};
   if (::utimensat(AT_FDCWD, ResolveExisting(path).c_str(), times, 0) != 0)
     Fail("Cannot set the modification time of", path, errno);
 }

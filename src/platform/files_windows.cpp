@@ -10,12 +10,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/files_failure.h"
 #include "platform/paths.h"
+#include "platform/settings_location.h"
 #include "platform/text.h"
 
 namespace linkstow::files {
@@ -422,6 +425,14 @@ void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::
   Run(detail::Step::kClose, path, "Cannot write", [&] { return CloseHandle(handle) != 0; });
 }
 
+// FILETIME counts 100-nanosecond ticks from 1601-01-01; FileTime nanoseconds from 1970-01-01.
+constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000LL;
+
+FILETIME FileTimeOf(FileTime time) {
+  const auto ticks = static_cast<std::uint64_t>(time / 100 + kTicksFrom1601To1970);
+  return FILETIME{static_cast<DWORD>(ticks & 0xFFFFFFFFU), static_cast<DWORD>(ticks >> 32)};
+}
+
 // A temporary copy of a writer that was killed. A live writer holds its copy without sharing
 // deletion while it writes, so the delete fails; between closing it and renaming it (Windows
 // renames no file that is held that way) the copy is unprotected for a moment, so only a copy
@@ -472,6 +483,7 @@ class TemporaryCopy {
       }
       if (const int number = detail::HookedFailure(detail::Step::kCreate, destination); number != 0)
         Fail("Cannot write", destination, number);
+      detail::SeeCreate({path_, true, 0});
       handle_ = CreateFileA(path_.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_HIDDEN, nullptr);
       if (handle_ != INVALID_HANDLE_VALUE) break;
@@ -493,15 +505,11 @@ class TemporaryCopy {
   // Written, flushed, and given the attributes of the file it stands in for (no longer hidden)
   // before the handle lets go.
   void Write(std::string_view bytes) {
-    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAll(handle_, bytes); });
-    Finish();
+    Write([bytes](const PieceSink& put) { put(bytes); }, std::nullopt);
   }
 
   // As Write, the bytes made by `pieces` as they are written.
-  void WritePieces(const PieceWriter& pieces) {
-    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAllPieces(handle_, pieces); });
-    Finish();
-  }
+  void WritePieces(const PieceWriter& pieces) { Write(pieces, std::nullopt); }
 
   // Given the name `target`, which must be free: whatever stands there (another writer's file
   // of the same name) is never replaced, and the copy fails instead.
@@ -513,9 +521,14 @@ class TemporaryCopy {
     placed_ = true;
   }
 
- private:
-  void Finish() {
+  void Write(const PieceWriter& pieces, std::optional<FileTime> time) {
+    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAllPieces(handle_, pieces); });
     Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return FlushFileBuffers(handle_) != 0; });
+    if (time) {
+      const FILETIME written = FileTimeOf(*time);
+      if (!SetFileTime(handle_, nullptr, nullptr, &written))
+        FailWindows("Cannot set the modification time of", destination_, GetLastError());
+    }
     FILE_BASIC_INFO basic{};
     basic.FileAttributes = attributes_;
     const bool shown = SetFileInformationByHandle(handle_, FileBasicInfo, &basic, sizeof basic) != 0;
@@ -585,6 +598,73 @@ void WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
   WriteBeside(target, path, bytes, AttributesFor(target, likeFile), !known.abandonedCopiesCleared);
 }
 
+struct StagedFile::Copy {
+  Copy(std::string replaced, std::string_view path, DWORD attributes)
+      : target(std::move(replaced)), copy(NativeParent(target), path, attributes, true) {}
+  std::string target;
+  TemporaryCopy copy;
+};
+
+StagedFile::StagedFile(std::string_view path, std::string_view likeFile) {
+  std::string target = ReplacedPath(path);
+  RefuseUnwritable(target, path);
+  const DWORD attributes = AttributesFor(target, likeFile);
+  copy_ = std::make_unique<Copy>(std::move(target), path, attributes);
+}
+
+StagedFile::~StagedFile() = default;
+
+void StagedFile::Write(const PieceWriter& pieces, std::optional<FileTime> time) {
+  copy_->copy.Write(pieces, time);
+}
+
+void StagedFile::PutInPlace() { copy_->copy.Replace(copy_->target); }
+
+WriteLock::~WriteLock() {
+  if (handle_ != kNone) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+WriteLock::WriteLock(WriteLock&& other) noexcept : handle_(std::exchange(other.handle_, kNone)) {}
+
+WriteLock& WriteLock::operator=(WriteLock&& other) noexcept {
+  if (this != &other) {
+    if (handle_ != kNone) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    handle_ = std::exchange(other.handle_, kNone);
+  }
+  return *this;
+}
+
+namespace {
+
+// The lock file of `target` (a native path): named after the whole path, without regard to letter
+// case as Windows names files, in the "locks" folder of the user's cache folder.
+std::string LockFileOf(const std::string& target, std::string_view path) {
+  char full[MAX_PATH];
+  const DWORD length = GetFullPathNameA(target.c_str(), sizeof full, full, nullptr);
+  if (length == 0 || length >= sizeof full) FailWindows("Cannot lock", path, GetLastError());
+  const std::string folder = JoinPath(UserCacheFolder(), "locks");
+  CreatePrivateFolder(folder);
+  return NativePath(
+      JoinPath(folder, PathMark(text::ToLower(text::FromWindows1252(std::string(full, length)))) + ".lock"));
+}
+
+}  // namespace
+
+// The lock file is held open without any sharing: while one writer holds it, every other open of
+// it is refused, and it is let go however the holder ends.
+WriteLock LockForWriting(std::string_view path, const LockWait& wait) {
+  const std::string lockFile = LockFileOf(ReplacedPath(path), path);
+  for (int attempts = 1;; ++attempts) {
+    HANDLE handle = CreateFileA(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) return WriteLock(reinterpret_cast<std::intptr_t>(handle));
+    const DWORD error = GetLastError();
+    if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION)
+      FailWindows("Cannot lock", path, error);
+    if (!wait(attempts)) throw detail::BusyError(path);
+  }
+}
+
 void ReplaceFile(std::string_view source, std::string_view destination) {
   const std::string from = NativePath(source);
   const std::string to = ReplacedPath(destination);
@@ -614,13 +694,6 @@ bool ExistsExactly(std::string_view path) {
   }
 }
 
-namespace {
-
-// FILETIME counts 100-nanosecond ticks from 1601-01-01; FileTime nanoseconds from 1970-01-01.
-constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000LL;
-
-}  // namespace
-
 FileTime ModificationTime(std::string_view path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExA(NativePath(ResolveExisting(path)).c_str(), GetFileExInfoStandard, &data))
@@ -637,8 +710,7 @@ void SetModificationTime(std::string_view path, FileTime time) {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE)
     FailWindows("Cannot set the modification time of", path, GetLastError());
-  const auto ticks = static_cast<std::uint64_t>(time / 100 + kTicksFrom1601To1970);
-  FILETIME written{static_cast<DWORD>(ticks & 0xFFFFFFFFU), static_cast<DWORD>(ticks >> 32)};
+  const FILETIME written = FileTimeOf(time);
   const bool set = SetFileTime(handle, nullptr, nullptr, &written) != 0;
   const DWORD error = GetLastError();
   CloseHandle(handle);

@@ -12,11 +12,11 @@ namespace linkstow {
 
 inline constexpr const char* kProgramTitle = "Linkstow";
 
-enum class MessageButtons { Ok = 0, YesNo = 4 };
+enum class MessageButtons { Ok = 0, YesNoCancel = 3, YesNo = 4 };
 enum class MessageIcon { None, Information, Exclamation };
 
 // The button that closed a message box, numbered as the platform numbers it.
-enum class Answer { Ok = 1, Yes = 6, No = 7 };
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 // Modal message boxes. A box that names no title shows the program's title.
 class MessageBoxes {

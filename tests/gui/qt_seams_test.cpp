@@ -46,6 +46,10 @@ TEST(QtMessageBoxes, BuildsTheBoxEachStyleAsks) {
        QMessageBox::Warning, "Own title"},
       {MessageButtons::YesNo, MessageIcon::None, "", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
        QMessageBox::NoIcon, "Linkstow"},
+      // A question that replaces or reloads a file defaults to leaving it.
+      {MessageButtons::YesNoCancel, MessageIcon::Exclamation, "",
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Warning,
+       "Linkstow"},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.expectedTitle);
@@ -81,6 +85,10 @@ TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_N), Answer::No);
   EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Return), Answer::Ok);
   EXPECT_EQ(ShowAndPress(MessageButtons::Ok, Qt::Key_Escape), Answer::Ok);
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNoCancel, Qt::Key_Y), Answer::Yes);
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNoCancel, Qt::Key_N), Answer::No);
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNoCancel, Qt::Key_Return), Answer::Cancel);
+  EXPECT_EQ(ShowAndPress(MessageButtons::YesNoCancel, Qt::Key_Escape), Answer::Cancel);
 }
 
 #ifdef Q_OS_WIN

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+#include <string>
+
 #include "app/cli/console_seams.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/report.h"
@@ -23,7 +27,9 @@ using test_support::Bookmark;
 using test_support::CliResult;
 using test_support::Quote;
 using test_support::SampleDatabase;
+using ::testing::AnyOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class CliDatabase : public ::testing::Test {
  protected:
@@ -168,6 +174,51 @@ TEST_F(CliDatabase, RewriteOfAMissingFileSaysSo) {
   EXPECT_EQ(result.out, "");
   EXPECT_THAT(result.err, HasSubstr("The Bookmarks database does not exist for this user: \n" + file));
   EXPECT_FALSE(files::PathExists(file, ""));
+}
+
+// Imports into one database while rewrites of it run beside them, each in a process of its own,
+// as a user's scripts might: the file is never damaged, every import that reports success keeps
+// its link, and an import that fails leaves nothing behind and says that another program was
+// writing the file.
+TEST_F(CliDatabase, ImportsBesideRewritesNeverLoseALinkNorDamageTheFile) {
+  constexpr int kImports = 15;
+  constexpr int kRewrites = 25;
+  const std::string file = dir.WriteFile("Bookmarks.pdb", SampleDatabase());
+  for (int i = 0; i < kImports; ++i) {
+    dir.WriteFile("import" + std::to_string(i) + ".html",
+                  "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"http://example.com/" +
+                      std::to_string(i) + "\">Import " + std::to_string(i) + "</A>\n</DL><p>\n");
+  }
+  const std::string cli = Quote(LINKSTOW_CLI_PATH);
+  const std::string script =
+      "cd " + Quote(dir.Path()) + " || exit 1\n" + "( i=0; while [ $i -lt " + std::to_string(kImports) +
+      " ]; do " + cli + " import-html import$i.html --database " + Quote(file) +
+      " --into $((i % 10 + 1)) >/dev/null 2>err$i.txt; echo $? >exit$i.txt; i=$((i+1)); done ) & " +
+      "( i=0; while [ $i -lt " + std::to_string(kRewrites) + " ]; do " + cli + " rewrite " + Quote(file) +
+      " >/dev/null 2>>rewrites.txt; i=$((i+1)); done ) & wait";
+  const std::string scriptFile = dir.WriteFile("race.sh", script + "\n");
+  ASSERT_EQ(std::system(("bash " + Quote(scriptFile)).c_str()), 0);
+
+  const pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(file));
+  ASSERT_TRUE(parsed.database) << parsed.problem;
+  std::set<std::string> titles;
+  for (const pdb::BookmarkRecord& record : parsed.database->records) titles.insert(record.title);
+  for (int i = 0; i < kImports; ++i) {
+    SCOPED_TRACE("import " + std::to_string(i));
+    const std::string exit = files::ReadFile(dir.Join("exit" + std::to_string(i) + ".txt"));
+    const bool imported = exit == "0\n";
+    EXPECT_EQ(titles.contains("Import " + std::to_string(i)), imported);
+    if (!imported) {
+      EXPECT_THAT(files::ReadFile(dir.Join("err" + std::to_string(i) + ".txt")),
+                  AnyOf(HasSubstr("another program"), HasSubstr("changed while it was read")));
+    }
+  }
+  // What the rewrites said, when one failed, was the same.
+  const std::string rewrites = files::ReadFile(dir.Join("rewrites.txt"));
+  EXPECT_THAT(rewrites, Not(HasSubstr("FileSystem"))) << rewrites;
+  // Nothing beside the database but what the test put there.
+  for (const files::FolderEntry& entry : files::ListFolder(dir.Path()))
+    EXPECT_FALSE(entry.name.starts_with(".linkstow-") || entry.name.ends_with(".2.pdb")) << entry.name;
 }
 
 }  // namespace

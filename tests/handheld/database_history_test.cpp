@@ -132,12 +132,9 @@ TEST_F(History, AFailedWriteTakesItsVersionAwaySoFailuresNeverPushTheRealOnesOut
   Load(SampleDatabase());
   UpdateWithOneMoreLink();
   const std::vector<std::string> kept = KeptBytes();
-  // The companion's folder is taken by a file: the new database cannot be written.
-  const DatabasePaths paths = ChooseDatabasePaths(state);
-  if (files::PathExists(paths.companion, "")) files::RemoveFile(paths.companion);
-  files::CreateFolder(paths.companion);
-  files::WriteFile(JoinPath(paths.companion, "in the way"), "x");
+  // The disk is full: the new database cannot be written.
   AddLink(2, "More", "http://more.example/");
+  const auto full = test_support::FileSteps::FailAt(test_support::Step::kWrite, DatabasePath(), ENOSPC);
 
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
 

@@ -197,10 +197,12 @@ TEST_F(Writer, KeepsTheOldHeaderButModificationNumberCountAndOffsets) {
   old.sortInfoOffset = 250;  // a sort-info block that the new file will not have
   old.nextRecordList = 7;
   Load(pdb::BuildDatabase(old, test_support::SampleFolderNames(), {Bookmark(0, "a", "u")}));
-  // The header is read afresh from the file on disk, not from the load.
+  // The header is read afresh from the file on disk, not from the load (the file changed on disk,
+  // and the user chooses to replace it).
   std::string onDisk = files::ReadFile(DatabasePath());
   test_support::PutU32At(onDisk, pdb::header_offset::kSortInfoOffset, 250);
   files::WriteFile(DatabasePath(), onDisk);
+  fakes.messages.answers = {Answer::Yes};
 
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   pdb::PdbHeader expected = old;
@@ -265,10 +267,24 @@ TEST_F(Writer, WritesAHandChosenDatabaseWithoutTouchingTheUsersBackupFolder) {
       dir.WriteFile("Elsewhere/bookmarks.pdb", SampleDatabase({Bookmark(0, "a", "u")}));
   state.session.databasePath = chosen;
   LoadHandheldBookmarks(state, seams);
+#ifndef _WIN32
+  // A file opened by hand may lie in a folder that pilot-xfer syncs: its companion goes to the
+  // cache folder, and nothing new appears beside the file, neither after the load nor after the
+  // write.
+  const auto besideTheFile = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : files::ListFolder(dir.Join("Elsewhere"))) names.push_back(entry.name);
+    return names;
+  };
+  EXPECT_THAT(besideTheFile(), ElementsAre("bookmarks.pdb"));
+#endif
   AddLink(3, "new", "http://new");
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_TRUE(BackupFolder().empty());
   EXPECT_FALSE(Exists(chosen + ".2.pdb"));
+#ifndef _WIN32
+  EXPECT_THAT(besideTheFile(), ElementsAre("bookmarks.pdb"));
+#endif
   EXPECT_EQ(test_support::OpenedTargets(fakes.shell), test_support::HotSyncFolderOpens(chosen));
   pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(chosen));
   ASSERT_TRUE(parsed.database);
@@ -461,21 +477,35 @@ TEST_F(Writer, KeepsTheOldFilesPermissions) {
 #endif
 
 #ifndef _WIN32
-// The new database is built in the companion, which is as private as the database from its
-// first byte: a 0600 database is never written whole as 0644 first.
-TEST_F(Writer, TheNewCopyHasTheDatabasesBitsFromItsFirstByte) {
+// The new database is staged under a hidden name of its own, never the companion's (which a load
+// writes), created exclusively with the database's bits: a 0600 database is never readable by
+// others while it is written, not even between the creation and a change of mode.
+TEST_F(Writer, StagesTheNewDatabaseExclusivelyWithItsFinalBits) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
   ASSERT_EQ(::chmod(DatabasePath().c_str(), 0600), 0);
-  const std::string companion = BackupPath("Bookmarks2.PDB");
-  mode_t during = 0;
+  std::vector<files::detail::CreateCall> created;
+  std::vector<std::string> names;
+  files::detail::SetCreateHook([&](const files::detail::CreateCall& call) {
+    created.push_back(call);
+    names.emplace_back(call.file);
+  });
+  mode_t whileWritten = 0;
   const auto steps = test_support::FileSteps([&](test_support::Step step, std::string_view path) {
     struct stat info {};
-    if (step == test_support::Step::kWrite && path == companion && ::stat(companion.c_str(), &info) == 0)
-      during = info.st_mode & 0777;
+    if (step == test_support::Step::kWrite && path == DatabasePath() && !names.empty() &&
+        ::stat(names.back().c_str(), &info) == 0)
+      whileWritten = info.st_mode & 0777;
     return 0;
   });
-  ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
-  EXPECT_EQ(during, 0600U);
+  const int written = WriteHandheldBookmarks(state, seams);
+  files::detail::SetCreateHook(nullptr);
+  ASSERT_EQ(written, 1);
+  ASSERT_EQ(created.size(), 1U);
+  EXPECT_TRUE(created[0].exclusive);
+  EXPECT_EQ(created[0].bits, 0600U);
+  EXPECT_EQ(whileWritten, 0600U);
+  EXPECT_EQ(names[0].rfind(BackupPath(".linkstow-"), 0), 0U) << names[0];
+  EXPECT_THAT(BackupFolder(), ElementsAre("Bookmarks.PDB"));
 }
 
 // A database reached through a symbolic link is replaced at its target; the link stays.
@@ -513,6 +543,8 @@ TEST_F(Writer, ReadsTheOldHeaderAloneAndRefusesAFileShorterThanIt) {
   Load(old);
   // Only the header's modification number moves on; what follows it is not the writer's to read.
   files::WriteFile(DatabasePath(), old.substr(0, pdb::kHeaderSize) + std::string(100000, '\xFF'));
+  // The file changed on disk since the load; each time the user chooses to replace it.
+  fakes.messages.answers = {Answer::Yes};
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
   const pdb::ParseResult before = pdb::ParseDatabase(old);
   ASSERT_TRUE(before.database);
@@ -521,10 +553,11 @@ TEST_F(Writer, ReadsTheOldHeaderAloneAndRefusesAFileShorterThanIt) {
   const std::string shortFile = old.substr(0, 20);
   files::WriteFile(DatabasePath(), shortFile);
   fakes.messages.shown.clear();
+  fakes.messages.answers = {Answer::Yes};
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   EXPECT_EQ(files::ReadFile(DatabasePath()), shortFile);
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("is 20 bytes long, shorter than its 78-byte header"));
+  ASSERT_EQ(fakes.messages.shown.size(), 2U);
+  EXPECT_THAT(fakes.messages.shown[1].text, HasSubstr("is 20 bytes long, shorter than its 78-byte header"));
 }
 
 TEST(DiskDatabaseFiles, ReadStartGivesTheFirstBytesOrTheWholeShorterFile) {
@@ -546,37 +579,85 @@ class FailingFiles : public DatabaseFiles {
  public:
   explicit FailingFiles(int failAt) : failAt_(failAt) {}
   bool Exists(const std::string& path) override {
-    Step("Exists");
+    Step("Exists", path);
     return DiskDatabaseFiles().Exists(path);
   }
   std::string ReadStart(const std::string& path, std::size_t count) override {
-    Step("Read");
+    Step("Read", path);
     return DiskDatabaseFiles().ReadStart(path, count);
   }
   void Remove(const std::string& path) override {
-    Step("Remove");
+    Step("Remove", path);
     DiskDatabaseFiles().Remove(path);
   }
-  void WriteDurably(const std::string& path, std::string_view bytes, const std::string& likeFile) override {
-    if (Fails()) {
-      files::WriteFile(path, bytes.substr(0, bytes.size() / 2));
-      throw Error("Cannot write \"" + path + "\": No space left on device", "FileSystem", 28);
-    }
-    DiskDatabaseFiles().WriteDurably(path, bytes, likeFile);
+  files::WriteLock Lock(const std::string& database) override {
+    Step("Lock", database);
+    return DiskDatabaseFiles().Lock(database);
   }
-  void Replace(const std::string& source, const std::string& destination) override {
-    Step("Replace");
-    DiskDatabaseFiles().Replace(source, destination);
+  std::unique_ptr<StagedDatabase> Stage(const std::string& database, const files::PieceWriter& pieces,
+                                        std::optional<files::FileTime> time) override {
+    if (Fails()) {
+      failedOn = database;
+      // Half of the bytes are out when the disk fills up.
+      files::StagedFile staged(database);
+      std::string bytes;
+      pieces([&bytes](std::string_view piece) { bytes.append(piece); });
+      staged.Write(
+          [&](const files::PieceSink& put) { put(std::string_view(bytes).substr(0, bytes.size() / 2)); });
+      throw Error("Cannot write \"" + database + "\": No space left on device", "FileSystem", 28);
+    }
+    return DiskDatabaseFiles().Stage(database, pieces, time);
+  }
+  void PutInPlace(StagedDatabase& staged) override {
+    Step("Replace", "the staged database");
+    DiskDatabaseFiles().PutInPlace(staged);
   }
   int calls = 0;
+  std::string failedOn;  // the file of the operation that failed
 
  private:
   bool Fails() { return ++calls == failAt_; }
-  void Step(const char* what) {
-    if (Fails()) throw Error(std::string(what) + " failed here", "FileSystem", 5);
+  void Step(const char* what, const std::string& path) {
+    if (!Fails()) return;
+    failedOn = path;
+    throw Error(std::string(what) + " failed here", "FileSystem", 5);
   }
   int failAt_;
 };
+
+// The real files, but a writer that finds the lock held gives up at once instead of waiting.
+class ImpatientFiles : public FailingFiles {
+ public:
+  ImpatientFiles() : FailingFiles(0) {}
+  files::WriteLock Lock(const std::string& database) override {
+    return files::LockForWriting(database, [this](int /*attempts*/) {
+      ++waits;
+      return false;
+    });
+  }
+  int waits = 0;
+};
+
+TEST_F(Writer, ASecondWriterGivesUpSayingAnotherProgramIsWritingTheDatabase) {
+  Load(SampleDatabase({Bookmark(0, "a", "u")}));
+  const std::string before = files::ReadFile(DatabasePath());
+  AddLink(2, "new", "http://new");
+  const files::WriteLock other = files::LockForWriting(DatabasePath());
+  ImpatientFiles impatient;
+
+  EXPECT_EQ(WriteHandheldBookmarks(state, seams, impatient), 0);
+  EXPECT_EQ(impatient.waits, 1);
+  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(
+      fakes.messages.shown[0].text,
+      "Another program is writing \"" + DatabasePath() +
+          "\": it was still at it after 5 seconds. Nothing was written; try again once it has finished.");
+  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  // Nothing staged is left; the companion is the load's.
+  EXPECT_THAT(BackupFolder(), ElementsAre("Bookmarks.PDB", "Bookmarks2.PDB"));
+}
 
 TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
   const std::string old = SampleDatabase(test_support::BookmarksByFolder({2, 1}));
@@ -602,7 +683,14 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
     } run;
     prepare(run);
     FailingFiles failing(failAt);
-    EXPECT_EQ(WriteHandheldBookmarks(run.state, run.seams, failing), 0);
+    const int result = WriteHandheldBookmarks(run.state, run.seams, failing);
+    if (failing.failedOn == run.BackupPath("Bookmarks2.PDB")) {
+      // The companion a load left is only cleared away: one that cannot be stops nothing.
+      EXPECT_EQ(result, 1);
+      EXPECT_EQ(files::ReadFile(run.DatabasePath()), fresh);
+      continue;
+    }
+    EXPECT_EQ(result, 0);
     // Every file operation comes before the new database takes the old one's place.
     EXPECT_EQ(files::ReadFile(run.DatabasePath()), old);
     ASSERT_EQ(run.fakes.messages.shown.size(), 1U);
@@ -620,15 +708,17 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
     EXPECT_TRUE(lines[1] == "5" || lines[1] == "28") << lines[1];
     const int step = std::stoi(lines[3]);
     stepsReported.insert(step);
-    // A new database that never took the old one's place is not left behind.
-    if (step >= 40) {
-      EXPECT_FALSE(Exists(run.BackupPath("Bookmarks2.PDB")));
-    }
+    // A new database that never took the old one's place is not left behind, and the message
+    // names the database alone.
+    for (const auto& entry : files::ListFolder(run.dir.Join("Palm/John/Backup")))
+      EXPECT_FALSE(entry.name.starts_with(".linkstow-")) << entry.name;
+    EXPECT_THAT(lines[2], ::testing::Not(HasSubstr("Bookmarks2.PDB")));
     EXPECT_FALSE(Exists(run.BackupPath("Bookmarks.Bak")));
     EXPECT_TRUE(run.fakes.shell.opened.empty());
   }
-  // Every step that touches a file was reached by a failure.
-  EXPECT_THAT(stepsReported, ::testing::IsSupersetOf({0, 10, 20, 40, 80}));
+  // Every step that touches a file was reached by a failure. (A companion that cannot be removed
+  // stops nothing: no database is built in it.)
+  EXPECT_THAT(stepsReported, ::testing::IsSupersetOf({0, 10, 40, 80}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_fixture.h"
 #include "hotsync/backup_layout.h"
+#include "hotsync/flat_backup.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
@@ -21,6 +22,17 @@ using test_support::Bookmark;
 using test_support::SampleDatabase;
 using test_support::TreeLink;
 using ::testing::ElementsAre;
+
+// Where the companion of a database chosen by hand lies: on Windows beside it, as the HotSync
+// folder has always had it; on Linux in the cache folder, since the file may lie in a folder
+// that pilot-xfer syncs.
+std::string HandChosenCompanion(const std::string& database) {
+#ifdef _WIN32
+  return database + ".2.pdb";
+#else
+  return CompanionInCache(database);
+#endif
+}
 
 // John's backup in a HotSync folder; each test checks the paths chosen for the state's user
 // and database path, then that the window's load reads from them.
@@ -80,10 +92,10 @@ TEST_F(ChosenDatabase, DatabasePathWinsOverTheUserAndGetsItsOwnCompanion) {
   state.session.databasePath = chosen;
   const DatabasePaths paths = Chosen();
   EXPECT_EQ(paths.database, chosen);
-  EXPECT_EQ(paths.companion, chosen + ".2.pdb");
+  EXPECT_EQ(paths.companion, HandChosenCompanion(chosen));
   LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(Links(), ElementsAre(::testing::Field(&TreeLink::title, "chosen")));
-  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
+  EXPECT_TRUE(Exists(HandChosenCompanion(chosen)));
   EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
 }
 
@@ -93,7 +105,7 @@ TEST_F(ChosenDatabase, DatabasePathInLowerCaseFindsTheFileAsSpelledOnDisk) {
   state.session.databasePath = text::ToLower(chosen);
   LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(Links().size(), 1U);
-  EXPECT_TRUE(Exists(chosen + ".2.pdb"));
+  EXPECT_TRUE(Exists(HandChosenCompanion(chosen)));
 }
 
 TEST_F(ChosenDatabase, TrailingSeparatorOfTheDesktopFolderIsNotDoubled) {

@@ -220,7 +220,12 @@ class NothingStray : public LinuxLayout, public ::testing::WithParamInterface<St
     Choose(GetParam().kind, layoutFolder);
   }
 
-  [[nodiscard]] std::vector<std::string> CacheListing() const { return Listing(dir.Join("cache/linkstow")); }
+  // The cache folder but for the lock files Windows keeps there for every database written.
+  [[nodiscard]] std::vector<std::string> CacheListing() const {
+    std::vector<std::string> names = Listing(dir.Join("cache/linkstow"));
+    std::erase(names, "locks");
+    return names;
+  }
 
   [[nodiscard]] std::vector<std::string> ReadDatabaseFileTitles() const {
     std::vector<std::string> titles;

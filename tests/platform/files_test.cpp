@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -303,8 +304,14 @@ TEST(WriteFileAtomically, TakesTheBitsOfTheFileItIsToBeLike) {
   EXPECT_EQ(during, 0600U);
   EXPECT_EQ(ModeOf(companion), 0600U);
 
+  // A new file is made with those bits by the create call itself, not changed to them after.
   const std::string fresh = dir.Join("Fresh2.PDB");
+  std::vector<unsigned> created;
+  detail::SetCreateHook([&](const detail::CreateCall& call) { created.push_back(call.bits); });
   WriteFileDurably(fresh, "new", database);
+  WriteFileAtomically(dir.Join("Fresh3.PDB"), "new", database);
+  detail::SetCreateHook(nullptr);
+  EXPECT_EQ(created, (std::vector<unsigned>{0600U, 0600U}));
   EXPECT_EQ(ModeOf(fresh), 0600U);
 }
 
@@ -879,6 +886,76 @@ TEST(ReadFile, ReadsFilesLargerThanOneBufferWhole) {
     WriteFile(path, bytes.substr(0, size));
     EXPECT_EQ(ReadFile(path), bytes.substr(0, size));
   }
+}
+
+}  // namespace
+}  // namespace linkstow::files
+
+namespace linkstow::files {
+namespace {
+
+// The lock on writing a file: one writer at a time. The next waits as its wait says, takes the
+// lock once the holder lets go, and when its wait gives up says that another program is writing.
+TEST(WriteLock, TheNextWriterTakesTheLockOnceTheHolderLetsGo) {
+  const TempDir dir;
+  const std::string path = dir.WriteFile("Bookmarks.PDB", "database");
+  std::optional<WriteLock> holder = LockForWriting(path);
+  std::vector<int> waits;
+  const WriteLock next = LockForWriting(path, [&](int attempts) {
+    waits.push_back(attempts);
+    if (attempts == 2) holder.reset();
+    return true;
+  });
+  EXPECT_EQ(waits, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(next.Held());
+  // Now the next one keeps everyone else out.
+  EXPECT_THROW(LockForWriting(path, [](int) { return false; }), FileBusy);
+}
+
+TEST(WriteLock, AWriterWhoseWaitGivesUpSaysAnotherProgramIsWritingTheFile) {
+  const TempDir dir;
+  const std::string path = dir.WriteFile("Bookmarks.PDB", "database");
+  const WriteLock holder = LockForWriting(path);
+  int waits = 0;
+  try {
+    LockForWriting(path, [&](int attempts) {
+      waits = attempts;
+      return attempts < 3;
+    });
+    ADD_FAILURE() << "the lock was taken twice";
+  } catch (const FileBusy& busy) {
+    EXPECT_EQ(std::string(busy.what()),
+              "Another program is writing \"" + path + "\": it was still at it after 5 seconds.");
+  }
+  EXPECT_EQ(waits, 3);
+  // The lock is the file's, not a file beside it.
+  EXPECT_EQ(ListFolder(dir.Path()).size(), 1U);
+}
+
+// A staged file takes the file's place only when told; until then, and when it is dropped, the
+// file stays as it was and the staging file goes.
+TEST(StagedFile, ReplacesTheFileOnlyWhenPutInPlaceAndLeavesNothingWhenDropped) {
+  const TempDir dir;
+  const std::string path = dir.WriteFile("Bookmarks.PDB", "old");
+  {
+    StagedFile dropped(path);
+    dropped.Write([](const PieceSink& put) { put("never"); });
+  }
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(ListFolder(dir.Path()).size(), 1U);
+
+  StagedFile staged(path);
+  staged.Write(
+      [](const PieceSink& put) {
+        put("ne");
+        put("w");
+      },
+      FileTime{1'000'000'000'000'000'000});
+  EXPECT_EQ(ReadFile(path), "old");
+  staged.PutInPlace();
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(ModificationTime(path) / 1'000'000'000, 1'000'000'000);
+  EXPECT_EQ(ListFolder(dir.Path()).size(), 1U);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class FakeMessageBoxes : public MessageBoxes {
       answers.pop_front();
       return answer;
     }
+    if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
     return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
   }
   // Texts of every message shown, in order.
@@ -41,7 +42,7 @@ class FakeMessageBoxes : public MessageBoxes {
   }
 
   std::vector<ShownMessage> shown;
-  std::deque<Answer> answers;  // for Yes/No boxes; without one, No
+  std::deque<Answer> answers;  // for questions; without one, No (Cancel where there is one)
 };
 
 class FakeShell : public Shell {

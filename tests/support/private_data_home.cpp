@@ -1,6 +1,7 @@
-// Every test process keeps the program's data (the database history) in a folder of its own,
-// removed when the process ends, so no test writes into the data folder of whoever runs it,
-// and the console companions a test starts inherit the same folder.
+// Every test process keeps the program's data (the database history) and its cache (companion
+// files, lock files) in a folder of its own, removed when the process ends, so no test writes
+// into the folders of whoever runs it, and the console companions a test starts inherit the same
+// folder.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ class PrivateDataHome final : public ::testing::Environment {
     folder_ = std::make_unique<TempDir>();
     environment_ = std::make_unique<ScopedEnvironment>();
     environment_->Set("XDG_DATA_HOME", folder_->Path());
+    environment_->Set("XDG_CACHE_HOME", folder_->Join("cache"));
   }
   void TearDown() override {
     environment_.reset();

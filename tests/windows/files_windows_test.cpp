@@ -11,12 +11,17 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "favorites/favorites_loader.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/settings_location.h"
+#include "platform/text.h"
+#include "support/scoped_environment.h"
 #include "support/error_of.h"
 #include "support/file_steps.h"
 #include "support/temp_dir.h"
@@ -304,6 +309,44 @@ TEST_F(WindowsFiles, PathsTheAnsiCallsCannotTakeAreRefusedByName) {
   EXPECT_FALSE(files::PathExists(tooLong, ""));
   EXPECT_FALSE(files::IsFolder(tooLong));
   EXPECT_TRUE(files::ListFolder(dir.Path()).empty());
+}
+
+}  // namespace
+}  // namespace linkstow
+
+namespace linkstow {
+namespace {
+
+// On Windows the lock on writing a database is a lock file in the cache folder, held open without
+// sharing: nothing new appears beside the database, every spelling of its path (letter case
+// aside) shares one lock, a second writer is refused until the first lets go, and a writer that
+// gives up says that another program is writing the file.
+TEST(WindowsWriteLock, IsALockFileInTheCacheFolderThatEverySpellingOfThePathShares) {
+  const test_support::TempDir dir;
+  test_support::ScopedEnvironment env;
+  env.Set("XDG_CACHE_HOME", dir.Join("cache"));
+  const std::string database = dir.WriteFile("Backup/Bookmarks.PDB", "database");
+  const auto giveUp = [](int /*attempts*/) { return false; };
+  std::optional<files::WriteLock> first = files::LockForWriting(database);
+  EXPECT_EQ(files::ListFolder(dir.Join("Backup")).size(), 1U);
+  const std::vector<files::FolderEntry> locks = files::ListFolder(JoinPath(UserCacheFolder(), "locks"));
+  ASSERT_EQ(locks.size(), 1U);
+  EXPECT_TRUE(locks[0].name.ends_with(".lock")) << locks[0].name;
+
+  const std::string otherCase = text::ToLower(database);
+  try {
+    files::LockForWriting(otherCase, giveUp);
+    ADD_FAILURE() << "the lock was taken twice";
+  } catch (const files::FileBusy& busy) {
+    EXPECT_EQ(std::string(busy.what()),
+              "Another program is writing \"" + otherCase + "\": it was still at it after 5 seconds.");
+  }
+  // A new file put in the database's place keeps it locked: the lock is not on the file.
+  files::WriteFileAtomically(database, "new database");
+  EXPECT_THROW(files::LockForWriting(database, giveUp), files::FileBusy);
+
+  first.reset();
+  EXPECT_TRUE(files::LockForWriting(otherCase, giveUp).Held());
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ void Rewrite(const std::string& file, const std::optional<std::string>& registry
   Seams& seams = console.seams;
 
   MainWindowState state;
+  state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   state.session.databasePath = file;
   console.messages.Hold();
   StartUpHistoryForThisRun(state, registryFile, seams);

@@ -117,6 +117,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   ConsoleSeams console(cli.err, cli.err);
   Seams& seams = console.seams;
   MainWindowState state;
+  state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   state.session.databasePath = *options.database;
   console.messages.Hold();
   StartUpHistoryForThisRun(state, options.registryFile, seams);

@@ -44,6 +44,7 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
   ConsoleSeams console(cli.err, cli.err);
   Seams& seams = console.seams;
   MainWindowState state;
+  state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   state.session.databasePath = destination.databaseFile;
   StartUpHistoryForThisRun(state, destination.registryFile, seams);
   LoadHandheldBookmarks(state, seams,

@@ -29,6 +29,7 @@ void RunUpdate(const UpdateOptions& options, Cli& cli) {
   Seams& seams = console.seams;
 
   MainWindowState state;
+  state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   console.messages.Hold();  // the loader's messages tell why nothing was loaded, if so
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);

@@ -18,8 +18,9 @@ namespace linkstow::cli {
 // platform's text files end lines, LF alone on Linux and CR LF on Windows. A CR alone stays.
 std::string ConsoleLines(std::string_view text);
 
-// Prints each message's text (ConsoleLines) and a newline on the output stream, or, for a step that failed,
-// on the error stream. A Yes/No question gets `yesNoAnswer`; every other box answers OK.
+// Prints each message's text (ConsoleLines) and a newline on the output stream, or, for a step
+// that failed, on the error stream. A Yes/No question gets `yesNoAnswer`, a question with Cancel
+// is cancelled; every other box answers OK.
 class ConsoleMessages final : public MessageBoxes {
  public:
   ConsoleMessages(std::ostream& out, std::ostream& err, Answer yesNoAnswer = Answer::No);

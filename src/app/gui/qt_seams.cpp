@@ -57,6 +57,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
+  } else if (buttons == MessageButtons::YesNoCancel) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
   } else {
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
@@ -66,6 +70,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
 }
 
 Answer AnswerOf(const QMessageBox& box, MessageButtons buttons) {
+  if (buttons == MessageButtons::YesNoCancel) {
+    // Closing the box by its close box or Escape cancels.
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    if (pressed == QMessageBox::Yes) return Answer::Yes;
+    return pressed == QMessageBox::No ? Answer::No : Answer::Cancel;
+  }
   if (buttons != MessageButtons::YesNo) return Answer::Ok;
   // Closing a Yes/No box by its close box or Escape counts as No.
   return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -87,7 +97,9 @@ HWND OwnerOf(const QPointer<QWidget>& widget) {
 }
 
 UINT StyleOf(MessageButtons buttons, MessageIcon icon) {
-  UINT style = buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK;
+  UINT style = MB_OK;
+  if (buttons == MessageButtons::YesNo) style = MB_YESNO;
+  if (buttons == MessageButtons::YesNoCancel) style = MB_YESNOCANCEL | MB_DEFBUTTON3;
   switch (icon) {
     case MessageIcon::Information:
       style |= MB_ICONINFORMATION;
@@ -99,7 +111,8 @@ UINT StyleOf(MessageButtons buttons, MessageIcon icon) {
       break;
   }
   // Without an owner the box is modal to the whole program.
-  return style | MB_DEFBUTTON1 | MB_SETFOREGROUND;
+  if (buttons != MessageButtons::YesNoCancel) style |= MB_DEFBUTTON1;
+  return style | MB_SETFOREGROUND;
 }
 
 }  // namespace
@@ -113,6 +126,10 @@ Answer WindowsMessageBoxes::Show(std::string_view text, MessageButtons buttons, 
   UINT style = StyleOf(buttons, icon);
   if (owner == nullptr) style |= MB_TASKMODAL;
   const int answer = MessageBoxW(owner, wideText.c_str(), wideTitle.c_str(), style);
+  if (buttons == MessageButtons::YesNoCancel) {
+    if (answer == IDYES) return Answer::Yes;
+    return answer == IDNO ? Answer::No : Answer::Cancel;  // a box that could not be shown cancels
+  }
   if (buttons != MessageButtons::YesNo) return Answer::Ok;
   return answer == IDYES ? Answer::Yes : Answer::No;  // a box that could not be shown counts as No
 }
