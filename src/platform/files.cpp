@@ -81,6 +81,8 @@ bool HookFails(Step step, std::string_view path) {
 
 bool HookFails(Step step, std::string_view folder, std::string_view name) {
   return Hook() && HookFails(step, JoinPath(folder, name));
+}
+
 void SetCreateHook(CreateHook hook) { SeenCreates() = std::move(hook); }
 
 void SeeCreate(const CreateCall& call) {

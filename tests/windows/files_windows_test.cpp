@@ -21,9 +21,9 @@
 #include "platform/paths.h"
 #include "platform/settings_location.h"
 #include "platform/text.h"
-#include "support/scoped_environment.h"
 #include "support/error_of.h"
 #include "support/file_steps.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 #include "trees/tree.h"
 
