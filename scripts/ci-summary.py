@@ -92,6 +92,58 @@ def counted(junit):
     return f": {failed} of {total} tests failed" if failed else f": {total} tests"
 
 
+GTEST_FAILED = re.compile(r"^\[  FAILED  \] (\S+) \(")
+BLOCK_LINES = 30
+
+
+def gtest_failures(lines):
+    """(name, lines) of each failed test in GoogleTest output: from its "[ RUN      ]" line to its
+    "[  FAILED  ]" line, so that the assertion shows however much else the run printed."""
+    blocks = []
+    for end, line in enumerate(lines):
+        match = GTEST_FAILED.match(line)
+        if not match:
+            continue
+        name = match.group(1)
+        start = next((i for i in range(end, -1, -1) if lines[i].startswith(f"[ RUN      ] {name}")), None)
+        if start is None:
+            # --gtest_brief prints no "[ RUN      ]" line: the test's output is what came after
+            # the last line that closed another test's (an outcome, or a skip and its reason).
+            start = end
+            while start > 0 and end - start < BLOCK_LINES:
+                before = lines[start - 1]
+                if before.startswith("[  ") or before.startswith("[==") or before.startswith("[--"):
+                    break
+                if start >= 2 and lines[start - 2].endswith(": Skipped"):
+                    break
+                start -= 1
+        if start is not None:
+            block = lines[start:end + 1]
+            if len(block) > BLOCK_LINES:
+                block = block[:BLOCK_LINES // 2] + ["..."] + block[-BLOCK_LINES // 2:]
+            blocks.append((name, block))
+    return blocks
+
+
+def show_log(lines, indent="    "):
+    """A failed step's or part's own lines: its failed GoogleTest tests whole, else the lines that
+    say what went wrong and the last lines."""
+    blocks = gtest_failures(lines)
+    for name, block in blocks[:FAILING_TESTS_SHOWN]:
+        print(f"{indent[:-2]}test {name}:")
+        for line in block:
+            print(f"{indent}{line}")
+    if len(blocks) > FAILING_TESTS_SHOWN:
+        print(f"{indent[:-2]}and {len(blocks) - FAILING_TESTS_SHOWN} more: "
+              + ", ".join(name for name, _ in blocks[FAILING_TESTS_SHOWN:]))
+    if blocks:
+        print(f"{indent[:-2]}the last lines:")
+        for line in lines[-5:]:
+            print(f"{indent}{line}")
+        return
+    show_tail(lines, indent)
+
+
 def show_tail(lines, indent="    "):
     marked = [line for line in lines if MARKED.search(line)][:MARKED_LINES]
     tail = lines[-TAIL_LINES:]
@@ -122,14 +174,20 @@ def explain(step):
         if failures:
             lines = log_lines(step["log"])
             for name, output in failures[:FAILING_TESTS_SHOWN]:
-                print(f"  test {name}: {ctest_outcome(lines, name)}; the last lines of its output:")
-                show_tail(output.splitlines())
+                output_lines = output.splitlines()
+                blocks = gtest_failures(output_lines)
+                if blocks:
+                    print(f"  test {name}: {ctest_outcome(lines, name)}:")
+                    for line in blocks[0][1]:
+                        print(f"    {line}")
+                else:
+                    print(f"  test {name}: {ctest_outcome(lines, name)}; the last lines of its output:")
+                    show_tail(output_lines)
             if len(failures) > FAILING_TESTS_SHOWN:
                 names = ", ".join(name for name, _ in failures[FAILING_TESTS_SHOWN:])
                 print(f"  and {len(failures) - FAILING_TESTS_SHOWN} more: {names}")
             return
-    lines = log_lines(step["log"])
-    show_tail(lines)
+    show_log(log_lines(step["log"]))
 
 
 def main():
@@ -153,7 +211,7 @@ def main():
             lines = log_lines(step["log"])
             for part in failed_parts:
                 print(f"-- {step['name']}: {part['name']}")
-                show_tail(section(lines, part["name"]))
+                show_log(section(lines, part["name"]))
         else:
             explain(step)
 
