@@ -14,15 +14,26 @@
 
 namespace linkstow {
 
-// A 64-bit FNV-1a hash of bytes handed to it piece by piece, and how many there were.
+// A 64-bit hash of bytes handed to it piece by piece, and how many there were; the same bytes
+// give the same value however they are cut into pieces. A load and every write of a database
+// hash the whole file, which may be 100 MB: the bytes are taken eight at a time in four
+// independent lanes (multiply, rotate), so the hash runs at the speed of memory, where a byte at
+// a time cost as much as the rest of a rewrite. It tells a file another program wrote from the
+// one that was loaded; it is no defence against anyone who means harm.
 class ContentHash {
  public:
   void Add(std::string_view piece);
-  [[nodiscard]] std::uint64_t Value() const { return value_; }
+  [[nodiscard]] std::uint64_t Value() const;
   [[nodiscard]] std::uint64_t Size() const { return size_; }
 
  private:
-  std::uint64_t value_ = 14695981039346656037ULL;
+  static constexpr std::size_t kStripe = 32;  // four lanes of eight bytes
+  void Stripe(const char* bytes);
+
+  std::uint64_t lanes_[4] = {0x9E3779B185EBCA87ULL, 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
+                             0x85EBCA77C2B2AE63ULL};
+  char pending_[kStripe] = {};
+  std::size_t pendingSize_ = 0;
   std::uint64_t size_ = 0;
 };
 
