@@ -315,10 +315,10 @@ struct timespec TimeSpecOf(FileTime time) {
     nanoseconds += kBillion;
     --seconds;
   }
-  struct timespec spec {};
-  spec.tv_sec = static_cast<time_t>(seconds);
-  spec.tv_nsec = static_cast<long>(nanoseconds);
-  return spec;
+  struct timespec converted {};
+  converted.tv_sec = static_cast<time_t>(seconds);
+  converted.tv_nsec = static_cast<long>(nanoseconds);
+  return converted;
 }
 
 // A temporary copy of a writer that was killed: nobody holds its lock. The lock is taken on
@@ -401,12 +401,6 @@ class TemporaryCopy {
       const struct timespec times[2] = {{0, UTIME_OMIT}, TimeSpecOf(*time)};
       if (::futimens(fd_, times) != 0) Fail("Cannot set the modification time of", destination_, errno);
     }
-  }
-
-  // As Write, the bytes made by `pieces` as they are written.
-  void WritePieces(const PieceWriter& pieces) {
-    Run(detail::Step::kWrite, destination_, "Cannot write", [&] { return WriteAllPieces(fd_, pieces); });
-    Run(detail::Step::kFlush, destination_, "Cannot write", [&] { return ::fsync(fd_) == 0; });
   }
 
   // Given the name `target`, which must be free: whatever stands there (another writer's file
@@ -632,7 +626,7 @@ void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& piece
   // Written whole under a temporary name and only then given its own, so a writer killed
   // halfway leaves no file of that name cut short: the next write in the folder clears the copy.
   TemporaryCopy copy(Parent(file), path, &own, /*clearAbandoned=*/true);
-  copy.WritePieces(pieces);
+  copy.Write(pieces, std::nullopt);
   copy.PlaceAsNew(file);
   FlushFolder(Parent(file), path);
 }

@@ -508,9 +508,6 @@ class TemporaryCopy {
     Write([bytes](const PieceSink& put) { put(bytes); }, std::nullopt);
   }
 
-  // As Write, the bytes made by `pieces` as they are written.
-  void WritePieces(const PieceWriter& pieces) { Write(pieces, std::nullopt); }
-
   // Given the name `target`, which must be free: whatever stands there (another writer's file
   // of the same name) is never replaced, and the copy fails instead.
   void PlaceAsNew(const std::string& target) {
@@ -751,7 +748,7 @@ void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& piece
   // Written whole under a temporary name and only then given its own, so a writer killed
   // halfway leaves no file of that name cut short: the next write in the folder clears the copy.
   TemporaryCopy copy(NativeParent(native), path, FILE_ATTRIBUTE_NORMAL, /*clearAbandoned=*/true);
-  copy.WritePieces(pieces);
+  copy.Write(pieces, std::nullopt);
   copy.PlaceAsNew(native);
 }
 
