@@ -95,13 +95,14 @@ ci_part "the zips"
 version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
-[[ "$listed" == "README.md linkstow-cli.exe " ]] || fail "$zip holds \"$listed\", not linkstow-cli.exe and README.md"
+[[ "$listed" == "COPYING.txt NOTICES.txt README.md linkstow-cli.exe " ]] ||
+  fail "$zip holds \"$listed\", not linkstow-cli.exe, README.md, COPYING.txt and NOTICES.txt"
 window_program="$build/src/app/gui/linkstow.exe"
 if [[ -f "$window_program" ]]; then
   zip="$build/linkstow-$version-windows-x86_64.zip"
   listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
-  [[ "$listed" == "README.md linkstow-cli.exe linkstow.exe " ]] ||
-    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe and README.md"
+  [[ "$listed" == "COPYING.txt NOTICES.txt README.md linkstow-cli.exe linkstow.exe " ]] ||
+    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe, README.md, COPYING.txt and NOTICES.txt"
 fi
 
 ci_part "linkstow_core_tests.exe"
