@@ -76,6 +76,9 @@ fi
 
 icon=()
 [[ -f "$build/linkstow.ico" ]] && icon=(-DICON="$build/linkstow.ico")
+started=$SECONDS
 makensis -V2 -NOCD "${quick[@]}" -DVERSION="$version" -DVERSION4="$version4" -DCOPYRIGHT="$copyright" \
   -DSTAGE="$stage" -DOUTFILE="$installer" "${icon[@]}" "$root/packaging/windows/linkstow.nsi" >&2
+echo "windows-installer: made $(basename "$installer"), $(stat -c %s "$installer") bytes, in" \
+  "$((SECONDS - started)) s" >&2
 echo "$installer"

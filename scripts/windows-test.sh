@@ -200,6 +200,17 @@ else
     "looks; scripts/windows-qt.sh --build-from-source builds it by hand)"
 fi
 
+if [[ -f "$window_program" ]]; then
+  # The installer, then its install, upgrade and uninstall here (scripts/windows-installer-test.sh).
+  ci_part "the Windows installer"
+  if installer="$("$root/scripts/windows-installer.sh")"; then
+    WINE="$wine" BUILD="$build" INSTALLER="$installer" OLDER_INSTALLER="${LINKSTOW_OLDER_INSTALLER:-}" \
+      "$root/scripts/with-xvfb.sh" "$root/scripts/windows-installer-test.sh" || fail "the Windows installer"
+  else
+    fail "the Windows installer could not be made"
+  fi
+fi
+
 ci_part_end
 echo "Windows tests done in $((SECONDS - started)) s"
 exit $status
