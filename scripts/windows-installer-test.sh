@@ -169,6 +169,13 @@ install "$INSTALLER"
 check_installed HKLM "$folder" "$start_menu"
 [[ "$(users_data)" == "$before" ]] || fail "the upgrade from $older_version changed the user's settings, history or Favorites"
 
+# The version resources name the publisher, the copyright and the licence (the strings of a
+# version resource are UTF-16, each name followed by its value).
+for program in "$INSTALLER" "$(unix_path "$folder")/linkstow.exe" "$(unix_path "$folder")/linkstow-cli.exe"; do
+  resource="$(strings -el "$program" | grep -A1 -xE 'CompanyName|LegalCopyright' | tr '\n' '|')"
+  [[ "$resource" == "CompanyName|The Linkstow developers|"*"LegalCopyright|Copyright (C) "*"GPL-3.0-or-later|" ]] ||
+    fail "the version resource of $(basename "$program") says \"$resource\""
+done
 out="$(wine_run "$folder\\linkstow-cli.exe" --version | tr -d '\r')" || fail "the installed linkstow-cli.exe --version"
 grep -q "^License GPLv3+" <<<"$out" || fail "the installed linkstow-cli.exe --version said \"$out\""
 
