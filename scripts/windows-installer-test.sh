@@ -11,7 +11,8 @@
 # same version again over it; uninstalls silently with the command
 # the uninstall entry gives; then checks that nothing of the program is left and that the .pdb
 # association, the settings, the history and the Favorites are as they were. Then the same
-# install and uninstall for the current user alone (/CurrentUser), into %LOCALAPPDATA%\Programs.
+# install for the current user alone (/CurrentUser), into %LOCALAPPDATA%\Programs, and its
+# uninstall by Uninstall.exe /S alone, which must find the entries of the current user's install.
 # Environment: WINE, WINEPREFIX, BUILD (the Windows build folder), INSTALLER; OLDER_INSTALLER.
 # Exits non-zero on any failure.
 set -euo pipefail
@@ -127,11 +128,16 @@ check_removed() {  # check_removed ROOT FOLDER STARTMENU: nothing of the install
   done
   check_hotsync_keeps_pdb
 }
-# Runs the command of the uninstall entry, as "Apps & features" does, then waits: the uninstaller
+# Runs the command of ROOT's uninstall entry, as "Apps & features" does (or with "bare", FOLDER's
+# Uninstall.exe /S alone, as someone who starts it in its folder), then waits: the uninstaller
 # copies itself away and runs from there, so the first process ends at once.
-uninstall() {
+uninstall() {  # uninstall ROOT [bare FOLDER]
   local command
-  command="$(reg_value "$1\\$uninstall_key" QuietUninstallString)" || { fail "no QuietUninstallString"; return; }
+  if [[ "${2:-}" == bare ]]; then
+    command="\"$3\\Uninstall.exe\" /S"
+  else
+    command="$(reg_value "$1\\$uninstall_key" QuietUninstallString)" || { fail "no QuietUninstallString"; return; }
+  fi
   local program="${command#\"}"
   program="${program%%\"*}"
   local arguments
@@ -233,7 +239,7 @@ start_menu="$(windows_expand '%APPDATA%')"'\Microsoft\Windows\Start Menu\Program
 install "$INSTALLER" /CurrentUser
 check_installed HKCU "$folder" "$start_menu"
 key_exists "HKLM\\$uninstall_key" && fail "the install for the current user wrote HKLM\\$uninstall_key"
-uninstall HKCU
+uninstall HKCU bare "$folder"
 check_removed HKCU "$folder" "$start_menu"
 [[ "$(users_data)" == "$before" ]] || fail "the current user's uninstaller changed the user's data"
 ((status == 0)) && echo "per user: installed into $folder and uninstalled"
