@@ -20,7 +20,8 @@ packages=(
 if [[ "${1:-}" == "--windows" ]]; then
   # fonts-wine: Wine's own Tahoma and the other faces Windows programs ask for; without it
   # Qt under Wine finds no font and draws every caption as boxes.
-  packages+=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine zip unzip)
+  # nsis: makensis, which makes the Windows installer (scripts/windows-installer.sh).
+  packages+=(g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine zip unzip nsis)
 fi
 
 missing=()

@@ -31,9 +31,10 @@ SIDECAR = None  # no comments possible: the line goes into FILE.license beside i
 RULES = [
     (["*.cpp", "*.h", "*.h.in", "*.rc.in"], SLASHES),
     (["CMakeLists.txt", "*.cmake", "*.sh", "*.py", "*.pl", ".ci/run", "*.bash-completion",
-      "*.desktop.in", "*.h2m", ".clang-format", ".clang-tidy", ".gitignore"], HASH),
+      "*.desktop", "*.desktop.in", "*.h2m", "*.yml", "*.yaml", ".clang-format", ".clang-tidy",
+      ".gitignore"], HASH),
     (["*.nsi", "*.nsh"], SEMICOLON),
-    (["*.xml.in", "*.qrc", "*.md"], XML),
+    (["*.xml", "*.xml.in", "*.qrc", "*.md"], XML),
     (["*.json"], SIDECAR),
 ]
 # Files that carry no line of their own: licence texts and notices, data whose every byte is the

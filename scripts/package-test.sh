@@ -69,7 +69,12 @@ echo "${#expected[@]} files present"
 
 echo "== the unpacked programs"
 out="$("$unpacked/usr/bin/linkstow-cli" --version)" || fail "linkstow-cli --version"
-[[ "$out" == "linkstow-cli $version" ]] || fail "linkstow-cli --version said \"$out\""
+[[ "$(head -1 <<<"$out")" == "linkstow-cli $version" ]] || fail "linkstow-cli --version said \"$out\""
+grep -q '^License GPLv3+' <<<"$out" || fail "linkstow-cli --version names no licence"
+zcat "$unpacked/usr/share/man/man1/linkstow.1.gz" | grep -qF "GNU GPL version 3 or later" ||
+  fail "the manual page of linkstow names no licence"
+grep -q '^License: GPL-3+$' "$unpacked/usr/share/doc/linkstow/copyright" ||
+  fail "the package's copyright file names no GPL-3+"
 out="$(QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/linkstow" --help)" || fail "linkstow --help"
 grep -qF -- "--registry <FILE>" <<<"$out" || fail "linkstow --help names no --registry"
 grep -qF "registry.reg" <<<"$out" || fail "linkstow --help does not say where the settings live"

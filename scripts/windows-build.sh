@@ -8,8 +8,8 @@
 # says so and why. The benchmarks are not part of this build (the "windows" preset of
 # CMakePresets.json). Then packs into the build folder linkstow-cli.exe with the README as
 # linkstow-cli-VERSION-windows-x86_64.zip and, with the window program, linkstow.exe and
-# linkstow-cli.exe with the README as linkstow-VERSION-windows-x86_64.zip. (The project has no
-# licence file yet; once it has one, it belongs in the zips too.)
+# linkstow-cli.exe with the README as linkstow-VERSION-windows-x86_64.zip; both zips with the
+# licence and the notices of what the statically linked programs hold (scripts/windows-notices.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_WINDOWS_BUILD_DIR:-$root/build-windows}"
@@ -66,14 +66,16 @@ rm -rf "$shipped"
 mkdir -p "$shipped"
 ship() { x86_64-w64-mingw32-strip -o "$shipped/$(basename "$1")" "$1"; }
 ship "$build/src/app/linkstow-cli.exe"
+"$root/scripts/windows-notices.sh" "$shipped" "$version"
+licences=("$shipped/COPYING.txt" "$shipped/NOTICES.txt")
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 rm -f "$zip"
-zip -q -j -X "$zip" "$shipped/linkstow-cli.exe" "$root/README.md"
+zip -q -j -X "$zip" "$shipped/linkstow-cli.exe" "$root/README.md" "${licences[@]}"
 echo "$zip"
 zip="$build/linkstow-$version-windows-x86_64.zip"
 rm -f "$zip"
 if [[ -f "$build/src/app/gui/linkstow.exe" && "${window_program[0]}" == -DLINKSTOW_GUI=ON ]]; then
   ship "$build/src/app/gui/linkstow.exe"
-  zip -q -j -X "$zip" "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$root/README.md"
+  zip -q -j -X "$zip" "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$root/README.md" "${licences[@]}"
   echo "$zip"
 fi

@@ -95,13 +95,14 @@ ci_part "the zips"
 version="$(sed -n 's/.*kVersion = "\(.*\)";/\1/p' "$build/generated/version.h")"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
-[[ "$listed" == "README.md linkstow-cli.exe " ]] || fail "$zip holds \"$listed\", not linkstow-cli.exe and README.md"
+[[ "$listed" == "COPYING.txt NOTICES.txt README.md linkstow-cli.exe " ]] ||
+  fail "$zip holds \"$listed\", not linkstow-cli.exe, README.md, COPYING.txt and NOTICES.txt"
 window_program="$build/src/app/gui/linkstow.exe"
 if [[ -f "$window_program" ]]; then
   zip="$build/linkstow-$version-windows-x86_64.zip"
   listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
-  [[ "$listed" == "README.md linkstow-cli.exe linkstow.exe " ]] ||
-    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe and README.md"
+  [[ "$listed" == "COPYING.txt NOTICES.txt README.md linkstow-cli.exe linkstow.exe " ]] ||
+    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe, README.md, COPYING.txt and NOTICES.txt"
 fi
 
 ci_part "linkstow_core_tests.exe"
@@ -197,6 +198,17 @@ else
   echo "== SKIPPED: the Windows window program (linkstow.exe) and its widget tests were not built:" \
     "no Qt for mingw-w64 in the cache or as the ready copy (scripts/windows-qt.sh says where it" \
     "looks; scripts/windows-qt.sh --build-from-source builds it by hand)"
+fi
+
+if [[ -f "$window_program" ]]; then
+  # The installer, then its install, upgrade and uninstall here (scripts/windows-installer-test.sh).
+  ci_part "the Windows installer"
+  if installer="$("$root/scripts/windows-installer.sh")"; then
+    WINE="$wine" BUILD="$build" INSTALLER="$installer" OLDER_INSTALLER="${LINKSTOW_OLDER_INSTALLER:-}" \
+      "$root/scripts/with-xvfb.sh" "$root/scripts/windows-installer-test.sh" || fail "the Windows installer"
+  else
+    fail "the Windows installer could not be made"
+  fi
 fi
 
 ci_part_end

@@ -101,14 +101,16 @@ TEST_F(CliSettings, FailuresAndUsageErrorsHaveTheirExitCodes) {
   EXPECT_NE(help.out.find("favorites"), std::string::npos);
   const auto version = RunCompanion(dir, "--version");
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "linkstow-cli 1.3\n");
+  EXPECT_EQ(version.out.substr(0, version.out.find('\n') + 1), "linkstow-cli 1.3\n");
 }
 
 TEST_F(CliSettings, VersionAndHelpAnswerAsUsersExpect) {
   for (const char* args : {"-V", "--version"}) {
     const auto result = RunCompanion(dir, args);
     EXPECT_EQ(result.exitCode, 0) << args;
-    EXPECT_EQ(result.out, "linkstow-cli 1.3\n") << args;
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1), "linkstow-cli 1.3\n") << args;
+    EXPECT_NE(result.out.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos)
+        << result.out;
   }
   const auto help = RunCompanion(dir, "help");
   EXPECT_EQ(help.exitCode, 0);

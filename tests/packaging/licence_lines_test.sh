@@ -5,7 +5,7 @@
 # into data; a second run changes nothing; --check names a file without the line and a kind of
 # file it has no rule for, and passes once all are marked.
 set -euo pipefail
-script="$1"
+script="$(realpath "$1")"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 status=0

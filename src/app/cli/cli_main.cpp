@@ -42,7 +42,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
       "Favorites folder and a Palm OS handheld's bookmark database.",
       "linkstow-cli"};
-  app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion);
+  app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion + "\n" + kLicenceNotice);
   app.footer(kSettingsPlace);
   app.require_subcommand(1);
   Cli cli{out, err};

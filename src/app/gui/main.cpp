@@ -70,6 +70,10 @@ void AnswerHelpAndVersionWithoutADisplay(int argc, char* argv[]) {
   int count = argc;
   const QCoreApplication core(count, argv);
   NameTheProgram();
+  // Only --version shows the version, so only here does it carry the licence below it: the parser
+  // prints it, on Windows in a message box when there is no console.
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(linkstow::kVersion) + QLatin1Char('\n') +
+                                          QString::fromUtf8(linkstow::kLicenceNotice));
   CommandLine commandLine;
   commandLine.parser.process(core);  // answers and ends the program, or refuses unknown options
 }
