@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/carried_address.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -288,6 +289,8 @@ class Reader {
             read_.bookmarks.AddFolder(BookmarkCollection::kRoot, known != nullptr ? known->title : row.title,
                                       SecondsFromUnixMicroseconds(row.added));
         WalkFolder(top, folder);
+        // A root Firefox always has and the user never filled is no folder of theirs.
+        if (known != nullptr) read_.bookmarks.DropIfEmptyAndLast(folder);
       } else {
         std::vector<OpenFolder> none;  // a link or separator: it opens no folder
         Take(top, BookmarkCollection::kRoot, none);
@@ -328,7 +331,7 @@ class Reader {
     } else if (row.type == kTypeLink) {
       if (!row.address || row.address->empty()) {
         Skip(row, "the bookmark's address is missing from places.sqlite");
-      } else if (auto reason = ReasonToLeaveOut(*row.address)) {
+      } else if (auto reason = WhyAddressIsLeftOut(*row.address)) {
         Skip(row, std::move(*reason));
       } else {
         read_.bookmarks.AddLink(folder, row.title, *row.address, SecondsFromUnixMicroseconds(row.added));

@@ -72,16 +72,13 @@ TEST_F(FirefoxPlaces, FoldersNestInTheOrderOfTheirPositionsWhateverOrderTheRowsH
   db.Link(PlacesFixture::kToolbar, "After the folder", "https://after.example/");
 
   EXPECT_EQ(CollectionOutline(Read().bookmarks),
-            "[Bookmarks Menu]\n"
             "[Bookmarks Toolbar]\n"
             "  [News]\n"
             "    First <https://1.example/>\n"
             "    [Second]\n"
             "      Inside <https://inside.example/>\n"
             "    Third <https://3.example/>\n"
-            "  After the folder <https://after.example/>\n"
-            "[Other Bookmarks]\n"
-            "[Mobile Bookmarks]\n");
+            "  After the folder <https://after.example/>\n");
 }
 
 TEST_F(FirefoxPlaces, DatesAreMicrosecondsSince1970AndNonsenseIsUnknown) {
@@ -105,18 +102,16 @@ TEST_F(FirefoxPlaces, SeparatorsQueriesUnsafeAddressesAndLostRowsAreSkippedAndCo
   db.Link(PlacesFixture::kToolbar, "Bookmarklet",
           "javascript:location.href='https://x.example/?'+document.title");
   db.Link(PlacesFixture::kToolbar, "Inline", "data:text/html;base64,PGgxPmhpPC9oMT4=");
+  db.Link(PlacesFixture::kToolbar, "Old script", "VBScript:MsgBox(\"hi\")");
+  // A root that holds a separator alone holds no bookmark: it is not made.
+  db.Separator(PlacesFixture::kMobile);
   // A link whose moz_places row is gone, and one whose folder is gone.
-  db.Row(std::nullopt, PlacesFixture::kLink, 9999, PlacesFixture::kToolbar, 5, "No place", 0);
+  db.Row(std::nullopt, PlacesFixture::kLink, 9999, PlacesFixture::kToolbar, 6, "No place", 0);
   db.Row(std::nullopt, PlacesFixture::kLink, db.Place("https://orphan.example/"), 7777, 0, "Orphan", 0);
-  db.Row(std::nullopt, 9, std::nullopt, PlacesFixture::kToolbar, 6, "Odd", 0);
+  db.Row(std::nullopt, 9, std::nullopt, PlacesFixture::kToolbar, 7, "Odd", 0);
 
   const BrowserStoreRead read = Read();
-  EXPECT_EQ(CollectionOutline(read.bookmarks),
-            "[Bookmarks Menu]\n"
-            "[Bookmarks Toolbar]\n"
-            "  Kept <https://kept.example/>\n"
-            "[Other Bookmarks]\n"
-            "[Mobile Bookmarks]\n");
+  EXPECT_EQ(CollectionOutline(read.bookmarks), "[Bookmarks Toolbar]\n  Kept <https://kept.example/>\n");
   struct Expected {
     std::string title, address, reason;
   };
@@ -125,8 +120,10 @@ TEST_F(FirefoxPlaces, SeparatorsQueriesUnsafeAddressesAndLostRowsAreSkippedAndCo
       {"", "", "separator"},
       {"Bookmarklet", "javascript:location.href='https://x.example/?'+document.title", "javascript:"},
       {"Inline", "data:text/html;base64,PGgxPmhpPC9oMT4=", "data:"},
+      {"Old script", "VBScript:MsgBox(\"hi\")", "it is a \"vbscript:\" address, which runs a script"},
       {"No place", "", "address is missing"},
       {"Odd", "", "type 9"},
+      {"", "", "separator"},
       {"Orphan", "https://orphan.example/", "folder is missing"},
   };
   ASSERT_EQ(read.skipped.size(), expected.size());
@@ -203,23 +200,12 @@ TEST_F(FirefoxPlaces, ARunningFirefoxIsNeitherWaitedForNorDisturbedAndItsLatestB
 
   const BrowserStoreRead read = Read();
   EXPECT_EQ(CollectionOutline(read.bookmarks),
-            "[Bookmarks Menu]\n"
             "[Bookmarks Toolbar]\n"
-            "  Only in the log <https://fresh.example/>\n"
-            "[Other Bookmarks]\n"
-            "[Mobile Bookmarks]\n");
+            "  Only in the log <https://fresh.example/>\n");
   EXPECT_EQ(files::ReadFile(places), databaseBefore);
   EXPECT_EQ(files::ReadFile(places + "-wal"), logBefore);
   // Firefox writes on as before.
   EXPECT_NO_THROW(db.Link(PlacesFixture::kToolbar, "Afterwards", "https://after.example/"));
-}
-
-TEST_F(FirefoxPlaces, TheFileItselfCanBeNamedInPlaceOfItsProfileFolder) {
-  {
-    PlacesFixture db(places);
-    db.Link(PlacesFixture::kMenu, "Named", "https://named.example/");
-  }
-  EXPECT_EQ(ReadFirefoxBookmarks(places).bookmarks.LinkCount(), 1U);
 }
 
 TEST_F(FirefoxPlaces, TheCopyReadIsRemovedAfterTheRead) {
@@ -243,6 +229,14 @@ TEST_F(FirefoxPlaces, TheCopyReadIsRemovedAfterTheRead) {
   }
   EXPECT_THAT(error, HasSubstr("places.sqlite"));
   EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
+TEST_F(FirefoxPlaces, TheFileItselfCanBeNamedInPlaceOfItsProfileFolder) {
+  {
+    PlacesFixture db(places);
+    db.Link(PlacesFixture::kMenu, "Named", "https://named.example/");
+  }
+  EXPECT_EQ(ReadFirefoxBookmarks(places).bookmarks.LinkCount(), 1U);
 }
 
 TEST_F(FirefoxPlaces, AFileThatIsMissingUnreadableDamagedOrNoBookmarkStoreIsNamedInTheMessage) {

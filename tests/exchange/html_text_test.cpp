@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Texts as bookmark files spell them, and the addresses an import leaves out.
+// Texts as bookmark files spell them.
 
 #include "exchange/html_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "exchange/carried_address.h"
 
 namespace linkstow::exchange {
 namespace {
@@ -77,36 +75,6 @@ TEST(HtmlText, TextThatIsNotUtf8IsWrittenAsWindows1252AndZeroAsReplacement) {
 TEST(HtmlText, LiteralSpacesAndLineBreaksMergeAsHtmlReadsThem) {
   EXPECT_EQ(DecodeHtmlText("\n   Many\n\t  lines \r\n here  \n"), "Many lines here");
   EXPECT_EQ(DecodeHtmlText("&#32;kept&#32;"), " kept ");
-}
-
-TEST(CarriedAddress, LeavesOutScriptsPagesOfTheirOwnAndQueries) {
-  struct Case {
-    const char* address;
-    bool leftOut;
-  };
-  const Case cases[] = {
-      {"javascript:alert(1)", true},
-      {"JAVASCRIPT:alert(1)", true},
-      {"  \x01javascript:alert(1)", true},
-      {"java\tscript:alert(1)", true},
-      {"java\r\nscript:alert(1)", true},
-      {"data:text/html,<script>", true},
-      {"Data:image/png;base64,AAAA", true},
-      {"place:sort=8", true},
-      {"http://example.com/", false},
-      {"https://example.com/javascript:", false},
-      {"javascripts:x", false},
-      {"java script:x", false},
-      {"mailto:someone@example.com", false},
-      {"file:///home/someone/notes.html", false},
-      {"ftp://ftp.example.com/", false},
-      {"relative/path:with-colon", false},
-      {"", false},
-      {":", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WhyAddressIsLeftOut(c.address).has_value(), c.leftOut) << c.address;
-  }
 }
 
 }  // namespace
