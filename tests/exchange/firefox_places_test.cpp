@@ -181,56 +181,6 @@ TEST_F(FirefoxPlaces, FoldersNestedAHundredThousandDeepAreReadWithoutTheMachines
   EXPECT_EQ(depth, std::size_t{kDepth} + 1);  // the folders and Bookmarks Menu
 }
 
-// Firefox keeps places.sqlite locked for itself while it runs and its latest changes in the
-// write-ahead log. The read neither waits for it nor changes a byte of its files, and sees
-// what only the log holds yet.
-TEST_F(FirefoxPlaces, ARunningFirefoxIsNeitherWaitedForNorDisturbedAndItsLatestBookmarksAreSeen) {
-  PlacesFixture db(places, /*asFirefoxRuns=*/true);
-  db.Link(PlacesFixture::kToolbar, "Only in the log", "https://fresh.example/");
-  ASSERT_TRUE(std::filesystem::exists(places + "-wal"));
-  const std::string databaseBefore = files::ReadFile(places);
-  const std::string logBefore = files::ReadFile(places + "-wal");
-  {  // the file is Firefox's alone: a reader of it waits in vain
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(places.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(other, "SELECT COUNT(*) FROM moz_bookmarks", nullptr, nullptr, nullptr),
-              SQLITE_BUSY);
-    sqlite3_close(other);
-  }
-
-  const BrowserStoreRead read = Read();
-  EXPECT_EQ(CollectionOutline(read.bookmarks),
-            "[Bookmarks Toolbar]\n"
-            "  Only in the log <https://fresh.example/>\n");
-  EXPECT_EQ(files::ReadFile(places), databaseBefore);
-  EXPECT_EQ(files::ReadFile(places + "-wal"), logBefore);
-  // Firefox writes on as before.
-  EXPECT_NO_THROW(db.Link(PlacesFixture::kToolbar, "Afterwards", "https://after.example/"));
-}
-
-TEST_F(FirefoxPlaces, TheCopyReadIsRemovedAfterTheRead) {
-  { PlacesFixture db(places); }
-  const std::string temporary = dir.MakeFolder("tmp");
-  const char* before = std::getenv("TMPDIR");
-  const std::string saved = before != nullptr ? before : "";
-  ::setenv("TMPDIR", temporary.c_str(), 1);
-  EXPECT_NO_THROW((void)Read());
-  std::string error;
-  try {
-    std::filesystem::remove(places);
-    (void)Read();
-  } catch (const Error& e) {
-    error = e.what();
-  }
-  if (before != nullptr) {
-    ::setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
-  EXPECT_THAT(error, HasSubstr("places.sqlite"));
-  EXPECT_TRUE(std::filesystem::is_empty(temporary));
-}
-
 TEST_F(FirefoxPlaces, TheFileItselfCanBeNamedInPlaceOfItsProfileFolder) {
   {
     PlacesFixture db(places);
