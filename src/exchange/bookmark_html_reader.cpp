@@ -93,6 +93,16 @@ std::int64_t ParseDate(const std::string_view* value) {
   return date;
 }
 
+bool IsLayoutSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// A description runs from its <DD> to the next tag, over the line break and the indent before
+// it; what it holds within is kept as written.
+std::string_view WithoutOuterSpaces(std::string_view text) {
+  while (!text.empty() && IsLayoutSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsLayoutSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
@@ -196,7 +206,7 @@ class Reader {
     const bool endsHeadingOrTitle =
         (name == "a" || name == "h3" || name == "h1") && capture_ != Capture::Description;
     if (endsHeadingOrTitle || name == "dd") {
-      EndCapture();
+      EndCapture(/*byItsClosingTag=*/true);
     } else if (name == "dl") {
       EndCapture();
       Flush();
@@ -224,7 +234,13 @@ class Reader {
     open_.push_back(open_.back());
   }
 
-  void EndCapture() {
+  // A title ended by its closing tag is kept as written; one that runs on to the next tag (old
+  // files close none) loses the line break and indent before that tag, which are the file's
+  // layout and not the title's.
+  void EndCapture(bool byItsClosingTag = false) {
+    if (!byItsClosingTag && capture_ != Capture::Description) {
+      while (!captured_.empty() && IsLayoutSpace(captured_.back())) captured_.pop_back();
+    }
     switch (capture_) {
       case Capture::Title:
         pending_.title = std::move(captured_);
@@ -261,7 +277,7 @@ class Reader {
       return;
     }
     Collection().AddLink(parent, std::move(title), std::move(*entry.address), entry.added,
-                         DecodeHtmlText(ToUtf8(entry.description)));
+                         DecodeHtmlText(ToUtf8(WithoutOuterSpaces(entry.description))));
   }
 
   std::string_view bytes_;

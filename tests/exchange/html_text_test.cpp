@@ -31,19 +31,20 @@ TEST(HtmlText, ElementTextComesBackExactly) {
   const Case cases[] = {
       {"<b>News & \"Weather\"</b>", "&lt;b&gt;News &amp; &quot;Weather&quot;&lt;/b&gt;"},
       {"plain words", "plain words"},
-      {" leading and trailing ", "&#32;leading and trailing&#32;"},
-      {"two  spaces   three", "two &#32;spaces &#32; three"},
-      {"tab\there", "tab&#9;here"},
+      {" leading and trailing ", " leading and trailing "},
+      {"two  spaces   three", "two  spaces   three"},
+      {"tab\there", "tab\there"},
+      {"Tab_and \t double  spaces", "Tab_and \t double  spaces"},
       {"line\r\nbreak", "line&#13;&#10;break"},
       {"&amp; as written", "&amp;amp; as written"},
       {"&#32; as written", "&amp;#32; as written"},
       {"</A><A HREF=\"javascript:x\">", "&lt;/A&gt;&lt;A HREF=&quot;javascript:x&quot;&gt;"},
       {"-->", "--&gt;"},
-      {"\x7F", "&#127;"},
+      {"\x7F and \x01", "\x7F and \x01"},
       {"\xC2\x85 next line", "\xC2\x85 next line"},  // C1 characters stay literal: "&#133;" would read as "…"
       {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
       {"\xC2\xA0nbsp\xC2\xA0", "\xC2\xA0nbsp\xC2\xA0"},
-      {" ", "&#32;"},
+      {" ", " "},
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -72,9 +73,10 @@ TEST(HtmlText, TextThatIsNotUtf8IsWrittenAsWindows1252AndZeroAsReplacement) {
             "b");
 }
 
-TEST(HtmlText, LiteralSpacesAndLineBreaksMergeAsHtmlReadsThem) {
-  EXPECT_EQ(DecodeHtmlText("\n   Many\n\t  lines \r\n here  \n"), "Many lines here");
-  EXPECT_EQ(DecodeHtmlText("&#32;kept&#32;"), " kept ");
+// As browsers and bookmark managers store a title: as written, not as a page shows it.
+TEST(HtmlText, ElementTextKeepsItsSpacesTabsAndLineBreaks) {
+  EXPECT_EQ(DecodeHtmlText("\n   Many\n\t  lines \r\n here  \n"), "\n   Many\n\t  lines \r\n here  \n");
+  EXPECT_EQ(DecodeHtmlText("&#32;kept&#32;&#9;"), " kept \t");
 }
 
 }  // namespace
