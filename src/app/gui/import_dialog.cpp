@@ -203,7 +203,15 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
                                            choice.handheldFolderName, progress.Callback())
                   : ImportIntoComputerTree(state.session, choice.source, read, when, progress.Callback());
   }
-  const bool allWentIn = outcome.cancelled || (outcome.skipped.empty() && outcome.notes.empty());
+  // The links left out can be as many as the source holds (a profile into a handheld folder of
+  // ten): they are listed in a window that fits the screen, not in a message.
+  if (!outcome.cancelled && !outcome.skipped.empty()) {
+    PreviewWindow result(ImportResultLists(outcome), PreviewWindow::Buttons::Close, {}, window);
+    result.setObjectName(QStringLiteral("frmImportResult"));
+    result.exec();
+    return;
+  }
+  const bool allWentIn = outcome.cancelled || outcome.notes.empty();
   seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,
                       allWentIn ? MessageIcon::Information : MessageIcon::Exclamation, "Import Bookmarks");
 }
