@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/bookmark_html_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -146,7 +147,8 @@ class Reader {
   struct Pending {
     bool active = false;
     BookmarkEntry::Kind kind = BookmarkEntry::Kind::Link;
-    std::string title;  // as written
+    std::string title;         // as written
+    bool browserRoot = false;  // a folder the browser always has: its toolbar, its other bookmarks
     std::optional<std::string> address;
     std::int64_t added = 0;
     std::string description;  // as written
@@ -169,6 +171,9 @@ class Reader {
     pending_.active = true;
     pending_.kind = kind;
     pending_.added = ParseDate(token.Attribute("add_date"));
+    pending_.browserRoot =
+        kind == BookmarkEntry::Kind::Folder && (token.Attribute("personal_toolbar_folder") != nullptr ||
+                                                token.Attribute("unfiled_bookmarks_folder") != nullptr);
     if (kind == BookmarkEntry::Kind::Link) {
       if (const std::string_view* href = token.Attribute("href"))
         pending_.address = DecodeHtmlAttribute(ToUtf8(*href));
@@ -210,8 +215,18 @@ class Reader {
     } else if (name == "dl") {
       EndCapture();
       Flush();
-      if (open_.size() > 1) open_.pop_back();
+      if (open_.size() > 1) {
+        const std::size_t closed = open_.back();
+        open_.pop_back();
+        // The toolbar or other bookmarks of a browser that held nothing there is no folder the
+        // user made (a list that follows no folder stands for the one around it: that stays).
+        if (open_.back() != closed && IsBrowserRoot(closed)) Collection().DropIfEmptyAndLast(closed);
+      }
     }
+  }
+
+  [[nodiscard]] bool IsBrowserRoot(std::size_t folder) const {
+    return std::find(browserRoots_.begin(), browserRoots_.end(), folder) != browserRoots_.end();
   }
 
   // A folder's list opens it; the first list of the file is the root's own; any other list
@@ -221,6 +236,7 @@ class Reader {
     if (pending_.active && pending_.kind == BookmarkEntry::Kind::Folder) {
       const std::size_t folder =
           Collection().AddFolder(open_.back(), DecodeHtmlText(ToUtf8(pending_.title)), pending_.added);
+      if (pending_.browserRoot) browserRoots_.push_back(folder);
       pending_ = Pending{};
       open_.push_back(folder);
       rootListOpened_ = true;
@@ -265,7 +281,8 @@ class Reader {
     const std::size_t parent = open_.back();
     std::string title = DecodeHtmlText(ToUtf8(entry.title));
     if (entry.kind == BookmarkEntry::Kind::Folder) {
-      Collection().AddFolder(parent, std::move(title), entry.added);  // a folder without a list
+      // A folder without a list; a browser's toolbar that has none holds nothing.
+      if (!entry.browserRoot) Collection().AddFolder(parent, std::move(title), entry.added);
       return;
     }
     if (!entry.address || entry.address->empty()) {
@@ -285,6 +302,7 @@ class Reader {
   std::optional<BookmarkCollection> collection_;
   std::vector<SkippedBookmark> skipped_;
   std::vector<std::size_t> open_{BookmarkCollection::kRoot};
+  std::vector<std::size_t> browserRoots_;  // a few at most
   bool rootListOpened_ = false;
   bool headingSeen_ = false;
   std::string heading_;

@@ -198,6 +198,14 @@ std::vector<FileCase> BrowserFiles() {
        "",
        {"F Empty", "L A | http://a.example/ | 0 | ", "L B | http://b.example/ | 0 | "},
        {}},
+      {"ABrowsersEmptyToolbarAndOtherBookmarksAreNoFoldersButTheUsersEmptyFolderIs",
+       "<DL><p><DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">Bookmarks Toolbar</H3><DL><p></DL><p>"
+       "<DT><H3 UNFILED_BOOKMARKS_FOLDER=\"true\">Other Bookmarks</H3><DL><p>"
+       "<DT><A HREF=\"http://o.example/\">O</A></DL><p><DT><H3>Mine</H3><DL><p></DL><p>"
+       "<DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">Without a list</H3></DL>",
+       "",
+       {"F Other Bookmarks", "  L O | http://o.example/ | 0 | ", "F Mine"},
+       {}},
       {"ListsThatFollowNoFolderKeepTheirLinksInTheFolderAroundThem",
        "<DL><p><DT><H3>F</H3><DL><p><DL><p><DT><A HREF=\"http://a.example/\">A</A></DL><p>"
        "<DT><A HREF=\"http://b.example/\">B</A></DL><p><DT><A HREF=\"http://c.example/\">C</A></DL>",
