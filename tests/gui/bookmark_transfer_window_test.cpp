@@ -384,6 +384,7 @@ TEST_F(BookmarkTransferWindow, ABrowserProfileFoundOnTheMachineCanBeImported) {
     auto& profiles = Child<QComboBox>(dialog, "cboProfile");
     ASSERT_EQ(profiles.count(), 1);
     EXPECT_THAT(profiles.itemText(0).toStdString(), HasSubstr("Chromium: "));
+    EXPECT_THAT(profiles.itemData(0, Qt::ToolTipRole).toString().toStdString(), HasSubstr("Default"));
     Child<QRadioButton>(dialog, "optBrowser").setChecked(true);
     Press(dialog, QDialogButtonBox::Ok);
   });

@@ -85,7 +85,12 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
   browseButton_->setAutoDefault(false);
   fromBrowser_ = Named(new QRadioButton(QStringLiteral("A bro&wser's bookmarks:"), from), "optBrowser");
   profileBox_ = Named(new QComboBox(from), "cboProfile");
-  for (const auto& profile : profiles_) profileBox_->addItem(FromUtf8(BrowserProfileLabel(profile)));
+  // Two profiles of one name (a browser's own and its snap's or Flatpak's) are told apart by the
+  // folder each lies in, shown as the item's tip.
+  for (const auto& profile : profiles_) {
+    profileBox_->addItem(FromUtf8(BrowserProfileLabel(profile)));
+    profileBox_->setItemData(profileBox_->count() - 1, FromUtf8(profile.path), Qt::ToolTipRole);
+  }
   if (profiles_.empty()) {
     profileBox_->addItem(QStringLiteral("(no browser profile found)"));
     fromBrowser_->setEnabled(false);
