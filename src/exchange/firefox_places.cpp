@@ -312,7 +312,7 @@ class Reader {
 
 }  // namespace
 
-BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, std::string sourceName) {
+BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, const std::string& sourceName) {
   // The file itself is taken as readily as the profile folder that holds it.
   std::error_code error;
   const std::string places =

@@ -29,7 +29,8 @@ constexpr bool FirefoxBookmarksReadable() {
 // the tags are no bookmarks of their own and are left out. Separators, queries, unsafe addresses and
 // bookmarks whose folder is missing are listed as skipped. Raises an Error naming the file when it is
 // missing, cannot be read or holds no Firefox bookmarks.
-BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, std::string sourceName = "Firefox");
+BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder,
+                                      const std::string& sourceName = "Firefox");
 #endif
 
 }  // namespace linkstow::exchange
