@@ -66,4 +66,25 @@ PreviewLists ImportPreview(const ImportOutcome& planned) {
   return lists;
 }
 
+PreviewLists ImportResultLists(const ImportOutcome& outcome) {
+  PreviewLists lists;
+  lists.title = "Import Bookmarks";
+  ImportOutcome counted;
+  counted.destination = outcome.destination;
+  counted.imported = outcome.imported;
+  counted.notes = outcome.notes;
+  counted.cancelled = outcome.cancelled;
+  // The message box's words, with the line breaks a label shows.
+  const std::string report = ImportReportText(counted);
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n') continue;
+    lists.summary += report[i];
+  }
+  PreviewTable skipped{Caption("Not imported", outcome.skipped.size()), {"Title", "Address", "Reason"}, {}};
+  for (const exchange::SkippedBookmark& link : outcome.skipped)
+    skipped.rows.push_back({TitleOrNone(link.title), link.address, link.reason});
+  lists.tables = {std::move(skipped)};
+  return lists;
+}
+
 }  // namespace linkstow

@@ -34,4 +34,8 @@ PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicate
 // file or handheld folder it would go to, every one left out with the reason, and the notes.
 PreviewLists ImportPreview(const ImportOutcome& planned);
 
+// What an import did, when it left links out: the summary and notes of ImportReportText, and
+// every link left out with its address and reason in a list of its own, however many there are.
+PreviewLists ImportResultLists(const ImportOutcome& outcome);
+
 }  // namespace linkstow

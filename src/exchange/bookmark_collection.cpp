@@ -36,6 +36,14 @@ std::size_t BookmarkCollection::AddLink(std::size_t parent, std::string title, s
   return entries_.size() - 1;
 }
 
+bool BookmarkCollection::DropIfEmptyAndLast(std::size_t folder) {
+  if (folder == kRoot || folder + 1 != entries_.size() ||
+      entries_[folder].kind != BookmarkEntry::Kind::Folder)
+    return false;
+  entries_.pop_back();
+  return true;
+}
+
 std::size_t BookmarkCollection::LinkCount() const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const BookmarkEntry& e) {
     return e.kind == BookmarkEntry::Kind::Link;

@@ -38,6 +38,10 @@ class BookmarkCollection {
   std::size_t AddLink(std::size_t parent, std::string title, std::string address, std::int64_t added = 0,
                       std::string description = {});
 
+  // Takes back `folder` when nothing was added after it (so it holds nothing): a browser's
+  // fixed root that holds no bookmark is no folder worth making. Answers whether it did.
+  bool DropIfEmptyAndLast(std::size_t folder);
+
   // Entries in document order: each folder before what it holds, children in their order.
   [[nodiscard]] const std::vector<BookmarkEntry>& Entries() const { return entries_; }
   [[nodiscard]] const BookmarkEntry& At(std::size_t index) const { return entries_.at(index); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/bookmark_html_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -93,6 +94,16 @@ std::int64_t ParseDate(const std::string_view* value) {
   return date;
 }
 
+bool IsLayoutSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// A description runs from its <DD> to the next tag, over the line break and the indent before
+// it; what it holds within is kept as written.
+std::string_view WithoutOuterSpaces(std::string_view text) {
+  while (!text.empty() && IsLayoutSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsLayoutSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
@@ -136,7 +147,8 @@ class Reader {
   struct Pending {
     bool active = false;
     BookmarkEntry::Kind kind = BookmarkEntry::Kind::Link;
-    std::string title;  // as written
+    std::string title;         // as written
+    bool browserRoot = false;  // a folder the browser always has: its toolbar, its other bookmarks
     std::optional<std::string> address;
     std::int64_t added = 0;
     std::string description;  // as written
@@ -159,6 +171,9 @@ class Reader {
     pending_.active = true;
     pending_.kind = kind;
     pending_.added = ParseDate(token.Attribute("add_date"));
+    pending_.browserRoot =
+        kind == BookmarkEntry::Kind::Folder && (token.Attribute("personal_toolbar_folder") != nullptr ||
+                                                token.Attribute("unfiled_bookmarks_folder") != nullptr);
     if (kind == BookmarkEntry::Kind::Link) {
       if (const std::string_view* href = token.Attribute("href"))
         pending_.address = DecodeHtmlAttribute(ToUtf8(*href));
@@ -196,12 +211,22 @@ class Reader {
     const bool endsHeadingOrTitle =
         (name == "a" || name == "h3" || name == "h1") && capture_ != Capture::Description;
     if (endsHeadingOrTitle || name == "dd") {
-      EndCapture();
+      EndCapture(/*byItsClosingTag=*/true);
     } else if (name == "dl") {
       EndCapture();
       Flush();
-      if (open_.size() > 1) open_.pop_back();
+      if (open_.size() > 1) {
+        const std::size_t closed = open_.back();
+        open_.pop_back();
+        // The toolbar or other bookmarks of a browser that held nothing there is no folder the
+        // user made (a list that follows no folder stands for the one around it: that stays).
+        if (open_.back() != closed && IsBrowserRoot(closed)) Collection().DropIfEmptyAndLast(closed);
+      }
     }
+  }
+
+  [[nodiscard]] bool IsBrowserRoot(std::size_t folder) const {
+    return std::find(browserRoots_.begin(), browserRoots_.end(), folder) != browserRoots_.end();
   }
 
   // A folder's list opens it; the first list of the file is the root's own; any other list
@@ -211,6 +236,7 @@ class Reader {
     if (pending_.active && pending_.kind == BookmarkEntry::Kind::Folder) {
       const std::size_t folder =
           Collection().AddFolder(open_.back(), DecodeHtmlText(ToUtf8(pending_.title)), pending_.added);
+      if (pending_.browserRoot) browserRoots_.push_back(folder);
       pending_ = Pending{};
       open_.push_back(folder);
       rootListOpened_ = true;
@@ -224,7 +250,13 @@ class Reader {
     open_.push_back(open_.back());
   }
 
-  void EndCapture() {
+  // A title ended by its closing tag is kept as written; one that runs on to the next tag (old
+  // files close none) loses the line break and indent before that tag, which are the file's
+  // layout and not the title's.
+  void EndCapture(bool byItsClosingTag = false) {
+    if (!byItsClosingTag && capture_ != Capture::Description) {
+      while (!captured_.empty() && IsLayoutSpace(captured_.back())) captured_.pop_back();
+    }
     switch (capture_) {
       case Capture::Title:
         pending_.title = std::move(captured_);
@@ -249,7 +281,8 @@ class Reader {
     const std::size_t parent = open_.back();
     std::string title = DecodeHtmlText(ToUtf8(entry.title));
     if (entry.kind == BookmarkEntry::Kind::Folder) {
-      Collection().AddFolder(parent, std::move(title), entry.added);  // a folder without a list
+      // A folder without a list; a browser's toolbar that has none holds nothing.
+      if (!entry.browserRoot) Collection().AddFolder(parent, std::move(title), entry.added);
       return;
     }
     if (!entry.address || entry.address->empty()) {
@@ -261,7 +294,7 @@ class Reader {
       return;
     }
     Collection().AddLink(parent, std::move(title), std::move(*entry.address), entry.added,
-                         DecodeHtmlText(ToUtf8(entry.description)));
+                         DecodeHtmlText(ToUtf8(WithoutOuterSpaces(entry.description))));
   }
 
   std::string_view bytes_;
@@ -269,6 +302,7 @@ class Reader {
   std::optional<BookmarkCollection> collection_;
   std::vector<SkippedBookmark> skipped_;
   std::vector<std::size_t> open_{BookmarkCollection::kRoot};
+  std::vector<std::size_t> browserRoots_;  // a few at most
   bool rootListOpened_ = false;
   bool headingSeen_ = false;
   std::string heading_;

@@ -22,7 +22,9 @@ struct HtmlBookmarks {
 // The folders and links of a bookmark file, whatever bytes it holds; it never fails. The
 // character set is a byte order mark's, else the META tag's, else UTF-8 when the whole file is
 // valid UTF-8 and Windows-1252 when it is not. A link with no address or with one that
-// WhyAddressIsLeftOut names is left out and listed; separators are passed over.
+// WhyAddressIsLeftOut names is left out and listed; separators are passed over. Titles are kept
+// as written between their tags, spaces and tabs and all, as browsers and bookmark managers
+// store them; a description loses only the spaces and line breaks around it.
 HtmlBookmarks ReadBookmarkHtml(std::string_view bytes);
 
 }  // namespace linkstow::exchange

@@ -2,6 +2,7 @@
 #include "exchange/browser_profiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -164,11 +165,55 @@ std::optional<std::string> Variable(const char* name) {
   return std::string(value);
 }
 
+// Where the browsers keep their profiles on Linux: a folder holding profiles.ini for Firefox,
+// the user data folder (holding "Local State" and the profile folders) for the others. Firefox
+// of today makes its profiles in the configuration folder, older ones and those upgraded from
+// them keep ~/.mozilla. A snap sees a home of its own under ~/snap/NAME ("common" where the snap
+// points its home or configuration there, else "current", its revision's own); a Flatpak sees
+// ~/.var/app/ID as its home, with "config" as its configuration folder.
+enum class Base { Home, Config };
+struct LinuxPlace {
+  BrowserKind kind;
+  Base base;
+  std::string_view path;  // below the base, "/" between the names
+};
+constexpr std::array<LinuxPlace, 27> kLinuxPlaces{{
+    {BrowserKind::Firefox, Base::Home, ".mozilla/firefox"},
+    {BrowserKind::Firefox, Base::Config, "mozilla/firefox"},
+    {BrowserKind::Firefox, Base::Home, "snap/firefox/common/.mozilla/firefox"},
+    {BrowserKind::Firefox, Base::Home, "snap/firefox/common/.config/mozilla/firefox"},
+    {BrowserKind::Firefox, Base::Home, "snap/firefox/current/.config/mozilla/firefox"},
+    {BrowserKind::Firefox, Base::Home, ".var/app/org.mozilla.firefox/.mozilla/firefox"},
+    {BrowserKind::Firefox, Base::Home, ".var/app/org.mozilla.firefox/config/mozilla/firefox"},
+    {BrowserKind::Chromium, Base::Config, "chromium"},
+    {BrowserKind::Chromium, Base::Home, "snap/chromium/common/chromium"},
+    {BrowserKind::Chromium, Base::Home, "snap/chromium/current/.config/chromium"},
+    {BrowserKind::Chromium, Base::Home, ".var/app/org.chromium.Chromium/config/chromium"},
+    {BrowserKind::Chrome, Base::Config, "google-chrome"},
+    {BrowserKind::Chrome, Base::Config, "google-chrome-beta"},
+    {BrowserKind::Chrome, Base::Config, "google-chrome-unstable"},
+    {BrowserKind::Chrome, Base::Home, ".var/app/com.google.Chrome/config/google-chrome"},
+    {BrowserKind::Edge, Base::Config, "microsoft-edge"},
+    {BrowserKind::Edge, Base::Config, "microsoft-edge-beta"},
+    {BrowserKind::Edge, Base::Config, "microsoft-edge-dev"},
+    {BrowserKind::Edge, Base::Home, ".var/app/com.microsoft.Edge/config/microsoft-edge"},
+    {BrowserKind::Brave, Base::Config, "BraveSoftware/Brave-Browser"},
+    {BrowserKind::Brave, Base::Config, "BraveSoftware/Brave-Browser-Beta"},
+    {BrowserKind::Brave, Base::Home, "snap/brave/current/.config/BraveSoftware/Brave-Browser"},
+    {BrowserKind::Brave, Base::Home, ".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser"},
+    {BrowserKind::Vivaldi, Base::Config, "vivaldi"},
+    {BrowserKind::Vivaldi, Base::Config, "vivaldi-snapshot"},
+    {BrowserKind::Vivaldi, Base::Home, "snap/vivaldi/current/.config/vivaldi"},
+    {BrowserKind::Vivaldi, Base::Home, ".var/app/com.vivaldi.Vivaldi/config/vivaldi"},
+}};
+
+#ifdef _WIN32
 std::string Under(const std::string& folder, std::initializer_list<const char*> names) {
   std::string path = folder;
   for (const char* name : names) path = JoinPath(path, name);
   return path;
 }
+#endif
 
 }  // namespace
 
@@ -226,24 +271,20 @@ BrowserKind ChromiumKindOfPath(const std::string& bookmarksFile) {
 
 BrowserPlaces LinuxBrowserPlaces(const std::string& home, const std::string& configFolder) {
   BrowserPlaces places;
-  places.firefoxFolders = {
-      Under(home, {".mozilla", "firefox"}),
-      Under(home, {"snap", "firefox", "common", ".mozilla", "firefox"}),
-      Under(home, {".var", "app", "org.mozilla.firefox", ".mozilla", "firefox"}),
-  };
-  places.chromiumFolders = {
-      {BrowserKind::Chromium, Under(configFolder, {"chromium"})},
-      {BrowserKind::Chromium, Under(home, {"snap", "chromium", "common", "chromium"})},
-      {BrowserKind::Chromium, Under(home, {".var", "app", "org.chromium.Chromium", "config", "chromium"})},
-      {BrowserKind::Chrome, Under(configFolder, {"google-chrome"})},
-      {BrowserKind::Chrome, Under(home, {".var", "app", "com.google.Chrome", "config", "google-chrome"})},
-      {BrowserKind::Edge, Under(configFolder, {"microsoft-edge"})},
-      {BrowserKind::Edge, Under(home, {".var", "app", "com.microsoft.Edge", "config", "microsoft-edge"})},
-      {BrowserKind::Brave, Under(configFolder, {"BraveSoftware", "Brave-Browser"})},
-      {BrowserKind::Brave,
-       Under(home, {".var", "app", "com.brave.Browser", "config", "BraveSoftware", "Brave-Browser"})},
-      {BrowserKind::Vivaldi, Under(configFolder, {"vivaldi"})},
-  };
+  for (const LinuxPlace& place : kLinuxPlaces) {
+    std::string folder = place.base == Base::Home ? home : configFolder;
+    std::string_view rest = place.path;
+    while (!rest.empty()) {
+      const std::size_t slash = std::min(rest.find('/'), rest.size());
+      folder = JoinPath(folder, std::string(rest.substr(0, slash)));
+      rest.remove_prefix(std::min(slash + 1, rest.size()));
+    }
+    if (place.kind == BrowserKind::Firefox) {
+      places.firefoxFolders.push_back(std::move(folder));
+    } else {
+      places.chromiumFolders.push_back({place.kind, std::move(folder)});
+    }
+  }
   return places;
 }
 

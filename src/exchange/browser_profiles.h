@@ -43,7 +43,10 @@ struct BrowserPlaces {
 };
 
 // The places of the browsers as Linux packages, snaps and Flatpaks install them, under the
-// home folder and the configuration folder ($XDG_CONFIG_HOME, usually ~/.config).
+// home folder and the configuration folder ($XDG_CONFIG_HOME, usually ~/.config): Firefox's in
+// ~/.mozilla/firefox and, as Firefox makes them today, in the configuration folder's
+// mozilla/firefox; those of Chromium, Chrome, Edge, Brave and Vivaldi (and their beta and
+// development channels) in the configuration folder; and each one's snap and Flatpak home.
 BrowserPlaces LinuxBrowserPlaces(const std::string& home, const std::string& configFolder);
 
 // The places of this machine: on Linux from $HOME and $XDG_CONFIG_HOME; on Windows the

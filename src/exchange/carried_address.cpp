@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "exchange/message_pattern.h"
+
 namespace linkstow::exchange {
 namespace {
 
@@ -11,10 +13,15 @@ struct LeftOutScheme {
   std::string_view reason;
 };
 
-constexpr std::array<LeftOutScheme, 3> kLeftOut{{
-    {"javascript", "it is a \"javascript:\" address, which runs a script rather than opening a page"},
-    {"data", "it is a \"data:\" address, which holds a page of its own rather than naming one"},
-    {"place", "it is a \"place:\" address, a query that only Firefox's own bookmark store can answer"},
+// The reasons name the scheme in place of %1. Internet Explorer, which reads the Favorites
+// folder, runs "vbscript:" addresses as other browsers run "javascript:" ones.
+constexpr std::string_view kRunsAScript =
+    "it is a \"%1:\" address, which runs a script rather than opening a page";
+constexpr std::array<LeftOutScheme, 4> kLeftOut{{
+    {"javascript", kRunsAScript},
+    {"vbscript", kRunsAScript},
+    {"data", "it is a \"%1:\" address, which holds a page of its own rather than naming one"},
+    {"place", "it is a \"%1:\" address, a query that only Firefox's own bookmark store can answer"},
 }};
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -43,7 +50,7 @@ std::string SchemeOf(std::string_view address) {
 std::optional<std::string> WhyAddressIsLeftOut(std::string_view address) {
   const std::string scheme = SchemeOf(address);
   for (const LeftOutScheme& leftOut : kLeftOut) {
-    if (scheme == leftOut.scheme) return std::string(leftOut.reason);
+    if (scheme == leftOut.scheme) return FillMessage(leftOut.reason, {leftOut.scheme});
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/carried_address.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -66,6 +67,9 @@ class Reader {
     const std::size_t folder =
         read_.bookmarks.AddFolder(BookmarkCollection::kRoot, std::move(title), AddedSeconds(root));
     Walk(root, folder);
+    // Every root is one the browser always has ("Mobile bookmarks" on a computer that was never
+    // synced): one that holds nothing is no folder of the user's.
+    read_.bookmarks.DropIfEmptyAndLast(folder);
   }
 
   BrowserStoreRead Result() && { return std::move(read_); }
@@ -102,7 +106,7 @@ class Reader {
       std::string url = TextField(entry, "url");
       if (url.empty()) {
         Skip(std::move(title), "", "the bookmark has no address");
-      } else if (auto reason = ReasonToLeaveOut(url)) {
+      } else if (auto reason = WhyAddressIsLeftOut(url)) {
         Skip(std::move(title), std::move(url), std::move(*reason));
       } else {
         read_.bookmarks.AddLink(folder, std::move(title), std::move(url), AddedSeconds(entry));

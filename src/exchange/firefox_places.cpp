@@ -2,18 +2,20 @@
 #include "exchange/firefox_places.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>  // mkdtemp
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "exchange/carried_address.h"
+#include "exchange/message_pattern.h"
+#include "exchange/places_copy.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -24,96 +26,31 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPlacesFile = "places.sqlite";
-// The files beside the database that may hold its latest changes: the write-ahead log a
-// running Firefox appends to, and the rollback journal of a write that was cut short.
-constexpr std::array<const char*, 2> kCompanions{"-wal", "-journal"};
+
+// A copy taken while Firefox changed its files is taken again, a little later each time.
+constexpr int kCopyAttempts = 6;
+constexpr std::chrono::milliseconds kPauseStep{20};
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// What a file looks like from outside: a file that changes while it is copied changes this.
-struct Stamp {
-  bool exists = false;
-  std::uintmax_t size = 0;
-  fs::file_time_type written{};
-  bool operator==(const Stamp&) const = default;
-};
-
-Stamp StampOf(const fs::path& file) {
-  std::error_code error;
-  Stamp stamp;
-  stamp.size = fs::file_size(file, error);
-  if (error) return {};
-  stamp.written = fs::last_write_time(file, error);
-  if (error) return {};
-  stamp.exists = true;
-  return stamp;
-}
-
-// The database and its companions, copied into a folder only this user may enter, removed
-// with everything in it when the read is done. The copy is taken again while Firefox changed
-// the files under it (a checkpoint moves the log's pages into the database), so the database
-// and its log belong together.
-class PrivateCopy {
+// SQLite could not read the copy: the database is damaged, or the copy was taken at a bad
+// moment. A file that is no Firefox store raises a plain Error, which no copy mends.
+class CopyUnreadable : public Error {
  public:
-  explicit PrivateCopy(const std::string& places) {
-    std::error_code error;
-    if (!fs::is_regular_file(places, error)) {
-      if (!fs::exists(places, error)) {
-        throw Error("There is no Firefox bookmark store " + Quoted(places) +
-                    ": the folder is no Firefox profile, or Firefox has not yet been started with it.");
-      }
-      throw Error("The Firefox bookmark store " + Quoted(places) + " is not a file.");
-    }
-    std::string pattern = (fs::temp_directory_path() / "linkstow-places-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw Error("Cannot make a temporary folder to read " + Quoted(places) +
-                  " from: " + std::strerror(errno));
-    }
-    folder_ = pattern;
-    copy_ = (folder_ / kPlacesFile).string();
-
-    constexpr int kAttempts = 5;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-      const std::vector<Stamp> before = Stamps(places);
-      CopyAll(places);
-      if (Stamps(places) == before) break;
-    }
-  }
-
-  ~PrivateCopy() {
-    std::error_code error;
-    fs::remove_all(folder_, error);
-  }
-
-  PrivateCopy(const PrivateCopy&) = delete;
-  PrivateCopy& operator=(const PrivateCopy&) = delete;
-
-  [[nodiscard]] const std::string& Database() const { return copy_; }
-
- private:
-  static std::vector<Stamp> Stamps(const std::string& places) {
-    std::vector<Stamp> stamps{StampOf(places)};
-    for (const char* companion : kCompanions) stamps.push_back(StampOf(places + companion));
-    return stamps;
-  }
-
-  void CopyAll(const std::string& places) const {
-    Copy(places, copy_, /*required=*/true);
-    for (const char* companion : kCompanions) Copy(places + companion, copy_ + companion, /*required=*/false);
-  }
-
-  static void Copy(const std::string& from, const std::string& to, bool required) {
-    std::error_code error;
-    fs::remove(to, error);
-    if (!required && !fs::exists(from, error)) return;
-    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, error)) {
-      throw Error("Cannot read " + Quoted(from) + ": " + error.message());
-    }
-  }
-
-  fs::path folder_;
-  std::string copy_;
+  using Error::Error;
 };
+
+void RequireStore(const std::string& places) {
+  std::error_code error;
+  if (fs::is_regular_file(places, error)) return;
+  if (!fs::exists(places, error)) {
+    throw Error(FillMessage(
+        "There is no Firefox bookmark store %1: the folder is no Firefox profile, or Firefox has not yet "
+        "been started with it.",
+        {Quoted(places)}));
+  }
+  throw Error(FillMessage("The Firefox bookmark store %1 is not a file.", {Quoted(places)}));
+}
 
 class Database {
  public:
@@ -129,9 +66,10 @@ class Database {
   [[noreturn]] void Fail() const {
     const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     if (reason.rfind("no such table", 0) == 0 || reason.rfind("no such column", 0) == 0) {
-      throw Error("The file " + Quoted(shownName_) + " holds no Firefox bookmarks (" + reason + ").");
+      throw Error(FillMessage("The file %1 holds no Firefox bookmarks (%2).", {Quoted(shownName_), reason}));
     }
-    throw Error("The Firefox bookmark store " + Quoted(shownName_) + " cannot be read: " + reason + ".");
+    throw CopyUnreadable(
+        FillMessage("The Firefox bookmark store %1 cannot be read: %2.", {Quoted(shownName_), reason}));
   }
 
  private:
@@ -288,6 +226,8 @@ class Reader {
             read_.bookmarks.AddFolder(BookmarkCollection::kRoot, known != nullptr ? known->title : row.title,
                                       SecondsFromUnixMicroseconds(row.added));
         WalkFolder(top, folder);
+        // A root Firefox always has and the user never filled is no folder of theirs.
+        if (known != nullptr) read_.bookmarks.DropIfEmptyAndLast(folder);
       } else {
         std::vector<OpenFolder> none;  // a link or separator: it opens no folder
         Take(top, BookmarkCollection::kRoot, none);
@@ -328,7 +268,7 @@ class Reader {
     } else if (row.type == kTypeLink) {
       if (!row.address || row.address->empty()) {
         Skip(row, "the bookmark's address is missing from places.sqlite");
-      } else if (auto reason = ReasonToLeaveOut(*row.address)) {
+      } else if (auto reason = WhyAddressIsLeftOut(*row.address)) {
         Skip(row, std::move(*reason));
       } else {
         read_.bookmarks.AddLink(folder, row.title, *row.address, SecondsFromUnixMicroseconds(row.added));
@@ -372,20 +312,42 @@ class Reader {
 
 }  // namespace
 
-BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, std::string sourceName) {
+BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, const std::string& sourceName) {
   // The file itself is taken as readily as the profile folder that holds it.
   std::error_code error;
   const std::string places =
       fs::is_regular_file(profileFolder, error) ? profileFolder : JoinPath(profileFolder, kPlacesFile);
-  const PrivateCopy copy(places);
-  const Database db(copy.Database(), places);
-  Tree tree(ReadRows(db));
-  const std::optional<std::size_t> root = tree.Root();
-  if (!root)
-    throw Error("The file " + Quoted(places) + " holds no Firefox bookmarks (it has no bookmark root).");
-  Reader reader(tree, std::move(sourceName));
-  reader.Walk(*root);
-  return std::move(reader).Result();
+  RequireStore(places);
+  for (int attempt = 1;; ++attempt) {
+    const bool lastAttempt = attempt == kCopyAttempts;
+    {
+      const PlacesCopyFolder folder(places);
+      const PlacesCopy copy = CopyPlaces(places, folder);
+      if (copy.settled || lastAttempt) {
+        try {
+          const Database db(folder.Database(), places);
+          Tree tree(ReadRows(db));
+          const std::optional<std::size_t> root = tree.Root();
+          if (!root) {
+            throw Error(FillMessage("The file %1 holds no Firefox bookmarks (it has no bookmark root).",
+                                    {Quoted(places)}));
+          }
+          Reader reader(tree, sourceName);
+          reader.Walk(*root);
+          return std::move(reader).Result();
+        } catch (const CopyUnreadable&) {
+          if (copy.settled) throw;
+          if (lastAttempt) {
+            throw Error(
+                FillMessage("The Firefox bookmark store %1 changed all the while it was being read: try "
+                            "again in a moment.",
+                            {Quoted(places)}));
+          }
+        }
+      }
+    }
+    std::this_thread::sleep_for(kPauseStep * attempt);
+  }
 }
 
 }  // namespace linkstow::exchange

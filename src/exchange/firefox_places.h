@@ -22,14 +22,15 @@ constexpr bool FirefoxBookmarksReadable() {
 
 #ifdef LINKSTOW_FIREFOX_BOOKMARKS
 // The bookmarks of the profile folder's places.sqlite (or of that file, named itself). A running Firefox
-// holds the file, and keeps its latest changes in places.sqlite-wal beside it: both are copied into a private
-// temporary folder and read there, so Firefox is neither waited for nor disturbed and the
-// latest bookmarks are seen. The toolbar, the menu, other and mobile bookmarks become folders
-// of the collection (whose root is titled `sourceName`); the tags are no bookmarks of their
-// own and are left out. Separators, queries, unsafe addresses and bookmarks whose folder is
-// missing are listed as skipped. Raises an Error naming the file when it is missing, cannot be
-// read or holds no Firefox bookmarks.
-BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, std::string sourceName = "Firefox");
+// holds the file, and keeps its latest changes in places.sqlite-wal beside it: both are copied
+// (CopyPlaces) into a private temporary folder and read there, so Firefox is not disturbed and
+// the latest bookmarks are seen; a copy taken while Firefox changed the files is taken again. The toolbar,
+// the menu, other and mobile bookmarks become folders of the collection (whose root is titled `sourceName`);
+// the tags are no bookmarks of their own and are left out. Separators, queries, unsafe addresses and
+// bookmarks whose folder is missing are listed as skipped. Raises an Error naming the file when it is
+// missing, cannot be read or holds no Firefox bookmarks.
+BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder,
+                                      const std::string& sourceName = "Firefox");
 #endif
 
 }  // namespace linkstow::exchange

@@ -139,35 +139,13 @@ std::string DecodeReferences(std::string_view text) {
   return out;
 }
 
-bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+enum class Kind { Text, Attribute };
 
-std::string CollapseSpaces(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool pendingSpace = false;
-  for (const char c : text) {
-    if (IsHtmlSpace(c)) {
-      pendingSpace = !out.empty();
-      continue;
-    }
-    if (pendingSpace) out += ' ';
-    pendingSpace = false;
-    out += c;
-  }
-  return out;
-}
-
-enum class Spaces { Kept, Merged };
-
-void AppendEscaped(std::string& out, std::string_view given, Spaces spaces) {
+void AppendEscaped(std::string& out, std::string_view given, Kind kind) {
   std::string repaired;
   if (!IsAscii(given) && !text::IsUtf8(given)) repaired = text::FromUtf8OrWindows1252(given);
   const std::string_view value = repaired.empty() ? given : std::string_view(repaired);
-  bool lastWasLiteralSpace = false;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    const bool wasLiteralSpace = lastWasLiteralSpace;
-    lastWasLiteralSpace = false;
+  for (const char c : value) {
     switch (c) {
       case '&':
         out += "&amp;";
@@ -187,17 +165,18 @@ void AppendEscaped(std::string& out, std::string_view given, Spaces spaces) {
       default:
         break;
     }
-    if (c == ' ' && spaces == Spaces::Merged && (i == 0 || i + 1 == value.size() || wasLiteralSpace)) {
-      out += "&#32;";
-      continue;
-    }
-    if ((static_cast<unsigned char>(c) < 0x20 && c != ' ') || c == 0x7F) {
+    // Spaces and tabs stay as they are: Chromium's reader takes no reference but the five of
+    // XML. A line break cannot: Chromium reads the file a line at a time, and HTML turns a
+    // carriage return into a line feed; as a reference it comes back from every reader that
+    // takes references. An attribute holds no control character but as a reference.
+    const bool lineBreak = c == '\n' || c == '\r';
+    const bool control = (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != ' ') || c == 0x7F;
+    if (lineBreak || (kind == Kind::Attribute && control)) {
       out += "&#";
       out += std::to_string(static_cast<int>(static_cast<unsigned char>(c)));
       out += ';';
       continue;
     }
-    lastWasLiteralSpace = c == ' ';
     out += c;
   }
 }
@@ -210,14 +189,14 @@ bool IsAscii(std::string_view bytes) {
   return any < 0x80;
 }
 
-std::string DecodeHtmlText(std::string_view utf8) { return DecodeReferences(CollapseSpaces(utf8)); }
+std::string DecodeHtmlText(std::string_view utf8) { return DecodeReferences(utf8); }
 
 std::string DecodeHtmlAttribute(std::string_view utf8) { return DecodeReferences(utf8); }
 
-void AppendHtmlText(std::string& out, std::string_view text) { AppendEscaped(out, text, Spaces::Merged); }
+void AppendHtmlText(std::string& out, std::string_view text) { AppendEscaped(out, text, Kind::Text); }
 
 void AppendHtmlAttribute(std::string& out, std::string_view value) {
-  AppendEscaped(out, value, Spaces::Kept);
+  AppendEscaped(out, value, Kind::Attribute);
 }
 
 }  // namespace linkstow::exchange

@@ -2,9 +2,11 @@
 #pragma once
 
 // Texts as a bookmark HTML file spells them: character references (named and numeric) in
-// titles, descriptions and attribute values, and runs of spaces and line breaks in element
-// text, which HTML reads as one space. The reading follows what browsers do with the files they
-// write; the writing is such that the reading gives back exactly the text that was written.
+// titles, descriptions and attribute values. The reading follows what browsers and bookmark
+// managers do with the files they write: they store a title as it stands between its tags,
+// every space and tab kept, not as a page would show it. The writing is such that the reading
+// gives back exactly the text that was written, and so do the readers of Chromium (which read
+// a line at a time and take only the references of XML) and of Firefox (an HTML parser).
 
 #include <string>
 #include <string_view>
@@ -15,9 +17,8 @@ namespace linkstow::exchange {
 // title and address is, so it is the quick test to make before a full check of UTF-8.
 bool IsAscii(std::string_view bytes);
 
-// Element text (a title, a description) in UTF-8: every run of literal spaces, tabs and line
-// breaks becomes one space, the text is trimmed of them at both ends, and character references
-// are replaced by their characters.
+// Element text (a title, a description) in UTF-8 as it is written: character references
+// replaced by their characters, every space, tab and line break kept.
 std::string DecodeHtmlText(std::string_view utf8);
 
 // An attribute value in UTF-8: character references replaced, spaces kept as they are. A named
@@ -25,13 +26,13 @@ std::string DecodeHtmlText(std::string_view utf8);
 std::string DecodeHtmlAttribute(std::string_view utf8);
 
 // `text` appended to `out` as element text that DecodeHtmlText reads back as `text`: "&", "<",
-// ">" and '"' as references, control characters and every space that would be merged or
-// trimmed away as numeric references. Bytes that are not UTF-8 are taken as Windows-1252 and a
-// zero character becomes U+FFFD, which is how HTML reads one.
+// ">" and '"' as references, line breaks as numeric references, everything else as it is.
+// Bytes that are not UTF-8 are taken as Windows-1252 and a zero character becomes U+FFFD,
+// which is how HTML reads one.
 void AppendHtmlText(std::string& out, std::string_view text);
 
 // `value` appended to `out` for a double-quoted attribute that DecodeHtmlAttribute reads back
-// as `value`.
+// as `value`: as element text, and control characters as numeric references.
 void AppendHtmlAttribute(std::string& out, std::string_view value);
 
 }  // namespace linkstow::exchange

@@ -174,7 +174,7 @@ std::vector<FileCase> BrowserFiles() {
        {
            "F Links",
            "  L Alpha | http://a.example/x?y=1 | 1000000001 | ",
-           "  L Beta | http://b.example/ | 0 | About beta",
+           "  L Beta | http://b.example/ | 0 | About\n   beta",
            "L Gamma | http://c.example/ | 0 | ",
        },
        {}},
@@ -190,13 +190,21 @@ std::vector<FileCase> BrowserFiles() {
        "<DL><p><DT><A HREF=\"http://a.example/\"><b>Bold</b> <!-- not this --> <i>and</i>   more</A>"
        "<DT><A HREF=\"http://b.example/\">x < y</A></DL>",
        "",
-       {"L Bold and more | http://a.example/ | 0 | ", "L x < y | http://b.example/ | 0 | "},
+       {"L Bold  and   more | http://a.example/ | 0 | ", "L x < y | http://b.example/ | 0 | "},
        {}},
       {"EmptyFolderWithoutAListAndStrayDescriptions",
        "<DD>orphan<DL><p><DT><H3>Empty</H3><DT><A HREF=\"http://a.example/\">A</A><HR><DD>after a separator"
        "</DL></DL></DL><DT><A HREF=\"http://b.example/\">B</A>",
        "",
        {"F Empty", "L A | http://a.example/ | 0 | ", "L B | http://b.example/ | 0 | "},
+       {}},
+      {"ABrowsersEmptyToolbarAndOtherBookmarksAreNoFoldersButTheUsersEmptyFolderIs",
+       "<DL><p><DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">Bookmarks Toolbar</H3><DL><p></DL><p>"
+       "<DT><H3 UNFILED_BOOKMARKS_FOLDER=\"true\">Other Bookmarks</H3><DL><p>"
+       "<DT><A HREF=\"http://o.example/\">O</A></DL><p><DT><H3>Mine</H3><DL><p></DL><p>"
+       "<DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">Without a list</H3></DL>",
+       "",
+       {"F Other Bookmarks", "  L O | http://o.example/ | 0 | ", "F Mine"},
        {}},
       {"ListsThatFollowNoFolderKeepTheirLinksInTheFolderAroundThem",
        "<DL><p><DT><H3>F</H3><DL><p><DL><p><DT><A HREF=\"http://a.example/\">A</A></DL><p>"

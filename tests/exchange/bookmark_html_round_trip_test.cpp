@@ -54,8 +54,9 @@ TEST(BookmarkHtmlWriter, WritesTheFileBrowsersImport) {
             "</DL><p>\n");
 }
 
-// Titles, addresses and descriptions a hostile source could hold come back exactly, and none
-// of them can close an element or open one.
+// Titles, addresses and descriptions a hostile source could hold come back exactly (a
+// description without the spaces around it, which it shares with the file's layout), and
+// none of them can close an element or open one.
 TEST(BookmarkHtmlRoundTrip, HostileTextsComeBackExactly) {
   const std::vector<std::string> hostile = {
       "<b>News & \"Weather\"</b>",
@@ -70,14 +71,19 @@ TEST(BookmarkHtmlRoundTrip, HostileTextsComeBackExactly) {
       "'single' and `back`",
   };
   BookmarkCollection collection;
+  BookmarkCollection expected;
   std::size_t folder = BookmarkCollection::kRoot;
   for (const std::string& text : hostile) {
+    expected.AddFolder(folder, text, 7);
     folder = collection.AddFolder(folder, text, 7);
     collection.AddLink(folder, text, "http://a.example/?q=" + text, 1609459200, text);
+    const std::size_t first = text.find_first_not_of(' ');
+    expected.AddLink(folder, text, "http://a.example/?q=" + text, 1609459200,
+                     text.substr(first, text.find_last_not_of(' ') + 1 - first));
   }
   const HtmlBookmarks read = ReadBookmarkHtml(WriteBookmarkHtml(collection));
   EXPECT_THAT(read.skipped, IsEmpty());
-  EXPECT_EQ(Outline(read.collection), Outline(collection));
+  EXPECT_EQ(Outline(read.collection), Outline(expected));
   EXPECT_EQ(read.collection.At(BookmarkCollection::kRoot).title, "Bookmarks");
 }
 

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "exchange/firefox_places.h"
 #include "platform/paths.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace linkstow::exchange {
@@ -108,6 +110,89 @@ TEST_F(BrowserProfiles, ChromiumFamilyProfilesAreTheFoldersWithABookmarksFileNam
                   "brave | Default | ~/.var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser/"
                   "Default/Bookmarks *"));
 }
+
+// Every place a browser of today keeps its profiles in, each alone in a home of its own: the
+// one profile there is found, as its browser's.
+TEST(BrowserProfilePlaces, EachPlaceIsLookedInAlone) {
+  struct Place {
+    BrowserKind kind;
+    const char* folder;  // below the home folder
+  };
+  const Place places[] = {
+      {BrowserKind::Firefox, ".mozilla/firefox"},
+      {BrowserKind::Firefox, ".config/mozilla/firefox"},
+      {BrowserKind::Firefox, "snap/firefox/common/.mozilla/firefox"},
+      {BrowserKind::Firefox, "snap/firefox/common/.config/mozilla/firefox"},
+      {BrowserKind::Firefox, "snap/firefox/current/.config/mozilla/firefox"},
+      {BrowserKind::Firefox, ".var/app/org.mozilla.firefox/.mozilla/firefox"},
+      {BrowserKind::Firefox, ".var/app/org.mozilla.firefox/config/mozilla/firefox"},
+      {BrowserKind::Chromium, ".config/chromium"},
+      {BrowserKind::Chromium, "snap/chromium/common/chromium"},
+      {BrowserKind::Chromium, "snap/chromium/current/.config/chromium"},
+      {BrowserKind::Chromium, ".var/app/org.chromium.Chromium/config/chromium"},
+      {BrowserKind::Chrome, ".config/google-chrome"},
+      {BrowserKind::Chrome, ".config/google-chrome-beta"},
+      {BrowserKind::Chrome, ".config/google-chrome-unstable"},
+      {BrowserKind::Chrome, ".var/app/com.google.Chrome/config/google-chrome"},
+      {BrowserKind::Edge, ".config/microsoft-edge"},
+      {BrowserKind::Edge, ".config/microsoft-edge-beta"},
+      {BrowserKind::Edge, ".config/microsoft-edge-dev"},
+      {BrowserKind::Edge, ".var/app/com.microsoft.Edge/config/microsoft-edge"},
+      {BrowserKind::Brave, ".config/BraveSoftware/Brave-Browser"},
+      {BrowserKind::Brave, ".config/BraveSoftware/Brave-Browser-Beta"},
+      {BrowserKind::Brave, "snap/brave/current/.config/BraveSoftware/Brave-Browser"},
+      {BrowserKind::Brave, ".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser"},
+      {BrowserKind::Vivaldi, ".config/vivaldi"},
+      {BrowserKind::Vivaldi, ".config/vivaldi-snapshot"},
+      {BrowserKind::Vivaldi, "snap/vivaldi/current/.config/vivaldi"},
+      {BrowserKind::Vivaldi, ".var/app/com.vivaldi.Vivaldi/config/vivaldi"},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.folder);
+    if (place.kind == BrowserKind::Firefox && !FirefoxBookmarksReadable()) continue;
+    const test_support::TempDir dir;
+    const std::string home = dir.MakeFolder("home");
+    const std::string folder = std::string("home/") + place.folder;
+    std::string expected;
+    if (place.kind == BrowserKind::Firefox) {
+      dir.WriteFile(folder + "/profiles.ini",
+                    "[Profile0]\nName=default-release\nIsRelative=1\nPath=p.default\n");
+      dir.WriteFile(folder + "/p.default/places.sqlite", "");
+      expected = std::string("firefox | default-release | ~/") + place.folder + "/p.default";
+    } else {
+      dir.WriteFile(folder + "/Default/Bookmarks", "{}");
+      expected =
+          std::string(BrowserKindKey(place.kind)) + " | Default | ~/" + place.folder + "/Default/Bookmarks *";
+    }
+    const std::vector<std::string> found =
+        Lines(FindBrowserProfiles(LinuxBrowserPlaces(home, dir.Join("home/.config"))), home);
+    EXPECT_THAT(found, ::testing::ElementsAre(expected));
+  }
+}
+
+#ifndef _WIN32
+// The configuration folder is $XDG_CONFIG_HOME where it is set to a full path, else ~/.config.
+TEST(BrowserProfilePlaces, TheConfigurationFolderIsXdgConfigHome) {
+  const test_support::TempDir dir;
+  test_support::ScopedEnvironment environment;
+  environment.Set("HOME", dir.MakeFolder("home"));
+  dir.WriteFile("elsewhere/chromium/Default/Bookmarks", "{}");
+  dir.WriteFile("home/.config/google-chrome/Default/Bookmarks", "{}");
+  const auto paths = [] {
+    std::vector<std::string> found;
+    for (const BrowserProfile& p : FindBrowserProfiles(ThisMachinesBrowserPlaces())) found.push_back(p.path);
+    return found;
+  };
+  environment.Set("XDG_CONFIG_HOME", dir.Join("elsewhere"));
+  EXPECT_THAT(paths(), ::testing::ElementsAre(dir.Join("elsewhere/chromium/Default/Bookmarks")));
+  for (const std::optional<std::string>& ignored :
+       {std::optional<std::string>(), std::optional<std::string>(""),
+        std::optional<std::string>("elsewhere")}) {
+    environment.Set("XDG_CONFIG_HOME", ignored);
+    EXPECT_THAT(paths(), ::testing::ElementsAre(dir.Join("home/.config/google-chrome/Default/Bookmarks")));
+  }
+}
+#endif
 
 TEST(ChromiumKindOfPath, TheFolderTellsTheBrowser) {
   const std::vector<std::pair<std::string, BrowserKind>> cases = {

@@ -93,21 +93,23 @@ TEST(ChromiumBookmarks, TheThreeRootsBecomeFoldersAndTheirChildrenNestInOrder) {
 
 TEST(ChromiumBookmarks, RootsComeInTheirOwnOrderNamedAsTheFileNamesThemAndUnknownRootsFollow) {
   // Keys as a newer browser might write them: the roots in another order, a root of its own,
-  // and a bookmark bar without a name.
+  // and a bookmark bar without a name. The mobile bookmarks of a browser never synced with a
+  // phone are an empty root, which is no folder of the user's.
   Json bar = Folder("", Json::array({Url("A", "https://a.example/")}));
   bar.erase("name");
-  const Json document{{"roots",
-                       {{"workspaces", Folder("Workspaces", Json::array({Url("W", "https://w.example/")}))},
-                        {"synced", Folder("Handy", Json::array())},
-                        {"other", Folder("Andere Lesezeichen", Json::array())},
-                        {"bookmark_bar", bar},
-                        {"sync_transaction_version", "7"}}},
-                      {"version", 1}};
+  const Json document{
+      {"roots",
+       {{"workspaces", Folder("Workspaces", Json::array({Url("W", "https://w.example/")}))},
+        {"synced", Folder("Handy", Json::array())},
+        {"other", Folder("Andere Lesezeichen", Json::array({Url("O", "https://o.example/")}))},
+        {"bookmark_bar", bar},
+        {"sync_transaction_version", "7"}}},
+      {"version", 1}};
   EXPECT_EQ(CollectionOutline(Parse(document.dump()).bookmarks),
             "[Bookmarks bar]\n"
             "  A <https://a.example/>\n"
             "[Andere Lesezeichen]\n"
-            "[Handy]\n"
+            "  O <https://o.example/>\n"
             "[Workspaces]\n"
             "  W <https://w.example/>\n");
 }
@@ -132,8 +134,7 @@ TEST(ChromiumBookmarks, DatesAreMicrosecondsSince1601AndAnythingElseIsUnknown) {
                 "  Before 1970 <https://d.example/>\n"
                 "  Too many digits <https://e.example/>\n"
                 "  [Dated folder] @" +
-                std::to_string(k2021 + 60) + "\n[Other bookmarks] @" + std::to_string(k2021) +
-                "\n[Mobile bookmarks] @" + std::to_string(k2021) + "\n");
+                std::to_string(k2021 + 60) + "\n");
 }
 
 TEST(ChromiumBookmarks, UnsafeAddressesAndEntriesOfNoKnownKindAreSkippedWithTheirReasons) {
@@ -148,8 +149,7 @@ TEST(ChromiumBookmarks, UnsafeAddressesAndEntriesOfNoKnownKindAreSkippedWithThei
       Json{{"name", "Odd"}, {"type", "separator"}, {"url", "https://odd.example/"}},
       Json("a bare string"),
   })));
-  EXPECT_EQ(CollectionOutline(read.bookmarks),
-            "[Bookmarks bar]\n  Kept <https://kept.example/>\n[Other bookmarks]\n[Mobile bookmarks]\n");
+  EXPECT_EQ(CollectionOutline(read.bookmarks), "[Bookmarks bar]\n  Kept <https://kept.example/>\n");
   ASSERT_EQ(read.skipped.size(), 6U);
   EXPECT_EQ(read.skipped[0].title, "Bookmarklet");
   EXPECT_EQ(read.skipped[0].address, "javascript:void(document.body.style.background='red')");
@@ -178,7 +178,7 @@ TEST(ChromiumBookmarks, HostileTitlesAndAddressesArriveAsTheyWere) {
   Json children = Json::array();
   for (const std::string& title : titles) children.push_back(Url(title, "https://example.com/?q=\"&<>'"));
   const BrowserStoreRead read = Parse(BookmarksFile(children));
-  ASSERT_EQ(read.bookmarks.Entries().size(), 4 + titles.size());  // the root and three roots
+  ASSERT_EQ(read.bookmarks.Entries().size(), 2 + titles.size());  // the root and the bookmark bar
   for (std::size_t i = 0; i < titles.size(); ++i) {
     EXPECT_EQ(read.bookmarks.At(2 + i).title, titles[i]);
     EXPECT_EQ(read.bookmarks.At(2 + i).address, "https://example.com/?q=\"&<>'");
@@ -240,8 +240,7 @@ TEST(ChromiumBookmarks, ReadsTheFileFromDiskUnderTheNameItIsGiven) {
                                          BookmarksFile(Json::array({Url("A", "https://a.example/")})));
   const BrowserStoreRead read = ReadChromiumBookmarks(file, "Google Chrome");
   EXPECT_EQ(read.bookmarks.At(BookmarkCollection::kRoot).title, "Google Chrome");
-  EXPECT_EQ(CollectionOutline(read.bookmarks),
-            "[Bookmarks bar]\n  A <https://a.example/>\n[Other bookmarks]\n[Mobile bookmarks]\n");
+  EXPECT_EQ(CollectionOutline(read.bookmarks), "[Bookmarks bar]\n  A <https://a.example/>\n");
 }
 
 }  // namespace

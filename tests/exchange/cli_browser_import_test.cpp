@@ -74,7 +74,9 @@ TEST_F(CliBrowserImport, DumpPrintsTheChromiumCollectionAndWhatWasSkipped) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const Json json = Json::parse(result.out);
   const Json& entries = json.at("entries");
-  ASSERT_EQ(entries.size(), 6U);
+  // The empty "Other bookmarks" and "Mobile bookmarks" are no folders of the user's; the empty
+  // "Tools" is.
+  ASSERT_EQ(entries.size(), 4U);
   EXPECT_EQ(entries[0], (Json{{"kind", "folder"}, {"parent", 0}, {"title", "Google Chrome"}, {"added", 0}}));
   EXPECT_EQ(entries[1].at("title"), "Bookmarks bar");
   EXPECT_EQ(entries[2], (Json{{"kind", "link"},
@@ -84,7 +86,6 @@ TEST_F(CliBrowserImport, DumpPrintsTheChromiumCollectionAndWhatWasSkipped) {
                               {"added", 1609459200}}));
   EXPECT_EQ(entries[3].at("title"), "Tools");
   EXPECT_EQ(entries[3].at("parent"), 1);
-  EXPECT_EQ(entries[4].at("title"), "Other bookmarks");
   ASSERT_EQ(json.at("skipped").size(), 1U);
   EXPECT_EQ(json.at("skipped")[0].at("title"), "Bookmarklet");
   EXPECT_EQ(json.at("skipped")[0].at("url"), "javascript:alert(document.cookie)");
@@ -131,11 +132,11 @@ TEST_F(CliBrowserImport, DumpPrintsTheFirefoxCollection) {
   const auto result = Run("--firefox " + Quote(profile) + " --dump");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const Json json = Json::parse(result.out);
-  ASSERT_EQ(json.at("entries").size(), 6U);
+  ASSERT_EQ(json.at("entries").size(), 3U);  // the roots that hold nothing are left out
   EXPECT_EQ(json.at("entries")[0].at("title"), "Firefox");
-  EXPECT_EQ(json.at("entries")[2].at("title"), "Bookmarks Toolbar");
-  EXPECT_EQ(json.at("entries")[3].at("url"), "https://www.debian.org/");
-  EXPECT_EQ(json.at("entries")[3].at("parent"), 2);
+  EXPECT_EQ(json.at("entries")[1].at("title"), "Bookmarks Toolbar");
+  EXPECT_EQ(json.at("entries")[2].at("url"), "https://www.debian.org/");
+  EXPECT_EQ(json.at("entries")[2].at("parent"), 1);
   ASSERT_EQ(json.at("skipped").size(), 1U);
   EXPECT_THAT(json.at("skipped")[0].at("reason").get<std::string>(), HasSubstr("separator"));
 }

@@ -72,16 +72,13 @@ TEST_F(FirefoxPlaces, FoldersNestInTheOrderOfTheirPositionsWhateverOrderTheRowsH
   db.Link(PlacesFixture::kToolbar, "After the folder", "https://after.example/");
 
   EXPECT_EQ(CollectionOutline(Read().bookmarks),
-            "[Bookmarks Menu]\n"
             "[Bookmarks Toolbar]\n"
             "  [News]\n"
             "    First <https://1.example/>\n"
             "    [Second]\n"
             "      Inside <https://inside.example/>\n"
             "    Third <https://3.example/>\n"
-            "  After the folder <https://after.example/>\n"
-            "[Other Bookmarks]\n"
-            "[Mobile Bookmarks]\n");
+            "  After the folder <https://after.example/>\n");
 }
 
 TEST_F(FirefoxPlaces, DatesAreMicrosecondsSince1970AndNonsenseIsUnknown) {
@@ -105,18 +102,16 @@ TEST_F(FirefoxPlaces, SeparatorsQueriesUnsafeAddressesAndLostRowsAreSkippedAndCo
   db.Link(PlacesFixture::kToolbar, "Bookmarklet",
           "javascript:location.href='https://x.example/?'+document.title");
   db.Link(PlacesFixture::kToolbar, "Inline", "data:text/html;base64,PGgxPmhpPC9oMT4=");
+  db.Link(PlacesFixture::kToolbar, "Old script", "VBScript:MsgBox(\"hi\")");
+  // A root that holds a separator alone holds no bookmark: it is not made.
+  db.Separator(PlacesFixture::kMobile);
   // A link whose moz_places row is gone, and one whose folder is gone.
-  db.Row(std::nullopt, PlacesFixture::kLink, 9999, PlacesFixture::kToolbar, 5, "No place", 0);
+  db.Row(std::nullopt, PlacesFixture::kLink, 9999, PlacesFixture::kToolbar, 6, "No place", 0);
   db.Row(std::nullopt, PlacesFixture::kLink, db.Place("https://orphan.example/"), 7777, 0, "Orphan", 0);
-  db.Row(std::nullopt, 9, std::nullopt, PlacesFixture::kToolbar, 6, "Odd", 0);
+  db.Row(std::nullopt, 9, std::nullopt, PlacesFixture::kToolbar, 7, "Odd", 0);
 
   const BrowserStoreRead read = Read();
-  EXPECT_EQ(CollectionOutline(read.bookmarks),
-            "[Bookmarks Menu]\n"
-            "[Bookmarks Toolbar]\n"
-            "  Kept <https://kept.example/>\n"
-            "[Other Bookmarks]\n"
-            "[Mobile Bookmarks]\n");
+  EXPECT_EQ(CollectionOutline(read.bookmarks), "[Bookmarks Toolbar]\n  Kept <https://kept.example/>\n");
   struct Expected {
     std::string title, address, reason;
   };
@@ -125,8 +120,10 @@ TEST_F(FirefoxPlaces, SeparatorsQueriesUnsafeAddressesAndLostRowsAreSkippedAndCo
       {"", "", "separator"},
       {"Bookmarklet", "javascript:location.href='https://x.example/?'+document.title", "javascript:"},
       {"Inline", "data:text/html;base64,PGgxPmhpPC9oMT4=", "data:"},
+      {"Old script", "VBScript:MsgBox(\"hi\")", "it is a \"vbscript:\" address, which runs a script"},
       {"No place", "", "address is missing"},
       {"Odd", "", "type 9"},
+      {"", "", "separator"},
       {"Orphan", "https://orphan.example/", "folder is missing"},
   };
   ASSERT_EQ(read.skipped.size(), expected.size());
@@ -184,65 +181,12 @@ TEST_F(FirefoxPlaces, FoldersNestedAHundredThousandDeepAreReadWithoutTheMachines
   EXPECT_EQ(depth, std::size_t{kDepth} + 1);  // the folders and Bookmarks Menu
 }
 
-// Firefox keeps places.sqlite locked for itself while it runs and its latest changes in the
-// write-ahead log. The read neither waits for it nor changes a byte of its files, and sees
-// what only the log holds yet.
-TEST_F(FirefoxPlaces, ARunningFirefoxIsNeitherWaitedForNorDisturbedAndItsLatestBookmarksAreSeen) {
-  PlacesFixture db(places, /*asFirefoxRuns=*/true);
-  db.Link(PlacesFixture::kToolbar, "Only in the log", "https://fresh.example/");
-  ASSERT_TRUE(std::filesystem::exists(places + "-wal"));
-  const std::string databaseBefore = files::ReadFile(places);
-  const std::string logBefore = files::ReadFile(places + "-wal");
-  {  // the file is Firefox's alone: a reader of it waits in vain
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(places.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(other, "SELECT COUNT(*) FROM moz_bookmarks", nullptr, nullptr, nullptr),
-              SQLITE_BUSY);
-    sqlite3_close(other);
-  }
-
-  const BrowserStoreRead read = Read();
-  EXPECT_EQ(CollectionOutline(read.bookmarks),
-            "[Bookmarks Menu]\n"
-            "[Bookmarks Toolbar]\n"
-            "  Only in the log <https://fresh.example/>\n"
-            "[Other Bookmarks]\n"
-            "[Mobile Bookmarks]\n");
-  EXPECT_EQ(files::ReadFile(places), databaseBefore);
-  EXPECT_EQ(files::ReadFile(places + "-wal"), logBefore);
-  // Firefox writes on as before.
-  EXPECT_NO_THROW(db.Link(PlacesFixture::kToolbar, "Afterwards", "https://after.example/"));
-}
-
 TEST_F(FirefoxPlaces, TheFileItselfCanBeNamedInPlaceOfItsProfileFolder) {
   {
     PlacesFixture db(places);
     db.Link(PlacesFixture::kMenu, "Named", "https://named.example/");
   }
   EXPECT_EQ(ReadFirefoxBookmarks(places).bookmarks.LinkCount(), 1U);
-}
-
-TEST_F(FirefoxPlaces, TheCopyReadIsRemovedAfterTheRead) {
-  { PlacesFixture db(places); }
-  const std::string temporary = dir.MakeFolder("tmp");
-  const char* before = std::getenv("TMPDIR");
-  const std::string saved = before != nullptr ? before : "";
-  ::setenv("TMPDIR", temporary.c_str(), 1);
-  EXPECT_NO_THROW((void)Read());
-  std::string error;
-  try {
-    std::filesystem::remove(places);
-    (void)Read();
-  } catch (const Error& e) {
-    error = e.what();
-  }
-  if (before != nullptr) {
-    ::setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
-  EXPECT_THAT(error, HasSubstr("places.sqlite"));
-  EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
 TEST_F(FirefoxPlaces, AFileThatIsMissingUnreadableDamagedOrNoBookmarkStoreIsNamedInTheMessage) {

@@ -32,16 +32,24 @@ class PlacesFixture {
   // 2021-01-01 00:00:00 UTC in Firefox's microseconds.
   static constexpr std::int64_t k2021 = 1609459200LL * 1000000;
 
-  // Creates the file with the tables and the roots. As a running Firefox keeps it, `asFirefoxRuns`
-  // writes ahead to places.sqlite-wal, never checkpoints and holds the file locked for itself
-  // until the fixture is gone.
-  explicit PlacesFixture(const std::string& file, bool asFirefoxRuns = false) {
+  enum class Writer {
+    // Every write is in the file when it returns.
+    Done,
+    // As a running Firefox keeps it: writes go ahead to places.sqlite-wal, are checkpointed only
+    // when asked, and the file is locked for this connection alone until the fixture is gone.
+    FirefoxRunning,
+    // The same log, but other connections may read beside this one.
+    Shared,
+  };
+
+  // Creates the file with the tables and the roots.
+  explicit PlacesFixture(const std::string& file, Writer writer = Writer::Done) {
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot create " + file);
-    if (asFirefoxRuns) {
+    if (writer != Writer::Done) {
       Run("PRAGMA journal_mode = WAL");
       Run("PRAGMA wal_autocheckpoint = 0");
-      Run("PRAGMA locking_mode = EXCLUSIVE");
     }
+    if (writer == Writer::FirefoxRunning) Run("PRAGMA locking_mode = EXCLUSIVE");
     Run("CREATE TABLE moz_origins (id INTEGER PRIMARY KEY, prefix TEXT NOT NULL, host TEXT NOT NULL, "
         "frecency INTEGER NOT NULL, UNIQUE (prefix, host))");
     Run("CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url LONGVARCHAR, title LONGVARCHAR, "
@@ -109,6 +117,10 @@ class PlacesFixture {
     insert.Done();
     return sqlite3_last_insert_rowid(db_);
   }
+
+  // Moves the log into the database and truncates the log to nothing, as Firefox's checkpoints
+  // do.
+  void CheckpointAndTruncate() { Run("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
   void Run(const std::string& sql) {
     char* message = nullptr;

@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -56,9 +59,30 @@ using test_support::Press;
 using test_support::TableRows;
 using test_support::WhenOpen;
 
-// The preview of the import that comes next: "Import" goes on.
-void GoOnInPreview() {
-  WhenOpen<PreviewWindow>([](PreviewWindow& preview) { Press(preview, QDialogButtonBox::Ok); });
+// The preview of the import that comes next: "Import" goes on; `result`, when given, acts on the
+// window that then lists the links left out.
+void GoOnInPreview(std::function<void(PreviewWindow&)> result = {}) {
+  WhenOpen<PreviewWindow>([result](PreviewWindow& preview) {
+    Press(preview, QDialogButtonBox::Ok);
+    if (result) WhenOpen<PreviewWindow>(result);
+  });
+}
+
+// What the window that lists the links an import left out showed.
+struct ImportResult {
+  bool shown = false;
+  std::string summary;
+  std::vector<std::vector<std::string>> leftOut;
+};
+
+std::function<void(PreviewWindow&)> ReadResult(ImportResult& into) {
+  return [&into](PreviewWindow& result) {
+    EXPECT_EQ(result.objectName().toStdString(), "frmImportResult");
+    into.shown = true;
+    into.summary = Child<QLabel>(result, "lblSummary").text().toStdString();
+    into.leftOut = TableRows(Child<QTreeWidget>(result, "lstPreview0"));
+    Press(result, QDialogButtonBox::Close);
+  };
 }
 
 std::vector<std::string> Texts(const Node& folder) {
@@ -120,7 +144,7 @@ class BookmarkTransferWindow : public ::testing::Test {
   // Imports `file` through the dialog into Favorites, or into handheld folder `handheldFolder`
   // renamed to `newName` unless it is empty, going on from the preview when `preview` is shown.
   void ImportFile(const std::string& file, int handheldFolder = 0, const std::string& newName = "",
-                  bool preview = true) {
+                  bool preview = true, std::function<void(PreviewWindow&)> result = {}) {
     WhenOpen<ImportDialog>([file, handheldFolder, newName](ImportDialog& dialog) {
       Child<QRadioButton>(dialog, "optFile").setChecked(true);
       Child<QLineEdit>(dialog, "txtFile").setText(QString::fromStdString(file));
@@ -132,7 +156,7 @@ class BookmarkTransferWindow : public ::testing::Test {
       }
       Press(dialog, QDialogButtonBox::Ok);
     });
-    if (preview) GoOnInPreview();
+    if (preview) GoOnInPreview(std::move(result));
     Choose("mnuImport");
   }
 
@@ -255,7 +279,8 @@ TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesShowsTheNewFolderAndReportsW
     EXPECT_FALSE(Child<QRadioButton>(dialog, "optHandheld").isEnabled());  // no database loaded
     Press(dialog, QDialogButtonBox::Ok);
   });
-  GoOnInPreview();
+  ImportResult result;
+  GoOnInPreview(ReadResult(result));
   Choose("mnuImport");
 
   const std::string folder = ImportedFolder("bookmarks.html");
@@ -269,12 +294,14 @@ TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesShowsTheNewFolderAndReportsW
   const QModelIndex shown = model->index(model->rowCount(favorites) - 1, 0, favorites);
   EXPECT_EQ(shown.data().toString().toStdString(), FileNameFromPath(folder));
 
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  const test_support::ShownMessage& report = fakes.messages.shown[0];
-  EXPECT_THAT(report.text,
+  // The links left out are listed in a window of their own, not in a message.
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_THAT(result.summary,
               HasSubstr("2 links were imported into the new folder \"" + FileNameFromPath(folder)));
-  EXPECT_THAT(report.text, HasSubstr("Bookmarklet <javascript:alert(1)>"));
-  EXPECT_EQ(report.icon, MessageIcon::Exclamation);
+  EXPECT_EQ(result.leftOut,
+            (std::vector<std::vector<std::string>>{
+                {"Bookmarklet", "javascript:alert(1)",
+                 "it is a \"javascript:\" address, which runs a script rather than opening a page"}}));
 }
 
 // Before anything is written the preview lists every link with the file it would become and
@@ -307,13 +334,16 @@ TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesIsPreviewedAndItsCancelWrite
   EXPECT_EQ(state.session.computer.Count(), nodesBefore);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
+  ImportResult result;
   WhenOpen<PreviewWindow>([&](PreviewWindow& preview) {
     checkPreview(preview);
     Press(preview, QDialogButtonBox::Ok);
+    WhenOpen<PreviewWindow>(ReadResult(result));
   });
   ImportFile(file, 0, "", /*preview=*/false);
   for (const auto& row : toBeImported) EXPECT_TRUE(files::PathExists("", row[2])) << row[2];
-  EXPECT_THAT(fakes.messages.Texts(), ElementsAre(HasSubstr("2 links were imported")));
+  EXPECT_THAT(result.summary, HasSubstr("2 links were imported"));
+  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 // Into a handheld folder: the links that fit are listed under the folder's new name, the rest
@@ -354,6 +384,7 @@ TEST_F(BookmarkTransferWindow, ABrowserProfileFoundOnTheMachineCanBeImported) {
     auto& profiles = Child<QComboBox>(dialog, "cboProfile");
     ASSERT_EQ(profiles.count(), 1);
     EXPECT_THAT(profiles.itemText(0).toStdString(), HasSubstr("Chromium: "));
+    EXPECT_THAT(profiles.itemData(0, Qt::ToolTipRole).toString().toStdString(), HasSubstr("Default"));
     Child<QRadioButton>(dialog, "optBrowser").setChecked(true);
     Press(dialog, QDialogButtonBox::Ok);
   });
@@ -372,33 +403,35 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderChangesTheTreeAndNotTh
   LoadDatabase();
   const std::string before = files::ReadFile(database);
   fakes.messages.shown.clear();
-  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2);
+  ImportResult result;
+  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2, "", /*preview=*/true, ReadResult(result));
 
   EXPECT_THAT(Texts(HandheldFolder(state.session.handheld, 2)),
               ElementsAre("Link 1", "Link 2", "Link 3", "Link 4", "Link 5", "Link 6", "Link 7", "Site 0",
                           "Site 1", "Site 2"));
   EXPECT_EQ(files::ReadFile(database), before);
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  const std::string& report = fakes.messages.shown[0].text;
-  EXPECT_THAT(report, HasSubstr("3 links were imported into handheld folder \"Folder 2\"."));
-  EXPECT_THAT(report, HasSubstr("Site 3 <https://site.example/3>: "));
-  EXPECT_THAT(report, HasSubstr("Site 4 <https://site.example/4>: "));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(result.summary, "3 links were imported into handheld folder \"Folder 2\".");
+  ASSERT_EQ(result.leftOut.size(), 2U);
+  EXPECT_EQ(result.leftOut[0][0], "Site 3");
+  EXPECT_EQ(result.leftOut[1][1], "https://site.example/4");
 }
 
-// The renamed folder and the links that did not fit are said in one message; "Update Bookmarks"
+// The renamed folder and the links that did not fit are said in one window; "Update Bookmarks"
 // is there to press and writes the import as it writes any edit.
 TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThroughUpdateBookmarks) {
   LoadDatabase();
   fakes.messages.shown.clear();
-  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2, "Bookmarks from work");
+  ImportResult result;
+  ImportFile(temp.WriteFile("five.html", LinksFile(5)), 2, "Bookmarks from work", /*preview=*/true,
+             ReadResult(result));
 
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  const std::string report = fakes.messages.shown[0].text;
-  EXPECT_THAT(report, HasSubstr("3 links were imported into handheld folder \"Bookmarks from w\"."));
-  EXPECT_THAT(report,
-              HasSubstr("Site 4 <https://site.example/4>: the handheld folder \"Bookmarks from w\" is full"));
-  EXPECT_THAT(report, HasSubstr("was cut to \"Bookmarks from w\""));
-  EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_THAT(result.summary, HasSubstr("3 links were imported into handheld folder \"Bookmarks from w\"."));
+  EXPECT_THAT(result.summary, HasSubstr("was cut to \"Bookmarks from w\""));
+  ASSERT_EQ(result.leftOut.size(), 2U);
+  EXPECT_EQ(result.leftOut[1][0], "Site 4");
+  EXPECT_THAT(result.leftOut[1][2], HasSubstr("the handheld folder \"Bookmarks from w\" is full"));
 
   // The handheld view shows the renamed folder with its ten links.
   QAbstractItemModel* model = Window().HandheldView()->model();
@@ -414,6 +447,57 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThro
   EXPECT_EQ(folder.Text(), "Bookmarks from w");
   EXPECT_THAT(Texts(folder), ElementsAre("Link 1", "Link 2", "Link 3", "Link 4", "Link 5", "Link 6", "Link 7",
                                          "Site 0", "Site 1", "Site 2"));
+}
+
+// A profile of hundreds of bookmarks, one with an address of 1,500 characters, into a handheld
+// folder that takes three more: on the screen of a small laptop the preview and the window
+// that lists the links left out fit the screen, and the long address leaves the columns after
+// it in view (it is elided, and whole in its tip).
+TEST_F(BookmarkTransferWindow, TheWindowsOfALargeImportFitTheScreenAndKeepEveryColumnInView) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1024, 768));
+  LoadDatabase();
+  const std::string longAddress = "https://long.example/?q=" + std::string(1500 - 24, 'x');
+  std::string html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
+  html += "<DT><A HREF=\"" + longAddress + "\">Long</A>\n";
+  for (int k = 0; k < 300; ++k)
+    html +=
+        "<DT><A HREF=\"https://site.example/" + std::to_string(k) + "\">Site " + std::to_string(k) + "</A>\n";
+  html += "</DL><p>\n";
+
+  // Every column of `list` begins inside its view.
+  const auto columnsInView = [](QTreeWidget& list) {
+    for (int column = 0; column < list.columnCount(); ++column) {
+      EXPECT_LT(list.header()->sectionViewportPosition(column), list.viewport()->width() - 20)
+          << list.objectName().toStdString() << " column " << column;
+    }
+  };
+  const auto fits = [&screen](const QDialog& dialog) {
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+  };
+  bool previewed = false;
+  ImportResult result;
+  WhenOpen<PreviewWindow>([&](PreviewWindow& preview) {
+    previewed = true;
+    fits(preview);
+    auto& placed = Child<QTreeWidget>(preview, "lstPreview0");
+    columnsInView(placed);
+    EXPECT_EQ(placed.topLevelItem(0)->toolTip(1).toStdString(), longAddress);
+    columnsInView(Child<QTreeWidget>(preview, "lstPreview1"));
+    Press(preview, QDialogButtonBox::Ok);
+    WhenOpen<PreviewWindow>([&](PreviewWindow& shown) {
+      fits(shown);
+      auto& leftOut = Child<QTreeWidget>(shown, "lstPreview0");
+      EXPECT_EQ(leftOut.topLevelItemCount(), 298);
+      columnsInView(leftOut);
+      ReadResult(result)(shown);
+    });
+  });
+  ImportFile(temp.WriteFile("profile.html", html), 2, "", /*preview=*/false);
+  EXPECT_TRUE(previewed);
+  EXPECT_TRUE(result.shown);
+  EXPECT_THAT(result.summary, HasSubstr("3 links were imported"));
 }
 
 TEST_F(BookmarkTransferWindow, TheHandheldIsNotOfferedWhileItsTreeLoads) {

@@ -85,7 +85,12 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
   browseButton_->setAutoDefault(false);
   fromBrowser_ = Named(new QRadioButton(QStringLiteral("A bro&wser's bookmarks:"), from), "optBrowser");
   profileBox_ = Named(new QComboBox(from), "cboProfile");
-  for (const auto& profile : profiles_) profileBox_->addItem(FromUtf8(BrowserProfileLabel(profile)));
+  // Two profiles of one name (a browser's own and its snap's or Flatpak's) are told apart by the
+  // folder each lies in, shown as the item's tip.
+  for (const auto& profile : profiles_) {
+    profileBox_->addItem(FromUtf8(BrowserProfileLabel(profile)));
+    profileBox_->setItemData(profileBox_->count() - 1, FromUtf8(profile.path), Qt::ToolTipRole);
+  }
   if (profiles_.empty()) {
     profileBox_->addItem(QStringLiteral("(no browser profile found)"));
     fromBrowser_->setEnabled(false);
@@ -203,7 +208,15 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
                                            choice.handheldFolderName, progress.Callback())
                   : ImportIntoComputerTree(state.session, choice.source, read, when, progress.Callback());
   }
-  const bool allWentIn = outcome.cancelled || (outcome.skipped.empty() && outcome.notes.empty());
+  // The links left out can be as many as the source holds (a profile into a handheld folder of
+  // ten): they are listed in a window that fits the screen, not in a message.
+  if (!outcome.cancelled && !outcome.skipped.empty()) {
+    PreviewWindow result(ImportResultLists(outcome), PreviewWindow::Buttons::Close, {}, window);
+    result.setObjectName(QStringLiteral("frmImportResult"));
+    result.exec();
+    return;
+  }
+  const bool allWentIn = outcome.cancelled || outcome.notes.empty();
   seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,
                       allWentIn ? MessageIcon::Information : MessageIcon::Exclamation, "Import Bookmarks");
 }

@@ -4,7 +4,8 @@
 // "File" > "Import Bookmarks...": the dialog that asks where the bookmarks come from (a bookmark
 // HTML file or one of the browser profiles found on this machine) and where they go (a new
 // folder under Favorites, or one handheld folder, which may take a new name), then the preview and
-// the import itself, with a progress dialog that can cancel a long one, and the one message that reports it.
+// the import itself, with a progress dialog that can cancel a long one, and the report: a message,
+// or a window that lists the links left out.
 
 #include <QDialog>
 #include <optional>
@@ -67,7 +68,8 @@ inline constexpr std::size_t kLinksWorthShowingProgress = 100;
 
 // The whole of "Import Bookmarks...": the dialog, the reading of the source, the preview of what
 // would be imported where and what left out (whose "Cancel" leaves everything as it was), the
-// import with its progress, and the report. An Error on the way (a file that cannot be read, a folder that
+// import with its progress, and the report (a PreviewWindow "frmImportResult" when links were
+// left out, else a message). An Error on the way (a file that cannot be read, a folder that
 // cannot be made) reaches the caller, which shows it; nothing is left half made.
 void RunImport(QWidget* window, MainWindowState& state, Seams& seams);
 

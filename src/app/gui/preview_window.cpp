@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/commands.h"
 #include "sync/duplicate_titles.h"
@@ -16,6 +18,11 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 480;
+// No column is made wider than this for its texts, so that a very long address leaves the
+// columns after it in view; what does not fit is elided in the middle, where an address is
+// least telling, and shown whole as the cell's tip.
+constexpr int kWidestColumn = 260;
+constexpr qsizetype kLongestUntipped = 40;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -34,11 +41,19 @@ QTreeWidget* Table(const PreviewTable& table, QWidget* parent) {
   for (const std::vector<std::string>& row : table.rows) {
     QStringList cells;
     for (const std::string& cell : row) cells << FromUtf8(cell);
-    items << new QTreeWidgetItem(cells);
+    auto* item = new QTreeWidgetItem(cells);
+    for (int column = 0; column < cells.size(); ++column) {
+      if (cells[column].size() > kLongestUntipped) item->setToolTip(column, cells[column]);
+    }
+    items << item;
   }
   list->addTopLevelItems(items);
+  list->setTextElideMode(Qt::ElideMiddle);
   list->header()->setSectionResizeMode(QHeaderView::Interactive);
-  for (int column = 0; column < list->columnCount(); ++column) list->resizeColumnToContents(column);
+  for (int column = 0; column < list->columnCount(); ++column) {
+    list->resizeColumnToContents(column);
+    if (list->columnWidth(column) > kWidestColumn) list->setColumnWidth(column, kWidestColumn);
+  }
   return list;
 }
 
@@ -80,7 +95,10 @@ PreviewWindow::PreviewWindow(const PreviewLists& lists, Buttons buttons, const Q
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
   }
   layout->addWidget(box);
-  resize(kWidth, kHeight);
+  // However long the lists, the window fits the screen it opens on; the lists scroll.
+  const QScreen* shownOn = parent != nullptr ? parent->screen() : screen();
+  const QSize room = shownOn != nullptr ? shownOn->availableGeometry().size() : QSize(kWidth, kHeight);
+  resize(std::min(kWidth, room.width()), std::min(kHeight, room.height()));
 }
 
 void RunPreviewSynchronize(QWidget* window, MainWindowState& state, Seams& seams) {
