@@ -44,6 +44,7 @@ expected=(
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/mime/packages/$id.xml"
+  usr/share/linkstow/user-guide.html
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/linkstow.1.gz
   usr/share/man/man1/linkstow-cli.1.gz

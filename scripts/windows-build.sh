@@ -7,8 +7,8 @@
 # says so and why. The benchmarks are not part of this build (the "windows" preset of
 # CMakePresets.json). Then packs into the build folder linkstow-cli.exe with the README as
 # linkstow-cli-VERSION-windows-x86_64.zip and, with the window program, linkstow.exe and
-# linkstow-cli.exe with the README as linkstow-VERSION-windows-x86_64.zip. (The project has no
-# licence file yet; once it has one, it belongs in the zips too.)
+# linkstow-cli.exe with the README and the user guide as linkstow-VERSION-windows-x86_64.zip.
+# (The project has no licence file yet; once it has one, it belongs in the zips too.)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_WINDOWS_BUILD_DIR:-$root/build-windows}"
@@ -73,6 +73,8 @@ zip="$build/linkstow-$version-windows-x86_64.zip"
 rm -f "$zip"
 if [[ -f "$build/src/app/gui/linkstow.exe" && "${window_program[0]}" == -DLINKSTOW_GUI=ON ]]; then
   ship "$build/src/app/gui/linkstow.exe"
-  zip -q -j -X "$zip" "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$root/README.md"
+  # The user guide lies beside linkstow.exe, where "Help > Linkstow Help" looks for it.
+  zip -q -j -X "$zip" "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$root/README.md" \
+    "$root/docs/user-guide.html"
   echo "$zip"
 fi

@@ -99,8 +99,8 @@ window_program="$build/src/app/gui/linkstow.exe"
 if [[ -f "$window_program" ]]; then
   zip="$build/linkstow-$version-windows-x86_64.zip"
   listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
-  [[ "$listed" == "README.md linkstow-cli.exe linkstow.exe " ]] ||
-    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe and README.md"
+  [[ "$listed" == "README.md linkstow-cli.exe linkstow.exe user-guide.html " ]] ||
+    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe, README.md and user-guide.html"
 fi
 
 ci_part "linkstow_core_tests.exe"
