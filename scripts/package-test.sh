@@ -76,6 +76,11 @@ grep -qF -- "--registry <FILE>" <<<"$out" || fail "linkstow --help names no --re
 grep -qF "registry.reg" <<<"$out" || fail "linkstow --help does not say where the settings live"
 zcat "$unpacked/usr/share/man/man1/linkstow-cli.1.gz" | grep -qF "LINKSTOW_REGISTRY" ||
   fail "the manual page of linkstow-cli names no LINKSTOW_REGISTRY"
+# The options of an option group are items of their own, as the command's other options are.
+for option in firefox chromium list; do
+  zcat "$unpacked/usr/share/man/man1/linkstow-cli.1.gz" | grep -q "^\.B \\\\-\\\\-$option\b" ||
+    fail "the manual page of linkstow-cli has no item of its own for --$option"
+done
 echo "ok"
 
 release="$(sed -n 's/.*<release version="[^"]*" date="\([0-9-]*\)".*/\1/p' "$unpacked/usr/share/metainfo/$id.metainfo.xml")"
