@@ -114,7 +114,8 @@ TEST_F(SettingsChoices, ADetectedBackupIsOfferedWithWhetherItHoldsADatabaseAndCh
   const std::string jpilot = dir.Join("home/.jpilot");
   const std::vector<BackupCandidate> offered = OfferedBackups(registry, places);
   ASSERT_EQ(offered.size(), 1U);
-  EXPECT_EQ(CandidateCaption(offered[0], places.home), "J-Pilot in ~/.jpilot, with a bookmark database");
+  EXPECT_EQ(CandidateCaption(offered[0], places.home),
+            "J-Pilot in " + JoinPath("~", ".jpilot") + ", with a bookmark database");
 
   const SettingsForm before{"", BackupKind::Folder, dir.Join("old"), dir.Join("hand.pdb"), "net:any"};
   const SettingsForm chosen = WithCandidate(before, offered[0]);

@@ -181,7 +181,8 @@ TEST_F(SettingsWindowTest, TheFirstRunSaysOnceWhereToChooseThenSettingsLoadsTheT
   InSettings([&](SettingsWindow& window) {
     auto* found = Find<QListWidget>(window, "lstFound");
     ASSERT_EQ(found->count(), 1);
-    EXPECT_EQ(found->item(0)->text().toStdString(), "J-Pilot in ~/.jpilot, with a bookmark database");
+    EXPECT_EQ(found->item(0)->text().toStdString(),
+              "J-Pilot in " + JoinPath("~", ".jpilot") + ", with a bookmark database");
     EXPECT_EQ(found->item(0)->toolTip().toStdString(), jpilot);
     EXPECT_EQ(Find<QComboBox>(window, "cboLayout")->currentText(), "Find automatically");
     found->setCurrentRow(0);
@@ -357,7 +358,9 @@ TEST_F(SettingsWindowTest, TheBackupsFoundListIsAsTallAsItsEntriesEachOnOneLine)
     EXPECT_EQ(found->verticalScrollBar()->isVisible(), found->count() > 6);
     for (int i = 0; i < found->count(); ++i) {
       EXPECT_EQ(found->visualItemRect(found->item(i)).height(), row) << i;  // one line each
-      EXPECT_TRUE(found->item(i)->text().startsWith("HotSync folder in ~/Copy ")) << i;
+      EXPECT_TRUE(found->item(i)->text().startsWith(
+          QString::fromStdString("HotSync folder in " + JoinPath("~", "Copy "))))
+          << i;
       EXPECT_TRUE(found->item(i)->text().endsWith(", without a bookmark database")) << i;
     }
     for (int i = 0; i < count; ++i)
