@@ -2,6 +2,7 @@
 #include "app/gui/qt_command_line.h"
 
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <string_view>
 
@@ -9,24 +10,23 @@ namespace linkstow::gui {
 namespace {
 
 // QGuiApplication's, QApplication's and the X11 platform's options, which Qt reads with one dash
-// or two; these take the next argument as their value (or "=value").
-constexpr std::array<std::u16string_view, 16> kWithValue = {u"platform",        u"platformpluginpath",
+// or two. These take the next argument as their value, or "=value".
+constexpr std::array<std::u16string_view, 15> kWithValue = {u"platform",        u"platformpluginpath",
                                                             u"platformtheme",   u"plugin",
                                                             u"qwindowgeometry", u"qwindowicon",
                                                             u"qwindowtitle",    u"session",
                                                             u"display",         u"geometry",
                                                             u"title",           u"name",
                                                             u"visual",          u"style",
-                                                            u"stylesheet",      u"qmljsdebugger"};
-constexpr std::array<std::u16string_view, 6> kFlags = {u"reverse", u"widgetcount", u"nograb",
-                                                       u"dograb",  u"sync",        u"testability"};
+                                                            u"stylesheet"};
+// These take none, or only "=value".
+constexpr std::array<std::u16string_view, 7> kFlags = {u"reverse", u"widgetcount", u"nograb",       u"dograb",
+                                                       u"sync",    u"testability", u"qmljsdebugger"};
 
 template <std::size_t N>
 bool Names(const std::array<std::u16string_view, N>& names, const QString& name) {
-  for (const auto known : names) {
-    if (name == QString::fromRawData(reinterpret_cast<const QChar*>(known.data()),
-                                     static_cast<qsizetype>(known.size())))
-      return true;
+  for (const std::u16string_view known : names) {
+    if (name == QStringView(known.data(), static_cast<qsizetype>(known.size()))) return true;
   }
   return false;
 }
