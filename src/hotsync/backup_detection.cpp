@@ -51,7 +51,10 @@ std::vector<std::string> HotSyncFoldersInHome(const std::string& home) {
     if (std::find(found.begin(), found.end(), folder) == found.end()) found.push_back(folder);
   };
   for (const char* usual : {"Palm", "HotSync"}) {
-    const std::string folder = files::ResolveExisting(JoinPath(home, usual));
+    // As the home's listing spells it, so the folder is not found twice where case is ignored.
+    const auto name = files::EntryNameOnDisk(home, usual);
+    if (!name) continue;
+    const std::string folder = JoinPath(files::ResolveExisting(home), *name);
     if (!files::IsFolder(folder)) continue;
     if (HoldsUsersFile(folder)) add(folder);
     for (const std::string& inside : HotSyncFoldersIn(folder)) add(inside);
