@@ -30,14 +30,32 @@ def commands(program):
 
 
 def entries(lines):
-    """The "  NAME   what it is" lines of a help, with their continuation lines joined."""
-    found = []
+    """The items of a help: ["NAME", "what it is"] for each "  NAME   what it is" line, with its
+    continuation lines joined, and ["", "text"] for the heading of an option group, whose
+    options (indented by four) follow it as items of their own."""
+    found, indent = [], 2
     for line in lines:
-        if re.match(r"^  \S", line):
-            name, _, what = line.strip().partition("  ")
+        if line.startswith("[Option Group:"):
+            found.append(["", ""])
+            indent = 4
+            continue
+        if not line.startswith(" "):
+            indent = 2
+            continue
+        depth = len(line) - len(line.lstrip())
+        text = line.strip()
+        if text == "Options:":
+            continue
+        if depth == indent:
+            name, _, what = text.partition("  ")
             found.append([name.strip(), what.strip()])
-        elif line.startswith("   ") and found:
-            found[-1][1] = (found[-1][1] + " " + line.strip()).strip()
+        elif indent == 4 and depth == 2:
+            # The group's description and its rule ("[Exactly 1 of ... is required]").
+            sentence = text.strip("[]").strip()
+            sentence = sentence[:1].upper() + sentence[1:]
+            found[-1][1] = (found[-1][1] + " " + sentence.rstrip(".") + ".").strip()
+        elif depth > indent and found and found[-1][0]:
+            found[-1][1] = (found[-1][1] + " " + text).strip()
     return found
 
 
@@ -50,7 +68,10 @@ def command_section(program, command):
         usage = "linkstow-cli " + usage
     out = [f'.SS "{roff(usage)}"', roff(description)]
     for name, what in entries(lines[1:]):
-        out += [".TP", f".B {roff(name)}", roff(what)]
+        if name:
+            out += [".TP", f".B {roff(name)}", roff(what)]
+        else:
+            out += [".PP", roff(what)]
     return out
 
 

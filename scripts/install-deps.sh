@@ -16,6 +16,8 @@ packages=(
   hyperfine time python3 fonts-dejavu-core
   # The installed program: its SVG icon, manual pages, and the package test's checks.
   qt6-svg-dev help2man desktop-file-utils appstream lintian dpkg-dev file
+  # The package test's look at the MIME type as a desktop sees it.
+  shared-mime-info xdg-utils
 )
 if [[ "${1:-}" == "--windows" ]]; then
   # fonts-wine: Wine's own Tahoma and the other faces Windows programs ask for; without it

@@ -44,6 +44,8 @@ expected=(
   usr/bin/linkstow-cli
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/mime/packages/$id.xml"
+  usr/share/linkstow/user-guide.html
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/linkstow.1.gz
   usr/share/man/man1/linkstow-cli.1.gz
@@ -80,12 +82,75 @@ grep -qF -- "--registry <FILE>" <<<"$out" || fail "linkstow --help names no --re
 grep -qF "registry.reg" <<<"$out" || fail "linkstow --help does not say where the settings live"
 zcat "$unpacked/usr/share/man/man1/linkstow-cli.1.gz" | grep -qF "LINKSTOW_REGISTRY" ||
   fail "the manual page of linkstow-cli names no LINKSTOW_REGISTRY"
+# The options of an option group are items of their own, as the command's other options are.
+for option in firefox chromium list; do
+  zcat "$unpacked/usr/share/man/man1/linkstow-cli.1.gz" | grep -q "^\.B \\\\-\\\\-$option\b" ||
+    fail "the manual page of linkstow-cli has no item of its own for --$option"
+done
 echo "ok"
+
+release="$(sed -n 's/.*<release version="[^"]*" date="\([0-9-]*\)".*/\1/p' "$unpacked/usr/share/metainfo/$id.metainfo.xml")"
+changed="$(zcat "$unpacked/usr/share/doc/linkstow/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -n 1)"
+[[ -n "$release" && "$(date -u -d "$changed" +%F)" == "$release" ]] ||
+  fail "the changelog is dated \"$changed\", the metainfo's release \"$release\""
+if grep -rlF "example.org" "$unpacked/usr/share/metainfo" "$unpacked/usr/share/applications"; then
+  fail "the metainfo or the desktop entry points at a placeholder domain"
+fi
 
 echo "== desktop-file-validate"
 desktop-file-validate "$unpacked/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+echo "== the MIME type, as a desktop sees the unpacked tree"
+# Only the unpacked tree and a home of its own: what this machine has installed plays no part
+# but the system's own MIME types, which the e-books' types come from. GIO passes over a desktop
+# entry whose program is not on the PATH, and offers a type the programs of its parent types
+# (where claiming application/vnd.palm made Linkstow the reader of every e-book).
+mime_type="$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$unpacked/usr/share/applications/$id.desktop")"
+[[ "$mime_type" == application/x-palm-bookmarks ]] ||
+  fail "the desktop entry claims \"$mime_type\", not the bookmark database's own type alone"
+desktop_home="$scratch/home"
+mkdir -p "$desktop_home"
+as_desktop() {
+  env -i PATH="$unpacked/usr/bin:$PATH" HOME="$desktop_home" XDG_DATA_HOME="$desktop_home/.local/share" \
+    XDG_CONFIG_HOME="$desktop_home/.config" XDG_CONFIG_DIRS="$desktop_home/etc" \
+    XDG_DATA_DIRS="$unpacked/usr/share:/usr/share" "$@"
+}
+as_desktop update-mime-database "$unpacked/usr/share/mime" || fail "update-mime-database refuses the MIME package"
+as_desktop update-desktop-database "$unpacked/usr/share/applications" || fail "update-desktop-database"
+samples="$scratch/samples"
+mkdir -p "$samples"
+# Palm database headers of 78 bytes: the name at 0, the type and creator at 60.
+palm_header() {  # palm_header FILE NAME TYPE_AND_CREATOR
+  python3 -c 'import sys
+header = bytearray(78)
+header[0:len(sys.argv[2])] = sys.argv[2].encode()
+header[60:68] = sys.argv[3].encode()
+open(sys.argv[1], "wb").write(header)' "$@"
+}
+palm_header "$samples/Blazer_Bookmarks.PDB" "Blazer Bookmarks" DATABLZ5
+palm_header "$samples/copied by hand.pdb" "Blazer Bookmarks" DATABLZ5
+palm_header "$samples/novel.mobi" "A Novel" BOOKMOBI
+palm_header "$samples/novel.pdb" "A Novel" BOOKMOBI
+palm_header "$samples/notes.pdb" "Notes" TEXtREAd
+for sample in Blazer_Bookmarks.PDB "copied by hand.pdb" novel.mobi novel.pdb notes.pdb; do
+  found="$(as_desktop gio info -a standard::content-type "$samples/$sample" | sed -n 's/.*content-type: //p')"
+  case $sample in
+    *.mobi | novel.pdb | notes.pdb) [[ "$found" != "$mime_type" ]] || fail "$sample is taken for a bookmark database" ;;
+    *) [[ "$found" == "$mime_type" ]] || fail "$sample is $found, not $mime_type" ;;
+  esac
+  echo "$sample: $found"
+done
+for type in application/x-mobipocket-ebook application/x-aportisdoc application/vnd.palm; do
+  default="$(as_desktop xdg-mime query default "$type")"
+  [[ "$default" != *"$id"* ]] || fail "xdg-mime names Linkstow the default for $type"
+  # GIO also offers the programs of a type's parent types.
+  if as_desktop gio mime "$type" | grep -qF "$id.desktop"; then fail "gio offers Linkstow for $type"; fi
+done
+default="$(as_desktop xdg-mime query default "$mime_type")"
+[[ "$default" == "$id.desktop" ]] || fail "xdg-mime names \"$default\" the default for $mime_type"
+echo "ok"
 
 echo "== lintian"
 # Errors fail; warnings and the rest are printed for whoever reads the log.

@@ -8,8 +8,9 @@
 # says so and why. The benchmarks are not part of this build (the "windows" preset of
 # CMakePresets.json). Then packs into the build folder linkstow-cli.exe with the README as
 # linkstow-cli-VERSION-windows-x86_64.zip and, with the window program, linkstow.exe and
-# linkstow-cli.exe with the README as linkstow-VERSION-windows-x86_64.zip; both zips with the
-# licence and the notices of what the statically linked programs hold (scripts/windows-notices.sh).
+# linkstow-cli.exe with the README and the user guide as linkstow-VERSION-windows-x86_64.zip;
+# both zips with the licence and the notices of what the statically linked programs hold
+# (scripts/windows-notices.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_WINDOWS_BUILD_DIR:-$root/build-windows}"
@@ -76,6 +77,8 @@ zip="$build/linkstow-$version-windows-x86_64.zip"
 rm -f "$zip"
 if [[ -f "$build/src/app/gui/linkstow.exe" && "${window_program[0]}" == -DLINKSTOW_GUI=ON ]]; then
   ship "$build/src/app/gui/linkstow.exe"
-  zip -q -j -X "$zip" "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$root/README.md" "${licences[@]}"
+  # The user guide lies beside linkstow.exe, where "Help > Linkstow Help" looks for it.
+  zip -q -j -X "$zip" "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$root/README.md" \
+    "$root/docs/user-guide.html" "${licences[@]}"
   echo "$zip"
 fi

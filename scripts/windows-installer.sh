@@ -42,8 +42,9 @@ while [[ "$(tr -cd . <<<"$version4")" != ... ]]; do version4+=".0"; done
 
 rm -rf "$stage"
 mkdir -p "$stage"
+# The user guide lies beside linkstow.exe, where "Help > Linkstow Help" looks for it.
 cp "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$shipped/COPYING.txt" "$shipped/NOTICES.txt" \
-  "${added[@]}" "$stage/"
+  "$root/docs/user-guide.html" "${added[@]}" "$stage/"
 sed 's/\r*$/\r/' "$root/README.md" >"$stage/README.txt"
 # The translations, wherever in the build they were made (the Wine prefix and the host tools
 # are not the build's own).

@@ -101,8 +101,8 @@ window_program="$build/src/app/gui/linkstow.exe"
 if [[ -f "$window_program" ]]; then
   zip="$build/linkstow-$version-windows-x86_64.zip"
   listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
-  [[ "$listed" == "COPYING.txt NOTICES.txt README.md linkstow-cli.exe linkstow.exe " ]] ||
-    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe, README.md, COPYING.txt and NOTICES.txt"
+  [[ "$listed" == "COPYING.txt NOTICES.txt README.md linkstow-cli.exe linkstow.exe user-guide.html " ]] ||
+    fail "$zip holds \"$listed\", not linkstow.exe, linkstow-cli.exe, README.md, user-guide.html, COPYING.txt and NOTICES.txt"
 fi
 
 ci_part "linkstow_core_tests.exe"

@@ -91,7 +91,7 @@ std::vector<BackupCandidate> BackupCandidates(Registry& registry, const Detectio
     if (std::string palmDesktop = FindPalmDesktopFolder(registry); !palmDesktop.empty())
       current = BackupChoice{BackupKind::HotSync, std::move(palmDesktop), ""};
   }
-  if (current) candidates.push_back(Candidate(*current, "settings"));
+  if (current) candidates.push_back(Candidate(*current, kOriginSettings));
   for (BackupCandidate& found : DetectBackups(places)) {
     if (current && found.choice.kind == current->kind && found.choice.folder == current->folder) continue;
     candidates.push_back(std::move(found));

@@ -2,6 +2,7 @@
 #include "app/preview_lists.h"
 
 #include "favorites/bookmark_folders.h"
+#include "handheld/handheld_tree.h"
 
 namespace linkstow {
 namespace {
@@ -13,13 +14,33 @@ std::string Caption(const char* what, std::size_t count) {
 }
 
 // As the message after a pass names a handheld folder: "Bookmark 03".
-std::string FolderName(int folder) { return "Bookmark " + TwoDigits(folder); }
+std::string NumberedFolderName(int folder) { return "Bookmark " + TwoDigits(folder); }
 
 std::string TitleOrNone(const std::string& title) { return title.empty() ? "(no title)" : title; }
 
 }  // namespace
 
-PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicateReport) {
+std::vector<std::string> HandheldFolderNames(const Tree& handheld) {
+  std::vector<std::string> names;
+  if (!HoldsHandheldFolders(handheld)) return names;
+  for (int n = 1; n <= kHandheldFolderCount; ++n) names.push_back(HandheldFolder(handheld, n).Text());
+  return names;
+}
+
+std::string PairedFolderName(const std::vector<std::string>& folderNames, int folder) {
+  const auto index = static_cast<std::size_t>(folder - 1);
+  std::string name = folder >= 1 && index < folderNames.size() ? folderNames[index] : std::string();
+  if (name.empty()) name = NumberedFolderName(folder);
+  std::string text = kPairedFolder;
+  // The Favorites folder goes in first, so a "%2" in the handheld folder's name stays as it is.
+  text.replace(text.find("%2"), 2, LinksFolderName(folder));
+  text.replace(text.find("%1"), 2, name);
+  return text;
+}
+
+PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicateReport,
+                                const std::vector<std::string>& folderNames) {
+  const auto folderName = [&folderNames](int folder) { return PairedFolderName(folderNames, folder); };
   PreviewLists lists;
   lists.title = "Preview Synchronize";
   if (plan.copies.empty() && plan.skipped.empty()) {
@@ -38,10 +59,10 @@ PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicate
   PreviewTable copies{
       Caption("To be copied", plan.copies.size()), {"Folder", "Title", "Address", "File"}, {}};
   for (const PlannedCopy& copy : plan.copies)
-    copies.rows.push_back({FolderName(copy.folder), TitleOrNone(copy.title), copy.url, copy.file});
+    copies.rows.push_back({folderName(copy.folder), TitleOrNone(copy.title), copy.url, copy.file});
   PreviewTable skipped{Caption("Not to be copied", plan.skipped.size()), {"Folder", "Title", "Reason"}, {}};
   for (const SkippedLink& link : plan.skipped)
-    skipped.rows.push_back({FolderName(link.folder), TitleOrNone(link.title), link.why});
+    skipped.rows.push_back({folderName(link.folder), TitleOrNone(link.title), link.why});
   lists.tables = {std::move(copies), std::move(skipped)};
   return lists;
 }

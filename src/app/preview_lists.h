@@ -25,10 +25,21 @@ struct PreviewLists {
   std::vector<PreviewTable> tables;
 };
 
+// The names of the handheld tree's ten folders, as the tree shows them; empty when it holds no
+// database.
+std::vector<std::string> HandheldFolderNames(const Tree& handheld);
+
+// A handheld folder as the previews name it: its name and the Favorites folder it pairs with,
+// "Daily (Links 01)"; "Bookmark 01 (Links 01)" for a folder without a name.
+inline constexpr const char* kPairedFolder = "%1 (%2)";
+std::string PairedFolderName(const std::vector<std::string>& folderNames, int folder);
+
 // Synchronize's plan: every link it would copy with its address and new file, every one it would
-// skip with the reason. `duplicateReport` (DuplicateTitleReport) not empty: the pass will first
-// ask whether to go on, and the plan is that of a Yes.
-PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicateReport);
+// skip with the reason, each under its handheld folder's name (`folderNames`, HandheldFolderNames).
+// `duplicateReport` (DuplicateTitleReport) not empty: the pass will first ask whether to go on, and
+// the plan is that of a Yes.
+PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicateReport,
+                                const std::vector<std::string>& folderNames);
 
 // An import's plan (PlanImportIntoComputerTree, PlanImportIntoHandheldTree): every link with the
 // file or handheld folder it would go to, every one left out with the reason, and the notes.

@@ -5,9 +5,11 @@
 #include <exception>
 
 #include "app/startup.h"
+#include "hotsync/hotsync_folder.h"
 #include "hotsync/jpilot_folder.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace linkstow {
 
@@ -46,18 +48,53 @@ std::vector<BackupCandidate> OfferedBackups(Registry& registry, const DetectionP
   return BackupCandidates(registry, places);
 }
 
-std::string CandidateCaption(const BackupCandidate& candidate) {
-  std::string caption =
-      candidate.origin + " - " + LayoutCaption(candidate.choice.kind) + ": " + candidate.choice.folder;
-  caption += candidate.databaseFound ? " (bookmark database found)" : " (no bookmark database)";
-  return caption;
+namespace {
+
+std::string CandidateKind(const BackupCandidate& candidate) {
+  if (candidate.choice.kind == BackupKind::HotSync && candidate.origin == kOriginWine)
+    return kHotSyncUnderWine;
+  return LayoutCaption(candidate.choice.kind);
+}
+
+std::string ShortPlace(const std::string& folder, const std::string& home) {
+  if (home.empty() || home.size() >= folder.size() || folder.compare(0, home.size(), home) != 0 ||
+      folder[home.size()] != kPathSeparator) {
+    return folder;
+  }
+  return "~" + folder.substr(home.size());
+}
+
+}  // namespace
+
+std::string CandidateCaption(const BackupCandidate& candidate, const std::string& home) {
+  const bool inUse = candidate.origin == kOriginSettings;
+  const char* caption = candidate.databaseFound
+                            ? (inUse ? kCandidateInUseWithDatabase : kCandidateWithDatabase)
+                            : (inUse ? kCandidateInUseWithoutDatabase : kCandidateWithoutDatabase);
+  std::string line = caption;
+  // The kind first, so a "%2" in a folder's name is never taken for the placeholder.
+  line.replace(line.find("%1"), 2, CandidateKind(candidate));
+  line.replace(line.find("%2"), 2, ShortPlace(candidate.choice.folder, home));
+  return line;
 }
 
 SettingsForm WithCandidate(SettingsForm form, const BackupCandidate& candidate) {
   form.layout = candidate.choice.kind;
   form.backupFolder = candidate.choice.folder;
+  form.hotSyncUser.clear();
   form.databaseFile.clear();
   if (!candidate.choice.port.empty()) form.pilotPort = candidate.choice.port;
+  return form;
+}
+
+SettingsForm WithBackupFolder(SettingsForm form, const std::string& chosen) {
+  form.backupFolder = chosen;
+  form.hotSyncUser.clear();
+  if (form.layout != BackupKind::HotSync) return form;
+  if (auto place = HotSyncUserOfFolder(chosen)) {
+    form.backupFolder = place->folder;
+    form.hotSyncUser = place->user;
+  }
   return form;
 }
 
@@ -113,6 +150,10 @@ void StoreSettingsForm(Registry& registry, const SettingsForm& form) {
   choices.pilotPort = form.pilotPort;
   choices.databasePath = form.databaseFile;
   WriteStoredChoices(registry, choices);
+  if (!form.hotSyncUser.empty()) {
+    // Under the name "Refresh" writes it (which the user list reads whatever its letter case).
+    WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegSz, "LSW-HotsyncID", form.hotSyncUser);
+  }
   // An unset value keeps following the default; one that cannot be read is put right.
   bool same = false;
   try {

@@ -37,6 +37,9 @@ struct SettingsForm {
   std::string pilotPort;     // for a backup folder only
   // "LSW-HistoryVersions"; 0 keeps none. Stored only when it differs from the value in effect.
   int historyVersions = kDefaultHistoryVersions;
+  // The HotSync user to remember, as "Refresh" does, when a user's folder was chosen as the
+  // HotSync folder; empty: the remembered user stays.
+  std::string hotSyncUser = {};
   friend bool operator==(const SettingsForm&, const SettingsForm&) = default;
 };
 
@@ -52,14 +55,25 @@ SettingsForm ReadSettingsForm(Registry& registry);
 // settings' backup, then each detected one.
 std::vector<BackupCandidate> OfferedBackups(Registry& registry, const DetectionPlaces& places);
 
-// One entry of that list: where it came from, the layout and folder, and whether a bookmark
-// database was found there.
-std::string CandidateCaption(const BackupCandidate& candidate);
+// One entry of that list, one line: the kind of backup, its place (the home folder written "~"),
+// whether a bookmark database is there, and whether it is the one in use now.
+inline constexpr const char* kCandidateWithDatabase = "%1 in %2, with a bookmark database";
+inline constexpr const char* kCandidateWithoutDatabase = "%1 in %2, without a bookmark database";
+inline constexpr const char* kCandidateInUseWithDatabase = "%1 in %2, with a bookmark database, in use now";
+inline constexpr const char* kCandidateInUseWithoutDatabase =
+    "%1 in %2, without a bookmark database, in use now";
+inline constexpr const char* kHotSyncUnderWine = "HotSync folder under Wine";
+std::string CandidateCaption(const BackupCandidate& candidate, const std::string& home);
 
 // The form with `candidate`'s layout and folder taken. A database chosen by hand is let go,
 // since it would stand in front of the backup just chosen; a candidate's port, when it has one,
 // replaces the form's.
 SettingsForm WithCandidate(SettingsForm form, const BackupCandidate& candidate);
+
+// The form with `chosen` as its backup folder. For the HotSync folder, a user's own folder or
+// that user's "Backup" folder leads to the HotSync folder above it, with that user to select;
+// anything else is taken as it is.
+SettingsForm WithBackupFolder(SettingsForm form, const std::string& chosen);
 
 // The backup the form names, with empty folders filled in as start-up fills them.
 BackupChoice FormBackup(const SettingsForm& form, Registry& registry, const DetectionPlaces& places);

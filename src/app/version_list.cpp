@@ -12,16 +12,23 @@ namespace {
 
 std::string Count(std::size_t count, const char* what) { return std::to_string(count) + " " + what; }
 
-std::string FolderName(int folder) { return "Bookmark " + TwoDigits(folder); }
+// A handheld folder by its name in the database now; one without a name by its number.
+std::string FolderName(const VersionChanges& changes, int folder) {
+  const auto index = static_cast<std::size_t>(folder - 1);
+  if (folder >= 1 && index < changes.folderNames.size() && !changes.folderNames[index].empty())
+    return changes.folderNames[index];
+  return "Bookmark " + TwoDigits(folder);
+}
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-void AddLines(std::string& text, const char* heading, const std::vector<HistoryLink>& links) {
+void AddLines(std::string& text, const char* heading, const VersionChanges& changes,
+              const std::vector<HistoryLink>& links) {
   if (links.empty()) return;
   if (!text.empty()) text += "\n";
   text += heading;
   for (const HistoryLink& link : links)
-    text += "\n  " + FolderName(link.folder) + ": " + link.title + " <" + link.url + ">";
+    text += "\n  " + FolderName(changes, link.folder) + ": " + link.title + " <" + link.url + ">";
 }
 
 }  // namespace
@@ -45,11 +52,16 @@ std::vector<VersionRow> VersionRows(const std::vector<DatabaseVersion>& versions
       row.changes = "cannot be compared";
     } else {
       const VersionChanges& changes = *version.changes;
-      if (changes.added.empty() && changes.removed.empty() && changes.renamed.empty()) {
+      if (changes.None()) {
         row.changes = "none";
       } else {
         row.changes = Count(changes.added.size(), "added") + ", " + Count(changes.removed.size(), "removed") +
                       ", " + Count(changes.renamed.size(), "renamed");
+        if (!changes.renamedFolders.empty()) {
+          row.changes +=
+              ", " + Count(changes.renamedFolders.size(),
+                           changes.renamedFolders.size() == 1 ? "folder renamed" : "folders renamed");
+        }
       }
     }
     rows.push_back(std::move(row));
@@ -65,13 +77,19 @@ std::string VersionChangesText(const DatabaseVersion& version) {
   }
   const VersionChanges& changes = *version.changes;
   std::string text;
-  AddLines(text, "Putting it back adds:", changes.added);
-  AddLines(text, "Putting it back removes:", changes.removed);
+  if (!changes.renamedFolders.empty()) {
+    text += "Putting it back renames the folders:";
+    for (const RenamedFolder& folder : changes.renamedFolders) {
+      text += "\n  " + Quoted(folder.currentName) + " to " + Quoted(folder.keptName);
+    }
+  }
+  AddLines(text, "Putting it back adds:", changes, changes.added);
+  AddLines(text, "Putting it back removes:", changes, changes.removed);
   if (!changes.renamed.empty()) {
     if (!text.empty()) text += "\n";
     text += "Putting it back renames:";
     for (const RenamedLink& link : changes.renamed) {
-      text += "\n  " + FolderName(link.folder) + ": " + Quoted(link.currentTitle) + " to " +
+      text += "\n  " + FolderName(changes, link.folder) + ": " + Quoted(link.currentTitle) + " to " +
               Quoted(link.keptTitle) + " <" + link.url + ">";
     }
   }

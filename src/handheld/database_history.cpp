@@ -175,18 +175,27 @@ bool SameVersion(const std::string& keptFile, const std::string& database) {
   return kept.eof() == current.eof() && !kept.bad() && !current.bad();
 }
 
-std::optional<std::vector<HistoryLink>> LinksOf(const std::string& bytes, std::string* problem) {
+// What a version holds that a comparison looks at: its links and its folders' names.
+struct VersionContents {
+  std::vector<HistoryLink> links;
+  std::vector<std::string> folderNames;
+};
+
+std::optional<VersionContents> ContentsOf(const std::string& bytes, std::string* problem) {
   pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
   if (!parsed.database) {
     if (problem != nullptr) *problem = parsed.problem;
     return std::nullopt;
   }
-  std::vector<HistoryLink> links;
+  VersionContents contents;
   for (const pdb::BookmarkRecord& record : parsed.database->records) {
-    links.push_back({pdb::FolderOfSlot(record.slot), text::FromWindows1252(record.title),
-                     text::FromWindows1252(record.url)});
+    contents.links.push_back({pdb::FolderOfSlot(record.slot), text::FromWindows1252(record.title),
+                              text::FromWindows1252(record.url)});
   }
-  return links;
+  for (const std::string& name : parsed.database->pageNames.names) {
+    contents.folderNames.push_back(text::FromWindows1252(name));
+  }
+  return contents;
 }
 
 // Links left over from one side once every link matched on the other is taken away.
@@ -210,12 +219,22 @@ std::map<std::tuple<int, std::string, std::string>, int> Counted(const std::vect
   return counted;
 }
 
-VersionChanges Compare(const std::vector<HistoryLink>& current, const std::vector<HistoryLink>& kept) {
+VersionChanges Compare(const VersionContents& currentContents, const VersionContents& keptContents) {
+  const std::vector<HistoryLink>& current = currentContents.links;
+  const std::vector<HistoryLink>& kept = keptContents.links;
   auto currentCounted = Counted(current);
   auto keptCounted = Counted(kept);
   const std::vector<const HistoryLink*> keptLeft = Unmatched(kept, currentCounted);
   std::vector<const HistoryLink*> currentLeft = Unmatched(current, keptCounted);
   VersionChanges changes;
+  changes.folderNames = currentContents.folderNames;
+  for (std::size_t i = 0; i < currentContents.folderNames.size() && i < keptContents.folderNames.size();
+       ++i) {
+    if (currentContents.folderNames[i] != keptContents.folderNames[i]) {
+      changes.renamedFolders.push_back(
+          {static_cast<int>(i) + 1, currentContents.folderNames[i], keptContents.folderNames[i]});
+    }
+  }
   for (const HistoryLink* link : keptLeft) {
     const auto same = std::find_if(currentLeft.begin(), currentLeft.end(), [link](const HistoryLink* other) {
       return other != nullptr && other->folder == link->folder && other->url == link->url;
@@ -324,9 +343,9 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
   // than the number set; the next write prunes it, and no list ever shows it.
   if (history.On() && names.size() > static_cast<std::size_t>(history.versions))
     names.resize(static_cast<std::size_t>(history.versions));
-  std::optional<std::vector<HistoryLink>> current;
+  std::optional<VersionContents> current;
   try {
-    current = LinksOf(files::ReadFile(database), nullptr);
+    current = ContentsOf(files::ReadFile(database), nullptr);
   } catch (const Error&) {
     // A missing or unreadable database has nothing to compare with.
   }
@@ -337,9 +356,9 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
     version.file = std::move(name.file);
     version.time = name.parsed.time;
     try {
-      if (auto links = LinksOf(files::ReadFile(version.file), &version.problem)) {
-        version.links = static_cast<int>(links->size());
-        if (current) version.changes = Compare(*current, *links);
+      if (auto contents = ContentsOf(files::ReadFile(version.file), &version.problem)) {
+        version.links = static_cast<int>(contents->links.size());
+        if (current) version.changes = Compare(*current, *contents);
       }
     } catch (const Error& e) {
       version.problem = e.what();

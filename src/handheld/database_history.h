@@ -74,14 +74,28 @@ struct RenamedLink {
   friend bool operator==(const RenamedLink&, const RenamedLink&) = default;
 };
 
+struct RenamedFolder {
+  int folder = 0;  // 1 … 10
+  std::string currentName;
+  std::string keptName;
+  friend bool operator==(const RenamedFolder&, const RenamedFolder&) = default;
+};
+
 // What putting a version back would change in the database as it is now: the links it would add
 // (the version has them, the current file lacks them), remove (the current file has them, the
 // version lacks them) and rename (a link of the same address in the same folder, titled
-// otherwise). Links are matched by folder, address and title first, then by folder and address.
+// otherwise), and the folders it would rename. Links are matched by folder, address and title
+// first, then by folder and address. `folderNames` are the ten folders' names now, by which the
+// changes name them.
 struct VersionChanges {
   std::vector<HistoryLink> added;
   std::vector<HistoryLink> removed;
   std::vector<RenamedLink> renamed;
+  std::vector<RenamedFolder> renamedFolders = {};
+  std::vector<std::string> folderNames = {};
+  [[nodiscard]] bool None() const {
+    return added.empty() && removed.empty() && renamed.empty() && renamedFolders.empty();
+  }
 };
 
 struct DatabaseVersion {

@@ -18,6 +18,8 @@ std::string Variable(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
+bool HoldsUsersFile(const std::string& folder);
+
 // The folders of `folder` that hold a users.dat, in name order.
 std::vector<std::string> HotSyncFoldersIn(const std::string& folder) {
   std::vector<std::string> found;
@@ -32,7 +34,35 @@ std::vector<std::string> HotSyncFoldersIn(const std::string& folder) {
   for (const files::FolderEntry& entry : entries) {
     if (entry.kind != files::EntryKind::Folder) continue;
     const std::string candidate = JoinPath(files::ResolveExisting(folder), entry.name);
-    if (files::PathExists(JoinPath(candidate, kUsersFileName), "")) found.push_back(candidate);
+    if (HoldsUsersFile(candidate)) found.push_back(candidate);
+  }
+  return found;
+}
+
+bool HoldsUsersFile(const std::string& folder) {
+  return files::PathExists(JoinPath(folder, kUsersFileName), "");
+}
+
+// A HotSync folder copied from Windows into the home folder: ~/Palm or ~/HotSync (in any letter
+// case) when it is one or holds one, and any other folder of the home that holds a users.dat.
+// Hidden folders are passed over: they are programs' own (a Wine prefix is searched apart).
+std::vector<std::string> HotSyncFoldersInHome(const std::string& home) {
+  std::vector<std::string> found;
+  const auto add = [&found](const std::string& folder) {
+    if (std::find(found.begin(), found.end(), folder) == found.end()) found.push_back(folder);
+  };
+  for (const char* usual : {"Palm", "HotSync"}) {
+    // As the home's listing spells it, so the folder is not found twice where case is ignored.
+    const auto name = files::EntryNameOnDisk(home, usual);
+    if (!name) continue;
+    const std::string folder = JoinPath(files::ResolveExisting(home), *name);
+    if (!files::IsFolder(folder)) continue;
+    if (HoldsUsersFile(folder)) add(folder);
+    for (const std::string& inside : HotSyncFoldersIn(folder)) add(inside);
+  }
+  for (const std::string& folder : HotSyncFoldersIn(home)) {
+    if (FileNameFromPath(folder).starts_with('.')) continue;
+    add(folder);
   }
   return found;
 }
@@ -69,7 +99,12 @@ std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places) {
   std::vector<BackupCandidate> found;
   const std::string jpilot = DefaultJPilotFolder(places.jpilotHome, places.home);
   if (!jpilot.empty() && files::IsFolder(jpilot)) {
-    found.push_back(Candidate({BackupKind::JPilot, jpilot, ""}, "J-Pilot"));
+    found.push_back(Candidate({BackupKind::JPilot, jpilot, ""}, kOriginJPilot));
+  }
+  if (!places.home.empty()) {
+    for (const std::string& folder : HotSyncFoldersInHome(places.home)) {
+      found.push_back(Candidate({BackupKind::HotSync, folder, ""}, kOriginHome));
+    }
   }
   std::string prefix = places.winePrefix;
   if (prefix.empty() && !places.home.empty()) prefix = JoinPath(places.home, ".wine");
@@ -77,7 +112,7 @@ std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places) {
     const std::string driveC = JoinPath(prefix, "drive_c");
     for (const char* programs : {"Program Files", "Program Files (x86)"}) {
       for (const std::string& folder : HotSyncFoldersIn(JoinPath(driveC, programs))) {
-        found.push_back(Candidate({BackupKind::HotSync, folder, ""}, "Wine"));
+        found.push_back(Candidate({BackupKind::HotSync, folder, ""}, kOriginWine));
       }
     }
   }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The backups a Linux user's home may hold, found without being told: J-Pilot's folder, and the
-// HotSync folder of the Windows desktop software installed under Wine.
+// The backups a Linux user's home may hold, found without being told: J-Pilot's folder, a HotSync
+// folder copied from a Windows PC, and the HotSync folder of the Windows desktop software
+// installed under Wine.
 
 #include <ostream>
 #include <string>
@@ -23,9 +24,15 @@ struct DetectionPlaces {
 // The places of this process's environment ($HOME, $JPILOT_HOME, $WINEPREFIX).
 DetectionPlaces DetectionPlacesFromEnvironment();
 
+// Where a candidate came from.
+inline constexpr const char* kOriginSettings = "settings";  // the backup the settings name now
+inline constexpr const char* kOriginJPilot = "J-Pilot";
+inline constexpr const char* kOriginHome = "home";  // a HotSync folder copied into the home
+inline constexpr const char* kOriginWine = "Wine";
+
 struct BackupCandidate {
   BackupChoice choice;
-  // Where it came from, for a list to show: "J-Pilot", "Wine" or "settings".
+  // Where it came from, for a list to show: "J-Pilot", "home", "Wine" or "settings".
   std::string origin;
   // Whether a bookmark database was found there (for a HotSync folder: for any of its users),
   // and the first one found.
@@ -45,8 +52,10 @@ std::string FindBookmarkDatabase(const BackupChoice& choice);
 // A candidate for `choice`, with what FindBookmarkDatabase finds there.
 BackupCandidate Candidate(const BackupChoice& choice, std::string origin);
 
-// Every backup found: an existing J-Pilot folder ($JPILOT_HOME/.jpilot, else ~/.jpilot), then
-// each folder directly in "Program Files" or "Program Files (x86)" of the Wine prefix's drive_c
+// Every backup found: an existing J-Pilot folder ($JPILOT_HOME/.jpilot, else ~/.jpilot); then a
+// HotSync folder (one that holds a users.dat) copied into the home folder: ~/Palm or ~/HotSync
+// itself, a folder in either, or any folder directly in the home but a hidden one; then each
+// folder directly in "Program Files" or "Program Files (x86)" of the Wine prefix's drive_c
 // ($WINEPREFIX, else ~/.wine) that holds a users.dat, in name order.
 std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places);
 

@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace linkstow {
 namespace {
@@ -22,7 +23,45 @@ std::string UserFolderName(std::string_view user) {
   return name;
 }
 
+// The folder above `path`; empty at the top.
+std::string Parent(std::string path) {
+  while (path.size() > 1 && path.back() == kPathSeparator) path.pop_back();
+  const auto separator = path.rfind(kPathSeparator);
+  if (separator == std::string::npos || separator == 0)
+    return separator == 0 ? std::string(1, kPathSeparator) : "";
+  return path.substr(0, separator);
+}
+
+// The user of the HotSync folder `folder` whose folder is named `name`.
+std::optional<std::string> UserNamed(const std::string& folder, const std::string& name) {
+  const std::string users = JoinPath(folder, kUsersFileName);
+  if (!files::PathExists(users, "")) return std::nullopt;
+  try {
+    for (const std::string& user : ReadHotSyncUsersFile(files::AsOnDisk(users))) {
+      if (text::EqualsIgnoreCase(UserFolderName(user), name)) return user;
+    }
+  } catch (const Error&) {
+    // A damaged users.dat names no user.
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<HotSyncUserPlace> HotSyncUserOfFolder(const std::string& chosen) {
+  std::string folder = chosen;
+  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
+  // The user's Backup folder first, then the user's own folder (a user may be named "Backup").
+  std::vector<std::string> userFolders;
+  if (text::EqualsIgnoreCase(FileNameFromPath(folder), "Backup")) userFolders.push_back(Parent(folder));
+  userFolders.push_back(folder);
+  for (const std::string& userFolder : userFolders) {
+    const std::string hotSync = Parent(userFolder);
+    if (hotSync.empty() || userFolder.empty()) continue;
+    if (auto user = UserNamed(hotSync, FileNameFromPath(userFolder))) return HotSyncUserPlace{hotSync, *user};
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> HotSyncFolder::Users() const {
   const std::string path = JoinPath(folder_, kUsersFileName);

@@ -5,6 +5,7 @@
 // "Backup" folder holds the browser's "Bookmarks.PDB" (or, from later handhelds,
 // "Blazer_Bookmarks.PDB").
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,18 @@
 #include "hotsync/hotsync_hand_off.h"
 
 namespace linkstow {
+
+// A HotSync folder and one of its users.
+struct HotSyncUserPlace {
+  std::string folder;
+  std::string user;
+  friend bool operator==(const HotSyncUserPlace&, const HotSyncUserPlace&) = default;
+};
+
+// When `chosen` is one user's folder of a HotSync folder, or that user's "Backup" folder (names
+// matched without regard to letter case, as on Windows): the HotSync folder above it and the
+// user whose folder it is. Nothing for a HotSync folder itself, or any other folder.
+std::optional<HotSyncUserPlace> HotSyncUserOfFolder(const std::string& chosen);
 
 class HotSyncFolder final : public BackupLayout {
  public:

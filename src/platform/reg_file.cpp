@@ -253,7 +253,9 @@ class Parser {
     if (stray == 0) {
       format.encoding = regedit4 && beyondAscii == 0 ? Encoding::Windows1252 : Encoding::Utf8;
     } else {
-      format.encoding = beyondAscii > stray ? Encoding::Utf8 : Encoding::Windows1252;
+      // A tie goes to UTF-8: a text written by hand today is far more often UTF-8 with one byte
+      // pasted from elsewhere than an export whose bytes happen to form UTF-8.
+      format.encoding = beyondAscii >= stray ? Encoding::Utf8 : Encoding::Windows1252;
     }
     return bytes;
   }
@@ -648,12 +650,6 @@ const char* HiveName(Hive hive) {
     if (spelling.hive == hive) return spelling.name.data();
   }
   return "HKEY_CURRENT_USER";
-}
-
-bool IsQuotedText(const Entry& entry) {
-  if (!entry.value || entry.value->type != 1 || entry.text.size() != 1) return false;
-  const std::string_view line = TrimRight(entry.text.front());
-  return !line.empty() && line.back() == '"';
 }
 
 Document NewDocument(const Format& format) {

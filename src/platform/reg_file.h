@@ -22,8 +22,8 @@
 // REG_MULTI_SZ as UTF-16LE; a REGEDIT4 file as single bytes in Windows-1252. The whole file is
 // UTF-16LE when it begins with the byte order mark FF FE (as regedit exports Version 5.00) or
 // when its second byte is zero. Otherwise it is UTF-8 when it begins with EF BB BF or holds
-// more UTF-8 characters beyond ASCII than bytes that are not UTF-8 (as written by hand), and
-// Windows-1252 when it does not (as regedit exports REGEDIT4). In a UTF-8 file a stray byte
+// at least as many UTF-8 characters beyond ASCII as bytes that are not UTF-8 (as written by
+// hand), and Windows-1252 when it holds fewer (as regedit exports REGEDIT4). In a UTF-8 file a stray byte
 // that is not UTF-8 reads as its Windows-1252 character, so one such byte spoils no other
 // line. An ASCII file counts as Windows-1252 under a REGEDIT4 header and as UTF-8 under the
 // other. A rewrite keeps the header, the encoding, the byte order mark and the line ends.
@@ -77,9 +77,6 @@ struct Entry {
   std::optional<Value> value;     // absent for blank lines and comments
   std::string raw;                // the lines' bytes as read, line ends included; empty: written anew
 };
-
-// Whether the entry was read from a line that holds its text in quotes, as a person writes it.
-bool IsQuotedText(const Entry& entry);
 
 struct Section {
   std::size_t line = 0;

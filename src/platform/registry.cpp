@@ -13,7 +13,7 @@ namespace linkstow {
 namespace {
 
 // The read helpers query into a buffer of this many bytes; a longer value reads as missing.
-constexpr std::uint32_t kReadBufferSize = 1024;
+constexpr std::uint32_t kReadBufferSize = kLongestValueRead;
 
 // Closes the key on every way out, an error included.
 class OpenedKey {

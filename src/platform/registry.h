@@ -25,6 +25,9 @@ inline constexpr std::uint32_t kRegBinary = 3;
 inline constexpr std::uint32_t kRegDword = 4;
 inline constexpr std::uint32_t kRegMultiSz = 7;
 
+// The most bytes a read takes; a longer value reads as missing.
+inline constexpr std::uint32_t kLongestValueRead = 1024;
+
 // The program's settings key under HKEY_LOCAL_MACHINE.
 inline constexpr const char* kSettingsKey = "SOFTWARE\\Quellby\\LSW\\1.0";
 

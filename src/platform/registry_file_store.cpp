@@ -38,6 +38,13 @@ bool FitsOnALine(std::string_view name) {
   return name.find_first_of(std::string_view("\r\n\0", 3)) == name.npos && text::IsUtf8(name);
 }
 
+// A text without its terminating zero byte that a quoted text can hold: nothing below a blank,
+// which would break the line or end the text early.
+bool FitsInQuotes(std::string_view bytes) {
+  return std::none_of(bytes.begin(), bytes.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 // Every value as the file holds it, in the file's order.
 std::vector<std::tuple<regfile::Hive, std::vector<std::string>, std::string, std::uint32_t, std::string>>
 ValuesOf(const regfile::Document& document) {
@@ -245,16 +252,16 @@ long RegistryFileStore::SetValue(RegistryKey key, std::string_view valueName, st
     return kRegistryInvalidParameter;
   }
 
+  // A text goes into the file as a quoted text, as a person writes it and regedit exports it,
+  // wherever that reads back as the same text: a REG_SZ read loses one terminating zero byte,
+  // so the zero the quotes stand for changes nothing. Only a text that breaks the line (or
+  // holds a zero byte) keeps regedit's hex form, and so does a text the zero would take past what
+  // a read takes.
+  if (type == kRegSz && FitsInQuotes(bytes) && bytes.size() < kLongestValueRead) bytes += '\0';
+
   // The change is made on a copy, which takes the place of the document once it is on disk.
   regfile::Document changed = Document();
   if (regfile::Entry* entry = FindValue(changed, where.hive, where.path, name)) {
-    // A text written by hand in quotes stays so when it reads back as the same text: a REG_SZ
-    // read loses one terminating zero byte, so the zero the quotes stand for changes nothing.
-    const bool plain =
-        std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-    if (regfile::IsQuotedText(*entry) && type == kRegSz && !bytes.empty() && plain) {
-      bytes += '\0';
-    }
     // The value keeps the name it was stored under; only its type and bytes change.
     entry->text.clear();
     entry->raw.clear();

@@ -11,9 +11,11 @@
 // below it, as regedit's import creates the parents of every key it names.
 //
 // Names and texts are exchanged as UTF-8, so a value holds any text a Linux path can; only the
-// real Windows registry is bound to Windows-1252. A REG_SZ set over a value written by hand as a
-// quoted text stays a quoted text when it reads back as the same text (the file then holds its
-// terminating zero byte); new values are written in regedit's way.
+// real Windows registry is bound to Windows-1252. A REG_SZ is written as a quoted text, which a
+// person can read and edit, holding its terminating zero byte as regedit's own quoted texts do
+// (the zero that "Refresh" leaves off is added; a read takes one off again); only a text with a
+// line break or another control character, which no quoted text can hold, goes in regedit's hex
+// form. Files with texts in hex, as regedit and earlier versions wrote them, read as ever.
 //
 // Failures of the file itself raise an Error naming the file: a malformed file (with the line
 // and what is wrong), a path that is a folder, a file in a folder that does not exist (unless

@@ -81,7 +81,7 @@ TEST_F(AboutActions, OpensWithItsTextsAndTheDatabasePathOfThatMoment) {
       "favorite websites.  With the Linkstow, you can synchronize your website links from your handheld "
       "to your PC with just a click of a button!");
   EXPECT_EQ(texts.supportLabel, "Visit our website for support and FAQ:");
-  EXPECT_EQ(texts.supportAddress, "https://linkstow.example.org/support");
+  EXPECT_EQ(texts.supportAddress, "");  // no support address set, and no placeholder for one
   EXPECT_EQ(texts.databasePath, "/palm/backup/bookmarks.pdb");
 
   session.databasePath.clear();
@@ -94,6 +94,9 @@ struct AddressCase {
 };
 
 class SupportAddresses : public AboutActions, public ::testing::WithParamInterface<AddressCase> {};
+
+// No placeholder domain stands in for the setting: without one there is no address.
+TEST(SupportAddress, HasNoPlaceholderDefault) { EXPECT_STREQ(kDefaultSupportAddress, ""); }
 
 TEST_P(SupportAddresses, ComeFromTheSettingWhenItIsAWebAddress) {
   std::string body = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n";
@@ -116,11 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"https://a.example/ -x", kDefaultSupportAddress}));
 
 TEST_F(AboutActions, TheSupportLinkIsOpenedWithTheShellsOpenAction) {
-  OpenSupportLink("https://linkstow.example.org/support", fakes.seams);
+  OpenSupportLink("https://help.example.com/faq", fakes.seams);
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
-  EXPECT_EQ(fakes.shell.opened[0].target, "https://linkstow.example.org/support");
+  EXPECT_EQ(fakes.shell.opened[0].target, "https://help.example.com/faq");
   EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
   EXPECT_TRUE(fakes.messages.shown.empty());
+  // Without the setting there is no address, and nothing to open.
+  OpenSupportLink(kDefaultSupportAddress, fakes.seams);
+  EXPECT_EQ(fakes.shell.opened.size(), 1U);
 }
 
 // --- System Info --------------------------------------------------------------------------------

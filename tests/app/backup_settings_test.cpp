@@ -97,6 +97,41 @@ TEST_F(BackupSettings, DetectsJPilotAndHotSyncFoldersUnderWineAndTellsWhereAData
   EXPECT_EQ(found[1].choice.folder, prefixFolder);
 }
 
+// A HotSync folder copied from a Windows PC into the home folder, in the places people put it.
+TEST_F(BackupSettings, DetectsAHotSyncFolderCopiedIntoTheHome) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> hotSyncFolders;  // under home/, each given a users.dat
+    std::vector<const char*> found;           // in the order found
+  };
+  const std::vector<Case> cases = {
+      {"~/Palm", {"Palm"}, {"Palm"}},
+      {"~/HotSync in other letter case", {"hotsync"}, {"hotsync"}},
+      {"a folder inside ~/Palm", {"Palm/Palm Desktop"}, {"Palm/Palm Desktop"}},
+      {"both, and a folder of any name", {"Old PC", "HotSync", "Palm"}, {"Palm", "HotSync", "Old PC"}},
+      {"a hidden folder is a program's own", {".config/palm"}, {}},
+      {"nor does a folder two levels down count", {"Documents/Palm"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::TempDir home;
+    home.MakeFolder("Documents/Other");
+    for (const char* folder : c.hotSyncFolders) {
+      home.WriteFile(std::string(folder) + "/users.dat",
+                     test_support::UsersDat().NoClassHeader().Record("Jane").Bytes());
+    }
+    std::vector<std::string> expected;
+    for (const char* folder : c.found) expected.push_back(home.Join(folder));
+    std::vector<std::string> found;
+    for (const BackupCandidate& candidate : DetectBackups({home.Path(), "", ""})) {
+      EXPECT_EQ(candidate.choice.kind, BackupKind::HotSync);
+      EXPECT_EQ(candidate.origin, "home");
+      found.push_back(candidate.choice.folder);
+    }
+    EXPECT_EQ(found, expected);
+  }
+}
+
 TEST_F(BackupSettings, StartUpTakesTheRunsChoiceThenTheStoredOneThenTheRegistryThenWhatIsFound) {
   // Nothing anywhere.
   EXPECT_EQ(ChooseBackup(registry, std::nullopt, places).kind, BackupKind::None);

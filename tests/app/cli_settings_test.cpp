@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // linkstow-cli settings and users, run as their own processes on a made-up profile.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace {
 
 using test_support::Quote;
 using test_support::RunCompanion;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
 
 // users.dat with the class header and the users Ann, Bob and Bob.
 std::string UsersDat() {
@@ -118,9 +121,26 @@ TEST_F(CliSettings, VersionAndHelpAnswerAsUsersExpect) {
   const auto sync = RunCompanion(dir, "help sync");
   EXPECT_EQ(sync.exitCode, 0);
   EXPECT_NE(sync.out.find("--yes"), std::string::npos) << sync.out;
-  const auto unknown = RunCompanion(dir, "help frobnicate");
-  EXPECT_EQ(unknown.exitCode, 2);
-  EXPECT_NE(unknown.err.find("frobnicate"), std::string::npos) << unknown.err;
+}
+
+// A word that names no command is named back with the commands there are; so is a missing one.
+TEST_F(CliSettings, AnUnknownCommandIsNamedWithTheCommandsThereAre) {
+  struct Case {
+    const char* args;
+    const char* named;
+  };
+  for (const Case& c :
+       {Case{"frobnicate", "there is no command \"frobnicate\""},
+        Case{"help frobnicate", "there is no command \"frobnicate\""}, Case{"", "name one of"}}) {
+    SCOPED_TRACE(c.args);
+    const auto result = RunCompanion(dir, c.args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_THAT(result.err, AllOf(HasSubstr(c.named), HasSubstr("settings, users, favorites"),
+                                  HasSubstr("import-browser, export-html, import-html, help.")));
+  }
+  // A known command keeps its own message.
+  EXPECT_THAT(RunCompanion(dir, "sync frobnicate").err, HasSubstr("not expected: frobnicate"));
 }
 
 // The places are printed even when the user list then fails: they tell where it was looked for.

@@ -21,7 +21,10 @@ TEST(SynchronizePreview, ListsEachCopyWithItsFileAndEachSkipWithItsReason) {
   plan.copies.push_back({3, 0, "Mail", "http://mail/", "", "F\\Links 03", "F\\Links 03\\Mail.url", {}});
   plan.copies.push_back({10, 4, "", "http://untitled/", "", "F\\Links 10", "F\\Links 10\\_.url", {}});
   plan.skipped.push_back({1, "News", SkipReason::FolderMissing, "no folder \"Links 01\"", 0});
-  const PreviewLists lists = SynchronizePreview(plan, "");
+  // The folders by the names the handheld tree shows, with the Favorites folder each pairs with;
+  // one without a name by its number.
+  std::vector<std::string> names = {"News", "Mail", "Daily", "", "", "", "", "", "", ""};
+  const PreviewLists lists = SynchronizePreview(plan, "", names);
 
   EXPECT_EQ(lists.title, "Preview Synchronize");
   EXPECT_EQ(lists.summary,
@@ -30,10 +33,14 @@ TEST(SynchronizePreview, ListsEachCopyWithItsFileAndEachSkipWithItsReason) {
   EXPECT_EQ(lists.tables[0].caption, "To be copied (2):");
   EXPECT_EQ(lists.tables[0].columns, (std::vector<std::string>{"Folder", "Title", "Address", "File"}));
   EXPECT_EQ(lists.tables[0].rows,
-            (Rows{{"Bookmark 03", "Mail", "http://mail/", "F\\Links 03\\Mail.url"},
-                  {"Bookmark 10", "(no title)", "http://untitled/", "F\\Links 10\\_.url"}}));
+            (Rows{{"Daily (Links 03)", "Mail", "http://mail/", "F\\Links 03\\Mail.url"},
+                  {"Bookmark 10 (Links 10)", "(no title)", "http://untitled/", "F\\Links 10\\_.url"}}));
   EXPECT_EQ(lists.tables[1].caption, "Not to be copied (1):");
-  EXPECT_EQ(lists.tables[1].rows, (Rows{{"Bookmark 01", "News", "no folder \"Links 01\""}}));
+  EXPECT_EQ(lists.tables[1].rows, (Rows{{"News (Links 01)", "News", "no folder \"Links 01\""}}));
+  EXPECT_EQ(PairedFolderName(names, 1), "News (Links 01)");
+  names[1] = "50%2 off %1";
+  EXPECT_EQ(PairedFolderName(names, 2), "50%2 off %1 (Links 02)");
+  EXPECT_EQ(PairedFolderName({}, 7), "Bookmark 07 (Links 07)");  // a tree without a database
 }
 
 TEST(SynchronizePreview, SummarySaysWhenThereIsNothingToDoAndWhenThePassWillAskFirst) {
@@ -58,7 +65,7 @@ TEST(SynchronizePreview, SummarySaysWhenThereIsNothingToDoAndWhenThePassWillAskF
        "Nothing has been written."},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(SynchronizePreview(c.plan, c.duplicates).summary, c.summary) << c.name;
+    EXPECT_EQ(SynchronizePreview(c.plan, c.duplicates, {}).summary, c.summary) << c.name;
 }
 
 TEST(ImportPreview, ListsWhereEachLinkGoesWhatIsLeftOutAndTheNotes) {

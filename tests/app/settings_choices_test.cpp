@@ -115,7 +115,8 @@ TEST_F(SettingsChoices, ADetectedBackupIsOfferedWithWhetherItHoldsADatabaseAndCh
   const std::string jpilot = dir.Join("home/.jpilot");
   const std::vector<BackupCandidate> offered = OfferedBackups(registry, places);
   ASSERT_EQ(offered.size(), 1U);
-  EXPECT_EQ(CandidateCaption(offered[0]), "J-Pilot - J-Pilot: " + jpilot + " (bookmark database found)");
+  EXPECT_EQ(CandidateCaption(offered[0], places.home),
+            "J-Pilot in " + JoinPath("~", ".jpilot") + ", with a bookmark database");
 
   const SettingsForm before{"", BackupKind::Folder, dir.Join("old"), dir.Join("hand.pdb"), "net:any"};
   const SettingsForm chosen = WithCandidate(before, offered[0]);
@@ -123,13 +124,92 @@ TEST_F(SettingsChoices, ADetectedBackupIsOfferedWithWhetherItHoldsADatabaseAndCh
   EXPECT_EQ(DatabaseFoundText(chosen, registry, places),
             "Bookmark database found: " + JoinPath(JoinPath(jpilot, "backup"), "Bookmarks.pdb"));
 
-  // The current settings come first, as "settings"; one without a database says so.
+  // The current settings come first, in use now; one without a database says so.
   StoreSettingsForm(registry, {"", BackupKind::Folder, dir.MakeFolder("empty pilot"), "", ""});
   const std::vector<BackupCandidate> now = OfferedBackups(registry, places);
   ASSERT_EQ(now.size(), 2U);
-  EXPECT_EQ(CandidateCaption(now[0]),
-            "settings - Backup folder (pilot-xfer): " + dir.Join("empty pilot") + " (no bookmark database)");
+  EXPECT_EQ(CandidateCaption(now[0], places.home), "Backup folder (pilot-xfer) in " +
+                                                       dir.Join("empty pilot") +
+                                                       ", without a bookmark database, in use now");
   EXPECT_EQ(now[1].choice.kind, BackupKind::JPilot);
+}
+
+// Each entry of "Backups found" is one line: the kind, the place (the home folder as "~"), whether
+// a bookmark database is there, and whether the settings use it now.
+TEST(BackupCaptions, SayTheKindThePlaceAndWhetherADatabaseIsThere) {
+  const std::string home = JoinPath("", "home") + kPathSeparator + "jane";  // "/home/jane"
+  const auto in = [&home](const char* rest) { return home + kPathSeparator + rest; };
+  struct Case {
+    BackupCandidate candidate;
+    std::string caption;
+  };
+  const std::vector<Case> cases = {
+      {{{BackupKind::JPilot, in(".jpilot"), ""}, kOriginJPilot, true, in(".jpilot/Bookmarks.pdb")},
+       "J-Pilot in ~" + std::string(1, kPathSeparator) + ".jpilot, with a bookmark database"},
+      {{{BackupKind::HotSync, in("Palm"), ""}, kOriginHome, false, ""},
+       "HotSync folder in ~" + std::string(1, kPathSeparator) + "Palm, without a bookmark database"},
+      {{{BackupKind::HotSync, in(".wine/drive_c/Program Files/Palm"), ""}, kOriginWine, true, "x"},
+       "HotSync folder under Wine in ~" + std::string(1, kPathSeparator) +
+           ".wine/drive_c/Program Files/Palm, with a bookmark database"},
+      {{{BackupKind::Folder, "/srv/palm %2 %1", ""}, kOriginSettings, false, ""},
+       "Backup folder (pilot-xfer) in /srv/palm %2 %1, without a bookmark database, in use now"},
+      {{{BackupKind::HotSync, home + "ie/Palm", ""}, kOriginSettings, true, "x"},  // not inside the home
+       "HotSync folder in " + home + "ie/Palm, with a bookmark database, in use now"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(CandidateCaption(c.candidate, home), c.caption);
+    EXPECT_EQ(CandidateCaption(c.candidate, home).find('\n'), std::string::npos);
+  }
+}
+
+// Browse to a HotSync user's folder or to that user's Backup folder for the HotSync folder: the
+// HotSync folder above it is taken, with that user, never .../Backup/Backup/....
+TEST_F(SettingsChoices, AUsersBackupFolderLeadsToItsHotSyncFolderAndThatUser) {
+  const std::string palm = dir.MakeFolder("home/Palm");
+  dir.WriteFile(
+      "home/Palm/users.dat",
+      test_support::UsersDat().ClassHeader("CUser").Record("Jane Doe").Marker().Record("Backup").Bytes());
+  dir.WriteFile("home/Palm/Jane Doe/Backup/Bookmarks.PDB", test_support::SampleDatabase());
+  dir.MakeFolder("home/Palm/backup/Backup");
+  dir.MakeFolder("home/Other/Backup");
+  struct Case {
+    std::string chosen;
+    BackupKind layout;
+    std::string folder;  // the backup folder taken
+    std::string user;
+  };
+  const std::vector<Case> cases = {
+      {dir.Join("home/Palm/Jane Doe/Backup"), BackupKind::HotSync, palm, "Jane Doe"},
+      {dir.Join("home/Palm/jane doe/BACKUP") + kPathSeparator, BackupKind::HotSync, palm, "Jane Doe"},
+      {dir.Join("home/Palm/Jane Doe"), BackupKind::HotSync, palm, "Jane Doe"},
+      {dir.Join("home/Palm/backup"), BackupKind::HotSync, palm, "Backup"},  // a user named "Backup"
+      {dir.Join("home/Palm/backup/Backup"), BackupKind::HotSync, palm, "Backup"},
+      {palm, BackupKind::HotSync, palm, ""},
+      {dir.Join("home/Other/Backup"), BackupKind::HotSync, dir.Join("home/Other/Backup"), ""},
+      // A pilot-xfer folder is taken as it is: a user's Backup folder is one.
+      {dir.Join("home/Palm/Jane Doe/Backup"), BackupKind::Folder, dir.Join("home/Palm/Jane Doe/Backup"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    SettingsForm form;
+    form.layout = c.layout;
+    form.hotSyncUser = "Earlier";
+    const SettingsForm taken = WithBackupFolder(form, c.chosen);
+    EXPECT_EQ(taken.backupFolder, c.folder);
+    EXPECT_EQ(taken.hotSyncUser, c.user);
+  }
+
+  // Stored, the user is the one remembered, so the reload selects it and finds its database.
+  SettingsForm form;
+  form.layout = BackupKind::HotSync;
+  form = WithBackupFolder(form, dir.Join("home/Palm/Jane Doe/Backup"));
+  EXPECT_EQ(DatabaseFoundText(form, registry, places),
+            "Bookmark database found: " + dir.Join("home/Palm/Jane Doe/Backup/Bookmarks.PDB"));
+  StoreSettingsForm(registry, form);
+  EXPECT_EQ(Stored("LSW-HotSyncID"), "Jane Doe");
+  EXPECT_EQ(Stored(kBackupFolderValue), palm);
+  EXPECT_EQ(ReadSettingsForm(registry).hotSyncUser, "");  // read back, it is the remembered user's
 }
 
 struct FoundCase {

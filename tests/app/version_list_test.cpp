@@ -37,8 +37,13 @@ TEST(VersionRows, SayTheLinksAndHowManyArePutBackRemovedOrRenamed) {
   const VersionChanges some{{{1, "A", "http://a/"}, {2, "B", "http://b/"}},
                             {{3, "C", "http://c/"}},
                             {{4, "http://d/", "Now", "Then"}}};
+  // A version that differs in folder names only is no "none".
+  const VersionChanges folderOnly{{}, {}, {}, {{3, "Every day", "Daily"}}};
+  const VersionChanges folders{{}, {{3, "C", "http://c/"}}, {}, {{3, "Every day", "Daily"}, {4, "", "News"}}};
   const std::vector<DatabaseVersion> versions = {
       Version("newest", 12, some),
+      Version("folder renamed", 9, folderOnly),
+      Version("folders renamed", 9, folders),
       Version("same", 9, VersionChanges{}),
       Version("current unreadable", 4, std::nullopt),
       Version("damaged", std::nullopt, std::nullopt, "the file is too short"),
@@ -47,6 +52,8 @@ TEST(VersionRows, SayTheLinksAndHowManyArePutBackRemovedOrRenamed) {
   ASSERT_EQ(rows.size(), versions.size());
   const std::vector<std::vector<std::string>> expected = {
       {"newest", "12", "2 added, 1 removed, 1 renamed"},
+      {"folder renamed", "9", "0 added, 0 removed, 0 renamed, 1 folder renamed"},
+      {"folders renamed", "9", "0 added, 1 removed, 0 renamed, 2 folders renamed"},
       {"same", "9", "none"},
       {"current unreadable", "4", "cannot be compared"},
       {"damaged", "?", "cannot be read"},
@@ -67,6 +74,20 @@ TEST(VersionChangesText, ListsEveryLinkWithItsFolderAndSaysWhyAVersionCannotBeUs
             "Putting it back renames:\n  Bookmark 03: \"Docs now\" to \"Docs then\" <http://docs/>");
   EXPECT_EQ(VersionChangesText(Version("v", 3, VersionChanges{{}, {}, {{3, "http://x/", "A", "B"}}})),
             "Putting it back renames:\n  Bookmark 03: \"A\" to \"B\" <http://x/>");
+  // Folders by their names in the database now, and the folders put back under other names.
+  std::vector<std::string> names(10);
+  names[0] = "Mail";
+  names[2] = "Every day";
+  const VersionChanges named{{{1, "Mail", "http://mail/"}},
+                             {{4, "Old", "http://old/"}},
+                             {{3, "http://docs/", "Docs now", "Docs then"}},
+                             {{3, "Every day", "Daily"}, {1, "Mail", ""}},
+                             names};
+  EXPECT_EQ(VersionChangesText(Version("v", 3, named)),
+            "Putting it back renames the folders:\n  \"Every day\" to \"Daily\"\n  \"Mail\" to \"\"\n"
+            "Putting it back adds:\n  Mail: Mail <http://mail/>\n"
+            "Putting it back removes:\n  Bookmark 04: Old <http://old/>\n"
+            "Putting it back renames:\n  Every day: \"Docs now\" to \"Docs then\" <http://docs/>");
   EXPECT_EQ(VersionChangesText(Version("v", 3, VersionChanges{})),
             "This version holds the same links as the database now.");
   EXPECT_THAT(VersionChangesText(Version("v", std::nullopt, std::nullopt, "the header is damaged")),

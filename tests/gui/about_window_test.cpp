@@ -105,7 +105,7 @@ TEST_F(AboutFixture, OpensWithItsExactTexts) {
        "favorite websites.  With the Linkstow, you can synchronize your website links from your handheld to "
        "your PC with just a click of a button!"},
       {"Label1", "Visit our website for support and FAQ:"},
-      {"Label2", "https://linkstow.example.org/support"},
+      {"Label2", ""},  // no support address set, and no placeholder for one
       {"Label3", "Database Path:"},
   };
   for (const auto& [name, text] : texts) {
@@ -228,13 +228,21 @@ TEST_F(AboutFixture, CloseEnterAndEscapeEachCloseAndDiscardTheWindow) {
 
 TEST_F(AboutFixture, ClickingTheSupportAddressOpensItWithTheShell) {
   Shown();
+  QTest::mouseClick(Find<QLabel>("Label2"), Qt::LeftButton);
+  EXPECT_TRUE(fakes.shell.opened.empty());  // no address set
+  delete about.data();
+
+  Settings(
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
+      "\"LSW-SupportURL\"=\"https://help.example.com/faq\"\n");
+  Shown();
   auto* link = Find<QLabel>("Label2");
   EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
   QTest::mouseClick(link, Qt::RightButton);
   EXPECT_TRUE(fakes.shell.opened.empty());
   QTest::mouseClick(link, Qt::LeftButton);
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
-  EXPECT_EQ(fakes.shell.opened[0].target, "https://linkstow.example.org/support");
+  EXPECT_EQ(fakes.shell.opened[0].target, "https://help.example.com/faq");
   EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
   EXPECT_FALSE(about.isNull());  // the window stays open
 }

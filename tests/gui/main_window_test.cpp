@@ -166,7 +166,7 @@ TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
 TEST_F(MainWindowFixture, MenusHoldImportExportPreviewRestoreSettingsAndExitUnderFileAndAboutOnTheBar) {
   MainWindow& window = Window();
   const QList<QAction*> bar = window.menuBar()->actions();
-  ASSERT_EQ(bar.size(), 3);
+  ASSERT_EQ(bar.size(), 4);  // and "&Help" last
   EXPECT_EQ(bar[0]->text(), "&File");
   ASSERT_NE(bar[0]->menu(), nullptr);
   EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");

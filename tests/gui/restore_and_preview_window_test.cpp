@@ -108,7 +108,7 @@ TEST_F(RestoreAndPreviewWindow, AVersionIsListedPutBackAndTheRestoreUndone) {
     // The newest is chosen; the text says what putting it back changes.
     EXPECT_EQ(list.currentItem(), list.topLevelItem(0));
     EXPECT_THAT(Child<QPlainTextEdit>(restore, "txtChanges").toPlainText().toStdString(),
-                HasSubstr("removes:\n  Bookmark 01: Third <http://Third.example/>"));
+                HasSubstr("removes:\n  Folder 1: Third <http://Third.example/>"));  // as the tree names it
 
     // The oldest, answered No: nothing happens.
     list.setCurrentItem(list.topLevelItem(1));
@@ -226,8 +226,15 @@ TEST_F(RestoreAndPreviewWindow, ThePreviewIsWhatSynchronizeThenDoes) {
     EXPECT_THAT(files::ReadFile(row[3]), HasSubstr("URL=" + row[2] + "\r\n"));
   }
   EXPECT_EQ(made, listed);
+  // The preview names each handheld folder as the tree does, with its "Links" folder; the
+  // message after the pass numbers them.
   std::string skipLines;
-  for (const auto& row : skips) skipLines += row[0] + ": " + row[1] + " (" + row[2] + ")\r\n";
+  for (const auto& row : skips) {
+    const std::string number = row[0].substr(row[0].size() - 3, 2);
+    EXPECT_EQ(row[0], "Folder " + std::to_string(std::stoi(number)) + " (Links " + number + ")");
+    skipLines += "Bookmark " + number + ": " + row[1] + " (" + row[2] + ")\r\n";
+  }
+  for (const auto& row : copies) EXPECT_THAT(row[0], ::testing::StartsWith("Folder ")) << row[0];
   EXPECT_THAT(
       fakes.messages.Texts(),
       ElementsAre("These links were not copied to the computer:\r\n\r\n" + skipLines, kLinksSynchronized));

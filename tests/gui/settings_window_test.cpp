@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include "support/fake_seams.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
+#include "support/users_dat.h"
 #include "test_waits.h"
 
 namespace linkstow::gui {
@@ -181,7 +183,8 @@ TEST_F(SettingsWindowTest, TheFirstRunSaysOnceWhereToChooseThenSettingsLoadsTheT
     auto* found = Find<QListWidget>(window, "lstFound");
     ASSERT_EQ(found->count(), 1);
     EXPECT_EQ(found->item(0)->text().toStdString(),
-              "J-Pilot - J-Pilot: " + jpilot + " (bookmark database found)");
+              "J-Pilot in " + JoinPath("~", ".jpilot") + ", with a bookmark database");
+    EXPECT_EQ(found->item(0)->toolTip().toStdString(), jpilot);
     EXPECT_EQ(Find<QComboBox>(window, "cboLayout")->currentText(), "Find automatically");
     found->setCurrentRow(0);
     EXPECT_EQ(Find<QComboBox>(window, "cboLayout")->currentText(), "J-Pilot");
@@ -288,7 +291,7 @@ TEST_F(SettingsWindowTest, FieldsShowTheStoredChoicesAndTheChoosersFillThem) {
   // The current settings are offered first.
   auto* found = Find<QListWidget>(window, "lstFound");
   ASSERT_EQ(found->count(), 1);
-  EXPECT_TRUE(found->item(0)->text().startsWith("settings - "));
+  EXPECT_TRUE(found->item(0)->text().endsWith(", in use now"));
   // The Favorites placeholder is the folder in effect when the field is empty.
   EXPECT_EQ(Find<QLineEdit>(window, "txtFavorites")->placeholderText().toStdString(), favorites);
 
@@ -334,6 +337,60 @@ TEST_F(SettingsWindowTest, FieldsShowTheStoredChoicesAndTheChoosersFillThem) {
   EXPECT_EQ(Find<QLineEdit>(window, "txtBackupFolder")->placeholderText().toStdString(),
             dir.Join("home/.jpilot"));
   window.reject();
+}
+
+// "Backups found" shows each entry on one line of its own, the list as tall as its entries up to
+// six; a HotSync folder copied into the home is among them.
+TEST_F(SettingsWindowTest, TheBackupsFoundListIsAsTallAsItsEntriesEachOnOneLine) {
+  Start();
+  for (const int count : {1, 3, 9}) {
+    SCOPED_TRACE(count);
+    for (int i = 0; i < count; ++i) {
+      dir.WriteFile("home/Copy " + std::to_string(count) + " " + std::to_string(i) + "/users.dat", "");
+    }
+    SettingsWindow window(program.state, *program.registry, seams, DetectionPlacesFromEnvironment());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWaitMilliseconds));
+    auto* found = Find<QListWidget>(window, "lstFound");
+    ASSERT_GE(found->count(), count);
+    const int rows = std::min(found->count(), 6);
+    const int row = found->sizeHintForRow(0);
+    EXPECT_EQ(found->viewport()->height(), rows * row);
+    EXPECT_EQ(found->verticalScrollBar()->isVisible(), found->count() > 6);
+    for (int i = 0; i < found->count(); ++i) {
+      EXPECT_EQ(found->visualItemRect(found->item(i)).height(), row) << i;  // one line each
+      EXPECT_TRUE(found->item(i)->text().startsWith(
+          QString::fromStdString("HotSync folder in " + JoinPath("~", "Copy "))))
+          << i;
+      EXPECT_TRUE(found->item(i)->text().endsWith(", without a bookmark database")) << i;
+    }
+    for (int i = 0; i < count; ++i)
+      files::RemoveFile(
+          dir.Join("home/Copy " + std::to_string(count) + " " + std::to_string(i) + "/users.dat"));
+  }
+}
+
+// Browsing to a HotSync user's Backup folder takes the HotSync folder above it, and OK remembers
+// that user, whose bookmarks the handheld tree then shows.
+TEST_F(SettingsWindowTest, BrowsingToAUsersBackupFolderLeadsToThatUser) {
+  const std::string palm = dir.MakeFolder("Palm");
+  dir.WriteFile("Palm/users.dat",
+                test_support::UsersDat().ClassHeader("CUser").Record("Ann").Marker().Record("Jane").Bytes());
+  dir.WriteFile("Palm/Jane/Backup/Bookmarks.PDB", Bookmarks());
+  Start();
+  InSettings([&](SettingsWindow& window) {
+    Find<QComboBox>(window, "cboLayout")->setCurrentText("HotSync folder");
+    fileDialog.folderChoice = dir.Join("Palm/Jane/Backup");
+    QTest::mouseClick(Find<QPushButton>(window, "cmdBackupFolder"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLineEdit>(window, "txtBackupFolder")->text().toStdString(), palm);
+    EXPECT_EQ(Find<QLabel>(window, "lblFound")->text().toStdString(),
+              "Bookmark database found: " + dir.Join("Palm/Jane/Backup/Bookmarks.PDB"));
+    QTest::mouseClick(Find<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_EQ(Find<QComboBox>(Main(), "Combo1")->currentText(), "Jane");
+  EXPECT_EQ(program.window->HandheldView()->model()->rowCount(), 1);
+  EXPECT_NE(SettingsText().find("\"LSW-HotsyncID\"=\"Jane\""), std::string::npos) << SettingsText();
 }
 
 }  // namespace

@@ -418,6 +418,30 @@ TEST_F(History, EachVersionSaysWhatPuttingItBackWouldChange) {
                                                        {3, "Gone", "http://gone.example/"}}));
 }
 
+// A version whose links are the same but one folder's name differs is a change: putting it back
+// renames that folder. The changes name the folders as the database names them now.
+TEST_F(History, AVersionThatDiffersInAFolderNameOnlyRenamesThatFolder) {
+  const std::vector<pdb::BookmarkRecord> links = {Bookmark(0, "Mail", "http://mail.example/")};
+  pdb::PageNames before = test_support::SampleFolderNames();
+  before.names[2] = "Daily";
+  pdb::PageNames now = before;
+  now.names[2] = "Every day";
+  PutDatabase(pdb::BuildDatabase(test_support::SampleHeader(), before, links));
+  KeepDatabaseVersion(state.history, DatabasePath(), HistoryClock::now());
+  PutDatabase(pdb::BuildDatabase(test_support::SampleHeader(), now, links));
+
+  const std::vector<DatabaseVersion> versions = Versions();
+  ASSERT_EQ(versions.size(), 1U);
+  ASSERT_TRUE(versions[0].changes);
+  const VersionChanges& changes = *versions[0].changes;
+  EXPECT_TRUE(changes.added.empty() && changes.removed.empty() && changes.renamed.empty());
+  EXPECT_EQ(changes.renamedFolders, (std::vector<RenamedFolder>{{3, "Every day", "Daily"}}));
+  EXPECT_FALSE(changes.None());
+  ASSERT_EQ(changes.folderNames.size(), pdb::kFolderCount);
+  EXPECT_EQ(changes.folderNames[2], "Every day");
+  EXPECT_EQ(changes.folderNames[0], "Folder 1");
+}
+
 TEST_F(History, ADamagedVersionIsListedWithWhatIsWrongAndCannotBePutBack) {
   Load(SampleDatabase());
   UpdateWithOneMoreLink();

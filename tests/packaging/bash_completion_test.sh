@@ -53,6 +53,11 @@ complete_words --
 expect_has "the program's options" --help --version
 complete_words sync --
 expect_has "sync's options" --registry --yes --no --help
+complete_words import-browser --
+expect_has "import-browser's options, those of its source group among them" \
+  --firefox --chromium --list --favorites --database --dry-run
+complete_words import-browser --firefox "$scratch/Fo"
+expect_has "a folder after --firefox" "$scratch/Folder"
 complete_words sync --registry "$scratch/se"
 expect_has "a file after --registry" "$scratch/settings.reg"
 complete_words dump "$scratch/"

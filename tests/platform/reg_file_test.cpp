@@ -391,8 +391,8 @@ TEST(RegFileSerialize, KeptLinesKeepEveryByteAlsoAtTheEnd) {
 
 // A file written by hand in UTF-8 with one byte pasted from a Windows-1252 text: that byte reads
 // as its Windows-1252 character and every other line as the UTF-8 it is, with or without a byte
-// order mark. A Windows-1252 export whose bytes happen to form one UTF-8 character stays
-// Windows-1252.
+// order mark, also when the file holds as many such bytes as UTF-8 characters. A Windows-1252
+// export whose bytes happen to form one UTF-8 character among other bytes stays Windows-1252.
 TEST(RegFileParse, AStrayWindows1252ByteSpoilsNoOtherLine) {
   struct Case {
     const char* what;
@@ -414,6 +414,12 @@ TEST(RegFileParse, AStrayWindows1252ByteSpoilsNoOtherLine) {
        Encoding::Utf8,
        {"/home/j\u00FCrgen/\u0418\u0437\u0431\u0440\u0430\u043D\u043D\u043E\u0435", "Caf\u00E9",
         "\u0141\u00F3d\u017A"}},
+      // One character beyond ASCII, one stray byte: the tie reads as UTF-8.
+      {"UTF-8 tied with one stray byte",
+       "Windows Registry Editor Version 5.00\n[HKCU\\A]\n\"a\"=\"/home/Ren\u00E9e/Favorites\"\n"
+       "\"b\"=\"\xB7\"\n\"c\"=\"x\"\n",
+       Encoding::Utf8,
+       {"/home/Ren\u00E9e/Favorites", "\u00B7", "x"}},
       {"Windows-1252",
        "REGEDIT4\r\n[HKCU\\A]\r\n\"a\"=\"\xC3\xA9t\xE9\"\r\n\"b\"=\"\xFC\"\r\n\"c\"=\"x\"\r\n",
        Encoding::Windows1252,

@@ -48,7 +48,7 @@ TEST_F(RegistryFile, FirstWriteCreatesTheFileInTheNewFileFormat) {
       "Windows Registry Editor Version 5.00\n"
       "\n"
       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n"
-      "\"LSW-HotsyncID\"=hex(1):41,00,6e,00,6e,00,61,00\n"
+      "\"LSW-HotsyncID\"=\"Anna\"\n"
       "\n";
 #ifdef _WIN32
   std::u16string wide;
@@ -109,7 +109,7 @@ TEST_F(RegistryFile, RewriteKeepsARegedit4FileInWindows1252) {
             "\r\n"
             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
             "\"LSW-DBPATH\"=\"C:\\\\Caf\xE9\\\\Bookmarks.PDB\"\r\n"
-            "\"LSW-HotsyncID\"=hex(1):4a,fc,72,67,65,6e\r\n"
+            "\"LSW-HotsyncID\"=\"J\xFCrgen\"\r\n"
             "\r\n");
   EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH"), "C:\\Caf\u00E9\\Bookmarks.PDB");
 }
@@ -282,32 +282,52 @@ TEST_F(RegistryFile, HoldsAnyUnicodeText) {
   EXPECT_EQ(Read(reread, RootKey::CurrentUser, shellFolders, "Favorites"), favorites);
 }
 
-// "Refresh" stores the user without a terminating zero byte. Over a value written by hand in
-// quotes it stays in quotes where that reads back as the same text; otherwise it is hex.
-TEST_F(RegistryFile, RefreshKeepsAHandWrittenQuotedValueReadable) {
+// "Refresh" and the Settings window store texts without a terminating zero byte. Each goes into
+// the file as a quoted text a person can read and edit, whether the value was new, written by
+// hand in quotes, or in hex as earlier versions wrote it; only a text that would break the line
+// stays hex.
+TEST_F(RegistryFile, TextsAreWrittenAsQuotedTexts) {
   struct Case {
     std::string user;
     std::string line;
   };
   const std::vector<Case> cases = {
       {"John Roe", "\"LSW-HotSyncID\"=\"John Roe\""},
-      {"\u0141 \"q\" \\", "\"LSW-HotSyncID\"=\"\u0141 \\\"q\\\" \\\\\""},
+      {"\u0141 \"q\" \\ /home/j\u00FCrgen", "\"LSW-HotSyncID\"=\"\u0141 \\\"q\\\" \\\\ /home/j\u00FCrgen\""},
       {"Two\nLines", "\"LSW-HotSyncID\"=hex(1):54,00,77,00,6f,00,0a,00,4c,00,69,00,6e,00,65,00,73,00"},
-      {"", "\"LSW-HotSyncID\"=hex(1):"},  // empty quotes would read back as one zero byte
+      {"Tab\there", "\"LSW-HotSyncID\"=hex(1):54,00,61,00,62,00,09,00,68,00,65,00,72,00,65,00"},
+      {"", "\"LSW-HotSyncID\"=\"\""},
   };
   const std::string head =
       "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\n";
   const std::string tail = "\n\"LSW-DBPATH\"=\"\"\n";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    files::WriteFile(file, head + "\"LSW-HotSyncID\"=\"Jane Doe\"" + tail);
-    RegistryFileStore store(file);
-    ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotsyncID", c.user));
-    EXPECT_EQ(files::ReadFile(file), head + c.line + tail);
-    RegistryFileStore reread(file);
-    EXPECT_EQ(Read(reread, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"),
-              c.user.empty() ? "(none)" : c.user);
+  const std::vector<std::pair<const char*, std::string>> befores = {
+      {"quoted by hand", "\"LSW-HotSyncID\"=\"Jane Doe\"\n"},
+      {"hex of an earlier version", "\"LSW-HotSyncID\"=hex(1):4a,00,61,00,6e,00,65,00,\\\n  20,00,44,00\n"},
+      {"new", ""},
+  };
+  for (const auto& [what, before] : befores) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(what) + ": " + c.line);
+      files::WriteFile(file, head + before + "\"LSW-DBPATH\"=\"\"\n");
+      RegistryFileStore store(file);
+      if (!before.empty()) {
+        EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID").substr(0, 4), "Jane");
+      }
+      ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HotSyncID", c.user));
+      EXPECT_EQ(files::ReadFile(file),
+                before.empty() ? head + "\"LSW-DBPATH\"=\"\"\n" + c.line + "\n" : head + c.line + tail);
+      RegistryFileStore reread(file);
+      EXPECT_EQ(Read(reread, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), c.user);
+    }
   }
+
+  // The longest text a read takes would not be read with a zero byte added: it stays in hex.
+  const std::string longest(kLongestValueRead, 'x');
+  RegistryFileStore store(file);
+  ASSERT_TRUE(WriteRegValue(store, RootKey::LocalMachine, kSettingsKey, 1, "LSW-DBPATH", longest));
+  EXPECT_THAT(files::ReadFile(file), HasSubstr("\"LSW-DBPATH\"=hex(1):78,00,"));
+  EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-DBPATH"), longest);
 }
 
 // A text a Windows-1252 file cannot hold is refused, naming the file, and the file is left as

@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/reg_file.h"
 #include "platform/registry_file_store.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
@@ -43,6 +44,7 @@ class WatchedRegistry : public Registry {
   }
   long SetValue(RegistryKey key, std::string_view valueName, std::uint32_t type, const unsigned char* data,
                 std::uint32_t size) override {
+    lastSet = {type, std::string(reinterpret_cast<const char*>(data), size)};
     return inner_.SetValue(key, valueName, type, data, size);
   }
   long CloseKey(RegistryKey key) override {
@@ -52,6 +54,7 @@ class WatchedRegistry : public Registry {
 
   int openKeys = 0;
   bool readOnly = false;
+  std::pair<std::uint32_t, std::string> lastSet;  // the type and bytes of the last value set
   std::vector<std::uint32_t> accessAsked;
 
  private:
@@ -123,6 +126,25 @@ class RegistryHelpers : public ::testing::Test {
     into.CloseKey(handle);
   }
 
+  // A settings file holding exactly these bytes, as another program may leave it: the store
+  // itself adds a text's terminating zero byte, which the reads below must see either way.
+  void PutInFile(RootKey root, std::string_view key, std::string_view name, std::uint32_t type,
+                 std::string_view bytes) {
+    regfile::Document document = regfile::NewDocument(regfile::NewFileFormat());
+    regfile::Section section;
+    section.hive = root == RootKey::CurrentUser ? regfile::Hive::CurrentUser : regfile::Hive::LocalMachine;
+    std::string_view rest = key;
+    while (!rest.empty()) {
+      const auto end = rest.find('\\');
+      section.path.emplace_back(rest.substr(0, end));
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    section.entries.push_back(
+        regfile::Entry{0, {}, regfile::Value{std::string(name), type, std::string(bytes), {}}, {}});
+    document.sections.push_back(std::move(section));
+    files::WriteFile(file, regfile::Serialize(document));
+  }
+
   // The bytes and type as stored.
   std::pair<std::uint32_t, std::string> Stored(RootKey root, std::string_view key, std::string_view name) {
     return Stored(store, root, key, name);
@@ -167,7 +189,7 @@ class RegistryRead : public RegistryHelpers, public ::testing::WithParamInterfac
 
 TEST_P(RegistryRead, ConvertsWhatTheBufferHolds) {
   const ReadCase& c = GetParam();
-  Put(RootKey::CurrentUser, kCoreKey, "Path", c.type, c.bytes);
+  PutInFile(RootKey::CurrentUser, kCoreKey, "Path", c.type, c.bytes);
 
   std::string output = "before";
   EXPECT_EQ(ReadRegValue(registry, RootKey::CurrentUser, kCoreKey, "Path", output), c.found);
@@ -264,7 +286,7 @@ TEST_F(RegistryHelpers, NamesAreComparedWithoutRegardToCase) {
   ASSERT_TRUE(WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, 1, "LSW-HOTSYNCID", "Anna"));
   EXPECT_TRUE(ReadRegValue(registry, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID", output));
   EXPECT_EQ(output, "Anna");
-  EXPECT_EQ(Stored(RootKey::LocalMachine, kSettingsKey, "LSW-HotsyncID").second, "Anna");
+  EXPECT_EQ(Stored(RootKey::LocalMachine, kSettingsKey, "LSW-HotsyncID").second, std::string("Anna\0", 5));
 }
 
 TEST_F(RegistryHelpers, WriteCreatesTheSettingsKeyWithItsParents) {
@@ -280,6 +302,8 @@ TEST_F(RegistryHelpers, WriteCreatesTheSettingsKeyWithItsParents) {
   EXPECT_EQ(registry.openKeys, 0);
 }
 
+// What the helper hands to the registry; the settings file then adds a text's terminating zero
+// byte of its own, which a read takes off again.
 TEST_F(RegistryHelpers, WriteStoresTheTypeCodesBytes) {
   struct Case {
     int code;
@@ -300,7 +324,7 @@ TEST_F(RegistryHelpers, WriteStoresTheTypeCodesBytes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     ASSERT_TRUE(WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, c.code, "V", c.value));
-    EXPECT_EQ(Stored(RootKey::LocalMachine, kSettingsKey, "V"), std::make_pair(c.type, c.bytes));
+    EXPECT_EQ(registry.lastSet, std::make_pair(c.type, c.bytes));
   }
   EXPECT_EQ(registry.openKeys, 0);
 }
@@ -350,7 +374,7 @@ TEST_F(RegistryHelpers, TheAnsiCallsExchangeWindows1252) {
 
   ASSERT_TRUE(WriteRegValue(ansi, RootKey::LocalMachine, kSettingsKey, 1, "V", "J\u00FCrgen"));
   EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "V"),
-            std::make_pair(kRegSz, std::string("J\xFCrgen")));
+            std::make_pair(kRegSz, std::string("J\xFCrgen\0", 7)));
   ASSERT_TRUE(WriteRegValue(ansi, RootKey::LocalMachine, kSettingsKey, 3, "B", "a\u20AC"));
   EXPECT_EQ(Stored(ansiStore, RootKey::LocalMachine, kSettingsKey, "B"),
             std::make_pair(kRegBinary, std::string("a\x80")));
@@ -377,7 +401,7 @@ TEST_F(RegistryHelpers, OtherTypeCodesStoreNothingButOpenTheKey) {
     EXPECT_TRUE(WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, code, "V", "other")) << code;
     EXPECT_TRUE(WriteRegValue(registry, RootKey::LocalMachine, "SOFTWARE\\New", code, "V", "other")) << code;
   }
-  EXPECT_EQ(Stored(RootKey::LocalMachine, kSettingsKey, "V").second, "kept");
+  EXPECT_EQ(Stored(RootKey::LocalMachine, kSettingsKey, "V").second, std::string("kept\0", 5));
   EXPECT_EQ(Stored(RootKey::LocalMachine, "SOFTWARE\\New", "V").second, "(no value)");
   EXPECT_EQ(registry.openKeys, 0);
 }

@@ -80,6 +80,7 @@ void StartSystemInfo(Registry& registry, Seams& seams) {
 }
 
 void OpenSupportLink(const std::string& address, Seams& seams) {
+  if (address.empty()) return;
   try {
     seams.shell.Open(address, ShowCommand::Hide);
   } catch (const std::exception&) {

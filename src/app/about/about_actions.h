@@ -33,9 +33,11 @@ inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavai
 
 // The support page's address: the REG_SZ value "LSW-SupportURL" in the settings key, else the
 // default. Only http and https addresses are taken from the setting, since the shell would
-// run a program given in its place.
+// run a program given in its place. The project has no web home of its own yet, so the default
+// is no address at all rather than one that leads nowhere; the guide behind "Help" is the
+// program's support.
 inline constexpr const char* kSupportAddressValue = "LSW-SupportURL";
-inline constexpr const char* kDefaultSupportAddress = "https://linkstow.example.org/support";
+inline constexpr const char* kDefaultSupportAddress = "";
 
 inline constexpr const char* kSysInfoPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 inline constexpr const char* kSysInfoPathValue = "PATH";
@@ -66,7 +68,8 @@ AboutTexts OpenAbout(const Session& session, Registry& registry);
 // failure ends in the message "System Information Is Unavailable At This Time".
 void StartSystemInfo(Registry& registry, Seams& seams);
 
-// Opens the support page with the shell's "open" action; the result is not looked at.
+// Opens the support page with the shell's "open" action; the result is not looked at. No
+// address opens nothing.
 void OpenSupportLink(const std::string& address, Seams& seams);
 
 // A picked bookmark database as DatabasePath holds it: in lower case, as on Windows. Browse and a

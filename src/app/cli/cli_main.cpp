@@ -17,6 +17,38 @@ void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFi
       ->type_name("FILE");
 }
 
+namespace {
+
+// "settings, users, ..., help": the commands in the order --help lists them.
+std::string CommandList(CLI::App& app) {
+  std::string list;
+  for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+    if (!list.empty()) list += ", ";
+    list += command->get_name();
+  }
+  return list;
+}
+
+// The line for a command word that names no command, or for a command line without one.
+std::string NoSuchCommandLine(CLI::App& app, std::string_view word) {
+  if (word.empty()) return "linkstow-cli: name one of the commands " + CommandList(app) + ".\n";
+  return "linkstow-cli: there is no command \"" + std::string(word) + "\"; the commands are " +
+         CommandList(app) + ".\n";
+}
+
+// The word where the command should stand: the first that is no option (the program's own
+// options take no value).
+std::string CommandWord(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--") return i + 1 < argc ? argv[i + 1] : "";
+    if (!word.starts_with('-')) return std::string(word);
+  }
+  return "";
+}
+
+}  // namespace
+
 void AddHelpCommand(CLI::App& app, Cli& cli) {
   auto command = std::make_shared<std::string>();
   CLI::App* help = app.add_subcommand("help", "Print this help, or a command's help");
@@ -30,8 +62,7 @@ void AddHelpCommand(CLI::App& app, Cli& cli) {
     try {
       cli.out << app.get_subcommand(*command)->help();
     } catch (const CLI::OptionNotFound&) {
-      cli.err << "linkstow-cli: there is no command \"" << *command << "\"\n"
-              << "Run with --help for more information.\n";
+      cli.err << NoSuchCommandLine(app, *command);
       cli.exitCode = kExitUsage;
     }
   });
@@ -67,6 +98,18 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     out << app.version() << "\n";
     return kExitOk;
   } catch (const CLI::ParseError& e) {
+    // No command ran: the word in its place is unknown, or missing.
+    if (app.get_subcommands().empty()) {
+      const std::string word = CommandWord(argc, argv);
+      bool known = false;
+      for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        known = known || command->check_name(word);
+      }
+      if (!known) {
+        err << NoSuchCommandLine(app, word) << "Run with --help for more information.\n";
+        return kExitUsage;
+      }
+    }
     err << "linkstow-cli: " << e.what() << "\n"
         << "Run with --help for more information.\n";
     return kExitUsage;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/gui/program.h"
+#include "app/gui/qt_command_line.h"
 #include "app/gui/qt_seams.h"
 #include "platform/settings_location.h"
 #include "version.h"
@@ -24,13 +25,20 @@ struct CommandLine {
   QCommandLineOption registry{QStringList{QStringLiteral("registry")},
                               QStringLiteral("Keep the settings in the registry file FILE."),
                               QStringLiteral("FILE")};
+  // -V as linkstow-cli spells it, beside Qt's -v and --version.
+  QCommandLineOption versionAsTheConsoleSpellsIt{QStringList{QStringLiteral("V")},
+                                                 QStringLiteral("Displays version information.")};
+  QCommandLineOption help;
+  QCommandLineOption version;
 
-  CommandLine() {
+  CommandLine() : help(QStringLiteral("h")), version(QStringLiteral("v")) {
     parser.setApplicationDescription(QStringLiteral("Moves web bookmarks between the Favorites folder and a "
                                                     "Palm OS handheld's bookmark database.\n\n") +
                                      QString::fromUtf8(linkstow::kSettingsPlace));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    help = parser.addHelpOption();
+    version = parser.addVersionOption();
+    versionAsTheConsoleSpellsIt.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(versionAsTheConsoleSpellsIt);
     parser.addOption(registry);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
@@ -49,24 +57,28 @@ struct Arguments {
   std::optional<std::string> databaseFile;  // FILE
 };
 
-// The options the parser answers by itself and then ends the program.
-bool AsksForHelpOrVersion(int argc, char* argv[]) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--") return false;
-    if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "--help-all" ||
-        argument == "-v" || argument == "--version") {
-      return true;
-    }
-  }
-  return false;
+[[noreturn]] void RefuseSecondDatabaseFile() {
+  // As the parser itself ends on an unknown option.
+  std::fputs("linkstow: give at most one bookmark database FILE.\n", stderr);
+  std::exit(EXIT_FAILURE);
 }
 
-// --help and --version need no display: they are answered before the window system is reached,
-// on a core application, so they work over ssh or in a script. (Qt's own options, such as
-// -platform, are then unknown and named as such.)
-void AnswerHelpAndVersionWithoutADisplay(int argc, char* argv[]) {
-  if (!AsksForHelpOrVersion(argc, argv)) return;
+// Every option is checked before the window system is reached: --help, --version and -V are
+// answered, and a wrong command line refused, on a core application, so they work over ssh or in
+// a script and never end in the platform's failure to find a display. Qt's own options (such as
+// -platform) are left for QApplication.
+void AnswerTheCommandLineWithoutADisplay(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  arguments = linkstow::gui::WithoutQtOptions(arguments);
+  CommandLine commandLine;
+  const bool parsed = commandLine.parser.parse(arguments);
+  if (parsed && !commandLine.parser.isSet(commandLine.help) &&
+      !commandLine.parser.isSet(commandLine.version) &&
+      !commandLine.parser.isSet(commandLine.versionAsTheConsoleSpellsIt)) {
+    if (commandLine.parser.positionalArguments().size() > 1) RefuseSecondDatabaseFile();
+    return;  // the window's command line, read again once Qt has started
+  }
   int count = argc;
   const QCoreApplication core(count, argv);
   NameTheProgram();
@@ -74,25 +86,23 @@ void AnswerHelpAndVersionWithoutADisplay(int argc, char* argv[]) {
   // prints it, on Windows in a message box when there is no console.
   QCoreApplication::setApplicationVersion(QString::fromUtf8(linkstow::kVersion) + QLatin1Char('\n') +
                                           QString::fromUtf8(linkstow::kLicenceNotice));
-  CommandLine commandLine;
-  commandLine.parser.process(core);  // answers and ends the program, or refuses unknown options
+  if (parsed && commandLine.parser.isSet(commandLine.versionAsTheConsoleSpellsIt))
+    commandLine.parser.showVersion();
+  commandLine.parser.process(arguments);  // answers and ends the program, or refuses what is wrong
 }
 
 // The settings file named by --registry (nothing for the usual place) and the database named by
-// FILE (nothing for the one the settings name). More than one FILE is refused.
+// FILE (nothing for the one the settings name), from the arguments as Qt has them (on Windows in
+// full Unicode).
 Arguments ArgumentsFromCommandLine(const QApplication& application) {
   CommandLine commandLine;
-  commandLine.parser.process(application);  // answers --help and --version, refuses unknown options
+  commandLine.parser.process(application);
   Arguments arguments;
   if (commandLine.parser.isSet(commandLine.registry)) {
     arguments.settingsFile = commandLine.parser.value(commandLine.registry).toStdString();
   }
   const QStringList files = commandLine.parser.positionalArguments();
-  if (files.size() > 1) {
-    // As the parser itself ends on an unknown option.
-    std::fputs("linkstow: give at most one bookmark database FILE.\n", stderr);
-    std::exit(EXIT_FAILURE);
-  }
+  if (files.size() > 1) RefuseSecondDatabaseFile();
   if (!files.isEmpty()) arguments.databaseFile = files.front().toStdString();
   return arguments;
 }
@@ -100,7 +110,7 @@ Arguments ArgumentsFromCommandLine(const QApplication& application) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  AnswerHelpAndVersionWithoutADisplay(argc, argv);
+  AnswerTheCommandLineWithoutADisplay(argc, argv);
   QApplication application(argc, argv);
   NameTheProgram();
   // The desktop entry, the icons and the metainfo are all named by this id.

@@ -19,6 +19,7 @@
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/edit_menu.h"
 #include "app/gui/export_dialog.h"
+#include "app/gui/help_menu.h"
 #include "app/gui/import_dialog.h"
 #include "app/gui/pictures.h"
 #include "app/gui/preview_window.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(MainWindowState& state, Registry& registry, Seams& seams,
   BuildMenus();
   AttachTrees();
   AttachEditMenu();
+  new HelpMenu(*this, seams_);  // after "&About"; a child of the window
   WireButtons();
   WireUserList();
   state_.onStateChanged = [this] { FollowState(); };

@@ -105,7 +105,8 @@ void RunPreviewSynchronize(QWidget* window, MainWindowState& state, Seams& seams
   if (state.session.loading || !state.synchronizeEnabled) return;
   const SyncPlan plan = PreviewSynchronize(state, seams);
   const std::string duplicates = DuplicateTitleReport(state.session.handheld, kDuplicateReportLimit);
-  PreviewWindow preview(SynchronizePreview(plan, duplicates), PreviewWindow::Buttons::Close, {}, window);
+  PreviewWindow preview(SynchronizePreview(plan, duplicates, HandheldFolderNames(state.session.handheld)),
+                        PreviewWindow::Buttons::Close, {}, window);
   preview.exec();
 }
 

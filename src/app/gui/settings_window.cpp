@@ -48,6 +48,22 @@ QWidget* Row(QWidget* parent, QWidget* box, QWidget* button) {
   return row;
 }
 
+// The list of backups found shows every entry on one line, as tall as its entries up to this
+// many; more scroll.
+constexpr int kMostOfferedRowsShown = 6;
+
+void FitOfferedListToItsEntries(QListWidget& list) {
+  list.setWordWrap(false);
+  list.setUniformItemSizes(true);
+  // A long path is cut in its middle, where the folders between home and backup are least
+  // telling; the tooltip has it whole.
+  list.setTextElideMode(Qt::ElideMiddle);
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int rows = std::clamp(list.count(), 1, kMostOfferedRowsShown);
+  const int height = rows * list.sizeHintForRow(0) + 2 * list.frameWidth();
+  list.setFixedHeight(height);
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(MainWindowState& state, Registry& registry, Seams& seams,
@@ -77,12 +93,15 @@ void SettingsWindow::BuildControls() {
 
   offeredList_ = new QListWidget(this);
   offeredList_->setObjectName(QStringLiteral("lstFound"));
-  for (const BackupCandidate& candidate : offered_) offeredList_->addItem(Text(CandidateCaption(candidate)));
+  for (const BackupCandidate& candidate : offered_) {
+    auto* item = new QListWidgetItem(Text(CandidateCaption(candidate, places_.home)), offeredList_);
+    item->setToolTip(Text(candidate.choice.folder));  // the whole path where the line cuts it
+  }
   if (offered_.empty()) {
     offeredList_->addItem(QStringLiteral("No backup was found on this computer."));
     offeredList_->setEnabled(false);
   }
-  offeredList_->setMaximumHeight(offeredList_->sizeHintForRow(0) * 4 + 2 * offeredList_->frameWidth() + 4);
+  FitOfferedListToItsEntries(*offeredList_);
   form->addRow(QStringLiteral("Backups found:"), offeredList_);
 
   layoutBox_ = new QComboBox(this);
@@ -132,7 +151,12 @@ void SettingsWindow::WireControls() {
   connect(favoritesButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseFavorites);
   connect(backupFolderButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseBackupFolder);
   connect(databaseButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseDatabase);
-  connect(layoutBox_, &QComboBox::currentIndexChanged, this, [this] { FollowFields(); });
+  connect(layoutBox_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!filling_) hotSyncUser_.clear();  // the user was one of the folder chosen before
+    FollowFields();
+  });
+  // A folder typed by hand names no user of its own.
+  connect(backupFolderBox_, &QLineEdit::textEdited, this, [this] { hotSyncUser_.clear(); });
   for (QLineEdit* box : {backupFolderBox_, databaseBox_}) {
     connect(box, &QLineEdit::textChanged, this, [this] { FollowFields(); });
   }
@@ -146,6 +170,7 @@ SettingsForm SettingsWindow::Form() const {
   form.databaseFile = Text(databaseBox_->text());
   form.pilotPort = Text(portBox_->text());
   form.historyVersions = historyBox_->value();
+  form.hotSyncUser = hotSyncUser_;
   return form;
 }
 
@@ -158,6 +183,7 @@ void SettingsWindow::SetForm(const SettingsForm& form) {
   portBox_->setText(Text(form.pilotPort));
   historyBox_->setMaximum(std::max(kMostHistoryVersions, form.historyVersions));
   historyBox_->setValue(form.historyVersions);
+  hotSyncUser_ = form.hotSyncUser;
   filling_ = false;
   FollowFields();
 }
@@ -206,7 +232,7 @@ void SettingsWindow::BrowseBackupFolder() {
       ChooserStartFolder(Text(backupFolderBox_->text()), Text(backupFolderBox_->placeholderText()));
   try {
     if (auto chosen = seams_.fileDialog.ChooseFolder({start, kChooseBackupFolderTitle})) {
-      backupFolderBox_->setText(Text(*chosen));
+      SetForm(WithBackupFolder(Form(), *chosen));
     }
   } catch (const std::exception& error) {
     seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);

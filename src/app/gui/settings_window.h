@@ -60,7 +60,8 @@ class SettingsWindow : public QDialog {
   Seams& seams_;
   DetectionPlaces places_;
   std::vector<BackupCandidate> offered_;
-  bool filling_ = false;  // while SetForm sets the fields
+  bool filling_ = false;     // while SetForm sets the fields
+  std::string hotSyncUser_;  // the user of a HotSync user's folder chosen with Browse
 
   QLineEdit* favoritesBox_ = nullptr;
   QPushButton* favoritesButton_ = nullptr;
