@@ -34,7 +34,7 @@ RULES = [
       "*.desktop", "*.desktop.in", "*.h2m", "*.yml", "*.yaml", ".clang-format", ".clang-tidy",
       ".gitignore"], HASH),
     (["*.nsi", "*.nsh"], SEMICOLON),
-    (["*.xml", "*.xml.in", "*.qrc", "*.md"], XML),
+    (["*.xml", "*.xml.in", "*.qrc", "*.md", "*.html"], XML),
     (["*.json"], SIDECAR),
 ]
 # Files that carry no line of their own: licence texts and notices, data whose every byte is the
