@@ -191,10 +191,7 @@ void AboutWindow::ShowOpeningTexts() {
   databasePathBox_->setCursorPosition(0);
 }
 
-void AboutWindow::FitFontToTexts() {
-  setFont(sizes_.DesignFont(font()));
-  sizes_.FitAll();
-}
+void AboutWindow::FitFontToTexts() { sizes_.FitFont(*this); }
 
 void AboutWindow::changeEvent(QEvent* event) {
   // A new font, or the texts of another language, may need more room than the controls have.

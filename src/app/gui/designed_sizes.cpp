@@ -52,22 +52,29 @@ void DesignedSizes::FitAll() const {
   for (const Entry& entry : entries_) Fit(entry);
 }
 
-bool DesignedSizes::AllFit(const QFont& font) const {
+bool DesignedSizes::AllFit() const {
   for (const Entry& entry : entries_) {
     if (entry.control == nullptr) continue;
-    const QSize room = TextRoom(*entry.control, entry.designed.width(), font);
+    const QSize room = TextRoom(*entry.control, entry.designed.width(), entry.control->font());
     if (room.height() > entry.designed.height()) return false;
     if (entry.growth == TextGrowth::kWidthAndHeight && room.width() > entry.designed.width()) return false;
   }
   return true;
 }
 
-QFont DesignedSizes::DesignFont(QFont font) const {
+void DesignedSizes::FitFont(QWidget& window) const {
   constexpr double kDesignPoints = 8.0;
-  constexpr double kSmallestPoints = 7.0;
+  constexpr double kSmallestPoints = 6.0;
+  // Tried on the window itself: a control's font is the window's as the platform resolves it
+  // for that kind of control, which need not measure as the window's own does.
+  QFont font = window.font();
   font.setPointSizeF(kDesignPoints);
-  while (!AllFit(font) && font.pointSizeF() > kSmallestPoints) font.setPointSizeF(font.pointSizeF() - 0.5);
-  return font;
+  window.setFont(font);
+  while (!AllFit() && font.pointSizeF() > kSmallestPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    window.setFont(font);
+  }
+  FitAll();
 }
 
 }  // namespace linkstow::gui

@@ -38,10 +38,10 @@ class DesignedSizes {
   // Fits every control again to its text, as a change of font or of the texts needs.
   void FitAll() const;
 
-  // The windows' font: 8 points as they were designed for, down to 7 where the typeface runs
-  // wider than the one they were designed with, so that they open at their designed sizes with
-  // the usual typefaces. Beyond that the controls grow.
-  [[nodiscard]] QFont DesignFont(QFont font) const;
+  // Gives `window` the font its controls were designed for, 8 points, or down to 6 where the
+  // typeface runs wider than the one they were designed with, so that it opens at its designed
+  // size with the usual typefaces; beyond that the controls grow. Then fits every control.
+  void FitFont(QWidget& window) const;
 
  private:
   struct Entry {
@@ -50,7 +50,7 @@ class DesignedSizes {
     TextGrowth growth;
   };
   static void Fit(const Entry& entry);
-  [[nodiscard]] bool AllFit(const QFont& font) const;
+  [[nodiscard]] bool AllFit() const;
 
   std::vector<Entry> entries_;
 };

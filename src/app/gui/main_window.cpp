@@ -211,10 +211,7 @@ void MainWindow::NameForScreenReaders() {
   }
 }
 
-void MainWindow::FitFontToCaptions() {
-  setFont(sizes_.DesignFont(font()));
-  sizes_.FitAll();
-}
+void MainWindow::FitFontToCaptions() { sizes_.FitFont(*this); }
 
 void MainWindow::changeEvent(QEvent* event) {
   // A new font, or the texts of another language, may need more room than the controls have.
