@@ -133,6 +133,7 @@ void ExpectEveryTextFits(AboutWindow& window) {
   EXPECT_LE(needed.height(), description->contentsRect().height()) << "the description is cut off";
   for (const char* name : {"lblVersion", "Label1", "Label2", "Label3"}) {
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    if (label->text().isEmpty()) continue;  // no support address set: nothing to cut
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << name;
     EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << name;
   }
