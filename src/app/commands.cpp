@@ -86,7 +86,7 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   session.loadedStamp.reset();
   const std::optional<DatabaseStamp> stamp = StampBeforeLoad(paths.database);
   const std::optional<pdb::HeaderBytes> header =
-      LoadHandheldTree(session.handheld, paths, seams.events, companion);
+      LoadHandheldTree(session.handheld, paths, session.handheldCodePage, seams.events, companion);
   if (!header) {
     // A database chosen by hand is named as the HotSync folder has always named it.
     const std::string message = session.databasePath.empty()
@@ -191,8 +191,9 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   if (!layout) return 0;
   std::optional<DatabaseStamp> expected = LoadedStampOf(session, paths.database);
   while (true) {
-    const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
-                                                       layout->HandOffAfterUpdate(), state.history, expected);
+    const WriteOutcome outcome =
+        WriteHandheldDatabase(session.handheld, paths, session.handheldCodePage, seams, files,
+                              layout->HandOffAfterUpdate(), state.history, expected);
     Remember(session, paths.database, outcome);
     if (!outcome.changedOnDisk) return outcome.completed ? 1 : 0;
     if (state.whenChangedOnDisk == WhenChangedOnDisk::Refuse) {
@@ -216,7 +217,8 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
 }
 
 std::vector<DatabaseVersion> ListHandheldVersions(const MainWindowState& state) {
-  return ListDatabaseVersions(state.history, ChooseDatabasePaths(state).database);
+  return ListDatabaseVersions(state.history, ChooseDatabasePaths(state).database,
+                              state.session.handheldCodePage);
 }
 
 int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id) {

@@ -132,6 +132,7 @@ void LookAtStartUp(MainWindowState& state, Registry& registry, Seams& seams,
   }
   session.databasePath = FindDatabasePath(registry);
   StartUpHistory(state, registry, seams);
+  StartUpCodePage(state, registry, seams);
   LoadHandheldBookmarks(state, seams, CompanionOnLoad::Untouched);
 }
 
@@ -142,6 +143,21 @@ void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams) {
   } catch (const Error& e) {
     seams.messages.Show(std::string(e.what()) + " The last " + std::to_string(kDefaultHistoryVersions) +
                             " versions are kept.",
+                        MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
+void StartUpCodePage(MainWindowState& state, Registry& registry, Seams& seams) {
+  Session& session = state.session;
+  session.handheldCodePage = text::kDefaultCodePage;
+  if (state.codePageForThisRun) {
+    session.handheldCodePage = *state.codePageForThisRun;
+    return;
+  }
+  try {
+    session.handheldCodePage = ReadHandheldCodePage(registry);
+  } catch (const Error& e) {
+    seams.messages.Show(std::string(e.what()) + " The handheld's texts are read as Windows-1252.",
                         MessageButtons::Ok, MessageIcon::Exclamation);
   }
 }
@@ -180,6 +196,7 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
   // 7: a database chosen by hand.
   session.databasePath = databaseForThisRun ? *databaseForThisRun : FindDatabasePath(registry);
   StartUpHistory(state, registry, seams);
+  StartUpCodePage(state, registry, seams);
   if (!Reached(through, StartUpThrough::HandheldTree)) return;
 
   // 8: the handheld tree.

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "handheld/pdb_format.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings_location.h"
@@ -174,7 +175,8 @@ bool SameVersion(const std::string& keptFile, const std::string& database) {
   return kept.eof() == current.eof() && !kept.bad() && !current.bad();
 }
 
-std::optional<std::vector<HistoryLink>> LinksOf(const std::string& bytes, std::string* problem) {
+std::optional<std::vector<HistoryLink>> LinksOf(const std::string& bytes, text::CodePage codePage,
+                                                std::string* problem) {
   pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
   if (!parsed.database) {
     if (problem != nullptr) *problem = parsed.problem;
@@ -182,8 +184,8 @@ std::optional<std::vector<HistoryLink>> LinksOf(const std::string& bytes, std::s
   }
   std::vector<HistoryLink> links;
   for (const pdb::BookmarkRecord& record : parsed.database->records) {
-    links.push_back({pdb::FolderOfSlot(record.slot), text::FromWindows1252(record.title),
-                     text::FromWindows1252(record.url)});
+    links.push_back({pdb::FolderOfSlot(record.slot), text::Decode(codePage, record.title),
+                     text::Decode(codePage, record.url)});
   }
   return links;
 }
@@ -316,8 +318,8 @@ void PruneDatabaseVersions(const DatabaseHistory& history, const std::string& da
   }
 }
 
-std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history,
-                                                  const std::string& database) {
+std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history, const std::string& database,
+                                                  text::CodePage codePage) {
   std::vector<VersionName> names = VersionNames(history, database);
   // Between keeping a version and pruning the oldest, a write that is killed leaves one more
   // than the number set; the next write prunes it, and no list ever shows it.
@@ -325,7 +327,7 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
     names.resize(static_cast<std::size_t>(history.versions));
   std::optional<std::vector<HistoryLink>> current;
   try {
-    current = LinksOf(files::ReadFile(database), nullptr);
+    current = LinksOf(files::ReadFile(database), codePage, nullptr);
   } catch (const Error&) {
     // A missing or unreadable database has nothing to compare with.
   }
@@ -336,7 +338,7 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
     version.file = std::move(name.file);
     version.time = name.parsed.time;
     try {
-      if (auto links = LinksOf(files::ReadFile(version.file), &version.problem)) {
+      if (auto links = LinksOf(files::ReadFile(version.file), codePage, &version.problem)) {
         version.links = static_cast<int>(links->size());
         if (current) version.changes = Compare(*current, *links);
       }

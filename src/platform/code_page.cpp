@@ -100,6 +100,10 @@ void AppendCharactersOfBytes(std::string& out, CodePage codePage, std::string_vi
 }
 }  // namespace
 
+bool IsDoubleByte(CodePage codePage) {
+  return codePage == CodePage::ShiftJis || codePage == CodePage::Gbk || codePage == CodePage::Big5;
+}
+
 int CodePageNumber(CodePage codePage) { return NamesOf(codePage).number; }
 
 std::string_view CodePageName(CodePage codePage) { return NamesOf(codePage).name; }

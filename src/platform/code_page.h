@@ -28,6 +28,8 @@ inline constexpr CodePage kCodePages[] = {CodePage::Windows1252, CodePage::Shift
                                           CodePage::Windows1253};
 inline constexpr CodePage kDefaultCodePage = CodePage::Windows1252;
 
+// Whether the set has characters of two bytes (Shift-JIS, GBK, Big5) beside those of one.
+bool IsDoubleByte(CodePage codePage);
 // The Windows code page number: 1252, 932, 936, 950, 1250, 1251, 1253.
 int CodePageNumber(CodePage codePage);
 // The set's usual name, as settings and the console's --code-page hold it: "windows-1252",

@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/backup_settings.h"
 #include "app/startup.h"
 #include "hotsync/backup_detection.h"
 #include "hotsync/jpilot_folder.h"
@@ -67,9 +68,44 @@ void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::s
   }
   if (registry) {
     StartUpHistory(state, *registry, seams);
+    StartUpCodePage(state, *registry, seams);
     return;
   }
   state.history = DefaultHistory();
+  state.session.handheldCodePage = state.codePageForThisRun.value_or(text::kDefaultCodePage);
+}
+
+void AddCodePageOption(CLI::App& command, std::optional<std::string>& codePage) {
+  command
+      .add_option(
+          "--code-page", codePage,
+          "The handheld's character set, for this run: " + KnownCodePageNames() +
+              " (or the code page's number). Default: the setting LSW-HandheldCodePage, else windows-1252")
+      ->type_name("SET")
+      ->check(CLI::Validator(
+          [](const std::string& given) {
+            return text::CodePageFromText(given)
+                       ? std::string()
+                       : "no character set \"" + given + "\"; the sets are " + KnownCodePageNames();
+          },
+          "SET", "character set"));
+}
+
+std::optional<text::CodePage> CodePageOption(const std::optional<std::string>& codePage) {
+  if (!codePage) return std::nullopt;
+  return text::CodePageFromText(*codePage);
+}
+
+text::CodePage CodePageForThisRun(const std::optional<std::string>& codePage,
+                                  const std::optional<std::string>& registryFile) {
+  if (const std::optional<text::CodePage> given = CodePageOption(codePage)) return *given;
+  std::unique_ptr<Registry> registry;
+  try {
+    registry = OpenSettingsStore(registryFile);
+  } catch (const Error&) {
+    return text::kDefaultCodePage;  // no settings to read
+  }
+  return ReadHandheldCodePage(*registry);
 }
 
 }  // namespace linkstow::cli

@@ -26,11 +26,13 @@ struct HistoryOptions {
   BackupOptions backup;
   std::optional<std::string> database;
   std::string id;  // restore's
+  std::optional<std::string> codePage;
 };
 
 // The database the options name, as start-up would choose it, and its history.
 void ChooseDatabase(const HistoryOptions& options, MainWindowState& state, Seams& seams) {
   const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
+  state.codePageForThisRun = CodePageOption(options.codePage);
   if (options.database) {
     state.session.databasePath = *options.database;
   } else {
@@ -43,6 +45,7 @@ void ChooseDatabase(const HistoryOptions& options, MainWindowState& state, Seams
     }
   }
   StartUpHistory(state, *registry, seams);
+  StartUpCodePage(state, *registry, seams);
 }
 
 void PrintHistory(const HistoryOptions& options, Cli& cli) {
@@ -85,6 +88,7 @@ void AddDatabaseChoice(CLI::App& command, HistoryOptions& options) {
           ->type_name("FILE");
   database->excludes(options.backup.jpilotOption);
   database->excludes("--backup-folder");
+  AddCodePageOption(command, options.codePage);
 }
 
 }  // namespace

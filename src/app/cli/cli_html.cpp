@@ -36,6 +36,7 @@ struct ExportOptions {
   std::optional<std::string> favorites;
   std::optional<std::string> database;
   std::optional<std::string> output;
+  std::optional<std::string> codePage;  // the database's
 };
 
 struct ImportOptions {
@@ -46,6 +47,7 @@ struct ImportOptions {
   std::optional<int> into;
   bool dryRun = false;
   std::optional<std::string> registryFile;  // where the history's setting is read
+  std::optional<std::string> codePage;
 };
 
 // The folder as the tree's root key: without trailing separators, as start-up keeps it.
@@ -70,7 +72,8 @@ exchange::BookmarkCollection CollectionToExport(const ExportOptions& options) {
   }
   Tree handheld;
   NoEvents events;
-  BuildHandheldTree(handheld, ReadDatabaseFile(*options.database), events);
+  BuildHandheldTree(handheld, ReadDatabaseFile(*options.database),
+                    CodePageForThisRun(options.codePage, std::nullopt), events);
   return exchange::CollectionFromHandheldTree(handheld);
 }
 
@@ -119,6 +122,7 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   MainWindowState state;
   state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   state.session.databasePath = *options.database;
+  state.codePageForThisRun = CodePageOption(options.codePage);
   console.messages.Hold();
   StartUpHistoryForThisRun(state, options.registryFile, seams);
   LoadHandheldBookmarks(state, seams, options.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
@@ -128,8 +132,8 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
     cli.exitCode = kExitFailure;
     return;
   }
-  exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(state.session.handheld, *options.into,
-                                                                       read.collection, options.folder);
+  exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(
+      state.session.handheld, *options.into, read.collection, state.session.handheldCodePage, options.folder);
   console.messages.Hold();
   const bool written = options.dryRun || WriteHandheldBookmarks(state, seams) == 1;
   console.messages.Release(/*failed=*/!written);
@@ -170,6 +174,7 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
   exportFavorites->excludes(exportDatabase);
   exportHtml->add_option("-o,--output", exportOptions->output, "The file to write (else standard output)")
       ->type_name("OUT");
+  AddCodePageOption(*exportHtml, exportOptions->codePage);
   exportHtml->callback([exportOptions, exportFavorites, exportDatabase, &cli] {
     if (exportFavorites->count() + exportDatabase->count() != 1) {
       throw CLI::RequiredError("--favorites or --database");
@@ -200,6 +205,7 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
                           ->type_name("N")
                           ->check(CLI::Range(1, kHandheldFolderCount));
   AddRegistryOption(*importHtml, importOptions->registryFile);
+  AddCodePageOption(*importHtml, importOptions->codePage);
   importHtml->add_flag("--dry-run", importOptions->dryRun,
                        "Print the report of the import as it would be, and write nothing");
   importFavorites->excludes(importDatabase);

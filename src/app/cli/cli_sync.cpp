@@ -26,6 +26,7 @@ struct SyncOptions {
   bool yes = false;
   bool no = false;
   bool dryRun = false;
+  std::optional<std::string> codePage;
 };
 
 using Json = nlohmann::ordered_json;
@@ -35,6 +36,7 @@ using Json = nlohmann::ordered_json;
 template <typename StartUp>
 bool StartUpForSync(const SyncOptions& options, ConsoleSeams& console, MainWindowState& state, Cli& cli,
                     StartUp startUp) {
+  state.codePageForThisRun = CodePageOption(options.codePage);
   console.messages.Hold();  // start-up's messages tell why it failed, if it does
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
@@ -119,6 +121,7 @@ void AddSyncCommand(CLI::App& app, Cli& cli) {
       "\"Links 01\" ... \"Links 10\" folder lacks. Each message is printed.");
   AddRegistryOption(*command, options->registryFile);
   AddBackupOptions(*command, options->backup);
+  AddCodePageOption(*command, options->codePage);
   CLI::Option* yes = command->add_flag("--yes", options->yes, "Answer Yes to the duplicate-title warning");
   CLI::Option* no =
       command->add_flag("--no", options->no, "Answer No to the duplicate-title warning (the default)");

@@ -22,6 +22,7 @@ namespace {
 struct UpdateOptions {
   std::optional<std::string> registryFile;
   BackupOptions backup;
+  std::optional<std::string> codePage;
 };
 
 void RunUpdate(const UpdateOptions& options, Cli& cli) {
@@ -30,12 +31,14 @@ void RunUpdate(const UpdateOptions& options, Cli& cli) {
 
   MainWindowState state;
   state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
+  state.codePageForThisRun = CodePageOption(options.codePage);
   console.messages.Hold();  // the loader's messages tell why nothing was loaded, if so
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
     StartUpBackup(state, *registry, BackupForThisRun(options.backup), DetectionPlacesFromEnvironment());
     state.session.databasePath = FindDatabasePath(*registry);
     StartUpHistory(state, *registry, seams);
+    StartUpCodePage(state, *registry, seams);
     LoadHandheldBookmarks(state, seams);
   } catch (const Error& e) {
     console.messages.Release(/*failed=*/true);
@@ -57,6 +60,7 @@ void AddUpdateCommand(CLI::App& app, Cli& cli) {
       "message is printed.");
   AddRegistryOption(*command, options->registryFile);
   AddBackupOptions(*command, options->backup);
+  AddCodePageOption(*command, options->codePage);
   command->callback([options, &cli] { RunUpdate(*options, cli); });
 }
 
