@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "app/startup.h"
+#include "handheld/pdb_format.h"
 #include "hotsync/jpilot_folder.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
@@ -24,6 +26,26 @@ std::string LayoutCaption(BackupKind kind) {
   return "Find automatically";
 }
 
+std::string CodePageCaption(text::CodePage codePage) {
+  switch (codePage) {
+    case text::CodePage::Windows1252:
+      break;
+    case text::CodePage::ShiftJis:
+      return "Japanese (Shift-JIS)";
+    case text::CodePage::Gbk:
+      return "Chinese, Simplified (GB2312/GBK)";
+    case text::CodePage::Big5:
+      return "Chinese, Traditional (Big5)";
+    case text::CodePage::Windows1250:
+      return "Central European (Windows-1250)";
+    case text::CodePage::Windows1251:
+      return "Cyrillic (Windows-1251)";
+    case text::CodePage::Windows1253:
+      return "Greek (Windows-1253)";
+  }
+  return "Western European and American (Windows-1252)";
+}
+
 SettingsForm ReadSettingsForm(Registry& registry) {
   const StoredChoices stored = ReadStoredChoices(registry);
   SettingsForm form;
@@ -37,6 +59,11 @@ SettingsForm ReadSettingsForm(Registry& registry) {
   } catch (const Error&) {
     // Start-up has said that the value is no number and keeps the default; so does the form,
     // and storing it puts a number there.
+  }
+  try {
+    form.codePage = ReadHandheldCodePage(registry);
+  } catch (const Error&) {
+    // As above: start-up has said so and reads Windows-1252; storing the form puts a set there.
   }
   return form;
 }
@@ -69,6 +96,54 @@ BackupChoice FormBackup(const SettingsForm& form, Registry& registry, const Dete
       choice.folder = DefaultJPilotFolder(places.jpilotHome, places.home);
   }
   return choice;
+}
+
+namespace {
+
+// The database the form points at: the file chosen by hand, else the first one of its backup;
+// empty when there is none.
+std::string FormDatabase(const SettingsForm& form, Registry& registry, const DetectionPlaces& places) {
+  if (!form.databaseFile.empty()) return files::PathExists(form.databaseFile, "") ? form.databaseFile : "";
+  const BackupChoice choice = FormBackup(form, registry, places);
+  if (choice.kind == BackupKind::None || choice.folder.empty()) return {};
+  return FindBookmarkDatabase(choice);
+}
+
+}  // namespace
+
+std::vector<std::string> FirstTitlesAsRead(const SettingsForm& form, Registry& registry,
+                                           const DetectionPlaces& places, text::CodePage codePage,
+                                           std::size_t count) {
+  std::vector<std::string> titles;
+  try {
+    const std::string database = FormDatabase(form, registry, places);
+    if (database.empty()) return titles;
+    const pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(database));
+    if (!parsed.database) return titles;
+    for (const pdb::BookmarkRecord& record : parsed.database->records) {
+      if (titles.size() == count) break;
+      if (!record.title.empty()) titles.push_back(text::Decode(codePage, record.title));
+    }
+    if (!titles.empty()) return titles;
+    for (const std::string& name : parsed.database->pageNames.names) {
+      if (titles.size() == count) break;
+      if (!name.empty()) titles.push_back(text::Decode(codePage, name));
+    }
+  } catch (const std::exception&) {
+    // A database that cannot be read shows nothing; the line under the fields says why.
+    titles.clear();
+  }
+  return titles;
+}
+
+std::string CodePagePreviewText(const std::vector<std::string>& titles) {
+  if (titles.empty()) return "No titles to show: no bookmark database was found.";
+  std::string quoted;
+  for (const std::string& title : titles) {
+    if (!quoted.empty()) quoted += ", ";
+    quoted += "\"" + title + "\"";
+  }
+  return "The first titles read so: " + quoted;
 }
 
 std::string DatabaseFoundText(const SettingsForm& form, Registry& registry, const DetectionPlaces& places) {
@@ -119,6 +194,12 @@ void StoreSettingsForm(Registry& registry, const SettingsForm& form) {
   } catch (const Error&) {
   }
   if (!same) WriteHistoryVersions(registry, form.historyVersions);
+  same = false;
+  try {
+    same = ReadHandheldCodePage(registry) == form.codePage;
+  } catch (const Error&) {
+  }
+  if (!same) WriteHandheldCodePage(registry, form.codePage);
 }
 
 void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams,

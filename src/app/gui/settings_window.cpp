@@ -111,6 +111,18 @@ void SettingsWindow::BuildControls() {
   historyBox_->setSpecialValueText(QStringLiteral("none (no safety net)"));
   form->addRow(QStringLiteral("&Versions of the database kept:"), historyBox_);
 
+  codePageBox_ = new QComboBox(this);
+  codePageBox_->setObjectName(QStringLiteral("cboCodePage"));
+  for (const text::CodePage codePage : text::kCodePages)
+    codePageBox_->addItem(Text(CodePageCaption(codePage)), static_cast<int>(codePage));
+  form->addRow(QStringLiteral("C&haracter set of the handheld:"), codePageBox_);
+  // The database does not say its character set: its titles show which one reads right.
+  codePagePreview_ = new QLabel(this);
+  codePagePreview_->setObjectName(QStringLiteral("lblCodePage"));
+  codePagePreview_->setTextFormat(Qt::PlainText);
+  codePagePreview_->setWordWrap(true);
+  form->addRow(QString(), codePagePreview_);
+
   foundLabel_ = new QLabel(this);
   foundLabel_->setObjectName(QStringLiteral("lblFound"));
   foundLabel_->setTextFormat(Qt::PlainText);  // a folder's name is never taken for markup
@@ -132,6 +144,9 @@ void SettingsWindow::WireControls() {
   connect(backupFolderButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseBackupFolder);
   connect(databaseButton_, &QPushButton::clicked, this, &SettingsWindow::BrowseDatabase);
   connect(layoutBox_, &QComboBox::currentIndexChanged, this, [this] { FollowFields(); });
+  connect(codePageBox_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!filling_) ShowTitlesAsRead();
+  });
   for (QLineEdit* box : {backupFolderBox_, databaseBox_}) {
     connect(box, &QLineEdit::textChanged, this, [this] { FollowFields(); });
   }
@@ -145,6 +160,7 @@ SettingsForm SettingsWindow::Form() const {
   form.databaseFile = Text(databaseBox_->text());
   form.pilotPort = Text(portBox_->text());
   form.historyVersions = historyBox_->value();
+  form.codePage = static_cast<text::CodePage>(codePageBox_->currentData().toInt());
   return form;
 }
 
@@ -157,6 +173,7 @@ void SettingsWindow::SetForm(const SettingsForm& form) {
   portBox_->setText(Text(form.pilotPort));
   historyBox_->setMaximum(std::max(kMostHistoryVersions, form.historyVersions));
   historyBox_->setValue(form.historyVersions);
+  codePageBox_->setCurrentIndex(codePageBox_->findData(static_cast<int>(form.codePage)));
   filling_ = false;
   FollowFields();
 }
@@ -182,6 +199,14 @@ void SettingsWindow::FollowFields() {
   }
   backupFolderBox_->setPlaceholderText(inEffect);
   foundLabel_->setText(Text(DatabaseFoundText(form, registry_, places_)));
+  ShowTitlesAsRead();
+}
+
+void SettingsWindow::ShowTitlesAsRead() {
+  constexpr std::size_t kTitlesShown = 4;
+  const SettingsForm form = Form();
+  codePagePreview_->setText(
+      Text(CodePagePreviewText(FirstTitlesAsRead(form, registry_, places_, form.codePage, kTitlesShown))));
 }
 
 void SettingsWindow::ChooseOffered(int row) {
