@@ -15,6 +15,8 @@ packages=(
   hyperfine time python3 fonts-dejavu-core
   # The installed program: its SVG icon, manual pages, and the package test's checks.
   qt6-svg-dev help2man desktop-file-utils appstream lintian dpkg-dev file
+  # The translations: lupdate and lrelease for the .ts files, and Qt's own (its dialogs' buttons).
+  qt6-l10n-tools qt6-translations-l10n
 )
 if [[ "${1:-}" == "--windows" ]]; then
   # fonts-wine: Wine's own Tahoma and the other faces Windows programs ask for; without it

@@ -6,6 +6,7 @@
 #include "handheld/database_history.h"
 #include "hotsync/jpilot_folder.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -63,8 +64,10 @@ text::CodePage ReadHandheldCodePage(Registry& registry) {
   const std::string stored = Read(registry, kHandheldCodePageValue);
   if (stored.empty()) return text::kDefaultCodePage;
   if (const std::optional<text::CodePage> codePage = text::CodePageFromText(stored)) return *codePage;
-  throw Error("The setting \"LSW-HandheldCodePage\" holds \"" + stored +
-              "\", which names no character set Linkstow knows; it knows " + KnownCodePageNames() + ".");
+  throw Error(i18n::Arg(i18n::Tr("Settings",
+                                 "The setting \"LSW-HandheldCodePage\" holds \"%1\", which names no "
+                                 "character set Linkstow knows; it knows %2."),
+                        {stored, KnownCodePageNames()}));
 }
 
 void WriteHandheldCodePage(Registry& registry, text::CodePage codePage) {

@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 
@@ -17,13 +18,13 @@ std::string LayoutCaption(BackupKind kind) {
     case BackupKind::None:
       break;
     case BackupKind::HotSync:
-      return "HotSync folder";
+      return i18n::Tr("Settings", "HotSync folder");
     case BackupKind::JPilot:
       return "J-Pilot";
     case BackupKind::Folder:
-      return "Backup folder (pilot-xfer)";
+      return i18n::Tr("Settings", "Backup folder (pilot-xfer)");
   }
-  return "Find automatically";
+  return i18n::Tr("Settings", "Find automatically");
 }
 
 std::string CodePageCaption(text::CodePage codePage) {
@@ -31,19 +32,19 @@ std::string CodePageCaption(text::CodePage codePage) {
     case text::CodePage::Windows1252:
       break;
     case text::CodePage::ShiftJis:
-      return "Japanese (Shift-JIS)";
+      return i18n::Tr("Settings", "Japanese (Shift-JIS)");
     case text::CodePage::Gbk:
-      return "Chinese, Simplified (GB2312/GBK)";
+      return i18n::Tr("Settings", "Chinese, Simplified (GB2312/GBK)");
     case text::CodePage::Big5:
-      return "Chinese, Traditional (Big5)";
+      return i18n::Tr("Settings", "Chinese, Traditional (Big5)");
     case text::CodePage::Windows1250:
-      return "Central European (Windows-1250)";
+      return i18n::Tr("Settings", "Central European (Windows-1250)");
     case text::CodePage::Windows1251:
-      return "Cyrillic (Windows-1251)";
+      return i18n::Tr("Settings", "Cyrillic (Windows-1251)");
     case text::CodePage::Windows1253:
-      return "Greek (Windows-1253)";
+      return i18n::Tr("Settings", "Greek (Windows-1253)");
   }
-  return "Western European and American (Windows-1252)";
+  return i18n::Tr("Settings", "Western European and American (Windows-1252)");
 }
 
 SettingsForm ReadSettingsForm(Registry& registry) {
@@ -137,29 +138,31 @@ std::vector<std::string> FirstTitlesAsRead(const SettingsForm& form, Registry& r
 }
 
 std::string CodePagePreviewText(const std::vector<std::string>& titles) {
-  if (titles.empty()) return "No titles to show: no bookmark database was found.";
+  if (titles.empty()) return i18n::Tr("Settings", "No titles to show: no bookmark database was found.");
   std::string quoted;
   for (const std::string& title : titles) {
     if (!quoted.empty()) quoted += ", ";
-    quoted += "\"" + title + "\"";
+    quoted += i18n::Arg(i18n::Tr("Settings", "\"%1\"", "a title in a list"), {title});
   }
-  return "The first titles read so: " + quoted;
+  return i18n::Arg(i18n::Tr("Settings", "The first titles read so: %1"), {quoted});
 }
 
 std::string DatabaseFoundText(const SettingsForm& form, Registry& registry, const DetectionPlaces& places) {
   if (!form.databaseFile.empty()) {
-    return files::PathExists(form.databaseFile, "")
-               ? "The database file chosen is used: " + form.databaseFile
-               : "The database file does not exist: " + form.databaseFile;
+    return i18n::Arg(files::PathExists(form.databaseFile, "")
+                         ? i18n::Tr("Settings", "The database file chosen is used: %1")
+                         : i18n::Tr("Settings", "The database file does not exist: %1"),
+                     {form.databaseFile});
   }
   try {
     // With no layout chosen, the backup start-up would take is the one looked into.
     const BackupChoice choice = FormBackup(form, registry, places);
-    if (choice.kind == BackupKind::None) return "No backup was found.";
-    if (choice.folder.empty()) return "No folder is named.";
+    if (choice.kind == BackupKind::None) return i18n::Tr("Settings", "No backup was found.");
+    if (choice.folder.empty()) return i18n::Tr("Settings", "No folder is named.");
     const std::string database = FindBookmarkDatabase(choice);
-    if (database.empty()) return "No bookmark database was found in " + choice.folder;
-    return "Bookmark database found: " + database;
+    if (database.empty())
+      return i18n::Arg(i18n::Tr("Settings", "No bookmark database was found in %1"), {choice.folder});
+    return i18n::Arg(i18n::Tr("Settings", "Bookmark database found: %1"), {database});
   } catch (const std::exception& error) {  // a settings file that cannot be read, above all
     return error.what();
   }
@@ -167,14 +170,16 @@ std::string DatabaseFoundText(const SettingsForm& form, Registry& registry, cons
 
 std::string CheckSettingsForm(const SettingsForm& form) {
   if (!form.favorites.empty() && !files::IsFolder(form.favorites))
-    return "The Favorites folder does not exist: " + form.favorites;
+    return i18n::Arg(i18n::Tr("Settings", "The Favorites folder does not exist: %1"), {form.favorites});
   if (form.layout == BackupKind::Folder && form.backupFolder.empty())
-    return "Name the backup folder that holds the pilot-xfer backups.";
+    return i18n::Tr("Settings", "Name the backup folder that holds the pilot-xfer backups.");
   if (form.layout != BackupKind::None && !form.backupFolder.empty() && !files::IsFolder(form.backupFolder))
-    return "The backup folder does not exist: " + form.backupFolder;
+    return i18n::Arg(i18n::Tr("Settings", "The backup folder does not exist: %1"), {form.backupFolder});
   if (!form.databaseFile.empty() && !files::PathExists(form.databaseFile, ""))
-    return "The bookmark database file does not exist: " + form.databaseFile;
-  if (form.historyVersions < 0) return "The number of versions to keep cannot be less than 0.";
+    return i18n::Arg(i18n::Tr("Settings", "The bookmark database file does not exist: %1"),
+                     {form.databaseFile});
+  if (form.historyVersions < 0)
+    return i18n::Tr("Settings", "The number of versions to keep cannot be less than 0.");
   return {};
 }
 

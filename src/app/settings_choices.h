@@ -12,13 +12,15 @@
 #include "app/main_window_state.h"
 #include "hotsync/backup_detection.h"
 #include "platform/registry.h"
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow {
 
-inline constexpr const char* kSettingsCaption = "Settings";
-inline constexpr const char* kChooseFavoritesTitle = "Choose the Favorites Folder";
-inline constexpr const char* kChooseBackupFolderTitle = "Choose the Backup Folder";
+// In English; the window shows them through i18n::Tr("Settings", …).
+inline constexpr const char* kSettingsCaption = LSW_TR_NOOP("Settings", "Settings");
+inline constexpr const char* kChooseFavoritesTitle = LSW_TR_NOOP("Settings", "Choose the Favorites Folder");
+inline constexpr const char* kChooseBackupFolderTitle = LSW_TR_NOOP("Settings", "Choose the Backup Folder");
 // The most versions of the database the window offers to keep (a larger stored number is shown
 // as it is).
 inline constexpr int kMostHistoryVersions = 9999;

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -157,8 +158,9 @@ void StartUpCodePage(MainWindowState& state, Registry& registry, Seams& seams) {
   try {
     session.handheldCodePage = ReadHandheldCodePage(registry);
   } catch (const Error& e) {
-    seams.messages.Show(std::string(e.what()) + " The handheld's texts are read as Windows-1252.",
-                        MessageButtons::Ok, MessageIcon::Exclamation);
+    seams.messages.Show(
+        i18n::Arg(i18n::Tr("Start-up", "%1 The handheld's texts are read as Windows-1252."), {e.what()}),
+        MessageButtons::Ok, MessageIcon::Exclamation);
   }
 }
 

@@ -147,6 +147,27 @@ TEST_F(CliDatabase, DumpOfADamagedFileReportsTheLoadersMessage) {
                                     "\" is damaged: record 1 of 1 has the slot 120"));
 }
 
+// The console speaks the user's language, the path where the language puts it.
+TEST_F(CliDatabase, AFailureIsSaidInTheUsersLanguage) {
+  const std::string missing = dir.Join("nowhere.pdb");
+  const struct {
+    std::string environment;
+    std::string said;
+  } cases[] = {
+      {"LANGUAGE=de LANG=C ", "\u201E" + missing + "\u201C kann nicht ge\u00F6ffnet werden: "},
+      {"LANGUAGE= LC_ALL=fr_FR.UTF-8 ",
+       "Impossible d\u2019ouvrir \u00AB\u202F" + missing + "\u202F\u00BB\u00A0: "},
+      {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 ",
+       "\u300C" + missing + "\u300D\u3092\u958B\u3051\u307E\u305B\u3093\uFF1A"},
+      {"LANGUAGE=en:de ", "Cannot open \"" + missing + "\": "},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = test_support::RunCompanion(dir, "dump " + Quote(missing), c.environment);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr("linkstow-cli: " + c.said)) << c.environment;
+  }
+}
+
 TEST_F(CliDatabase, InfoPrintsTheReport) {
   const std::string db = SampleDatabase({Bookmark(0, "a", "u")});
   const std::string file = dir.WriteFile("Bookmarks.PDB", db);

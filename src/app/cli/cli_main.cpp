@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -6,7 +7,9 @@
 
 #include "app/cli/cli_commands.h"
 #include "platform/error.h"
+#include "platform/qm_catalog.h"
 #include "platform/settings_location.h"
+#include "platform/user_languages.h"
 #include "version.h"
 
 namespace linkstow::cli {
@@ -85,6 +88,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 // whatever it did otherwise. RunCli answers every failure of a run; an exception that still
 // escapes is a fault in the command setup, and ending the program on it is what should happen.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+  // The messages in the user's language; the system's reasons (strerror) too, where it has them.
+#ifdef LC_MESSAGES
+  std::setlocale(LC_MESSAGES, "");
+#endif
+  std::vector<linkstow::i18n::QmCatalog> catalogs;
+  if (const auto catalog = linkstow::i18n::CatalogFor(linkstow::i18n::UserLanguages())) {
+    if (auto parsed = linkstow::i18n::QmCatalog::Parse(catalog->bytes))
+      catalogs.push_back(*std::move(parsed));
+  }
+  const linkstow::i18n::CatalogTranslator translator(std::move(catalogs));
+  linkstow::i18n::SetTranslator(&translator);
   const int code = linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
   errno = 0;
   std::cout.flush();

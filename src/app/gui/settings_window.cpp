@@ -21,10 +21,11 @@ namespace linkstow::gui {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Translated(const char* english) { return Text(i18n::Tr("Settings", english)); }
 std::string Text(const QString& text) { return text.trimmed().toStdString(); }
 
 QPushButton* BrowseButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(QStringLiteral("Browse..."), parent);
+  auto* button = new QPushButton(SettingsWindow::tr("Browse..."), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
   return button;
@@ -53,7 +54,7 @@ SettingsWindow::SettingsWindow(MainWindowState& state, Registry& registry, Seams
                                DetectionPlaces places, QWidget* parent)
     : QDialog(parent), state_(state), registry_(registry), seams_(seams), places_(std::move(places)) {
   setObjectName(QStringLiteral("frmSettings"));
-  setWindowTitle(QString::fromLatin1(kSettingsCaption));
+  setWindowTitle(Translated(kSettingsCaption));
   setWindowIcon(WindowIcon());
   setModal(true);
   const SettingsForm stored = ReadSettingsForm(registry_);
@@ -72,50 +73,50 @@ void SettingsWindow::BuildControls() {
   // Left empty, the Favorites folder start-up finds stays in use; it is shown greyed.
   favoritesBox_->setPlaceholderText(Text(state_.session.favoritesPath));
   favoritesButton_ = BrowseButton(this, "cmdFavorites");
-  form->addRow(QStringLiteral("&Favorites folder:"), Row(this, favoritesBox_, favoritesButton_));
+  form->addRow(tr("&Favorites folder:"), Row(this, favoritesBox_, favoritesButton_));
 
   offeredList_ = new QListWidget(this);
   offeredList_->setObjectName(QStringLiteral("lstFound"));
   for (const BackupCandidate& candidate : offered_) offeredList_->addItem(Text(CandidateCaption(candidate)));
   if (offered_.empty()) {
-    offeredList_->addItem(QStringLiteral("No backup was found on this computer."));
+    offeredList_->addItem(tr("No backup was found on this computer."));
     offeredList_->setEnabled(false);
   }
   offeredList_->setMaximumHeight(offeredList_->sizeHintForRow(0) * 4 + 2 * offeredList_->frameWidth() + 4);
-  form->addRow(QStringLiteral("Backups found:"), offeredList_);
+  form->addRow(tr("Backups found:"), offeredList_);
 
   layoutBox_ = new QComboBox(this);
   layoutBox_->setObjectName(QStringLiteral("cboLayout"));
   for (const BackupKind kind : kOfferedLayouts) {
     layoutBox_->addItem(Text(LayoutCaption(kind)), static_cast<int>(kind));
   }
-  form->addRow(QStringLiteral("&Backups made by:"), layoutBox_);
+  form->addRow(tr("&Backups made by:"), layoutBox_);
 
   backupFolderBox_ = PathBox(this, "txtBackupFolder");
   backupFolderButton_ = BrowseButton(this, "cmdBackupFolder");
-  form->addRow(QStringLiteral("Backup f&older:"), Row(this, backupFolderBox_, backupFolderButton_));
+  form->addRow(tr("Backup f&older:"), Row(this, backupFolderBox_, backupFolderButton_));
 
   databaseBox_ = PathBox(this, "txtDatabase");
-  databaseBox_->setPlaceholderText(QStringLiteral("the backup's own bookmark database"));
+  databaseBox_->setPlaceholderText(tr("the backup's own bookmark database"));
   databaseButton_ = BrowseButton(this, "cmdDatabase");
-  form->addRow(QStringLiteral("Bookmark &database:"), Row(this, databaseBox_, databaseButton_));
+  form->addRow(tr("Bookmark &database:"), Row(this, databaseBox_, databaseButton_));
 
   portBox_ = new QLineEdit(this);
   portBox_->setObjectName(QStringLiteral("txtPort"));
   portBox_->setPlaceholderText(QString::fromLatin1(kDefaultPilotPort));
-  form->addRow(QStringLiteral("pilot-xfer &port:"), portBox_);
+  form->addRow(tr("pilot-xfer &port:"), portBox_);
 
   historyBox_ = new QSpinBox(this);
   historyBox_->setObjectName(QStringLiteral("spnHistory"));
   historyBox_->setRange(0, kMostHistoryVersions);
-  historyBox_->setSpecialValueText(QStringLiteral("none (no safety net)"));
-  form->addRow(QStringLiteral("&Versions of the database kept:"), historyBox_);
+  historyBox_->setSpecialValueText(tr("none (no safety net)"));
+  form->addRow(tr("&Versions of the database kept:"), historyBox_);
 
   codePageBox_ = new QComboBox(this);
   codePageBox_->setObjectName(QStringLiteral("cboCodePage"));
   for (const text::CodePage codePage : text::kCodePages)
     codePageBox_->addItem(Text(CodePageCaption(codePage)), static_cast<int>(codePage));
-  form->addRow(QStringLiteral("C&haracter set of the handheld:"), codePageBox_);
+  form->addRow(tr("C&haracter set of the handheld:"), codePageBox_);
   // The database does not say its character set: its titles show which one reads right.
   codePagePreview_ = new QLabel(this);
   codePagePreview_->setObjectName(QStringLiteral("lblCodePage"));
@@ -217,7 +218,7 @@ void SettingsWindow::ChooseOffered(int row) {
 void SettingsWindow::BrowseFavorites() {
   const std::string start = ChooserStartFolder(Text(favoritesBox_->text()), state_.session.favoritesPath);
   try {
-    if (auto chosen = seams_.fileDialog.ChooseFolder({start, kChooseFavoritesTitle})) {
+    if (auto chosen = seams_.fileDialog.ChooseFolder({start, i18n::Tr("Settings", kChooseFavoritesTitle)})) {
       favoritesBox_->setText(Text(*chosen));
     }
   } catch (const std::exception& error) {
@@ -229,7 +230,8 @@ void SettingsWindow::BrowseBackupFolder() {
   const std::string start =
       ChooserStartFolder(Text(backupFolderBox_->text()), Text(backupFolderBox_->placeholderText()));
   try {
-    if (auto chosen = seams_.fileDialog.ChooseFolder({start, kChooseBackupFolderTitle})) {
+    if (auto chosen =
+            seams_.fileDialog.ChooseFolder({start, i18n::Tr("Settings", kChooseBackupFolderTitle)})) {
       backupFolderBox_->setText(Text(*chosen));
     }
   } catch (const std::exception& error) {
