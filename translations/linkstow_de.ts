@@ -2,6 +2,197 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Console</name>
+    <message>
+        <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>
+        <translation>Für diesen Lauf die Sicherungen von J-Pilot in DIR verwenden (Vorgabe: $JPILOT_HOME/.jpilot, sonst ~/.jpilot)</translation>
+    </message>
+    <message>
+        <source>Use the folder of backups DIR (pilot-xfer&apos;s -b/-s/-u) for this run</source>
+        <translation>Für diesen Lauf den Sicherungsordner DIR verwenden (-b/-s/-u von pilot-xfer)</translation>
+    </message>
+    <message>
+        <source>--backup-folder needs a folder.</source>
+        <translation>--backup-folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--jpilot without a folder needs $HOME or $JPILOT_HOME to be set.</source>
+        <translation>--jpilot ohne Ordner setzt voraus, dass $HOME oder $JPILOT_HOME gesetzt ist.</translation>
+    </message>
+    <message>
+        <source>The handheld&apos;s character set, for this run: %1 (or the code page&apos;s number). Default: the setting LSW-HandheldCodePage, else windows-1252</source>
+        <translation>Der Zeichensatz des Handhelds für diesen Lauf: %1 (oder die Nummer der Codepage). Vorgabe: die Einstellung LSW-HandheldCodePage, sonst windows-1252</translation>
+    </message>
+    <message>
+        <source>no character set &quot;%1&quot;; the sets are %2</source>
+        <translation>kein Zeichensatz „%1“; die Zeichensätze sind %2</translation>
+    </message>
+    <message>
+        <source>Print a bookmark database as JSON</source>
+        <translation>Eine Lesezeichen-Datenbank als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>The bookmark database (a .PDB file)</source>
+        <translation>Die Lesezeichen-Datenbank (eine .PDB-Datei)</translation>
+    </message>
+    <message>
+        <source>Print the header report that the Info button shows</source>
+        <translation>Den Bericht über den Dateikopf ausgeben, den die Schaltfläche „Info“ zeigt</translation>
+    </message>
+    <message>
+        <source>Load a bookmark database and write it back as &quot;Update Bookmarks&quot; does. Each message is printed.</source>
+        <translation>Eine Lesezeichen-Datenbank laden und so zurückschreiben, wie es „Update Bookmarks“ tut. Jede Meldung wird ausgegeben.</translation>
+    </message>
+    <message>
+        <source>Print the computer tree built from a Favorites folder, as JSON</source>
+        <translation>Den Computerbaum, der aus einem Favoritenordner entsteht, als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>The Favorites folder</source>
+        <translation>Der Favoritenordner</translation>
+    </message>
+    <message>
+        <source>Print the address that an Internet shortcut file holds</source>
+        <translation>Die Adresse ausgeben, die eine Internetverknüpfung enthält</translation>
+    </message>
+    <message>
+        <source>The shortcut file</source>
+        <translation>Die Verknüpfungsdatei</translation>
+    </message>
+    <message>
+        <source>No backup of your handheld was found, so there is no database to look for versions of. Choose one with --jpilot, --backup-folder or --database.</source>
+        <translation>Es wurde keine Sicherung Ihres Handhelds gefunden, also gibt es keine Datenbank, deren Versionen sich suchen ließen. Wählen Sie eine mit --jpilot, --backup-folder oder --database.</translation>
+    </message>
+    <message>
+        <source>The bookmark database (a .PDB file) instead</source>
+        <translation>Stattdessen diese Lesezeichen-Datenbank (eine .PDB-Datei)</translation>
+    </message>
+    <message>
+        <source>Print the versions kept of the bookmark database in effect, newest first, as JSON: each one&apos;s id, when it was kept and how many links it holds</source>
+        <translation>Die aufbewahrten Versionen der geltenden Lesezeichen-Datenbank als JSON ausgeben, die neueste zuerst: jeweils ihre Kennung, wann sie aufbewahrt wurde und wie viele Links sie enthält</translation>
+    </message>
+    <message>
+        <source>Put a kept version of the bookmark database back as &quot;Update Bookmarks&quot; writes it, handing it on as the backup&apos;s layout says; the version it replaces is kept too. Each message is printed.</source>
+        <translation>Eine aufbewahrte Version der Lesezeichen-Datenbank so zurücklegen, wie „Update Bookmarks“ schreibt, und sie weitergeben, wie es die Art der Sicherung vorsieht; die ersetzte Version wird ebenfalls aufbewahrt. Jede Meldung wird ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The version&apos;s id, as history prints it</source>
+        <translation>Die Kennung der Version, wie „history“ sie ausgibt</translation>
+    </message>
+    <message>
+        <source>no bookmark database was loaded, so nothing was imported</source>
+        <translation>es wurde keine Lesezeichen-Datenbank geladen, also wurde nichts importiert</translation>
+    </message>
+    <message>
+        <source>the bookmark database was not written, so nothing was imported</source>
+        <translation>die Lesezeichen-Datenbank wurde nicht geschrieben, also wurde nichts importiert</translation>
+    </message>
+    <message>
+        <source>Write the computer tree of a Favorites folder, or the handheld tree of a bookmark database, as the bookmark HTML file browsers import</source>
+        <translation>Den Computerbaum eines Favoritenordners oder den Handheld-Baum einer Lesezeichen-Datenbank als Lesezeichen-HTML-Datei schreiben, wie Browser sie importieren</translation>
+    </message>
+    <message>
+        <source>The file to write (else standard output)</source>
+        <translation>Die zu schreibende Datei (sonst die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>Read a bookmark HTML file into a new folder of a Favorites folder, or into one folder of a bookmark database; prints what was imported and what was left out, as JSON</source>
+        <translation>Eine Lesezeichen-HTML-Datei in einen neuen Ordner eines Favoritenordners oder in einen Ordner einer Lesezeichen-Datenbank einlesen; gibt als JSON aus, was importiert und was ausgelassen wurde</translation>
+    </message>
+    <message>
+        <source>The bookmark HTML file</source>
+        <translation>Die Lesezeichen-HTML-Datei</translation>
+    </message>
+    <message>
+        <source>The Favorites folder to import into</source>
+        <translation>Der Favoritenordner, in den importiert wird</translation>
+    </message>
+    <message>
+        <source>The new folder&apos;s name (the default names the file and the date); with --into, the handheld folder&apos;s new name</source>
+        <translation>Der Name des neuen Ordners (die Vorgabe nennt die Datei und das Datum); mit --into der neue Name des Handheld-Ordners</translation>
+    </message>
+    <message>
+        <source>The bookmark database to import into, written back as &quot;Update Bookmarks&quot; writes it</source>
+        <translation>Die Lesezeichen-Datenbank, in die importiert wird; sie wird so zurückgeschrieben, wie „Update Bookmarks“ schreibt</translation>
+    </message>
+    <message>
+        <source>The handheld folder, 1 to 10</source>
+        <translation>Der Handheld-Ordner, 1 bis 10</translation>
+    </message>
+    <message>
+        <source>Print the report of the import as it would be, and write nothing</source>
+        <translation>Den Bericht über den Import ausgeben, wie er ausfiele, und nichts schreiben</translation>
+    </message>
+    <message>
+        <source>The settings file that stands in for the registry</source>
+        <translation>Die Einstellungsdatei, die an die Stelle der Registrierung tritt</translation>
+    </message>
+    <message>
+        <source>Print this help, or a command&apos;s help</source>
+        <translation>Diese Hilfe ausgeben oder die Hilfe zu einem Befehl</translation>
+    </message>
+    <message>
+        <source>The command to describe</source>
+        <translation>Der zu beschreibende Befehl</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC&apos;s Favorites folder and a Palm OS handheld&apos;s bookmark database.</source>
+        <translation>linkstow-cli: das Konsolenprogramm zu Linkstow, das Web-Lesezeichen zwischen dem Favoritenordner eines PCs und der Lesezeichen-Datenbank eines Palm-OS-Handhelds austauscht.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Print the places start-up finds, as JSON</source>
+        <translation>Die Orte, die der Programmstart findet, als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>Print the HotSync users as the &quot;User:&quot; box holds them, as JSON</source>
+        <translation>Die HotSync-Benutzer als JSON ausgeben, wie das Feld „User:“ sie enthält</translation>
+    </message>
+    <message>
+        <source>The user file (default: the HotSync desktop folder&apos;s users.dat)</source>
+        <translation>Die Benutzerdatei (Vorgabe: users.dat im Ordner der HotSync-Desktop-Software)</translation>
+    </message>
+    <message>
+        <source>no bookmark database was loaded, so there is nothing to synchronize</source>
+        <translation>es wurde keine Lesezeichen-Datenbank geladen, also gibt es nichts abzugleichen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links could not be written to the computer</source>
+        <comment>%n link could not be written to the computer</comment>
+        <translation>
+            <numerusform>%n Link konnte nicht auf den Computer geschrieben werden</numerusform>
+            <numerusform>%n Links konnten nicht auf den Computer geschrieben werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs start-up as the window does, then &quot;Synchronize&quot;: copies every handheld link that its &quot;Links 01&quot; ... &quot;Links 10&quot; folder lacks. Each message is printed.</source>
+        <translation>Führt den Programmstart wie das Fenster aus, dann „Synchronize“: kopiert jeden Link des Handhelds, der in seinem Ordner „Links 01“ … „Links 10“ fehlt. Jede Meldung wird ausgegeben.</translation>
+    </message>
+    <message>
+        <source>Answer Yes to the duplicate-title warning</source>
+        <translation>Die Warnung vor doppelten Titeln mit Ja beantworten</translation>
+    </message>
+    <message>
+        <source>Answer No to the duplicate-title warning (the default)</source>
+        <translation>Die Warnung vor doppelten Titeln mit Nein beantworten (die Vorgabe)</translation>
+    </message>
+    <message>
+        <source>Print what Synchronize would copy (with each link&apos;s new file) and skip (with the reason), as JSON, and write nothing</source>
+        <translation>Als JSON ausgeben, was „Synchronize“ kopieren (mit der neuen Datei jedes Links) und auslassen würde (mit dem Grund), und nichts schreiben</translation>
+    </message>
+    <message>
+        <source>Load the bookmark database of the backup in effect and write it back as &quot;Update Bookmarks&quot; does, handing it on as the backup&apos;s layout says (J-Pilot&apos;s install list, the pilot-xfer command). Each message is printed.</source>
+        <translation>Die Lesezeichen-Datenbank der geltenden Sicherung laden und so zurückschreiben, wie es „Update Bookmarks“ tut, und sie weitergeben, wie es die Art der Sicherung vorsieht (die Installationsliste von J-Pilot, der Befehl für pilot-xfer). Jede Meldung wird ausgegeben.</translation>
+    </message>
+    <message>
+        <source>no bookmark database was loaded, so there is nothing to write</source>
+        <translation>es wurde keine Lesezeichen-Datenbank geladen, also gibt es nichts zu schreiben</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
@@ -54,6 +245,15 @@
     <message>
         <source>Cannot replace &quot;%1&quot;: the file is read-only</source>
         <translation>„%1“ kann nicht ersetzt werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>Handheld database</name>
+    <message>
+        <source>The Bookmarks database does not exist for this user: %1<byte value="xd"/>
+%2</source>
+        <translation>Für diesen Benutzer gibt es keine Lesezeichen-Datenbank: %1<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -173,10 +373,25 @@
     </message>
 </context>
 <context>
+    <name>Settings file</name>
+    <message>
+        <source>Settings live in the Windows registry, or in the settings file named by --registry FILE or by the environment variable LINKSTOW_REGISTRY.</source>
+        <translation>Die Einstellungen stehen in der Windows-Registrierung oder in der Einstellungsdatei, die --registry FILE oder die Umgebungsvariable LINKSTOW_REGISTRY nennt.</translation>
+    </message>
+    <message>
+        <source>Settings live in the settings file named by --registry FILE, else by the environment variable LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg when XDG_CONFIG_HOME is unset).</source>
+        <translation>Die Einstellungen stehen in der Einstellungsdatei, die --registry FILE nennt, sonst in der, die die Umgebungsvariable LINKSTOW_REGISTRY nennt, sonst in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg, wenn XDG_CONFIG_HOME nicht gesetzt ist).</translation>
+    </message>
+</context>
+<context>
     <name>Start-up</name>
     <message>
         <source>%1 The handheld&apos;s texts are read as Windows-1252.</source>
         <translation>%1 Die Texte des Handhelds werden als Windows-1252 gelesen.</translation>
+    </message>
+    <message>
+        <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
+        <translation>Es wurde keine Sicherung Ihres Handhelds gefunden. Wählen Sie unter „File &gt; Settings...“, wo Ihre Sicherungen liegen; dann werden die Lesezeichen des Handhelds geladen.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "hotsync/flat_backup.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -74,7 +75,8 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   EnableDatabaseCommands(state, false);
   state.noBackupChosen = state.backup.kind == BackupKind::None && session.databasePath.empty();
   if (state.noBackupChosen) {
-    seams.messages.Show(kNoBackupChosenMessage, MessageButtons::Ok, MessageIcon::Information);
+    seams.messages.Show(i18n::Tr("Start-up", kNoBackupChosenMessage), MessageButtons::Ok,
+                        MessageIcon::Information);
     return;
   }
   const std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);

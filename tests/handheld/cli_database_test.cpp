@@ -166,6 +166,10 @@ TEST_F(CliDatabase, AFailureIsSaidInTheUsersLanguage) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, HasSubstr("linkstow-cli: " + c.said)) << c.environment;
   }
+  const CliResult help = test_support::RunCompanion(dir, "dump --help", "LANGUAGE=de ");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_THAT(help.out, HasSubstr("Eine Lesezeichen-Datenbank als JSON ausgeben"));
+  EXPECT_THAT(help.out, HasSubstr("--code-page SET"));
 }
 
 TEST_F(CliDatabase, InfoPrintsTheReport) {

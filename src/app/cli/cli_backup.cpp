@@ -10,6 +10,7 @@
 #include "hotsync/jpilot_folder.h"
 #include "platform/error.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -28,22 +29,26 @@ std::string Absolute(const std::string& folder) {
 }  // namespace
 
 void AddBackupOptions(CLI::App& command, BackupOptions& options) {
-  options.jpilotOption = command
-                             .add_option("--jpilot", options.jpilot,
-                                         "Use J-Pilot's backups in DIR (default: $JPILOT_HOME/.jpilot, else "
-                                         "~/.jpilot) for this run")
-                             ->expected(0, 1)
-                             ->type_name("[DIR]");
-  CLI::Option* folder = command
-                            .add_option("--backup-folder", options.backupFolder,
-                                        "Use the folder of backups DIR (pilot-xfer's -b/-s/-u) for this run")
-                            ->type_name("DIR");
+  options.jpilotOption =
+      command
+          .add_option("--jpilot", options.jpilot,
+                      i18n::Tr("Console",
+                               "Use J-Pilot's backups in DIR (default: $JPILOT_HOME/.jpilot, else "
+                               "~/.jpilot) for this run"))
+          ->expected(0, 1)
+          ->type_name("[DIR]");
+  CLI::Option* folder =
+      command
+          .add_option(
+              "--backup-folder", options.backupFolder,
+              i18n::Tr("Console", "Use the folder of backups DIR (pilot-xfer's -b/-s/-u) for this run"))
+          ->type_name("DIR");
   options.jpilotOption->excludes(folder);
 }
 
 std::optional<BackupChoice> BackupForThisRun(const BackupOptions& options) {
   if (options.backupFolder) {
-    if (options.backupFolder->empty()) throw Error("--backup-folder needs a folder.");
+    if (options.backupFolder->empty()) throw Error(i18n::Tr("Console", "--backup-folder needs a folder."));
     return BackupChoice{BackupKind::Folder, Absolute(*options.backupFolder), ""};
   }
   if (options.jpilotOption != nullptr && options.jpilotOption->count() > 0) {
@@ -51,7 +56,8 @@ std::optional<BackupChoice> BackupForThisRun(const BackupOptions& options) {
     if (folder.empty()) {
       const DetectionPlaces places = DetectionPlacesFromEnvironment();
       folder = DefaultJPilotFolder(places.jpilotHome, places.home);
-      if (folder.empty()) throw Error("--jpilot without a folder needs $HOME or $JPILOT_HOME to be set.");
+      if (folder.empty())
+        throw Error(i18n::Tr("Console", "--jpilot without a folder needs $HOME or $JPILOT_HOME to be set."));
     }
     return BackupChoice{BackupKind::JPilot, Absolute(folder), ""};
   }
@@ -77,18 +83,20 @@ void StartUpHistoryForThisRun(MainWindowState& state, const std::optional<std::s
 
 void AddCodePageOption(CLI::App& command, std::optional<std::string>& codePage) {
   command
-      .add_option(
-          "--code-page", codePage,
-          "The handheld's character set, for this run: " + KnownCodePageNames() +
-              " (or the code page's number). Default: the setting LSW-HandheldCodePage, else windows-1252")
+      .add_option("--code-page", codePage,
+                  i18n::Arg(i18n::Tr("Console",
+                                     "The handheld's character set, for this run: %1 (or the code page's "
+                                     "number). Default: the setting LSW-HandheldCodePage, else windows-1252"),
+                            {KnownCodePageNames()}))
       ->type_name("SET")
       ->check(CLI::Validator(
           [](const std::string& given) {
             return text::CodePageFromText(given)
                        ? std::string()
-                       : "no character set \"" + given + "\"; the sets are " + KnownCodePageNames();
+                       : i18n::Arg(i18n::Tr("Console", "no character set \"%1\"; the sets are %2"),
+                                   {given, KnownCodePageNames()});
           },
-          "SET", "character set"));
+          ""));
 }
 
 std::optional<text::CodePage> CodePageOption(const std::optional<std::string>& codePage) {

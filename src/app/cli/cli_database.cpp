@@ -20,6 +20,7 @@
 #include "handheld/writer.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -141,8 +142,8 @@ void Rewrite(const std::string& file, const std::optional<std::string>& registry
 
 void AddDatabaseCommands(CLI::App& app, Cli& cli) {
   auto dumpFile = std::make_shared<std::string>();
-  CLI::App* dump = app.add_subcommand("dump", "Print a bookmark database as JSON");
-  dump->add_option("FILE", *dumpFile, "The bookmark database (a .PDB file)")->required();
+  CLI::App* dump = app.add_subcommand("dump", i18n::Tr("Console", "Print a bookmark database as JSON"));
+  dump->add_option("FILE", *dumpFile, i18n::Tr("Console", "The bookmark database (a .PDB file)"))->required();
   auto dumpCodePage = std::make_shared<std::optional<std::string>>();
   AddCodePageOption(*dump, *dumpCodePage);
   dump->callback([dumpFile, dumpCodePage, &cli] {
@@ -151,17 +152,20 @@ void AddDatabaseCommands(CLI::App& app, Cli& cli) {
   });
 
   auto infoFile = std::make_shared<std::string>();
-  CLI::App* info = app.add_subcommand("info", "Print the header report that the Info button shows");
-  info->add_option("FILE", *infoFile, "The bookmark database (a .PDB file)")->required();
+  CLI::App* info =
+      app.add_subcommand("info", i18n::Tr("Console", "Print the header report that the Info button shows"));
+  info->add_option("FILE", *infoFile, i18n::Tr("Console", "The bookmark database (a .PDB file)"))->required();
   info->callback([infoFile, &cli] {
     cli.out << ConsoleLines(DatabaseInfoReport(pdb::EncodeHeader(ReadDatabaseFile(*infoFile).header)));
   });
 
   auto rewriteFile = std::make_shared<std::string>();
-  CLI::App* rewrite = app.add_subcommand(
-      "rewrite",
-      "Load a bookmark database and write it back as \"Update Bookmarks\" does. Each message is printed.");
-  rewrite->add_option("FILE", *rewriteFile, "The bookmark database (a .PDB file)")->required();
+  CLI::App* rewrite =
+      app.add_subcommand("rewrite", i18n::Tr("Console",
+                                             "Load a bookmark database and write it back as \"Update "
+                                             "Bookmarks\" does. Each message is printed."));
+  rewrite->add_option("FILE", *rewriteFile, i18n::Tr("Console", "The bookmark database (a .PDB file)"))
+      ->required();
   auto rewriteRegistry = std::make_shared<std::optional<std::string>>();
   AddRegistryOption(*rewrite, *rewriteRegistry);
   auto rewriteCodePage = std::make_shared<std::optional<std::string>>();

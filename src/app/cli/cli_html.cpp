@@ -24,6 +24,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/quiet_seams.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -128,7 +129,8 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   LoadHandheldBookmarks(state, seams, options.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
-    cli.err << "linkstow-cli: no bookmark database was loaded, so nothing was imported\n";
+    cli.err << "linkstow-cli: "
+            << i18n::Tr("Console", "no bookmark database was loaded, so nothing was imported") << "\n";
     cli.exitCode = kExitFailure;
     return;
   }
@@ -138,7 +140,8 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   const bool written = options.dryRun || WriteHandheldBookmarks(state, seams) == 1;
   console.messages.Release(/*failed=*/!written);
   if (!written) {
-    cli.err << "linkstow-cli: the bookmark database was not written, so nothing was imported\n";
+    cli.err << "linkstow-cli: "
+            << i18n::Tr("Console", "the bookmark database was not written, so nothing was imported") << "\n";
     cli.exitCode = kExitFailure;
     return;
   }
@@ -161,18 +164,23 @@ void Import(const ImportOptions& options, Cli& cli) {
 
 void AddHtmlCommands(CLI::App& app, Cli& cli) {
   auto exportOptions = std::make_shared<ExportOptions>();
-  CLI::App* exportHtml = app.add_subcommand(
-      "export-html",
-      "Write the computer tree of a Favorites folder, or the handheld tree of a bookmark database, as the "
-      "bookmark HTML file browsers import");
+  CLI::App* exportHtml =
+      app.add_subcommand("export-html", i18n::Tr("Console",
+                                                 "Write the computer tree of a Favorites folder, or the "
+                                                 "handheld tree of a bookmark database, as the "
+                                                 "bookmark HTML file browsers import"));
   CLI::Option* exportFavorites =
-      exportHtml->add_option("--favorites", exportOptions->favorites, "The Favorites folder")
+      exportHtml
+          ->add_option("--favorites", exportOptions->favorites, i18n::Tr("Console", "The Favorites folder"))
           ->type_name("DIR");
-  CLI::Option* exportDatabase =
-      exportHtml->add_option("--database", exportOptions->database, "The bookmark database (a .PDB file)")
-          ->type_name("FILE");
+  CLI::Option* exportDatabase = exportHtml
+                                    ->add_option("--database", exportOptions->database,
+                                                 i18n::Tr("Console", "The bookmark database (a .PDB file)"))
+                                    ->type_name("FILE");
   exportFavorites->excludes(exportDatabase);
-  exportHtml->add_option("-o,--output", exportOptions->output, "The file to write (else standard output)")
+  exportHtml
+      ->add_option("-o,--output", exportOptions->output,
+                   i18n::Tr("Console", "The file to write (else standard output)"))
       ->type_name("OUT");
   AddCodePageOption(*exportHtml, exportOptions->codePage);
   exportHtml->callback([exportOptions, exportFavorites, exportDatabase, &cli] {
@@ -184,30 +192,41 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
 
   auto importOptions = std::make_shared<ImportOptions>();
   CLI::App* importHtml = app.add_subcommand(
-      "import-html",
-      "Read a bookmark HTML file into a new folder of a Favorites folder, or into one folder of a bookmark "
-      "database; prints what was imported and what was left out, as JSON");
-  importHtml->add_option("FILE", importOptions->file, "The bookmark HTML file")->required();
-  CLI::Option* importFavorites =
-      importHtml->add_option("--favorites", importOptions->favorites, "The Favorites folder to import into")
-          ->type_name("DIR");
+      "import-html", i18n::Tr("Console",
+                              "Read a bookmark HTML file into a new folder of a Favorites folder, or into "
+                              "one folder of a bookmark "
+                              "database; prints what was imported and what was left out, as JSON"));
+  importHtml->add_option("FILE", importOptions->file, i18n::Tr("Console", "The bookmark HTML file"))
+      ->required();
+  CLI::Option* importFavorites = importHtml
+                                     ->add_option("--favorites", importOptions->favorites,
+                                                  i18n::Tr("Console", "The Favorites folder to import into"))
+                                     ->type_name("DIR");
   importHtml
-      ->add_option("--folder", importOptions->folder,
+      ->add_option(
+          "--folder", importOptions->folder,
+          i18n::Tr("Console",
                    "The new folder's name (the default names the file and the date); with --into, the "
-                   "handheld folder's new name")
+                   "handheld folder's new name"))
       ->type_name("NAME");
   CLI::Option* importDatabase =
       importHtml
-          ->add_option("--database", importOptions->database,
-                       "The bookmark database to import into, written back as \"Update Bookmarks\" writes it")
+          ->add_option(
+              "--database", importOptions->database,
+              i18n::Tr(
+                  "Console",
+                  "The bookmark database to import into, written back as \"Update Bookmarks\" writes it"))
           ->type_name("DB");
-  CLI::Option* into = importHtml->add_option("--into", importOptions->into, "The handheld folder, 1 to 10")
-                          ->type_name("N")
-                          ->check(CLI::Range(1, kHandheldFolderCount));
+  CLI::Option* into =
+      importHtml
+          ->add_option("--into", importOptions->into, i18n::Tr("Console", "The handheld folder, 1 to 10"))
+          ->type_name("N")
+          ->check(CLI::Range(1, kHandheldFolderCount));
   AddRegistryOption(*importHtml, importOptions->registryFile);
   AddCodePageOption(*importHtml, importOptions->codePage);
-  importHtml->add_flag("--dry-run", importOptions->dryRun,
-                       "Print the report of the import as it would be, and write nothing");
+  importHtml->add_flag(
+      "--dry-run", importOptions->dryRun,
+      i18n::Tr("Console", "Print the report of the import as it would be, and write nothing"));
   importFavorites->excludes(importDatabase);
   importFavorites->excludes(into);
   importDatabase->needs(into);

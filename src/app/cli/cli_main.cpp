@@ -9,20 +9,23 @@
 #include "platform/error.h"
 #include "platform/qm_catalog.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 #include "platform/user_languages.h"
 #include "version.h"
 
 namespace linkstow::cli {
 
 void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFile) {
-  command.add_option("--registry", registryFile, "The settings file that stands in for the registry")
+  command
+      .add_option("--registry", registryFile,
+                  i18n::Tr("Console", "The settings file that stands in for the registry"))
       ->type_name("FILE");
 }
 
 void AddHelpCommand(CLI::App& app, Cli& cli) {
   auto command = std::make_shared<std::string>();
-  CLI::App* help = app.add_subcommand("help", "Print this help, or a command's help");
-  help->add_option("COMMAND", *command, "The command to describe");
+  CLI::App* help = app.add_subcommand("help", i18n::Tr("Console", "Print this help, or a command's help"));
+  help->add_option("COMMAND", *command, i18n::Tr("Console", "The command to describe"));
   help->callback([&app, &cli, command] {
     if (command->empty()) {
       // app.help() would describe the command being run, which is this one.
@@ -41,11 +44,14 @@ void AddHelpCommand(CLI::App& app, Cli& cli) {
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
-      "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
-      "Favorites folder and a Palm OS handheld's bookmark database.",
+      i18n::Tr("Console",
+               "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
+               "Favorites folder and a Palm OS handheld's bookmark database."),
       "linkstow-cli"};
   app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion);
-  app.footer(kSettingsPlace);
+  app.footer(i18n::Tr("Settings file", kSettingsPlace));
+  // Before the commands are added, which take it over.
+  app.set_help_flag("-h,--help", i18n::Tr("Console", "Print this help message and exit"));
   app.require_subcommand(1);
   Cli cli{out, err};
   AddSettingsCommands(app, cli);

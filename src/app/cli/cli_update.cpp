@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "platform/error.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -55,9 +56,12 @@ void AddUpdateCommand(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<UpdateOptions>();
   CLI::App* command = app.add_subcommand(
       "update",
-      "Load the bookmark database of the backup in effect and write it back as \"Update Bookmarks\" does, "
-      "handing it on as the backup's layout says (J-Pilot's install list, the pilot-xfer command). Each "
-      "message is printed.");
+      i18n::Tr(
+          "Console",
+          "Load the bookmark database of the backup in effect and write it back as \"Update Bookmarks\" "
+          "does, "
+          "handing it on as the backup's layout says (J-Pilot's install list, the pilot-xfer command). Each "
+          "message is printed."));
   AddRegistryOption(*command, options->registryFile);
   AddBackupOptions(*command, options->backup);
   AddCodePageOption(*command, options->codePage);
