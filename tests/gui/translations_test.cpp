@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "app/gui/settings_window.h"
+#include "null_registry.h"
 #include "platform/translation.h"
+#include "support/fake_seams.h"
 
 namespace linkstow::gui {
 namespace {
@@ -40,6 +47,48 @@ TEST(Translations, EnglishOrALanguageWithoutTranslationsInstallsNone) {
     EXPECT_EQ(installed.language, "");
     EXPECT_TRUE(installed.translators.empty());
     EXPECT_EQ(i18n::Tr("Settings", "Settings"), "Settings");
+  }
+}
+
+// Every caption of the Settings window shows whole in every language: the window grows with its
+// texts, and no label, button or list cuts one.
+TEST(Translations, TheSettingsWindowFitsItsTextsInEveryLanguage) {
+  for (const char* language : {"en", "de", "fr", "ja"}) {
+    SCOPED_TRACE(language);
+    InstalledTranslations installed;
+    InstallTranslations(installed, {language});
+    MainWindowState state;
+    test_support::NullRegistry registry;
+    test_support::FakeSeams fakes;
+    SettingsWindow window(state, registry, fakes.seams, DetectionPlaces{});
+    window.show();
+    QApplication::processEvents();
+    // Whole, and inside the window.
+    const auto inside = [&window](const QWidget* widget) {
+      const QRect where(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+      return window.rect().contains(where);
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+      if (!widget->isVisible() || widget->parentWidget() != &window) continue;
+      EXPECT_TRUE(inside(widget)) << widget->objectName().toStdString();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->wordWrap()) continue;
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      if (!button->isVisible()) continue;
+      EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    for (const QComboBox* box : window.findChildren<QComboBox*>()) {
+      for (int i = 0; i < box->count(); ++i) {
+        const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
+        EXPECT_GT(box->width(), needed) << box->itemText(i).toStdString();
+      }
+    }
+    for (const QSpinBox* box : window.findChildren<QSpinBox*>()) {
+      EXPECT_GE(box->width(), box->sizeHint().width());
+    }
   }
 }
 
