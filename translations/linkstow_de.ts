@@ -405,14 +405,6 @@
         <translation>&amp;Favoritenordner:</translation>
     </message>
     <message>
-        <source>No backup was found on this computer.</source>
-        <translation>Auf diesem Computer wurde keine Sicherung gefunden.</translation>
-    </message>
-    <message>
-        <source>Backups found:</source>
-        <translation>Gefundene Sicherungen:</translation>
-    </message>
-    <message>
         <source>&amp;Backups made by:</source>
         <translation>&amp;Sicherungen erstellt mit:</translation>
     </message>

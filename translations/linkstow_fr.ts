@@ -252,7 +252,7 @@
     <message>
         <source>The Bookmarks database does not exist for this user: %1<byte value="xd"/>
 %2</source>
-        <translation>La base de signets n’existe pas pour cet utilisateur : %1<byte value="xd"/>
+        <translation>La base de signets n’existe pas pour cet utilisateur&#xa0;: %1<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
-        <translation>Aucune sauvegarde de votre organiseur n’a été trouvée. Indiquez où se trouvent vos sauvegardes dans « File &gt; Settings... », et les signets de l’organiseur se chargeront.</translation>
+        <translation>Aucune sauvegarde de votre organiseur n’a été trouvée. Indiquez où se trouvent vos sauvegardes dans «&#x202f;File &gt; Settings...&#x202f;», et les signets de l’organiseur se chargeront.</translation>
     </message>
 </context>
 <context>
@@ -403,14 +403,6 @@
     <message>
         <source>&amp;Favorites folder:</source>
         <translation>Dossier des &amp;favoris&#xa0;:</translation>
-    </message>
-    <message>
-        <source>No backup was found on this computer.</source>
-        <translation>Aucune sauvegarde n’a été trouvée sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Backups found:</source>
-        <translation>Sauvegardes trouvées&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Backups made by:</source>

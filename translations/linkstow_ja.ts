@@ -404,14 +404,6 @@
         <translation>お気に入りフォルダー(&amp;F)：</translation>
     </message>
     <message>
-        <source>No backup was found on this computer.</source>
-        <translation>このコンピューターにバックアップが見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>Backups found:</source>
-        <translation>見つかったバックアップ：</translation>
-    </message>
-    <message>
         <source>&amp;Backups made by:</source>
         <translation>バックアップの作成元(&amp;B)：</translation>
     </message>

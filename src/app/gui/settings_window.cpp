@@ -79,11 +79,11 @@ void SettingsWindow::BuildControls() {
   offeredList_->setObjectName(QStringLiteral("lstFound"));
   for (const BackupCandidate& candidate : offered_) offeredList_->addItem(Text(CandidateCaption(candidate)));
   if (offered_.empty()) {
-    offeredList_->addItem(tr("No backup was found on this computer."));
+    offeredList_->addItem(QStringLiteral("No backup was found on this computer."));
     offeredList_->setEnabled(false);
   }
   offeredList_->setMaximumHeight(offeredList_->sizeHintForRow(0) * 4 + 2 * offeredList_->frameWidth() + 4);
-  form->addRow(tr("Backups found:"), offeredList_);
+  form->addRow(QStringLiteral("Backups found:"), offeredList_);
 
   layoutBox_ = new QComboBox(this);
   layoutBox_->setObjectName(QStringLiteral("cboLayout"));
