@@ -395,6 +395,33 @@
     </message>
 </context>
 <context>
+    <name>Synchronize</name>
+    <message>
+        <source>Bookmark %1: %2</source>
+        <translation>Lesezeichen %1: %2</translation>
+    </message>
+    <message>
+        <source>We advise you to rename duplicate title links (even though URL links are different) on your Palm device to avoid conflicts during synchronization.  Are you sure you want to continue?</source>
+        <translation>Wir empfehlen, Links mit gleichem Titel (auch wenn ihre URLs verschieden sind) auf Ihrem Palm-Gerät umzubenennen, um Konflikte beim Synchronisieren zu vermeiden. Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Bookmark %1: %2 (%3)</source>
+        <translation>Lesezeichen %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>These links were not copied to the computer:</source>
+        <translation>Diese Links wurden nicht auf den Computer kopiert:</translation>
+    </message>
+    <message>
+        <source>These links could not be written to the computer, so they are not there:</source>
+        <translation>Diese Links konnten nicht auf den Computer geschrieben werden und fehlen dort deshalb:</translation>
+    </message>
+    <message>
+        <source>Links Synchronized.</source>
+        <translation>Links synchronisiert.</translation>
+    </message>
+</context>
+<context>
     <name>linkstow::gui::SettingsWindow</name>
     <message>
         <source>Browse...</source>

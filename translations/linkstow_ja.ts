@@ -394,6 +394,33 @@
     </message>
 </context>
 <context>
+    <name>Synchronize</name>
+    <message>
+        <source>Bookmark %1: %2</source>
+        <translation>ブックマーク %1：%2</translation>
+    </message>
+    <message>
+        <source>We advise you to rename duplicate title links (even though URL links are different) on your Palm device to avoid conflicts during synchronization.  Are you sure you want to continue?</source>
+        <translation>同期時の競合を避けるため、タイトルが重複しているリンクは（URL が異なっていても）Palm デバイス上で名前を変えることをお勧めします。続行しますか？</translation>
+    </message>
+    <message>
+        <source>Bookmark %1: %2 (%3)</source>
+        <translation>ブックマーク %1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>These links were not copied to the computer:</source>
+        <translation>次のリンクはコンピューターにコピーされませんでした：</translation>
+    </message>
+    <message>
+        <source>These links could not be written to the computer, so they are not there:</source>
+        <translation>次のリンクはコンピューターに書き込めなかったため、コンピューターにはありません：</translation>
+    </message>
+    <message>
+        <source>Links Synchronized.</source>
+        <translation>リンクを同期しました。</translation>
+    </message>
+</context>
+<context>
     <name>linkstow::gui::SettingsWindow</name>
     <message>
         <source>Browse...</source>
