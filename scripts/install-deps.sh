@@ -18,6 +18,8 @@ packages=(
   qt6-svg-dev help2man desktop-file-utils appstream lintian dpkg-dev file
   # The package test's look at the MIME type as a desktop sees it.
   shared-mime-info xdg-utils
+  # The translations: lupdate and lrelease for the .ts files, and Qt's own (its dialogs' buttons).
+  qt6-l10n-tools qt6-translations-l10n
 )
 if [[ "${1:-}" == "--windows" ]]; then
   # fonts-wine: Wine's own Tahoma and the other faces Windows programs ask for; without it

@@ -6,6 +6,8 @@
 #include "app/startup.h"
 #include "handheld/database_history.h"
 #include "hotsync/jpilot_folder.h"
+#include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -48,6 +50,30 @@ int ReadHistoryVersions(Registry& registry) {
 void WriteHistoryVersions(Registry& registry, int versions) {
   WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegDword, kHistoryVersionsValue,
                 std::to_string(versions));
+}
+
+std::string KnownCodePageNames() {
+  std::string names;
+  for (const text::CodePage codePage : text::kCodePages) {
+    if (!names.empty()) names += ", ";
+    names += text::CodePageName(codePage);
+  }
+  return names;
+}
+
+text::CodePage ReadHandheldCodePage(Registry& registry) {
+  const std::string stored = Read(registry, kHandheldCodePageValue);
+  if (stored.empty()) return text::kDefaultCodePage;
+  if (const std::optional<text::CodePage> codePage = text::CodePageFromText(stored)) return *codePage;
+  throw Error(i18n::Arg(i18n::Tr("Settings",
+                                 "The setting \"LSW-HandheldCodePage\" holds \"%1\", which names no "
+                                 "character set Linkstow knows; it knows %2."),
+                        {stored, KnownCodePageNames()}));
+}
+
+void WriteHandheldCodePage(Registry& registry, text::CodePage codePage) {
+  WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegDword, kHandheldCodePageValue,
+                std::to_string(text::CodePageNumber(codePage)));
 }
 
 std::optional<BackupChoice> StoredBackup(Registry& registry, const DetectionPlaces& places) {

@@ -10,6 +10,7 @@
 
 #include "hotsync/backup_detection.h"
 #include "hotsync/backup_layout.h"
+#include "platform/code_page.h"
 #include "platform/registry.h"
 
 namespace linkstow {
@@ -23,6 +24,9 @@ inline constexpr const char* kDatabasePathValue = "LSW-DBPATH";        // one da
 // How many versions of each database are kept before a write replaces it (REG_DWORD; 0 keeps
 // none; unset, kDefaultHistoryVersions).
 inline constexpr const char* kHistoryVersionsValue = "LSW-HistoryVersions";
+// The handheld's character set (REG_DWORD, its Windows code page number; a name such as
+// "shift-jis" reads too; unset, Windows-1252).
+inline constexpr const char* kHandheldCodePageValue = "LSW-HandheldCodePage";
 
 // What is stored; an empty text is a value not set.
 struct StoredChoices {
@@ -47,6 +51,14 @@ void WriteStoredChoices(Registry& registry, const StoredChoices& choices);
 int ReadHistoryVersions(Registry& registry);
 // Stores it as a REG_DWORD. Raises an Error naming what cannot be stored.
 void WriteHistoryVersions(Registry& registry, int versions);
+
+// The handheld's character set: "LSW-HandheldCodePage", Windows-1252 when it is unset. Raises an
+// Error naming the value when it names no set the program knows.
+text::CodePage ReadHandheldCodePage(Registry& registry);
+// Stores it as a REG_DWORD. Raises an Error naming what cannot be stored.
+void WriteHandheldCodePage(Registry& registry, text::CodePage codePage);
+// The sets the value may name, for messages: "windows-1252, shift-jis, …, windows-1253".
+std::string KnownCodePageNames();
 
 // The backup the stored choices name, or nullopt when they name none. A stored "hotsync"
 // without a folder takes the folder the HotSync desktop software's registry values name; a

@@ -168,16 +168,16 @@ ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const Importe
   // The loader lets the window handle events between links: an import then would fill a tree
   // that is still being built.
   if (session.loading) throw Error(kStillLoading);
-  exchange::HandheldImport result =
-      exchange::ImportIntoHandheldFolder(session.handheld, folder, read.collection, folderName, progress);
+  exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(
+      session.handheld, folder, read.collection, session.handheldCodePage, folderName, progress);
   return HandheldOutcome(read, std::move(result));
 }
 
 ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, const ImportedBookmarks& read,
                                          const std::optional<std::string>& folderName) {
   if (session.loading) throw Error(kStillLoading);
-  return HandheldOutcome(read,
-                         exchange::PlanHandheldImport(session.handheld, folder, read.collection, folderName));
+  return HandheldOutcome(read, exchange::PlanHandheldImport(session.handheld, folder, read.collection,
+                                                            session.handheldCodePage, folderName));
 }
 
 std::string ImportReportText(const ImportOutcome& outcome) {

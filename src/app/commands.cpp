@@ -8,6 +8,7 @@
 #include "hotsync/flat_backup.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -75,7 +76,8 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   EnableDatabaseCommands(state, false);
   state.noBackupChosen = state.backup.kind == BackupKind::None && session.databasePath.empty();
   if (state.noBackupChosen) {
-    seams.messages.Show(kNoBackupChosenMessage, MessageButtons::Ok, MessageIcon::Information);
+    seams.messages.Show(i18n::Tr("Start-up", kNoBackupChosenMessage), MessageButtons::Ok,
+                        MessageIcon::Information);
     return;
   }
   const std::unique_ptr<BackupLayout> layout = OpenBackupLayout(state);
@@ -87,7 +89,7 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   session.loadedStamp.reset();
   const std::optional<DatabaseStamp> stamp = StampBeforeLoad(paths.database);
   const std::optional<pdb::HeaderBytes> header =
-      LoadHandheldTree(session.handheld, paths, seams.events, companion);
+      LoadHandheldTree(session.handheld, paths, session.handheldCodePage, seams.events, companion);
   if (!header) {
     // A database chosen by hand is named as the HotSync folder has always named it.
     const std::string message = session.databasePath.empty()
@@ -192,8 +194,9 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   if (!layout) return 0;
   std::optional<DatabaseStamp> expected = LoadedStampOf(session, paths.database);
   while (true) {
-    const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
-                                                       layout->HandOffAfterUpdate(), state.history, expected);
+    const WriteOutcome outcome =
+        WriteHandheldDatabase(session.handheld, paths, session.handheldCodePage, seams, files,
+                              layout->HandOffAfterUpdate(), state.history, expected);
     Remember(session, paths.database, outcome);
     if (!outcome.changedOnDisk) return outcome.completed ? 1 : 0;
     if (state.whenChangedOnDisk == WhenChangedOnDisk::Refuse) {
@@ -217,7 +220,8 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
 }
 
 std::vector<DatabaseVersion> ListHandheldVersions(const MainWindowState& state) {
-  return ListDatabaseVersions(state.history, ChooseDatabasePaths(state).database);
+  return ListDatabaseVersions(state.history, ChooseDatabasePaths(state).database,
+                              state.session.handheldCodePage);
 }
 
 int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id) {

@@ -16,15 +16,17 @@
 #include "handheld/loader.h"
 #include "hotsync/backup_layout.h"
 #include "platform/registry.h"
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 #include "sync/synchronize.h"
 
 namespace linkstow {
 
 // Said instead of loading when no backup is chosen and none was found.
-inline constexpr const char* kNoBackupChosenMessage =
+inline constexpr const char* kNoBackupChosenMessage = LSW_TR_NOOP(
+    "Start-up",
     "No backup of your handheld was found. Choose where your backups are in File > Settings..., and the "
-    "handheld's bookmarks will load.";
+    "handheld's bookmarks will load.");
 
 // The layout of the backup in effect (state.backup, the HotSync folder being
 // session.palmDesktopFolder).

@@ -6,6 +6,7 @@
 // follows every change it is told of.
 
 #include <functional>
+#include <optional>
 
 #include "app/user_list.h"
 #include "editing/session.h"
@@ -34,6 +35,10 @@ struct MainWindowState {
   DatabaseHistory history;
 
   WhenChangedOnDisk whenChangedOnDisk = WhenChangedOnDisk::Ask;
+
+  // The handheld's character set named for this run (the console's --code-page), in place of the
+  // setting; start-up puts the one in effect into session.handheldCodePage.
+  std::optional<text::CodePage> codePageForThisRun;
 
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9

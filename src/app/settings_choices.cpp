@@ -6,10 +6,13 @@
 
 #include "app/startup.h"
 #include "hotsync/hotsync_folder.h"
+#include "handheld/pdb_format.h"
 #include "hotsync/jpilot_folder.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 
@@ -18,13 +21,33 @@ std::string LayoutCaption(BackupKind kind) {
     case BackupKind::None:
       break;
     case BackupKind::HotSync:
-      return "HotSync folder";
+      return i18n::Tr("Settings", "HotSync folder");
     case BackupKind::JPilot:
       return "J-Pilot";
     case BackupKind::Folder:
-      return "Backup folder (pilot-xfer)";
+      return i18n::Tr("Settings", "Backup folder (pilot-xfer)");
   }
-  return "Find automatically";
+  return i18n::Tr("Settings", "Find automatically");
+}
+
+std::string CodePageCaption(text::CodePage codePage) {
+  switch (codePage) {
+    case text::CodePage::Windows1252:
+      break;
+    case text::CodePage::ShiftJis:
+      return i18n::Tr("Settings", "Japanese (Shift-JIS)");
+    case text::CodePage::Gbk:
+      return i18n::Tr("Settings", "Chinese, Simplified (GB2312/GBK)");
+    case text::CodePage::Big5:
+      return i18n::Tr("Settings", "Chinese, Traditional (Big5)");
+    case text::CodePage::Windows1250:
+      return i18n::Tr("Settings", "Central European (Windows-1250)");
+    case text::CodePage::Windows1251:
+      return i18n::Tr("Settings", "Cyrillic (Windows-1251)");
+    case text::CodePage::Windows1253:
+      return i18n::Tr("Settings", "Greek (Windows-1253)");
+  }
+  return i18n::Tr("Settings", "Western European and American (Windows-1252)");
 }
 
 SettingsForm ReadSettingsForm(Registry& registry) {
@@ -40,6 +63,11 @@ SettingsForm ReadSettingsForm(Registry& registry) {
   } catch (const Error&) {
     // Start-up has said that the value is no number and keeps the default; so does the form,
     // and storing it puts a number there.
+  }
+  try {
+    form.codePage = ReadHandheldCodePage(registry);
+  } catch (const Error&) {
+    // As above: start-up has said so and reads Windows-1252; storing the form puts a set there.
   }
   return form;
 }
@@ -109,20 +137,70 @@ BackupChoice FormBackup(const SettingsForm& form, Registry& registry, const Dete
   return choice;
 }
 
+namespace {
+
+// The database the form points at: the file chosen by hand, else the first one of its backup;
+// empty when there is none.
+std::string FormDatabase(const SettingsForm& form, Registry& registry, const DetectionPlaces& places) {
+  if (!form.databaseFile.empty()) return files::PathExists(form.databaseFile, "") ? form.databaseFile : "";
+  const BackupChoice choice = FormBackup(form, registry, places);
+  if (choice.kind == BackupKind::None || choice.folder.empty()) return {};
+  return FindBookmarkDatabase(choice);
+}
+
+}  // namespace
+
+std::vector<std::string> FirstTitlesAsRead(const SettingsForm& form, Registry& registry,
+                                           const DetectionPlaces& places, text::CodePage codePage,
+                                           std::size_t count) {
+  std::vector<std::string> titles;
+  try {
+    const std::string database = FormDatabase(form, registry, places);
+    if (database.empty()) return titles;
+    const pdb::ParseResult parsed = pdb::ParseDatabase(files::ReadFile(database));
+    if (!parsed.database) return titles;
+    for (const pdb::BookmarkRecord& record : parsed.database->records) {
+      if (titles.size() == count) break;
+      if (!record.title.empty()) titles.push_back(text::Decode(codePage, record.title));
+    }
+    if (!titles.empty()) return titles;
+    for (const std::string& name : parsed.database->pageNames.names) {
+      if (titles.size() == count) break;
+      if (!name.empty()) titles.push_back(text::Decode(codePage, name));
+    }
+  } catch (const std::exception&) {
+    // A database that cannot be read shows nothing; the line under the fields says why.
+    titles.clear();
+  }
+  return titles;
+}
+
+std::string CodePagePreviewText(const std::vector<std::string>& titles) {
+  if (titles.empty()) return i18n::Tr("Settings", "No titles to show: no bookmark database was found.");
+  std::string quoted;
+  for (const std::string& title : titles) {
+    if (!quoted.empty()) quoted += ", ";
+    quoted += i18n::Arg(i18n::Tr("Settings", "\"%1\"", "a title in a list"), {title});
+  }
+  return i18n::Arg(i18n::Tr("Settings", "The first titles read so: %1"), {quoted});
+}
+
 std::string DatabaseFoundText(const SettingsForm& form, Registry& registry, const DetectionPlaces& places) {
   if (!form.databaseFile.empty()) {
-    return files::PathExists(form.databaseFile, "")
-               ? "The database file chosen is used: " + form.databaseFile
-               : "The database file does not exist: " + form.databaseFile;
+    return i18n::Arg(files::PathExists(form.databaseFile, "")
+                         ? i18n::Tr("Settings", "The database file chosen is used: %1")
+                         : i18n::Tr("Settings", "The database file does not exist: %1"),
+                     {form.databaseFile});
   }
   try {
     // With no layout chosen, the backup start-up would take is the one looked into.
     const BackupChoice choice = FormBackup(form, registry, places);
-    if (choice.kind == BackupKind::None) return "No backup was found.";
-    if (choice.folder.empty()) return "No folder is named.";
+    if (choice.kind == BackupKind::None) return i18n::Tr("Settings", "No backup was found.");
+    if (choice.folder.empty()) return i18n::Tr("Settings", "No folder is named.");
     const std::string database = FindBookmarkDatabase(choice);
-    if (database.empty()) return "No bookmark database was found in " + choice.folder;
-    return "Bookmark database found: " + database;
+    if (database.empty())
+      return i18n::Arg(i18n::Tr("Settings", "No bookmark database was found in %1"), {choice.folder});
+    return i18n::Arg(i18n::Tr("Settings", "Bookmark database found: %1"), {database});
   } catch (const std::exception& error) {  // a settings file that cannot be read, above all
     return error.what();
   }
@@ -130,14 +208,16 @@ std::string DatabaseFoundText(const SettingsForm& form, Registry& registry, cons
 
 std::string CheckSettingsForm(const SettingsForm& form) {
   if (!form.favorites.empty() && !files::IsFolder(form.favorites))
-    return "The Favorites folder does not exist: " + form.favorites;
+    return i18n::Arg(i18n::Tr("Settings", "The Favorites folder does not exist: %1"), {form.favorites});
   if (form.layout == BackupKind::Folder && form.backupFolder.empty())
-    return "Name the backup folder that holds the pilot-xfer backups.";
+    return i18n::Tr("Settings", "Name the backup folder that holds the pilot-xfer backups.");
   if (form.layout != BackupKind::None && !form.backupFolder.empty() && !files::IsFolder(form.backupFolder))
-    return "The backup folder does not exist: " + form.backupFolder;
+    return i18n::Arg(i18n::Tr("Settings", "The backup folder does not exist: %1"), {form.backupFolder});
   if (!form.databaseFile.empty() && !files::PathExists(form.databaseFile, ""))
-    return "The bookmark database file does not exist: " + form.databaseFile;
-  if (form.historyVersions < 0) return "The number of versions to keep cannot be less than 0.";
+    return i18n::Arg(i18n::Tr("Settings", "The bookmark database file does not exist: %1"),
+                     {form.databaseFile});
+  if (form.historyVersions < 0)
+    return i18n::Tr("Settings", "The number of versions to keep cannot be less than 0.");
   return {};
 }
 
@@ -161,6 +241,12 @@ void StoreSettingsForm(Registry& registry, const SettingsForm& form) {
   } catch (const Error&) {
   }
   if (!same) WriteHistoryVersions(registry, form.historyVersions);
+  same = false;
+  try {
+    same = ReadHandheldCodePage(registry) == form.codePage;
+  } catch (const Error&) {
+  }
+  if (!same) WriteHandheldCodePage(registry, form.codePage);
 }
 
 void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams,

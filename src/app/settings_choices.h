@@ -3,7 +3,7 @@
 
 // What the Settings window shows, offers, checks, stores and reloads, without the window: the
 // Favorites folder, the backup's layout and folder (or one database file), pilot-xfer's port,
-// and how many versions of the database are kept.
+// how many versions of the database are kept, and the handheld's character set.
 // The window only shows these fields and texts and passes the user's choices on.
 
 #include <string>
@@ -13,13 +13,15 @@
 #include "app/main_window_state.h"
 #include "hotsync/backup_detection.h"
 #include "platform/registry.h"
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow {
 
-inline constexpr const char* kSettingsCaption = "Settings";
-inline constexpr const char* kChooseFavoritesTitle = "Choose the Favorites Folder";
-inline constexpr const char* kChooseBackupFolderTitle = "Choose the Backup Folder";
+// In English; the window shows them through i18n::Tr("Settings", …).
+inline constexpr const char* kSettingsCaption = LSW_TR_NOOP("Settings", "Settings");
+inline constexpr const char* kChooseFavoritesTitle = LSW_TR_NOOP("Settings", "Choose the Favorites Folder");
+inline constexpr const char* kChooseBackupFolderTitle = LSW_TR_NOOP("Settings", "Choose the Backup Folder");
 // The most versions of the database the window offers to keep (a larger stored number is shown
 // as it is).
 inline constexpr int kMostHistoryVersions = 9999;
@@ -40,6 +42,8 @@ struct SettingsForm {
   // The HotSync user to remember, as "Refresh" does, when a user's folder was chosen as the
   // HotSync folder; empty: the remembered user stays.
   std::string hotSyncUser = {};
+  // "LSW-HandheldCodePage". Stored only when it differs from the value in effect.
+  text::CodePage codePage = text::kDefaultCodePage;
   friend bool operator==(const SettingsForm&, const SettingsForm&) = default;
 };
 
@@ -50,6 +54,21 @@ std::string LayoutCaption(BackupKind kind);
 
 // The fields as the settings store holds them now. Raises an Error when it cannot be read.
 SettingsForm ReadSettingsForm(Registry& registry);
+
+// Each character set's name in the window's list, in text::kCodePages' order: the set's region
+// and its name.
+std::string CodePageCaption(text::CodePage codePage);
+
+// The first titles of the database the form points at (the one DatabaseFoundText names), as
+// they read in `codePage`: the titles of its first `count` links, else its folders' names. The
+// database does not say its character set; these show the user which one reads right. Empty
+// when there is no database to read.
+std::vector<std::string> FirstTitlesAsRead(const SettingsForm& form, Registry& registry,
+                                           const DetectionPlaces& places, text::CodePage codePage,
+                                           std::size_t count);
+
+// The line under the character set that shows those titles.
+std::string CodePagePreviewText(const std::vector<std::string>& titles);
 
 // What the window offers to choose from (backup_settings.h BackupCandidates): the current
 // settings' backup, then each detected one.

@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -133,6 +134,7 @@ void LookAtStartUp(MainWindowState& state, Registry& registry, Seams& seams,
   }
   session.databasePath = FindDatabasePath(registry);
   StartUpHistory(state, registry, seams);
+  StartUpCodePage(state, registry, seams);
   LoadHandheldBookmarks(state, seams, CompanionOnLoad::Untouched);
 }
 
@@ -144,6 +146,22 @@ void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams) {
     seams.messages.Show(std::string(e.what()) + " The last " + std::to_string(kDefaultHistoryVersions) +
                             " versions are kept.",
                         MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+}
+
+void StartUpCodePage(MainWindowState& state, Registry& registry, Seams& seams) {
+  Session& session = state.session;
+  session.handheldCodePage = text::kDefaultCodePage;
+  if (state.codePageForThisRun) {
+    session.handheldCodePage = *state.codePageForThisRun;
+    return;
+  }
+  try {
+    session.handheldCodePage = ReadHandheldCodePage(registry);
+  } catch (const Error& e) {
+    seams.messages.Show(
+        i18n::Arg(i18n::Tr("Start-up", "%1 The handheld's texts are read as Windows-1252."), {e.what()}),
+        MessageButtons::Ok, MessageIcon::Exclamation);
   }
 }
 
@@ -181,6 +199,7 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
   // 7: a database chosen by hand.
   session.databasePath = databaseForThisRun ? *databaseForThisRun : FindDatabasePath(registry);
   StartUpHistory(state, registry, seams);
+  StartUpCodePage(state, registry, seams);
   if (!Reached(through, StartUpThrough::HandheldTree)) return;
 
   // 8: the handheld tree.

@@ -51,6 +51,10 @@ void StartUpBackup(MainWindowState& state, Registry& registry,
 // number is kept; with no home folder known, the folder stays empty and a write that needs it is
 // refused. RunStartUp does this as part of step 7.
 void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams);
+// The handheld's character set (session.handheldCodePage): state.codePageForThisRun when given,
+// else the setting's. A setting that names no set is said in a message and Windows-1252 is kept.
+// RunStartUp does this as part of step 7, before the handheld tree is loaded.
+void StartUpCodePage(MainWindowState& state, Registry& registry, Seams& seams);
 // The history before the settings are read: DefaultHistoryFolder (empty when no home folder is
 // known), kDefaultHistoryVersions.
 DatabaseHistory DefaultHistory();

@@ -130,12 +130,12 @@ void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
   }
   const Node* node = session_.handheld.SelectedItem();
   if (node == nullptr) return;
-  if (node->IsFolder() && text::CharacterCount(newString) > kMaxFolderNameCharacters) {
-    newString = text::LeftCharacters(newString, kMaxFolderNameCharacters);
-  }
+  // Cut to what the database keeps: 16 bytes in the handheld's character set, whole characters.
+  if (node->IsFolder()) newString = KeptFolderName(newString, session_.handheldCodePage);
   // A character the database cannot hold would only be refused at "Update Bookmarks", with the
   // same words, long after the user has forgotten typing it.
-  if (const std::optional<std::string> why = WhyTextCannotBeStored(*node, newString)) {
+  if (const std::optional<std::string> why =
+          WhyTextCannotBeStored(*node, newString, session_.handheldCodePage)) {
     cancel = true;
     seams_.messages.Show(*why + kNameKept, MessageButtons::Ok, MessageIcon::Exclamation);
   }

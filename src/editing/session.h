@@ -11,6 +11,7 @@
 
 #include "handheld/database_files.h"
 #include "handheld/pdb_format.h"
+#include "platform/code_page.h"
 #include "trees/tree.h"
 
 namespace linkstow {
@@ -20,6 +21,9 @@ struct Session {
   std::string favoritesPath;
   std::string palmDesktopFolder;
   std::string databasePath;  // a database chosen by hand; empty when none
+  // The handheld's character set, which its database does not say: the settings' choice. The
+  // handheld tree is read, checked and written in it.
+  text::CodePage handheldCodePage = text::kDefaultCodePage;
 
   Tree computer;  // TreeView1
   Tree handheld;  // TreeView2

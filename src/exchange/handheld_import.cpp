@@ -18,7 +18,7 @@ constexpr char kKeySeparator = '\\';
 // them, in the words "Update Bookmarks" would refuse the tree with.
 class StorageProbe {
  public:
-  explicit StorageProbe(const std::string& folderName) {
+  StorageProbe(const std::string& folderName, text::CodePage codePage) : codePage_(codePage) {
     std::vector<std::string> names(static_cast<std::size_t>(kHandheldFolderCount));
     names.front() = folderName;
     AddHandheldFolders(tree_, names);
@@ -29,7 +29,7 @@ class StorageProbe {
     probe_->SetText(link.title);
     probe_->SetTag(link.address + kTagSeparator + link.description);
     try {
-      CollectHandheldTree(tree_);
+      CollectHandheldTree(tree_, codePage_);
     } catch (const TreeNotWritable& refusal) {
       return refusal.what();
     }
@@ -39,28 +39,33 @@ class StorageProbe {
  private:
   Tree tree_;
   Node* probe_ = nullptr;
+  text::CodePage codePage_;
 };
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // How the folder is named in messages: as the database would keep it when it can keep it.
-std::string ShownName(const Node& folder) {
-  const std::string name = text::LeftCharacters(folder.Text(), kMaxFolderNameCharacters);
-  return WhyTextCannotBeStored(folder, name) ? std::string() : name;
+std::string ShownName(const Node& folder, text::CodePage codePage) {
+  const std::string name = KeptFolderName(folder.Text(), codePage);
+  return WhyTextCannotBeStored(folder, name, codePage) ? std::string() : name;
 }
 
 // What the folder will be named once `wanted` is given to it, nullopt when it keeps its own
 // name, and in `notes` what it cannot keep of `wanted`.
-std::optional<std::string> NewName(const Node& folder, const std::string& wanted,
+std::optional<std::string> NewName(const Node& folder, const std::string& wanted, text::CodePage codePage,
                                    std::vector<std::string>& notes) {
-  std::string kept = text::LeftCharacters(wanted, kMaxFolderNameCharacters);
-  if (std::optional<std::string> why = WhyTextCannotBeStored(folder, kept)) {
+  std::string kept = KeptFolderName(wanted, codePage);
+  if (std::optional<std::string> why = WhyTextCannotBeStored(folder, kept, codePage)) {
     notes.push_back("The folder keeps its name " + Quoted(folder.Text()) + ": " + *why);
     return std::nullopt;
   }
-  if (kept != wanted) {
+  if (kept != wanted && text::IsDoubleByte(codePage)) {
     notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
-                    ": the handheld keeps " + std::to_string(kMaxFolderNameCharacters) +
+                    ": the handheld keeps " + std::to_string(kFolderNameBytes) +
+                    " bytes of a folder's name, and each of its Chinese or Japanese characters takes two.");
+  } else if (kept != wanted) {
+    notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
+                    ": the handheld keeps " + std::to_string(kFolderNameBytes) +
                     " characters of a folder's name.");
   }
   return kept;
@@ -92,7 +97,8 @@ struct HandheldPlan {
 };
 
 HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
-                        const std::optional<std::string>& folderName, const ImportProgress& progress) {
+                        text::CodePage codePage, const std::optional<std::string>& folderName,
+                        const ImportProgress& progress) {
   if (!HoldsHandheldFolders(handheld))
     throw Error("The handheld tree holds no bookmark database to import into.");
   if (folder < 1 || folder > kHandheldFolderCount) {
@@ -104,10 +110,10 @@ HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollecti
   HandheldImport& result = plan.result;
   // The links left out name the folder as it will be named when the import is done.
   std::vector<std::string> nameNotes;
-  plan.newName = folderName ? NewName(target, *folderName, nameNotes) : std::nullopt;
-  const std::string shownName = plan.newName ? *plan.newName : ShownName(target);
+  plan.newName = folderName ? NewName(target, *folderName, codePage, nameNotes) : std::nullopt;
+  const std::string shownName = plan.newName ? *plan.newName : ShownName(target, codePage);
   result.folderName = plan.newName ? *plan.newName : target.Text();
-  StorageProbe probe(shownName);
+  StorageProbe probe(shownName, codePage);
   const std::size_t room = static_cast<std::size_t>(std::max(0, kMaxLinksPerFolder - target.ChildCount()));
   const std::size_t total = collection.LinkCount();
   std::size_t done = 0;
@@ -150,9 +156,9 @@ HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollecti
 }  // namespace
 
 HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
-                                        const std::optional<std::string>& folderName,
+                                        text::CodePage codePage, const std::optional<std::string>& folderName,
                                         const ImportProgress& progress) {
-  HandheldPlan plan = PlanImport(handheld, folder, collection, folderName, progress);
+  HandheldPlan plan = PlanImport(handheld, folder, collection, codePage, folderName, progress);
   if (plan.result.cancelled) return std::move(plan.result);
   Node& target = HandheldFolder(handheld, folder);
   if (plan.newName) target.SetText(*plan.newName);
@@ -165,8 +171,8 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
 }
 
 HandheldImport PlanHandheldImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
-                                  const std::optional<std::string>& folderName) {
-  return PlanImport(handheld, folder, collection, folderName, {}).result;
+                                  text::CodePage codePage, const std::optional<std::string>& folderName) {
+  return PlanImport(handheld, folder, collection, codePage, folderName, {}).result;
 }
 
 }  // namespace linkstow::exchange

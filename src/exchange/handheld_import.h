@@ -11,6 +11,7 @@
 
 #include "exchange/bookmark_collection.h"
 #include "exchange/import_progress.h"
+#include "platform/code_page.h"
 #include "trees/tree.h"
 
 namespace linkstow::exchange {
@@ -24,21 +25,24 @@ struct HandheldImport {
   bool cancelled = false;
 };
 
+// The texts are checked in `codePage`, the handheld's character set.
 // Adds the collection's links, in order and from all its folders (a handheld folder holds no
 // folders), to handheld folder `folder` (1 … 10) until it holds kMaxLinksPerFolder. A link
 // that the database cannot hold (as CollectHandheldTree would refuse it), that has no address or
 // one not to be carried, and every link past the tenth, is left out and listed. Given
-// `folderName`, the folder is renamed to it, cut to the kMaxFolderNameCharacters the database
-// keeps, with a note when it is cut or cannot be stored at all (the folder then keeps its name).
+// `folderName`, the folder is renamed to it, cut to what the database keeps (KeptFolderName),
+// with a note when it is cut or cannot be stored at all (the folder then keeps its name).
 // Nothing changes in the tree until every link has been looked at: when `progress` answers false
 // the tree is as it was. Raises an Error when the tree holds no database or there is no such
 // folder.
 HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
+                                        text::CodePage codePage,
                                         const std::optional<std::string>& folderName = std::nullopt,
                                         const ImportProgress& progress = {});
 
 // What ImportIntoHandheldFolder would do, through the same checks, changing nothing.
 HandheldImport PlanHandheldImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
+                                  text::CodePage codePage,
                                   const std::optional<std::string>& folderName = std::nullopt);
 
 }  // namespace linkstow::exchange

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "handheld/pdb_format.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings_location.h"
@@ -181,7 +182,8 @@ struct VersionContents {
   std::vector<std::string> folderNames;
 };
 
-std::optional<VersionContents> ContentsOf(const std::string& bytes, std::string* problem) {
+std::optional<VersionContents> ContentsOf(const std::string& bytes, text::CodePage codePage,
+                                          std::string* problem) {
   pdb::ParseResult parsed = pdb::ParseDatabase(bytes);
   if (!parsed.database) {
     if (problem != nullptr) *problem = parsed.problem;
@@ -189,11 +191,11 @@ std::optional<VersionContents> ContentsOf(const std::string& bytes, std::string*
   }
   VersionContents contents;
   for (const pdb::BookmarkRecord& record : parsed.database->records) {
-    contents.links.push_back({pdb::FolderOfSlot(record.slot), text::FromWindows1252(record.title),
-                              text::FromWindows1252(record.url)});
+    contents.links.push_back({pdb::FolderOfSlot(record.slot), text::Decode(codePage, record.title),
+                              text::Decode(codePage, record.url)});
   }
   for (const std::string& name : parsed.database->pageNames.names) {
-    contents.folderNames.push_back(text::FromWindows1252(name));
+    contents.folderNames.push_back(text::Decode(codePage, name));
   }
   return contents;
 }
@@ -336,8 +338,8 @@ void PruneDatabaseVersions(const DatabaseHistory& history, const std::string& da
   }
 }
 
-std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history,
-                                                  const std::string& database) {
+std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history, const std::string& database,
+                                                  text::CodePage codePage) {
   std::vector<VersionName> names = VersionNames(history, database);
   // Between keeping a version and pruning the oldest, a write that is killed leaves one more
   // than the number set; the next write prunes it, and no list ever shows it.
@@ -345,7 +347,7 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
     names.resize(static_cast<std::size_t>(history.versions));
   std::optional<VersionContents> current;
   try {
-    current = ContentsOf(files::ReadFile(database), nullptr);
+    current = ContentsOf(files::ReadFile(database), codePage, nullptr);
   } catch (const Error&) {
     // A missing or unreadable database has nothing to compare with.
   }
@@ -356,7 +358,7 @@ std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history
     version.file = std::move(name.file);
     version.time = name.parsed.time;
     try {
-      if (auto contents = ContentsOf(files::ReadFile(version.file), &version.problem)) {
+      if (auto contents = ContentsOf(files::ReadFile(version.file), codePage, &version.problem)) {
         version.links = static_cast<int>(contents->links.size());
         if (current) version.changes = Compare(*current, *contents);
       }

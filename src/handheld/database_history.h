@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/error.h"
 
 namespace linkstow {
@@ -109,10 +110,11 @@ struct DatabaseVersion {
   std::string problem;
 };
 
-// The kept versions of `database`, newest first, each compared with the file as it is now; with
+// The kept versions of `database`, newest first, each compared with the file as it is now (the
+// titles read in `codePage`); with
 // the history on, no more than its number of versions, whatever a killed write left.
-std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history,
-                                                  const std::string& database);
+std::vector<DatabaseVersion> ListDatabaseVersions(const DatabaseHistory& history, const std::string& database,
+                                                  text::CodePage codePage = text::kDefaultCodePage);
 
 // The kept file of version `id` of `database`; nullopt when there is none.
 std::optional<std::string> DatabaseVersionFile(const DatabaseHistory& history, const std::string& database,

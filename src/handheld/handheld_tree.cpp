@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "trees/tag_field.h"
@@ -28,12 +29,12 @@ void RefuseZeroCharacters(std::string_view text, const std::string& what, ZeroCh
   }
 }
 
-std::string FileText(std::string_view text, const std::string& what,
+std::string FileText(std::string_view text, const std::string& what, text::CodePage codePage,
                      ZeroCharacters zeros = ZeroCharacters::Refused) {
   RefuseZeroCharacters(text, what, zeros);
-  std::optional<std::string> bytes = text::ToWindows1252(text);
+  std::optional<std::string> bytes = text::Encode(codePage, text);
   if (!bytes) {
-    throw TreeNotWritable(what + " holds the character \"" + text::FirstUnrepresentable(text) +
+    throw TreeNotWritable(what + " holds the character \"" + text::FirstUnencodable(codePage, text) +
                           "\", which the handheld's bookmark database cannot hold.");
   }
   return *std::move(bytes);
@@ -50,11 +51,11 @@ void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
 }
 
 // The size of FileText's bytes, checked as FileText checks, without making them.
-std::size_t FileTextSize(std::string_view text, const std::string& what,
+std::size_t FileTextSize(std::string_view text, const std::string& what, text::CodePage codePage,
                          ZeroCharacters zeros = ZeroCharacters::Refused) {
   RefuseZeroCharacters(text, what, zeros);
-  if (const std::optional<std::size_t> size = text::Windows1252Size(text)) return *size;
-  return FileText(text, what, zeros).size();  // raises, naming the character
+  if (const std::optional<std::size_t> size = text::EncodedSize(codePage, text)) return *size;
+  return FileText(text, what, codePage, zeros).size();  // raises, naming the character
 }
 
 std::string WhichLink(const Node& link, const std::string& folderName) {
@@ -74,25 +75,26 @@ TagParts SplitTag(const std::string& tag, const std::string& which) {
           separator == std::string::npos ? std::string_view() : whole.substr(separator + 1)};
 }
 
-pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot) {
+pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot,
+                               text::CodePage codePage) {
   const std::string which = WhichLink(link, folderName);
   const TagParts parts = SplitTag(link.Tag(), which);
   pdb::BookmarkRecord record;
   record.slot = static_cast<std::uint8_t>(slot);
-  record.title = FileText(link.Text(), "The title of " + which);
-  record.extraText = FileText(parts.extra, "The ExtraText of " + which);
-  record.url = FileText(parts.url, "The URL of " + which, ZeroCharacters::Kept);
+  record.title = FileText(link.Text(), "The title of " + which, codePage);
+  record.extraText = FileText(parts.extra, "The ExtraText of " + which, codePage);
+  record.url = FileText(parts.url, "The URL of " + which, codePage, ZeroCharacters::Kept);
   if (link.Record()) record.reserved = link.Record()->reserved;
   return record;
 }
 
-pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName) {
+pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName, text::CodePage codePage) {
   const std::string which = WhichLink(link, folderName);
   const TagParts parts = SplitTag(link.Tag(), which);
   pdb::RecordSizes sizes;
-  sizes.title = FileTextSize(link.Text(), "The title of " + which);
-  sizes.extraText = FileTextSize(parts.extra, "The ExtraText of " + which);
-  sizes.url = FileTextSize(parts.url, "The URL of " + which, ZeroCharacters::Kept);
+  sizes.title = FileTextSize(link.Text(), "The title of " + which, codePage);
+  sizes.extraText = FileTextSize(parts.extra, "The ExtraText of " + which, codePage);
+  sizes.url = FileTextSize(parts.url, "The URL of " + which, codePage, ZeroCharacters::Kept);
   return sizes;
 }
 
@@ -100,14 +102,14 @@ pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName) {
 // show it) and its slot, in writing order. Raises TreeNotWritable when the tree cannot be
 // written as it stands.
 template <typename TakeLink>
-void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFolderWithLinks,
-                     TakeLink takeLink) {
+void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNames& names,
+                     Node*& lastFolderWithLinks, TakeLink takeLink) {
   if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
   for (int f = 0; f < kHandheldFolderCount; ++f) {
     Node& folder = HandheldFolder(handheld, f + 1);
-    const std::string name = text::LeftCharacters(folder.Text(), kMaxFolderNameCharacters);
+    const std::string name = KeptFolderName(folder.Text(), codePage);
     names.names[static_cast<std::size_t>(f)] =
-        FileText(name, "The name of the folder \"" + Shown(name) + "\"");
+        FileText(name, "The name of the folder \"" + Shown(name) + "\"", codePage);
     const int count = folder.ChildCount();
     if (count > kMaxLinksPerFolder) {
       throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
@@ -159,6 +161,10 @@ void MarkRecords(MeasuredTree& measured, std::uint32_t seed) {
 
 std::string HandheldFolderKey(int n) { return "Bookmarks" + std::to_string(n); }
 
+std::string KeptFolderName(std::string_view name, text::CodePage codePage) {
+  return text::LeftFitting(codePage, name, kFolderNameBytes);
+}
+
 void AdoptWrittenRecords(Tree& handheld, const MeasuredTree& measured) {
   for (std::size_t i = 0; i < measured.links.size(); ++i) {
     // The links are the nodes of `handheld`, which the caller may change.
@@ -190,54 +196,56 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
   }
 }
 
-void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames) {
+void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames, text::CodePage codePage) {
   handheld.SetIndentation(2.0);
   std::vector<std::string> names;
-  for (const std::string& name : pageNames.names) names.push_back(text::FromWindows1252(name));
+  for (const std::string& name : pageNames.names) names.push_back(text::Decode(codePage, name));
   AddHandheldFolders(handheld, names);
   handheld.At(kHandheldRootKey).SetExpanded(true);
   HandheldFolder(handheld, 1).SetExpanded(true);
 }
 
 void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, const pdb::PdbRecordEntry& entry,
-                     int k) {
+                     int k, text::CodePage codePage) {
   Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
-                                 text::FromWindows1252(record.title), kImageLink);
+                                 text::Decode(codePage, record.title), kImageLink);
   link.SetRecord(HandheldRecord{entry.attributes, entry.uniqueId, record.reserved});
   std::string tag;
   tag.reserve(record.url.size() + 1 + record.extraText.size());
-  text::AppendFromWindows1252(tag, record.url);
+  text::AppendDecoded(tag, codePage, record.url);
   tag += kTagSeparator;
-  text::AppendFromWindows1252(tag, record.extraText);
+  text::AppendDecoded(tag, codePage, record.extraText);
   link.SetTag(std::move(tag));
 }
 
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events) {
-  StartHandheldTree(handheld, database.pageNames);
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database, text::CodePage codePage,
+                       EventPump& events) {
+  StartHandheldTree(handheld, database.pageNames, codePage);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
     AddHandheldLink(handheld, {record.slot, record.title, record.extraText, record.url, record.reserved},
-                    database.entries.at(static_cast<std::size_t>(k)), k);
+                    database.entries.at(static_cast<std::size_t>(k)), k, codePage);
     ++k;
     events.ProcessPendingEvents();
   }
 }
 
-CollectedTree CollectHandheldTree(const Tree& handheld) {
+CollectedTree CollectHandheldTree(const Tree& handheld, text::CodePage codePage) {
   CollectedTree collected;
-  EachLinkToWrite(handheld, collected.names, collected.lastFolderWithLinks,
-                  [&collected](const Node& link, const std::string& folderName, int slot) {
-                    collected.records.push_back(LinkRecord(link, folderName, slot));
+  EachLinkToWrite(handheld, codePage, collected.names, collected.lastFolderWithLinks,
+                  [&collected, codePage](const Node& link, const std::string& folderName, int slot) {
+                    collected.records.push_back(LinkRecord(link, folderName, slot, codePage));
                   });
   return collected;
 }
 
-MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed) {
+MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed, text::CodePage codePage) {
   MeasuredTree measured;
-  EachLinkToWrite(handheld, measured.names, measured.lastFolderWithLinks,
-                  [&measured](const Node& link, const std::string& folderName, int slot) {
+  measured.codePage = codePage;
+  EachLinkToWrite(handheld, codePage, measured.names, measured.lastFolderWithLinks,
+                  [&measured, codePage](const Node& link, const std::string& folderName, int slot) {
                     measured.links.push_back({&link, folderName, slot});
-                    measured.sizes.push_back(LinkSizes(link, folderName));
+                    measured.sizes.push_back(LinkSizes(link, folderName, codePage));
                   });
   MarkRecords(measured, uniqueIdSeed);
   return measured;
@@ -250,7 +258,7 @@ void WriteHandheldRecords(const MeasuredTree& measured, const std::function<void
   std::string piece;
   for (std::size_t i = 0; i < measured.links.size(); ++i) {
     const MeasuredTree::Link& link = measured.links[i];
-    const pdb::BookmarkRecord record = LinkRecord(*link.node, link.folderName, link.slot);
+    const pdb::BookmarkRecord record = LinkRecord(*link.node, link.folderName, link.slot, measured.codePage);
     const pdb::RecordSizes sizes = pdb::SizesOf(record);
     const pdb::RecordSizes& expected = measured.sizes[i];
     if (sizes.title != expected.title || sizes.extraText != expected.extraText || sizes.url != expected.url) {
@@ -265,16 +273,18 @@ void WriteHandheldRecords(const MeasuredTree& measured, const std::function<void
   if (!piece.empty()) put(piece);
 }
 
-std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text) {
+std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text,
+                                                 text::CodePage codePage) {
   const Node* parent = node.Parent();
   if (parent == nullptr) return std::nullopt;
   try {
     if (node.IsFolder()) {
-      const std::string name = text::LeftCharacters(text, kMaxFolderNameCharacters);
-      FileText(name, "The name of the folder \"" + Shown(name) + "\"");
+      const std::string name = KeptFolderName(text, codePage);
+      FileText(name, "The name of the folder \"" + Shown(name) + "\"", codePage);
     } else {
-      const std::string folderName = Shown(text::LeftCharacters(parent->Text(), kMaxFolderNameCharacters));
-      FileText(text, "The title of the link \"" + Shown(text) + "\" in the folder \"" + folderName + "\"");
+      const std::string folderName = Shown(KeptFolderName(parent->Text(), codePage));
+      FileText(text, "The title of the link \"" + Shown(text) + "\" in the folder \"" + folderName + "\"",
+               codePage);
     }
   } catch (const TreeNotWritable& refusal) {
     return refusal.what();

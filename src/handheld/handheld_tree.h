@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "handheld/pdb_format.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/ui_seams.h"
 #include "trees/tree.h"
@@ -28,8 +29,13 @@ inline constexpr const char* kHandheldRootText = "Database";
 inline constexpr int kHandheldFolderCount = static_cast<int>(pdb::kFolderCount);
 // A handheld folder is one page of the database: ten slots.
 inline constexpr int kMaxLinksPerFolder = pdb::kLinksPerFolder;
-// The database keeps a folder's name in a field of 16 bytes.
-inline constexpr std::size_t kMaxFolderNameCharacters = pdb::kFolderNameSize;
+// The database keeps a folder's name in a field of 16 bytes: 16 characters of Windows-1252, 8 of
+// Shift-JIS's double-byte ones.
+inline constexpr std::size_t kFolderNameBytes = pdb::kFolderNameSize;
+
+// The part of a folder's name the database keeps in the handheld's character set: as many whole
+// characters as fit its field, never half a double-byte one.
+std::string KeptFolderName(std::string_view name, text::CodePage codePage);
 
 // The key of folder n (1 … 10): "Bookmarks" + n.
 std::string HandheldFolderKey(int n);
@@ -47,15 +53,17 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
 // Fills an empty tree from a parsed database: the folders (the root and the first one expanded),
 // then the links in record-list order,
 // each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText,
-// and carrying the record's attributes, unique ID and reserved bytes (Node::Record).
+// and carrying the record's attributes, unique ID and reserved bytes (Node::Record). The file's
+// texts are read in `codePage`, the handheld's character set.
 // The window gets its turn after each link.
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events);
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database, text::CodePage codePage,
+                       EventPump& events);
 // BuildHandheldTree in its two steps, for a loader that hands the records out one at a time:
 // the folders, then each link, the k-th (from 0) of the database, whose record-list entry is
 // `entry`.
-void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames);
+void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames, text::CodePage codePage);
 void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, const pdb::PdbRecordEntry& entry,
-                     int k);
+                     int k, text::CodePage codePage);
 
 // The tree cannot be written as it stands (no database in it, a folder of more than ten links, a
 // text the file cannot hold); the text says why, in words for the user.
@@ -65,7 +73,8 @@ class TreeNotWritable : public Error {
 };
 
 // The tree as the writer puts it in a database: the ten folder names, and the links of every
-// folder in tree order, the k-th link of folder f (0 … 9) in slot 10 f + k.
+// folder in tree order, the k-th link of folder f (0 … 9) in slot 10 f + k, the texts in the
+// handheld's character set.
 struct CollectedTree {
   pdb::PageNames names;
   std::vector<pdb::BookmarkRecord> records;  // in writing order
@@ -73,7 +82,7 @@ struct CollectedTree {
 };
 
 // Raises TreeNotWritable when the tree cannot be written as it stands.
-CollectedTree CollectHandheldTree(const Tree& handheld);
+CollectedTree CollectHandheldTree(const Tree& handheld, text::CodePage codePage);
 
 // The tree as the writer streams it into a database: checked as CollectHandheldTree checks it,
 // with the size and the record-list marks of every record, but each link is made into the
@@ -94,11 +103,12 @@ struct MeasuredTree {
   std::vector<pdb::RecordMarks> marks;  // one per link
   std::uint32_t uniqueIdSeed = 0;       // the header's seed after the new records' IDs
   Node* lastFolderWithLinks = nullptr;
+  text::CodePage codePage = text::kDefaultCodePage;  // the records' texts are written in it
 };
 
 // Raises TreeNotWritable when the tree cannot be written as it stands. `uniqueIdSeed` is the
 // old database header's.
-MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed);
+MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed, text::CodePage codePage);
 
 // The records of the measured links, in writing order, handed to `put` in pieces. The tree must
 // be as it was measured; a link whose size no longer matches raises an Error.
@@ -110,10 +120,11 @@ void WriteHandheldRecords(const MeasuredTree& measured, const std::function<void
 // would take every such link for a new record at each HotSync). `handheld` is the measured tree.
 void AdoptWrittenRecords(Tree& handheld, const MeasuredTree& measured);
 
-// Whether the database can hold `text` as the new text of `node`: the name of one of the ten
-// folders (as far as its first 16 characters, which are all that is written) or the title of a
-// link. Nothing when it can; else why not, in the words CollectHandheldTree would refuse the tree
-// with. The root's text is never written, so any text will do for it.
-std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text);
+// Whether the database, in the handheld's character set, can hold `text` as the new text of
+// `node`: the name of one of the ten folders (as far as KeptFolderName, which is all that is
+// written) or the title of a link. Nothing when it can; else why not, in the words CollectHandheldTree would
+// refuse the tree with. The root's text is never written, so any text will do for it.
+std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_view text,
+                                                 text::CodePage codePage);
 
 }  // namespace linkstow

@@ -53,7 +53,8 @@ pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes
 }
 
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
-                                                 EventPump& events, CompanionOnLoad companion) {
+                                                 text::CodePage codePage, EventPump& events,
+                                                 CompanionOnLoad companion) {
   handheld.Clear();
   if (!files::PathExists(paths.database, "")) return std::nullopt;
 
@@ -71,10 +72,10 @@ std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabaseP
     }
   }
   try {
-    StartHandheldTree(handheld, db.pageNames);
+    StartHandheldTree(handheld, db.pageNames, codePage);
     int k = 0;
     pdb::RecordPieces records(db, size, [&](const pdb::BookmarkRecordView& record) {
-      AddHandheldLink(handheld, record, db.entries[static_cast<std::size_t>(k)], k);
+      AddHandheldLink(handheld, record, db.entries[static_cast<std::size_t>(k)], k, codePage);
       ++k;
       events.ProcessPendingEvents();
     });

@@ -200,13 +200,14 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
 
 }  // namespace
 
-WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
-                                   DatabaseFiles& files, const HandOff& handOff,
+WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, text::CodePage codePage,
+                                   Seams& seams, DatabaseFiles& files, const HandOff& handOff,
                                    const DatabaseHistory& history,
                                    const std::optional<DatabaseStamp>& expected) {
   return Write(paths, seams, files, handOff, history, expected, [&](OldDatabase& old, WriteStep& step) {
     ++old.header.modificationNumber;
-    auto measured = std::make_shared<MeasuredTree>(MeasureHandheldTree(handheld, old.header.uniqueIdSeed));
+    auto measured =
+        std::make_shared<MeasuredTree>(MeasureHandheldTree(handheld, old.header.uniqueIdSeed, codePage));
     old.header.uniqueIdSeed = measured->uniqueIdSeed;
     // The bytes after the folder names are the device's, as the records' marks are: kept.
     measured->names.tail =

@@ -8,6 +8,7 @@
 #include "handheld/database_paths.h"
 #include "handheld/hand_off.h"
 #include "handheld/pdb_format.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/ui_seams.h"
 #include "trees/tree.h"
@@ -50,7 +51,8 @@ struct WriteOutcome {
   std::optional<DatabaseStamp> changedOnDisk;
 };
 
-// Writes the handheld tree as a new database in place of the one at `paths.database`, then
+// Writes the handheld tree as a new database in place of the one at `paths.database`, its texts
+// in `codePage` (the handheld's character set, as the tree was loaded in it), then
 // hands it on: by default it says "HotSync your device to update your Internet Bookmarks." and
 // hands the file to the shell. A hand-off that keeps the modification time gets the new file
 // with the old file's time. With the history on, the old file is kept as a version first, unless
@@ -60,8 +62,8 @@ struct WriteOutcome {
 // fails takes its version away again, so failures never push the real versions out. Given
 // `expected` (what the file was when the tree was loaded from it), a file that is no longer so
 // when the lock is held is left as it is (WriteOutcome::changedOnDisk).
-WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
-                                   DatabaseFiles& files = DiskDatabaseFiles(),
+WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, text::CodePage codePage,
+                                   Seams& seams, DatabaseFiles& files = DiskDatabaseFiles(),
                                    const HandOff& handOff = HotSyncHandOff(),
                                    const DatabaseHistory& history = {},
                                    const std::optional<DatabaseStamp>& expected = std::nullopt);

@@ -7,6 +7,7 @@
 #include "hotsync/jpilot_folder.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 
@@ -32,8 +33,9 @@ std::optional<BackupKind> BackupKindFromName(std::string_view name) {
 }
 
 std::string BackupLayout::MissingDatabaseMessage(std::string_view user, const DatabasePaths& paths) const {
-  return "The Bookmarks database does not exist for this user: " + std::string(user) + "\r\n" +
-         paths.database;
+  return i18n::Arg(
+      i18n::Tr("Handheld database", "The Bookmarks database does not exist for this user: %1\r\n%2"),
+      {user, paths.database});
 }
 
 std::unique_ptr<BackupLayout> OpenBackupLayout(const BackupChoice& choice) {

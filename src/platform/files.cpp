@@ -16,18 +16,50 @@
 #include "platform/files_failure.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow::files {
 
 namespace detail {
 
+namespace {
+
+// Each action a failure names, as the whole sentence a translator sees: %1 the path, %2 the
+// system's reason.
+struct ActionSentence {
+  std::string_view action;
+  const char* sentence;
+};
+constexpr ActionSentence kActionSentences[] = {
+    {"Cannot create the folder", LSW_TR_NOOP("Files", "Cannot create the folder \"%1\": %2")},
+    {"Cannot delete", LSW_TR_NOOP("Files", "Cannot delete \"%1\": %2")},
+    {"Cannot delete the folder", LSW_TR_NOOP("Files", "Cannot delete the folder \"%1\": %2")},
+    {"Cannot follow the link", LSW_TR_NOOP("Files", "Cannot follow the link \"%1\": %2")},
+    {"Cannot list the folder", LSW_TR_NOOP("Files", "Cannot list the folder \"%1\": %2")},
+    {"Cannot lock", LSW_TR_NOOP("Files", "Cannot lock \"%1\": %2")},
+    {"Cannot look at", LSW_TR_NOOP("Files", "Cannot look at \"%1\": %2")},
+    {"Cannot open", LSW_TR_NOOP("Files", "Cannot open \"%1\": %2")},
+    {"Cannot read", LSW_TR_NOOP("Files", "Cannot read \"%1\": %2")},
+    {"Cannot replace", LSW_TR_NOOP("Files", "Cannot replace \"%1\": %2")},
+    {"Cannot set the modification time of",
+     LSW_TR_NOOP("Files", "Cannot set the modification time of \"%1\": %2")},
+    {"Cannot write", LSW_TR_NOOP("Files", "Cannot write \"%1\": %2")},
+};
+
+}  // namespace
+
 void Fail(std::string_view action, std::string_view path, int number) {
-  throw Error(std::string(action) + " \"" + std::string(path) + "\": " + std::strerror(number), "FileSystem",
-              number);
+  const std::string reason = std::strerror(number);
+  for (const ActionSentence& known : kActionSentences) {
+    if (known.action == action)
+      throw Error(i18n::Arg(i18n::Tr("Files", known.sentence), {path, reason}), "FileSystem", number);
+  }
+  throw Error(std::string(action) + " \"" + std::string(path) + "\": " + reason, "FileSystem", number);
 }
 
 void FailReadOnly(std::string_view path) {
-  throw Error("Cannot replace \"" + std::string(path) + "\": the file is read-only", "FileSystem", EACCES);
+  throw Error(i18n::Arg(i18n::Tr("Files", "Cannot replace \"%1\": the file is read-only"), {path}),
+              "FileSystem", EACCES);
 }
 
 namespace {

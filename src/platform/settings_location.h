@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/registry_store.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 
@@ -18,14 +19,16 @@ inline constexpr const char* kSettingsFileVariable = "LINKSTOW_REGISTRY";
 
 // Where the settings live, in the words of both programs' --help.
 #ifdef _WIN32
-inline constexpr const char* kSettingsPlace =
+inline constexpr const char* kSettingsPlace = LSW_TR_NOOP(
+    "Settings file",
     "Settings live in the Windows registry, or in the settings file named by --registry FILE or by "
-    "the environment variable LINKSTOW_REGISTRY.";
+    "the environment variable LINKSTOW_REGISTRY.");
 #else
-inline constexpr const char* kSettingsPlace =
+inline constexpr const char* kSettingsPlace = LSW_TR_NOOP(
+    "Settings file",
     "Settings live in the settings file named by --registry FILE, else by the environment variable "
     "LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg "
-    "when XDG_CONFIG_HOME is unset).";
+    "when XDG_CONFIG_HOME is unset).");
 #endif
 
 // The settings file: the one given with --registry FILE, else the one LINKSTOW_REGISTRY names,

@@ -6,6 +6,7 @@
 #include "favorites/bookmark_folders.h"
 #include "handheld/handheld_tree.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 #include "trees/text_set.h"
 
 namespace linkstow {
@@ -33,7 +34,8 @@ std::string DuplicateTitleReport(const Tree& handheld, std::size_t stopBeyond) {
       for (int b = 1; b <= kHandheldFolderCount; ++b) {
         for (const Node* linkB : HandheldFolder(handheld, b).ChildNodes()) {
           if (linkB->Index() == linkA->Index() || linkB->Text() != linkA->Text()) continue;
-          const std::string line = "Bookmark " + TwoDigits(b) + ": " + linkB->Text() + "\r\n";
+          const std::string line =
+              i18n::Arg(i18n::Tr("Synchronize", "Bookmark %1: %2"), {TwoDigits(b), linkB->Text()}) + "\r\n";
           report += line;
           characters += text::CharacterCount(line);
           if (characters > stopBeyond) return report;
@@ -49,7 +51,7 @@ std::string DuplicateTitleWarning(std::string_view report) {
   if (text::CharacterCount(report) > kDuplicateReportLimit) {
     shown = text::LeftCharacters(report, kDuplicateReportLimit) + "...";
   }
-  return std::string(kDuplicateWarning) + "\r\n\r\n" + shown;
+  return i18n::Tr("Synchronize", kDuplicateWarning) + "\r\n\r\n" + shown;
 }
 
 }  // namespace linkstow

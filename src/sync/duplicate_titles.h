@@ -10,13 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/translation.h"
 #include "trees/tree.h"
 
 namespace linkstow {
 
-inline constexpr const char* kDuplicateWarning =
+inline constexpr const char* kDuplicateWarning = LSW_TR_NOOP(
+    "Synchronize",
     "We advise you to rename duplicate title links (even though URL links are different) on your Palm "
-    "device to avoid conflicts during synchronization.  Are you sure you want to continue?";
+    "device to avoid conflicts during synchronization.  Are you sure you want to continue?");
 
 // The message box shows at most this many characters of the report, then "...".
 inline constexpr std::size_t kDuplicateReportLimit = 127;

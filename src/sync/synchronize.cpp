@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 #include "sync/duplicate_titles.h"
 #include "trees/tag_field.h"
 #include "trees/text_set.h"
@@ -333,16 +334,21 @@ std::string SkippedLinksMessage(const std::vector<SkippedLink>& skipped) {
     std::string text;
     for (const SkippedLink& link : skipped) {
       if ((link.reason == SkipReason::WriteFailed) != unwritten) continue;
-      text += "Bookmark " + TwoDigits(link.folder) + ": " + link.title + " (" + link.why + ")\r\n";
+      text += i18n::Arg(i18n::Tr("Synchronize", "Bookmark %1: %2 (%3)"),
+                        {TwoDigits(link.folder), link.title, link.why}) +
+              "\r\n";
     }
     return text;
   };
   std::string message;
   if (const std::string notCopied = lines(false); !notCopied.empty())
-    message += "These links were not copied to the computer:\r\n\r\n" + notCopied;
+    message +=
+        i18n::Tr("Synchronize", "These links were not copied to the computer:") + "\r\n\r\n" + notCopied;
   if (const std::string unwritten = lines(true); !unwritten.empty()) {
     if (!message.empty()) message += "\r\n";
-    message += "These links could not be written to the computer, so they are not there:\r\n\r\n" + unwritten;
+    message +=
+        i18n::Tr("Synchronize", "These links could not be written to the computer, so they are not there:") +
+        "\r\n\r\n" + unwritten;
   }
   return message;
 }
@@ -383,7 +389,8 @@ SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view f
   if (!outcome.skipped.empty()) {
     seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);
   }
-  seams.messages.Show(kLinksSynchronized, MessageButtons::Ok, MessageIcon::Information);
+  seams.messages.Show(i18n::Tr("Synchronize", kLinksSynchronized), MessageButtons::Ok,
+                      MessageIcon::Information);
   outcome.end = SyncEnd::Completed;
   return outcome;
 }

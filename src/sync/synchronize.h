@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 #include "trees/tree.h"
 
@@ -14,7 +15,7 @@ namespace linkstow {
 // Handheld folder n (1 … 10) is paired with the computer folder "Bookmarks\Links " + n as two
 // digits, by position alone.
 
-inline constexpr const char* kLinksSynchronized = "Links Synchronized.";
+inline constexpr const char* kLinksSynchronized = LSW_TR_NOOP("Synchronize", "Links Synchronized.");
 
 // Why a handheld link that the paired folder lacks was not copied.
 enum class SkipReason {

@@ -110,6 +110,45 @@ TEST_F(SettingsChoices, TheVersionsKeptAreStoredWhenChangedAndTakeEffectOnReload
   EXPECT_EQ(CheckSettingsForm(negative), "The number of versions to keep cannot be less than 0.");
 }
 
+// The database does not say its character set: the window shows its first titles as each set
+// reads them, and the set chosen is stored and read in by the reload.
+TEST_F(SettingsChoices, TheHandheldsCharacterSetShowsTheTitlesAndTakesEffectOnReload) {
+  const std::string sjis = "\x93\xFA\x96\x7B\x8C\xEA";  // 日本語
+  const std::string pilot = dir.MakeFolder("pilot");
+  dir.WriteFile("pilot/Blazer_Bookmarks.pdb",
+                test_support::SampleDatabase({test_support::Bookmark(0, sjis, "http://jp/"),
+                                              test_support::Bookmark(1, "News", "http://news/")}));
+  SettingsForm form{"", BackupKind::Folder, pilot, "", ""};
+  EXPECT_THAT(FirstTitlesAsRead(form, registry, places, text::CodePage::ShiftJis, 4),
+              ElementsAre("\u65E5\u672C\u8A9E", "News"));
+  EXPECT_THAT(FirstTitlesAsRead(form, registry, places, text::CodePage::Windows1252, 1),
+              ElementsAre("\u201C\u00FA\u2013{\u0152\u00EA"));
+  EXPECT_EQ(CodePagePreviewText({"\u65E5\u672C\u8A9E", "News"}),
+            "The first titles read so: \"\u65E5\u672C\u8A9E\", \"News\"");
+  form.databaseFile = dir.Join("none.pdb");
+  EXPECT_THAT(FirstTitlesAsRead(form, registry, places, text::CodePage::ShiftJis, 4), ElementsAre());
+  form.databaseFile.clear();
+
+  EXPECT_EQ(ReadSettingsForm(registry).codePage, text::CodePage::Windows1252);
+  StoreSettingsForm(registry, form);
+  EXPECT_EQ(Stored(kHandheldCodePageValue), "");  // the default is not written
+  form.codePage = text::CodePage::ShiftJis;
+  ASSERT_TRUE(ApplySettings(state, registry, fakes.seams, form, places));
+  EXPECT_EQ(Stored(kHandheldCodePageValue), "932");
+  EXPECT_EQ(ReadSettingsForm(registry).codePage, text::CodePage::ShiftJis);
+  EXPECT_EQ(state.session.handheldCodePage, text::CodePage::ShiftJis);
+  EXPECT_EQ(state.session.handheld.Find("key0")->Text(), "\u65E5\u672C\u8A9E");
+
+  // A value that names no set is said once, and Windows-1252 is read.
+  WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegSz, kHandheldCodePageValue, "ebcdic");
+  fakes.messages.shown.clear();
+  ReloadFromSettings(state, registry, fakes.seams, places);
+  EXPECT_EQ(state.session.handheldCodePage, text::CodePage::Windows1252);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_NE(fakes.messages.shown[0].text.find("\"ebcdic\""), std::string::npos);
+  EXPECT_EQ(ReadSettingsForm(registry).codePage, text::CodePage::Windows1252);
+}
+
 TEST_F(SettingsChoices, ADetectedBackupIsOfferedWithWhetherItHoldsADatabaseAndChoosingItTakesItsPlace) {
   dir.WriteFile("home/.jpilot/backup/Bookmarks.pdb", test_support::SampleDatabase());
   const std::string jpilot = dir.Join("home/.jpilot");

@@ -326,7 +326,7 @@ TEST_P(HandheldUnstorableRename, IsRefusedWithTheWritersWords) {
   node.SetText(name);
   std::string writers;
   try {
-    CollectHandheldTree(tree());
+    CollectHandheldTree(tree(), text::kDefaultCodePage);
   } catch (const TreeNotWritable& refusal) {
     writers = refusal.what();
   }

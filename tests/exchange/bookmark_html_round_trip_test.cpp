@@ -176,7 +176,8 @@ TEST(TreeCollections, TheHandheldTreeComesBackFromItsFile) {
       links.AddLink(BookmarkCollection::kRoot, entries[j].title, entries[j].address, 0,
                     entries[j].description);
     }
-    const HandheldImport result = ImportIntoHandheldFolder(back, n, links, entries[i].title);
+    const HandheldImport result =
+        ImportIntoHandheldFolder(back, n, links, text::kDefaultCodePage, entries[i].title);
     EXPECT_THAT(result.skipped, IsEmpty());
     EXPECT_THAT(result.notes, IsEmpty());
   }

@@ -21,6 +21,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+constexpr text::CodePage kWestern = text::CodePage::Windows1252;
+
 std::vector<std::string> Titles(const Node& folder) {
   std::vector<std::string> titles;
   for (const Node* link : folder.ChildNodes()) titles.push_back(link->Text());
@@ -40,7 +42,7 @@ BookmarkCollection Links(int count, const std::string& prefix = "New ") {
 TEST(HandheldImport, FillsTheFolderUpToTenLinksAndListsTheRest) {
   Tree handheld;
   test_support::BuildHandheldTree(handheld, {1, 7});
-  const HandheldImport result = ImportIntoHandheldFolder(handheld, 2, Links(5));
+  const HandheldImport result = ImportIntoHandheldFolder(handheld, 2, Links(5), kWestern);
   EXPECT_EQ(result.imported, 3U);
   ASSERT_EQ(result.skipped.size(), 2U);
   EXPECT_EQ(result.skipped[0].title, "New 3");
@@ -51,7 +53,7 @@ TEST(HandheldImport, FillsTheFolderUpToTenLinksAndListsTheRest) {
   EXPECT_EQ(folder.ChildNodes()[7]->Text(), "New 0");
   EXPECT_EQ(folder.ChildNodes()[7]->Tag(), HandheldTag("http://new.example/0", "about 0"));
   EXPECT_EQ(HandheldFolder(handheld, 1).ChildCount(), 1);
-  EXPECT_NO_THROW(CollectHandheldTree(handheld));  // "Update Bookmarks" can write it as it stands
+  EXPECT_NO_THROW(CollectHandheldTree(handheld, kWestern));  // "Update Bookmarks" can write it as it stands
 }
 
 // What the database cannot hold is refused in the words "Update Bookmarks" would use, and a
@@ -69,7 +71,7 @@ TEST(HandheldImport, LinksTheDatabaseCannotHoldAreListedInTheOwnersWords) {
   collection.AddLink(BookmarkCollection::kRoot, "nothing", "");
   collection.AddLink(BookmarkCollection::kRoot, "fits", "http://fits.example/");
 
-  const HandheldImport result = ImportIntoHandheldFolder(handheld, 3, collection);
+  const HandheldImport result = ImportIntoHandheldFolder(handheld, 3, collection, kWestern);
   EXPECT_EQ(result.imported, 1U);
   ASSERT_EQ(result.skipped.size(), 7U);
   EXPECT_EQ(result.skipped[0].reason,
@@ -82,7 +84,7 @@ TEST(HandheldImport, LinksTheDatabaseCannotHoldAreListedInTheOwnersWords) {
   EXPECT_THAT(result.skipped[5].reason, HasSubstr("javascript:"));
   EXPECT_EQ(result.skipped[6].reason, "it has no address");
   EXPECT_EQ(Titles(HandheldFolder(handheld, 3)).back(), "fits");
-  EXPECT_NO_THROW(CollectHandheldTree(handheld));
+  EXPECT_NO_THROW(CollectHandheldTree(handheld, kWestern));
 }
 
 TEST(HandheldImport, LinksOfNestedFoldersArePutSideBySideWithANote) {
@@ -96,7 +98,7 @@ TEST(HandheldImport, LinksOfNestedFoldersArePutSideBySideWithANote) {
   collection.AddLink(inner, "inner", "http://inner.example/");
   collection.AddFolder(inner, "Empty");
 
-  const HandheldImport result = ImportIntoHandheldFolder(handheld, 10, collection);
+  const HandheldImport result = ImportIntoHandheldFolder(handheld, 10, collection, kWestern);
   EXPECT_THAT(Titles(HandheldFolder(handheld, 10)), ElementsAre("top", "outer", "inner"));
   EXPECT_THAT(
       result.notes,
@@ -108,19 +110,19 @@ TEST(HandheldImport, ANewFolderNameIsCutToWhatTheDatabaseKeeps) {
   Tree handheld;
   test_support::BuildHandheldTree(handheld);
   HandheldImport result =
-      ImportIntoHandheldFolder(handheld, 1, Links(1), std::string("Imported from Firefox"));
+      ImportIntoHandheldFolder(handheld, 1, Links(1), kWestern, std::string("Imported from Firefox"));
   EXPECT_EQ(HandheldFolder(handheld, 1).Text(), "Imported from Fi");
   EXPECT_THAT(result.notes,
               ElementsAre("The folder's name \"Imported from Firefox\" was cut to \"Imported from "
                           "Fi\": the handheld keeps 16 characters of a folder's name."));
 
-  result = ImportIntoHandheldFolder(handheld, 2, Links(1), std::string("\xE6\x97\xA5\xE6\x9C\xAC"));
+  result = ImportIntoHandheldFolder(handheld, 2, Links(1), kWestern, std::string("\xE6\x97\xA5\xE6\x9C\xAC"));
   EXPECT_EQ(HandheldFolder(handheld, 2).Text(), "Folder 2");
   ASSERT_EQ(result.notes.size(), 1U);
   EXPECT_THAT(result.notes[0], HasSubstr("The folder keeps its name \"Folder 2\""));
   EXPECT_EQ(result.imported, 1U);
 
-  result = ImportIntoHandheldFolder(handheld, 3, Links(1), std::string("Short"));
+  result = ImportIntoHandheldFolder(handheld, 3, Links(1), kWestern, std::string("Short"));
   EXPECT_EQ(HandheldFolder(handheld, 3).Text(), "Short");
   EXPECT_THAT(result.notes, IsEmpty());
 }
@@ -131,7 +133,8 @@ TEST(HandheldImport, WhatIsLeftOutNamesTheFolderByItsNewName) {
   test_support::BuildHandheldTree(handheld, {0, 9});
   BookmarkCollection collection = Links(2);
   collection.AddLink(BookmarkCollection::kRoot, "Nihon \xE6\x97\xA5", "http://a.example/");
-  const HandheldImport result = ImportIntoHandheldFolder(handheld, 2, collection, std::string("Work"));
+  const HandheldImport result =
+      ImportIntoHandheldFolder(handheld, 2, collection, kWestern, std::string("Work"));
   ASSERT_EQ(result.skipped.size(), 2U);
   EXPECT_EQ(result.skipped[0].reason, "the handheld folder \"Work\" is full: it holds at most 10 links");
   EXPECT_THAT(result.skipped[1].reason, HasSubstr("in the folder \"Work\""));
@@ -143,12 +146,12 @@ TEST(HandheldImport, CancellingLeavesTheTreeAsItWas) {
   test_support::BuildHandheldTree(handheld, {2});
   const int count = handheld.Count();
   std::size_t calls = 0;
-  const HandheldImport result = ImportIntoHandheldFolder(handheld, 1, Links(6), std::string("Renamed"),
-                                                         [&calls](std::size_t done, std::size_t total) {
-                                                           ++calls;
-                                                           EXPECT_EQ(total, 6U);
-                                                           return done < 4;
-                                                         });
+  const HandheldImport result = ImportIntoHandheldFolder(
+      handheld, 1, Links(6), kWestern, std::string("Renamed"), [&calls](std::size_t done, std::size_t total) {
+        ++calls;
+        EXPECT_EQ(total, 6U);
+        return done < 4;
+      });
   EXPECT_TRUE(result.cancelled);
   EXPECT_EQ(result.imported, 0U);
   EXPECT_EQ(calls, 4U);
@@ -161,18 +164,18 @@ TEST(HandheldImport, KeysStayUniqueWhenTitlesRepeat) {
   test_support::BuildHandheldTree(handheld);
   BookmarkCollection collection;
   for (int k = 0; k < 3; ++k) collection.AddLink(BookmarkCollection::kRoot, "Same", "http://same.example/");
-  EXPECT_EQ(ImportIntoHandheldFolder(handheld, 4, collection).imported, 3U);
-  EXPECT_EQ(ImportIntoHandheldFolder(handheld, 4, collection).imported, 3U);
+  EXPECT_EQ(ImportIntoHandheldFolder(handheld, 4, collection, kWestern).imported, 3U);
+  EXPECT_EQ(ImportIntoHandheldFolder(handheld, 4, collection, kWestern).imported, 3U);
   EXPECT_EQ(HandheldFolder(handheld, 4).ChildCount(), 6);
 }
 
 TEST(HandheldImport, NoDatabaseOrNoSuchFolderIsAnError) {
   Tree empty;
-  EXPECT_THROW(ImportIntoHandheldFolder(empty, 1, Links(1)), Error);
+  EXPECT_THROW(ImportIntoHandheldFolder(empty, 1, Links(1), kWestern), Error);
   Tree handheld;
   test_support::BuildHandheldTree(handheld);
-  EXPECT_THROW(ImportIntoHandheldFolder(handheld, 0, Links(1)), Error);
-  EXPECT_THROW(ImportIntoHandheldFolder(handheld, 11, Links(1)), Error);
+  EXPECT_THROW(ImportIntoHandheldFolder(handheld, 0, Links(1), kWestern), Error);
+  EXPECT_THROW(ImportIntoHandheldFolder(handheld, 11, Links(1), kWestern), Error);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/program.h"
 #include "app/settings_choices.h"
+#include "handheld/database_fixtures.h"
 #include "handheld/pdb_format.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -257,6 +258,26 @@ TEST_F(SettingsWindowTest, TheVersionsKeptAreShownAndOKPutsTheChoiceInEffect) {
   });
   EXPECT_EQ(ReadHistoryVersions(*program.registry), 0);
   EXPECT_EQ(program.state.history.versions, 0);
+}
+
+TEST_F(SettingsWindowTest, TheCharacterSetShowsTheFirstTitlesAsTheyWouldRead) {
+  const std::string pilot = dir.MakeFolder("pilot");
+  dir.WriteFile("pilot/Blazer_Bookmarks.pdb",
+                test_support::SampleDatabase({test_support::Bookmark(0, "\x93\xFA\x96\x7B", "http://jp/")}));
+  Start();
+  InSettings([&](SettingsWindow& window) {
+    Find<QComboBox>(window, "cboLayout")->setCurrentIndex(3);  // a backup folder
+    Find<QLineEdit>(window, "txtBackupFolder")->setText(QString::fromStdString(pilot));
+    auto* sets = Find<QComboBox>(window, "cboCodePage");
+    auto* preview = Find<QLabel>(window, "lblCodePage");
+    EXPECT_EQ(sets->currentText(), "Western European and American (Windows-1252)");
+    EXPECT_EQ(preview->text(), QString::fromUtf8("The first titles read so: \"\u201C\u00FA\u2013{\""));
+    sets->setCurrentIndex(sets->findText("Japanese (Shift-JIS)"));
+    EXPECT_EQ(preview->text(), QString::fromUtf8("The first titles read so: \"\u65E5\u672C\""));
+    QTest::mouseClick(Find<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+  });
+  EXPECT_EQ(ReadHandheldCodePage(*program.registry), text::CodePage::ShiftJis);
+  EXPECT_EQ(program.state.session.handheldCodePage, text::CodePage::ShiftJis);
 }
 
 TEST_F(SettingsWindowTest, ARefusedFormIsShownAndTheWindowStaysOpen) {

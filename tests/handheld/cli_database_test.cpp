@@ -87,6 +87,42 @@ TEST_F(CliDatabase, DumpPrintsHeaderEntriesFoldersAndLinks) {
 #endif
 
 #ifdef LINKSTOW_HAVE_JSON
+// The same bytes read as the handheld's character set says: the option, else the setting.
+TEST_F(CliDatabase, DumpReadsTheTextsInTheCharacterSetNamed) {
+  const std::string sjis = "\x93\xFA\x96\x7B\x8C\xEA";  // 日本語
+  const std::string file =
+      dir.WriteFile("Bookmarks.PDB", SampleDatabase({Bookmark(0, sjis, "http://jp/", sjis)}));
+  const std::string japanese = "\u65E5\u672C\u8A9E";
+  const std::string registry =
+      dir.WriteFile("registry.reg",
+                    "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
+                    "\"LSW-HandheldCodePage\"=dword:000003a4\r\n");
+  const struct {
+    std::string arguments;
+    std::string title;
+  } cases[] = {
+      {"--code-page shift-jis", japanese},
+      {"--code-page 932", japanese},
+      {"", "\u201C\u00FA\u2013{\u0152\u00EA"},  // Windows-1252, the default
+  };
+  for (const auto& c : cases) {
+    const CliResult result = Run("dump " + c.arguments + " " + Quote(file));
+    ASSERT_EQ(result.exitCode, 0) << c.arguments << result.err;
+    const nlohmann::json links = nlohmann::json::parse(result.out).at("links");
+    EXPECT_EQ(links[0].at("title"), c.title) << c.arguments;
+  }
+  const std::string withSetting = "LINKSTOW_REGISTRY=" + Quote(registry) + " ";
+  const CliResult set = test_support::RunCompanion(dir, "dump " + Quote(file), withSetting);
+  ASSERT_EQ(set.exitCode, 0) << set.err;
+  EXPECT_EQ(nlohmann::json::parse(set.out).at("links")[0].at("extra"), japanese);
+
+  const CliResult unknown = Run("dump --code-page klingon " + Quote(file));
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("klingon"));
+}
+#endif
+
+#ifdef LINKSTOW_HAVE_JSON
 // The dump is printed piece by piece, and reads as the pretty form of the whole, byte for byte:
 // with records, and with none (empty arrays stay on their line).
 TEST_F(CliDatabase, DumpIsThePrettyFormOfTheWholeByteForByte) {
@@ -110,6 +146,31 @@ TEST_F(CliDatabase, DumpOfADamagedFileReportsTheLoadersMessage) {
   EXPECT_EQ(result.out, "");
   EXPECT_THAT(result.err, HasSubstr("The Bookmarks database \"" + file +
                                     "\" is damaged: record 1 of 1 has the slot 120"));
+}
+
+// The console speaks the user's language, the path where the language puts it.
+TEST_F(CliDatabase, AFailureIsSaidInTheUsersLanguage) {
+  const std::string missing = dir.Join("nowhere.pdb");
+  const struct {
+    std::string environment;
+    std::string said;
+  } cases[] = {
+      {"LANGUAGE=de LANG=C ", "\u201E" + missing + "\u201C kann nicht ge\u00F6ffnet werden: "},
+      {"LANGUAGE= LC_ALL=fr_FR.UTF-8 ",
+       "Impossible d\u2019ouvrir \u00AB\u202F" + missing + "\u202F\u00BB\u00A0: "},
+      {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 ",
+       "\u300C" + missing + "\u300D\u3092\u958B\u3051\u307E\u305B\u3093\uFF1A"},
+      {"LANGUAGE=en:de ", "Cannot open \"" + missing + "\": "},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = test_support::RunCompanion(dir, "dump " + Quote(missing), c.environment);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr("linkstow-cli: " + c.said)) << c.environment;
+  }
+  const CliResult help = test_support::RunCompanion(dir, "dump --help", "LANGUAGE=de ");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_THAT(help.out, HasSubstr("Eine Lesezeichen-Datenbank als JSON ausgeben"));
+  EXPECT_THAT(help.out, HasSubstr("--code-page SET"));
 }
 
 TEST_F(CliDatabase, InfoPrintsTheReport) {

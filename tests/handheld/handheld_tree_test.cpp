@@ -38,8 +38,8 @@ TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosit
 
   Tree tree;
   test_support::FakeEventPump events;
-  BuildHandheldTree(tree, database, events);
-  const CollectedTree collected = CollectHandheldTree(tree);
+  BuildHandheldTree(tree, database, text::kDefaultCodePage, events);
+  const CollectedTree collected = CollectHandheldTree(tree, text::kDefaultCodePage);
 
   EXPECT_EQ(collected.names, database.pageNames);
   // The k-th link of folder f, counted from 0, in slot 10 f + k.
@@ -66,7 +66,7 @@ TEST_P(HandheldTreeRefusals, SayWhyTheTreeCannotBeWritten) {
   Tree tree;
   GetParam().build(tree);
   try {
-    (void)CollectHandheldTree(tree);
+    (void)CollectHandheldTree(tree, text::kDefaultCodePage);
     ADD_FAILURE() << "the tree was collected";
   } catch (const TreeNotWritable& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().message);

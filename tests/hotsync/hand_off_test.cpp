@@ -88,8 +88,8 @@ TEST_F(HandOffTest, OnWindowsTheHotSyncFolderOpensTheFileAfterTheMessage) {
   const std::string database = HotSyncFolderAt("Palm");
   LoadHandheldBookmarks(state, seams);
   const WriteOutcome outcome =
-      WriteHandheldDatabase(state.session.handheld, ChooseDatabasePaths(state), seams, DiskDatabaseFiles(),
-                            HotSyncFolderHandOff(HostSystem::Windows));
+      WriteHandheldDatabase(state.session.handheld, ChooseDatabasePaths(state), text::kDefaultCodePage, seams,
+                            DiskDatabaseFiles(), HotSyncFolderHandOff(HostSystem::Windows));
   ASSERT_TRUE(outcome.completed);
   EXPECT_THAT(Texts(), ElementsAre(kHotSyncMessage));
   ASSERT_EQ(fakes.shell.opened.size(), 1U);

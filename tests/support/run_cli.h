@@ -23,11 +23,13 @@ struct CliResult {
   std::string err;
 };
 
-inline CliResult RunCompanion(const TempDir& dir, const std::string& arguments) {
+// `environment` goes before the command, as the shell takes it: "NAME='value' ".
+inline CliResult RunCompanion(const TempDir& dir, const std::string& arguments,
+                              const std::string& environment = "") {
   const std::string out = dir.Join("stdout.txt");
   const std::string err = dir.Join("stderr.txt");
-  const std::string command =
-      "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
+  const std::string command = environment + "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" +
+                              out + "' 2>'" + err + "' </dev/null";
   CliResult result;
   const int status = std::system(command.c_str());
 #ifndef _WIN32

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_import_targets.h"
 #include "exchange/browser_profiles.h"
@@ -31,6 +32,7 @@ struct BrowserImportOptions {
   bool dump = false;
   bool dryRun = false;
   std::optional<std::string> registryFile;
+  std::optional<std::string> codePage;  // the database's, with --database
   std::optional<std::string> favorites;
   std::optional<std::string> folder;
   std::optional<std::string> database;
@@ -109,8 +111,10 @@ void Run(const BrowserImportOptions& options, Cli& cli) {
       options.favorites
           ? ImportIntoFavorites(read.bookmarks,
                                 {*options.favorites, options.folder, sourceName, options.dryRun}, cli)
-          : ImportIntoHandheld(read.bookmarks,
-                               {*options.database, *options.into, options.dryRun, options.registryFile}, cli);
+          : ImportIntoHandheld(
+                read.bookmarks,
+                {*options.database, *options.into, options.dryRun, options.registryFile, options.codePage},
+                cli);
   // What the browser's store held but could not be carried comes first, in the store's order.
   std::vector<exchange::SkippedBookmark> skipped = std::move(read.skipped);
   skipped.insert(skipped.end(), report.skipped.begin(), report.skipped.end());
@@ -156,6 +160,7 @@ void AddBrowserImportCommand(CLI::App& app, Cli& cli) {
   source->require_option(1);
 
   AddRegistryOption(*command, options->registryFile);
+  AddCodePageOption(*command, options->codePage);
   CLI::Option* dump =
       command->add_flag("--dump", options->dump, "Print the bookmarks read, as JSON, and import nothing");
   command

@@ -19,8 +19,9 @@
 #include "handheld/pdb_format.h"
 #include "handheld/report.h"
 #include "handheld/writer.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -28,12 +29,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 template <std::size_t N>
-std::string FieldAsText(const std::array<std::uint8_t, N>& field) {
-  return text::FromWindows1252(pdb::FieldText(field));
+std::string FieldAsText(const std::array<std::uint8_t, N>& field, text::CodePage codePage) {
+  return text::Decode(codePage, pdb::FieldText(field));
 }
 
-Json HeaderJson(const pdb::PdbHeader& h) {
-  return Json{{"name", FieldAsText(h.name)},
+Json HeaderJson(const pdb::PdbHeader& h, text::CodePage codePage) {
+  return Json{{"name", FieldAsText(h.name, codePage)},
               {"attributes", h.attributes},
               {"version", h.version},
               {"creationDate", h.creationDate},
@@ -42,8 +43,8 @@ Json HeaderJson(const pdb::PdbHeader& h) {
               {"modificationNumber", h.modificationNumber},
               {"appInfoOffset", h.appInfoOffset},
               {"sortInfoOffset", h.sortInfoOffset},
-              {"type", FieldAsText(h.type)},
-              {"creator", FieldAsText(h.creator)},
+              {"type", FieldAsText(h.type, codePage)},
+              {"creator", FieldAsText(h.creator, codePage)},
               {"uniqueIdSeed", h.uniqueIdSeed},
               {"nextRecordList", h.nextRecordList},
               {"records", h.recordCount}};
@@ -90,11 +91,11 @@ class ArrayMember {
 // The database as JSON, printed exactly as dump(2) prints the whole object, piece by piece, its
 // links read from `bytes` one at a time: a database of a hundred megabytes is held once, as
 // the file, and never again as records, as JSON and as its text.
-void PrintDatabaseJson(std::ostream& out, const std::string& path) {
+void PrintDatabaseJson(std::ostream& out, const std::string& path, text::CodePage codePage) {
   const std::string bytes = files::ReadFile(path);
   const pdb::Database db = CheckDatabaseFront(path, bytes);
   out << "{\n  \"header\": ";
-  PrintIndented(out, HeaderJson(db.header), 1);
+  PrintIndented(out, HeaderJson(db.header, codePage), 1);
   out << ",\n";
   {
     ArrayMember entries(out, "entries", false);
@@ -106,16 +107,16 @@ void PrintDatabaseJson(std::ostream& out, const std::string& path) {
   }
   {
     ArrayMember folders(out, "folders", false);
-    for (const std::string& name : db.pageNames.names) folders.Add(Json(text::FromWindows1252(name)));
+    for (const std::string& name : db.pageNames.names) folders.Add(Json(text::Decode(codePage, name)));
   }
   {
     ArrayMember links(out, "links", true);
-    pdb::EachRecord(bytes, db, [&links](const pdb::BookmarkRecord& record) {
+    pdb::EachRecord(bytes, db, [&links, codePage](const pdb::BookmarkRecord& record) {
       links.Add(Json{{"folder", pdb::FolderOfSlot(record.slot)},
                      {"slot", record.slot},
-                     {"title", text::FromWindows1252(record.title)},
-                     {"extra", text::FromWindows1252(record.extraText)},
-                     {"url", text::FromWindows1252(record.url)}});
+                     {"title", text::Decode(codePage, record.title)},
+                     {"extra", text::Decode(codePage, record.extraText)},
+                     {"url", text::Decode(codePage, record.url)}});
     });
   }
   out << "}";
@@ -123,13 +124,15 @@ void PrintDatabaseJson(std::ostream& out, const std::string& path) {
 
 // Each message is printed, a failure's on the error stream; a Yes/No question is answered No.
 // The new database is handed to no program.
-void Rewrite(const std::string& file, const std::optional<std::string>& registryFile, Cli& cli) {
+void Rewrite(const std::string& file, const std::optional<std::string>& registryFile,
+             const std::optional<std::string>& codePage, Cli& cli) {
   ConsoleSeams console(cli.out, cli.err);
   Seams& seams = console.seams;
 
   MainWindowState state;
   state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   state.session.databasePath = file;
+  state.codePageForThisRun = CodePageOption(codePage);
   console.messages.Hold();
   StartUpHistoryForThisRun(state, registryFile, seams);
   LoadHandheldBookmarks(state, seams);
@@ -140,28 +143,37 @@ void Rewrite(const std::string& file, const std::optional<std::string>& registry
 
 void AddDatabaseCommands(CLI::App& app, Cli& cli) {
   auto dumpFile = std::make_shared<std::string>();
-  CLI::App* dump = app.add_subcommand("dump", "Print a bookmark database as JSON");
-  dump->add_option("FILE", *dumpFile, "The bookmark database (a .PDB file)")->required();
-  dump->callback([dumpFile, &cli] {
-    PrintDatabaseJson(cli.out, *dumpFile);
+  CLI::App* dump = app.add_subcommand("dump", i18n::Tr("Console", "Print a bookmark database as JSON"));
+  dump->add_option("FILE", *dumpFile, i18n::Tr("Console", "The bookmark database (a .PDB file)"))->required();
+  auto dumpCodePage = std::make_shared<std::optional<std::string>>();
+  AddCodePageOption(*dump, *dumpCodePage);
+  dump->callback([dumpFile, dumpCodePage, &cli] {
+    PrintDatabaseJson(cli.out, *dumpFile, CodePageForThisRun(*dumpCodePage, std::nullopt));
     cli.out << "\n";
   });
 
   auto infoFile = std::make_shared<std::string>();
-  CLI::App* info = app.add_subcommand("info", "Print the header report that the Info button shows");
-  info->add_option("FILE", *infoFile, "The bookmark database (a .PDB file)")->required();
+  CLI::App* info =
+      app.add_subcommand("info", i18n::Tr("Console", "Print the header report that the Info button shows"));
+  info->add_option("FILE", *infoFile, i18n::Tr("Console", "The bookmark database (a .PDB file)"))->required();
   info->callback([infoFile, &cli] {
     cli.out << ConsoleLines(DatabaseInfoReport(pdb::EncodeHeader(ReadDatabaseFile(*infoFile).header)));
   });
 
   auto rewriteFile = std::make_shared<std::string>();
-  CLI::App* rewrite = app.add_subcommand(
-      "rewrite",
-      "Load a bookmark database and write it back as \"Update Bookmarks\" does. Each message is printed.");
-  rewrite->add_option("FILE", *rewriteFile, "The bookmark database (a .PDB file)")->required();
+  CLI::App* rewrite =
+      app.add_subcommand("rewrite", i18n::Tr("Console",
+                                             "Load a bookmark database and write it back as \"Update "
+                                             "Bookmarks\" does. Each message is printed."));
+  rewrite->add_option("FILE", *rewriteFile, i18n::Tr("Console", "The bookmark database (a .PDB file)"))
+      ->required();
   auto rewriteRegistry = std::make_shared<std::optional<std::string>>();
   AddRegistryOption(*rewrite, *rewriteRegistry);
-  rewrite->callback([rewriteFile, rewriteRegistry, &cli] { Rewrite(*rewriteFile, *rewriteRegistry, cli); });
+  auto rewriteCodePage = std::make_shared<std::optional<std::string>>();
+  AddCodePageOption(*rewrite, *rewriteCodePage);
+  rewrite->callback([rewriteFile, rewriteRegistry, rewriteCodePage, &cli] {
+    Rewrite(*rewriteFile, *rewriteRegistry, *rewriteCodePage, cli);
+  });
 }
 
 }  // namespace linkstow::cli

@@ -14,6 +14,7 @@
 #include "favorites/favorites_loader.h"
 #include "favorites/shortcut_file.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "trees/tree.h"
 
 namespace linkstow::cli {
@@ -107,9 +108,9 @@ std::string RootKeyOf(std::string folder) {
 
 void AddFavoritesCommands(CLI::App& app, Cli& cli) {
   auto folder = std::make_shared<std::string>();
-  CLI::App* favorites =
-      app.add_subcommand("favorites", "Print the computer tree built from a Favorites folder, as JSON");
-  favorites->add_option("DIR", *folder, "The Favorites folder")->required();
+  CLI::App* favorites = app.add_subcommand(
+      "favorites", i18n::Tr("Console", "Print the computer tree built from a Favorites folder, as JSON"));
+  favorites->add_option("DIR", *folder, i18n::Tr("Console", "The Favorites folder"))->required();
   favorites->callback([folder, &cli] {
     Tree computer;
     const std::string rootKey = RootKeyOf(*folder);
@@ -119,9 +120,9 @@ void AddFavoritesCommands(CLI::App& app, Cli& cli) {
   });
 
   auto file = std::make_shared<std::string>();
-  CLI::App* shortcutUrl =
-      app.add_subcommand("shortcut-url", "Print the address that an Internet shortcut file holds");
-  shortcutUrl->add_option("FILE", *file, "The shortcut file")->required();
+  CLI::App* shortcutUrl = app.add_subcommand(
+      "shortcut-url", i18n::Tr("Console", "Print the address that an Internet shortcut file holds"));
+  shortcutUrl->add_option("FILE", *file, i18n::Tr("Console", "The shortcut file"))->required();
   shortcutUrl->callback([file, &cli] { cli.out << ReadShortcutUrl(*file) << '\n'; });
 }
 

@@ -16,6 +16,7 @@
 #include "handheld/database_history.h"
 #include "platform/error.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -27,11 +28,13 @@ struct HistoryOptions {
   BackupOptions backup;
   std::optional<std::string> database;
   std::string id;  // restore's
+  std::optional<std::string> codePage;
 };
 
 // The database the options name, as start-up would choose it, and its history.
 void ChooseDatabase(const HistoryOptions& options, MainWindowState& state, Seams& seams) {
   const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
+  state.codePageForThisRun = CodePageOption(options.codePage);
   if (options.database) {
     state.session.databasePath = *options.database;
   } else {
@@ -39,11 +42,13 @@ void ChooseDatabase(const HistoryOptions& options, MainWindowState& state, Seams
     state.session.databasePath = FindDatabasePath(*registry);
     if (state.backup.kind == BackupKind::None && state.session.databasePath.empty()) {
       throw Error(
-          "No backup of your handheld was found, so there is no database to look for versions of. "
-          "Choose one with --jpilot, --backup-folder or --database.");
+          i18n::Tr("Console",
+                   "No backup of your handheld was found, so there is no database to look for versions of. "
+                   "Choose one with --jpilot, --backup-folder or --database."));
     }
   }
   StartUpHistory(state, *registry, seams);
+  StartUpCodePage(state, *registry, seams);
 }
 
 void PrintHistory(const HistoryOptions& options, Cli& cli) {
@@ -81,11 +86,13 @@ void Restore(const HistoryOptions& options, Cli& cli) {
 void AddDatabaseChoice(CLI::App& command, HistoryOptions& options) {
   AddRegistryOption(command, options.registryFile);
   AddBackupOptions(command, options.backup);
-  CLI::Option* database =
-      command.add_option("--database", options.database, "The bookmark database (a .PDB file) instead")
-          ->type_name("FILE");
+  CLI::Option* database = command
+                              .add_option("--database", options.database,
+                                          i18n::Tr("Console", "The bookmark database (a .PDB file) instead"))
+                              ->type_name("FILE");
   database->excludes(options.backup.jpilotOption);
   database->excludes("--backup-folder");
+  AddCodePageOption(command, options.codePage);
 }
 
 }  // namespace
@@ -94,17 +101,22 @@ void AddHistoryCommands(CLI::App& app, Cli& cli) {
   auto historyOptions = std::make_shared<HistoryOptions>();
   CLI::App* history = app.add_subcommand(
       "history",
-      "Print the versions kept of the bookmark database in effect, newest first, as JSON: each one's id, "
-      "when it was kept and how many links it holds");
+      i18n::Tr(
+          "Console",
+          "Print the versions kept of the bookmark database in effect, newest first, as JSON: each one's id, "
+          "when it was kept and how many links it holds"));
   AddDatabaseChoice(*history, *historyOptions);
   history->callback([historyOptions, &cli] { PrintHistory(*historyOptions, cli); });
 
   auto restoreOptions = std::make_shared<HistoryOptions>();
   CLI::App* restore = app.add_subcommand(
       "restore",
-      "Put a kept version of the bookmark database back as \"Update Bookmarks\" writes it, handing it on as "
-      "the backup's layout says; the version it replaces is kept too. Each message is printed.");
-  restore->add_option("ID", restoreOptions->id, "The version's id, as history prints it")->required();
+      i18n::Tr("Console",
+               "Put a kept version of the bookmark database back as \"Update Bookmarks\" writes it, handing "
+               "it on as "
+               "the backup's layout says; the version it replaces is kept too. Each message is printed."));
+  restore->add_option("ID", restoreOptions->id, i18n::Tr("Console", "The version's id, as history prints it"))
+      ->required();
   AddDatabaseChoice(*restore, *restoreOptions);
   restore->callback([restoreOptions, &cli] { Restore(*restoreOptions, cli); });
 }

@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/quiet_seams.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -37,6 +38,7 @@ struct ExportOptions {
   std::optional<std::string> favorites;
   std::optional<std::string> database;
   std::optional<std::string> output;
+  std::optional<std::string> codePage;  // the database's
 };
 
 struct ImportOptions {
@@ -47,6 +49,7 @@ struct ImportOptions {
   std::optional<int> into;
   bool dryRun = false;
   std::optional<std::string> registryFile;  // where the history's setting is read
+  std::optional<std::string> codePage;
 };
 
 // The folder as the tree's root key: without trailing separators, as start-up keeps it.
@@ -71,7 +74,8 @@ exchange::BookmarkCollection CollectionToExport(const ExportOptions& options) {
   }
   Tree handheld;
   NoEvents events;
-  BuildHandheldTree(handheld, ReadDatabaseFile(*options.database), events);
+  BuildHandheldTree(handheld, ReadDatabaseFile(*options.database),
+                    CodePageForThisRun(options.codePage, std::nullopt), events);
   return exchange::CollectionFromHandheldTree(handheld);
 }
 
@@ -120,22 +124,25 @@ void ImportToDatabase(const ImportOptions& options, exchange::HtmlBookmarks read
   MainWindowState state;
   state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   state.session.databasePath = *options.database;
+  state.codePageForThisRun = CodePageOption(options.codePage);
   console.messages.Hold();
   StartUpHistoryForThisRun(state, options.registryFile, seams);
   LoadHandheldBookmarks(state, seams, options.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
-    cli.err << "linkstow-cli: no bookmark database was loaded, so nothing was imported\n";
+    cli.err << "linkstow-cli: "
+            << i18n::Tr("Console", "no bookmark database was loaded, so nothing was imported") << "\n";
     cli.exitCode = kExitFailure;
     return;
   }
-  exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(state.session.handheld, *options.into,
-                                                                       read.collection, options.folder);
+  exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(
+      state.session.handheld, *options.into, read.collection, state.session.handheldCodePage, options.folder);
   console.messages.Hold();
   const bool written = options.dryRun || WriteHandheldBookmarks(state, seams) == 1;
   console.messages.Release(/*failed=*/!written);
   if (!written) {
-    cli.err << "linkstow-cli: the bookmark database was not written, so nothing was imported\n";
+    cli.err << "linkstow-cli: "
+            << i18n::Tr("Console", "the bookmark database was not written, so nothing was imported") << "\n";
     cli.exitCode = kExitFailure;
     return;
   }
@@ -158,19 +165,25 @@ void Import(const ImportOptions& options, Cli& cli) {
 
 void AddHtmlCommands(CLI::App& app, Cli& cli) {
   auto exportOptions = std::make_shared<ExportOptions>();
-  CLI::App* exportHtml = app.add_subcommand(
-      "export-html",
-      "Write the computer tree of a Favorites folder, or the handheld tree of a bookmark database, as the "
-      "bookmark HTML file browsers import");
+  CLI::App* exportHtml =
+      app.add_subcommand("export-html", i18n::Tr("Console",
+                                                 "Write the computer tree of a Favorites folder, or the "
+                                                 "handheld tree of a bookmark database, as the "
+                                                 "bookmark HTML file browsers import"));
   CLI::Option* exportFavorites =
-      exportHtml->add_option("--favorites", exportOptions->favorites, "The Favorites folder")
+      exportHtml
+          ->add_option("--favorites", exportOptions->favorites, i18n::Tr("Console", "The Favorites folder"))
           ->type_name("DIR");
-  CLI::Option* exportDatabase =
-      exportHtml->add_option("--database", exportOptions->database, "The bookmark database (a .PDB file)")
-          ->type_name("FILE");
+  CLI::Option* exportDatabase = exportHtml
+                                    ->add_option("--database", exportOptions->database,
+                                                 i18n::Tr("Console", "The bookmark database (a .PDB file)"))
+                                    ->type_name("FILE");
   exportFavorites->excludes(exportDatabase);
-  exportHtml->add_option("-o,--output", exportOptions->output, "The file to write (else standard output)")
+  exportHtml
+      ->add_option("-o,--output", exportOptions->output,
+                   i18n::Tr("Console", "The file to write (else standard output)"))
       ->type_name("OUT");
+  AddCodePageOption(*exportHtml, exportOptions->codePage);
   exportHtml->callback([exportOptions, exportFavorites, exportDatabase, &cli] {
     if (exportFavorites->count() + exportDatabase->count() != 1) {
       throw CLI::RequiredError("--favorites or --database");
@@ -180,29 +193,41 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
 
   auto importOptions = std::make_shared<ImportOptions>();
   CLI::App* importHtml = app.add_subcommand(
-      "import-html",
-      "Read a bookmark HTML file into a new folder of a Favorites folder, or into one folder of a bookmark "
-      "database; prints what was imported and what was left out, as JSON");
-  importHtml->add_option("FILE", importOptions->file, "The bookmark HTML file")->required();
-  CLI::Option* importFavorites =
-      importHtml->add_option("--favorites", importOptions->favorites, "The Favorites folder to import into")
-          ->type_name("DIR");
+      "import-html", i18n::Tr("Console",
+                              "Read a bookmark HTML file into a new folder of a Favorites folder, or into "
+                              "one folder of a bookmark "
+                              "database; prints what was imported and what was left out, as JSON"));
+  importHtml->add_option("FILE", importOptions->file, i18n::Tr("Console", "The bookmark HTML file"))
+      ->required();
+  CLI::Option* importFavorites = importHtml
+                                     ->add_option("--favorites", importOptions->favorites,
+                                                  i18n::Tr("Console", "The Favorites folder to import into"))
+                                     ->type_name("DIR");
   importHtml
-      ->add_option("--folder", importOptions->folder,
+      ->add_option(
+          "--folder", importOptions->folder,
+          i18n::Tr("Console",
                    "The new folder's name (the default names the file and the date); with --into, the "
-                   "handheld folder's new name")
+                   "handheld folder's new name"))
       ->type_name("NAME");
   CLI::Option* importDatabase =
       importHtml
-          ->add_option("--database", importOptions->database,
-                       "The bookmark database to import into, written back as \"Update Bookmarks\" writes it")
+          ->add_option(
+              "--database", importOptions->database,
+              i18n::Tr(
+                  "Console",
+                  "The bookmark database to import into, written back as \"Update Bookmarks\" writes it"))
           ->type_name("DB");
-  CLI::Option* into = importHtml->add_option("--into", importOptions->into, "The handheld folder, 1 to 10")
-                          ->type_name("N")
-                          ->check(CLI::Range(1, kHandheldFolderCount));
+  CLI::Option* into =
+      importHtml
+          ->add_option("--into", importOptions->into, i18n::Tr("Console", "The handheld folder, 1 to 10"))
+          ->type_name("N")
+          ->check(CLI::Range(1, kHandheldFolderCount));
   AddRegistryOption(*importHtml, importOptions->registryFile);
-  importHtml->add_flag("--dry-run", importOptions->dryRun,
-                       "Print the report of the import as it would be, and write nothing");
+  AddCodePageOption(*importHtml, importOptions->codePage);
+  importHtml->add_flag(
+      "--dry-run", importOptions->dryRun,
+      i18n::Tr("Console", "Print the report of the import as it would be, and write nothing"));
   importFavorites->excludes(importDatabase);
   importFavorites->excludes(into);
   importDatabase->needs(into);

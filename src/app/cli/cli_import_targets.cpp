@@ -47,6 +47,7 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
   MainWindowState state;
   state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
   state.session.databasePath = destination.databaseFile;
+  state.codePageForThisRun = CodePageOption(destination.codePage);
   StartUpHistoryForThisRun(state, destination.registryFile, seams);
   LoadHandheldBookmarks(state, seams,
                         destination.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
@@ -54,8 +55,8 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
     throw Error("No bookmark database was loaded from \"" + destination.databaseFile +
                 "\", so nothing was imported.");
   }
-  exchange::HandheldImport result =
-      exchange::ImportIntoHandheldFolder(state.session.handheld, destination.folder, bookmarks);
+  exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(
+      state.session.handheld, destination.folder, bookmarks, state.session.handheldCodePage);
   if (!destination.dryRun && WriteHandheldBookmarks(state, seams) != 1) {
     throw Error("The bookmark database \"" + destination.databaseFile +
                 "\" was not written, so nothing was imported.");

@@ -34,6 +34,7 @@ struct HandheldDestination {
   int folder = 1;  // 1 … 10
   bool dryRun = false;
   std::optional<std::string> registryFile;  // where the history's setting is read
+  std::optional<std::string> codePage;      // --code-page, in place of the setting
 };
 
 // Raise an Error, naming what failed, when nothing could be put in; messages on the way go to

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -7,13 +8,18 @@
 
 #include "app/cli/cli_commands.h"
 #include "platform/error.h"
+#include "platform/qm_catalog.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
+#include "platform/user_languages.h"
 #include "version.h"
 
 namespace linkstow::cli {
 
 void AddRegistryOption(CLI::App& command, std::optional<std::string>& registryFile) {
-  command.add_option("--registry", registryFile, "The settings file that stands in for the registry")
+  command
+      .add_option("--registry", registryFile,
+                  i18n::Tr("Console", "The settings file that stands in for the registry"))
       ->type_name("FILE");
 }
 
@@ -51,8 +57,8 @@ std::string CommandWord(int argc, const char* const* argv) {
 
 void AddHelpCommand(CLI::App& app, Cli& cli) {
   auto command = std::make_shared<std::string>();
-  CLI::App* help = app.add_subcommand("help", "Print this help, or a command's help");
-  help->add_option("COMMAND", *command, "The command to describe");
+  CLI::App* help = app.add_subcommand("help", i18n::Tr("Console", "Print this help, or a command's help"));
+  help->add_option("COMMAND", *command, i18n::Tr("Console", "The command to describe"));
   help->callback([&app, &cli, command] {
     if (command->empty()) {
       // app.help() would describe the command being run, which is this one.
@@ -70,11 +76,14 @@ void AddHelpCommand(CLI::App& app, Cli& cli) {
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{
-      "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
-      "Favorites folder and a Palm OS handheld's bookmark database.",
+      i18n::Tr("Console",
+               "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
+               "Favorites folder and a Palm OS handheld's bookmark database."),
       "linkstow-cli"};
   app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion + "\n" + kLicenceNotice);
-  app.footer(kSettingsPlace);
+  app.footer(i18n::Tr("Settings file", kSettingsPlace));
+  // Before the commands are added, which take it over.
+  app.set_help_flag("-h,--help", i18n::Tr("Console", "Print this help message and exit"));
   app.require_subcommand(1);
   Cli cli{out, err};
   AddSettingsCommands(app, cli);
@@ -129,6 +138,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 // whatever it did otherwise. RunCli answers every failure of a run; an exception that still
 // escapes is a fault in the command setup, and ending the program on it is what should happen.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+  // The messages in the user's language; the system's reasons (strerror) too, where it has them.
+#ifdef LC_MESSAGES
+  std::setlocale(LC_MESSAGES, "");
+#endif
+  std::vector<linkstow::i18n::QmCatalog> catalogs;
+  if (const auto catalog = linkstow::i18n::CatalogFor(linkstow::i18n::UserLanguages())) {
+    if (auto parsed = linkstow::i18n::QmCatalog::Parse(catalog->bytes))
+      catalogs.push_back(*std::move(parsed));
+  }
+  const linkstow::i18n::CatalogTranslator translator(std::move(catalogs));
+  linkstow::i18n::SetTranslator(&translator);
   const int code = linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
   errno = 0;
   std::cout.flush();

@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/registry_store.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -93,18 +94,19 @@ void PrintUsers(Cli& cli, const UsersOptions& options) {
 
 void AddSettingsCommands(CLI::App& app, Cli& cli) {
   auto settingsOptions = std::make_shared<SettingsOptions>();
-  auto* settings = app.add_subcommand("settings", "Print the places start-up finds, as JSON");
+  auto* settings =
+      app.add_subcommand("settings", i18n::Tr("Console", "Print the places start-up finds, as JSON"));
   AddRegistryOption(*settings, settingsOptions->registryFile);
   AddBackupOptions(*settings, settingsOptions->backup);
   settings->callback([&cli, settingsOptions] { PrintSettings(cli, *settingsOptions); });
 
   auto usersOptions = std::make_shared<UsersOptions>();
-  auto* users =
-      app.add_subcommand("users", "Print the HotSync users as the \"User:\" box holds them, as JSON");
+  auto* users = app.add_subcommand(
+      "users", i18n::Tr("Console", "Print the HotSync users as the \"User:\" box holds them, as JSON"));
   AddRegistryOption(*users, usersOptions->registryFile);
   AddBackupOptions(*users, usersOptions->backup);
   users->add_option("USERS_DAT", usersOptions->usersFile,
-                    "The user file (default: the HotSync desktop folder's users.dat)");
+                    i18n::Tr("Console", "The user file (default: the HotSync desktop folder's users.dat)"));
   users->callback([&cli, usersOptions] { PrintUsers(cli, *usersOptions); });
 }
 

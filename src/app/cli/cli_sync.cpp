@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "platform/error.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 #include "sync/duplicate_titles.h"
 #include "sync/synchronize.h"
 
@@ -27,6 +28,7 @@ struct SyncOptions {
   bool yes = false;
   bool no = false;
   bool dryRun = false;
+  std::optional<std::string> codePage;
 };
 
 using Json = nlohmann::ordered_json;
@@ -36,6 +38,7 @@ using Json = nlohmann::ordered_json;
 template <typename StartUp>
 bool StartUpForSync(const SyncOptions& options, ConsoleSeams& console, MainWindowState& state, Cli& cli,
                     StartUp startUp) {
+  state.codePageForThisRun = CodePageOption(options.codePage);
   console.messages.Hold();  // start-up's messages tell why it failed, if it does
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
@@ -49,7 +52,9 @@ bool StartUpForSync(const SyncOptions& options, ConsoleSeams& console, MainWindo
   console.messages.Release(/*failed=*/!state.synchronizeEnabled);
   // The window disables "Synchronize" when no database was found; the loader has said why.
   if (!state.synchronizeEnabled) {
-    cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to synchronize\n";
+    cli.err << "linkstow-cli: "
+            << i18n::Tr("Console", "no bookmark database was loaded, so there is nothing to synchronize")
+            << "\n";
     cli.exitCode = kExitFailure;
     return false;
   }
@@ -102,8 +107,10 @@ void RunSync(const SyncOptions& options, Cli& cli) {
   // A shortcut that could not be written (a full disk, say) is a failure a script must see; a
   // link left out as "Synchronize" leaves it out is not.
   if (const int unwritten = UnwrittenLinks(outcome); unwritten > 0) {
-    cli.err << "linkstow-cli: " << unwritten << (unwritten == 1 ? " link" : " links")
-            << " could not be written to the computer\n";
+    cli.err << "linkstow-cli: "
+            << i18n::Tr("Console", "%n links could not be written to the computer",
+                        "%n link could not be written to the computer", unwritten)
+            << "\n";
     cli.exitCode = kExitFailure;
     return;
   }
@@ -116,18 +123,22 @@ void AddSyncCommand(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<SyncOptions>();
   CLI::App* command = app.add_subcommand(
       "sync",
-      "Runs start-up as the window does, then \"Synchronize\": copies every handheld link that its "
-      "\"Links 01\" ... \"Links 10\" folder lacks. Each message is printed.");
+      i18n::Tr("Console",
+               "Runs start-up as the window does, then \"Synchronize\": copies every handheld link that its "
+               "\"Links 01\" ... \"Links 10\" folder lacks. Each message is printed."));
   AddRegistryOption(*command, options->registryFile);
   AddBackupOptions(*command, options->backup);
-  CLI::Option* yes = command->add_flag("--yes", options->yes, "Answer Yes to the duplicate-title warning");
-  CLI::Option* no =
-      command->add_flag("--no", options->no, "Answer No to the duplicate-title warning (the default)");
+  AddCodePageOption(*command, options->codePage);
+  CLI::Option* yes = command->add_flag("--yes", options->yes,
+                                       i18n::Tr("Console", "Answer Yes to the duplicate-title warning"));
+  CLI::Option* no = command->add_flag(
+      "--no", options->no, i18n::Tr("Console", "Answer No to the duplicate-title warning (the default)"));
   yes->excludes(no);
   command->add_flag(
       "--dry-run", options->dryRun,
-      "Print what Synchronize would copy (with each link's new file) and skip (with the reason), as "
-      "JSON, and write nothing");
+      i18n::Tr("Console",
+               "Print what Synchronize would copy (with each link's new file) and skip (with the reason), as "
+               "JSON, and write nothing"));
   command->callback([options, &cli] { RunSync(*options, cli); });
 }
 

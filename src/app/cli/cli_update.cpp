@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "platform/error.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -23,6 +24,7 @@ namespace {
 struct UpdateOptions {
   std::optional<std::string> registryFile;
   BackupOptions backup;
+  std::optional<std::string> codePage;
 };
 
 void RunUpdate(const UpdateOptions& options, Cli& cli) {
@@ -31,12 +33,14 @@ void RunUpdate(const UpdateOptions& options, Cli& cli) {
 
   MainWindowState state;
   state.whenChangedOnDisk = WhenChangedOnDisk::Refuse;
+  state.codePageForThisRun = CodePageOption(options.codePage);
   console.messages.Hold();  // the loader's messages tell why nothing was loaded, if so
   try {
     const std::unique_ptr<Registry> registry = OpenSettingsStore(options.registryFile);
     StartUpBackup(state, *registry, BackupForThisRun(options.backup), DetectionPlacesFromEnvironment());
     state.session.databasePath = FindDatabasePath(*registry);
     StartUpHistory(state, *registry, seams);
+    StartUpCodePage(state, *registry, seams);
     LoadHandheldBookmarks(state, seams);
   } catch (const Error& e) {
     console.messages.Release(/*failed=*/true);
@@ -53,11 +57,15 @@ void AddUpdateCommand(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<UpdateOptions>();
   CLI::App* command = app.add_subcommand(
       "update",
-      "Load the bookmark database of the backup in effect and write it back as \"Update Bookmarks\" does, "
-      "handing it on as the backup's layout says (J-Pilot's install list, the pilot-xfer command). Each "
-      "message is printed.");
+      i18n::Tr(
+          "Console",
+          "Load the bookmark database of the backup in effect and write it back as \"Update Bookmarks\" "
+          "does, "
+          "handing it on as the backup's layout says (J-Pilot's install list, the pilot-xfer command). Each "
+          "message is printed."));
   AddRegistryOption(*command, options->registryFile);
   AddBackupOptions(*command, options->backup);
+  AddCodePageOption(*command, options->codePage);
   command->callback([options, &cli] { RunUpdate(*options, cli); });
 }
 

@@ -4,13 +4,15 @@
 #include <ostream>
 
 #include "app/commands.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 
 void WriteBackLoadedDatabase(MainWindowState& state, ConsoleSeams& console, Cli& cli) {
   console.messages.Release(/*failed=*/!state.updateEnabled);
   if (!state.updateEnabled) {  // the loader has said why
-    cli.err << "linkstow-cli: no bookmark database was loaded, so there is nothing to write\n";
+    cli.err << "linkstow-cli: "
+            << i18n::Tr("Console", "no bookmark database was loaded, so there is nothing to write") << "\n";
     cli.exitCode = kExitFailure;
     return;
   }

@@ -15,7 +15,9 @@
 #include "app/gui/program.h"
 #include "app/gui/qt_command_line.h"
 #include "app/gui/qt_seams.h"
+#include "app/gui/translations.h"
 #include "platform/settings_location.h"
+#include "platform/user_languages.h"
 #include "version.h"
 
 namespace {
@@ -113,6 +115,8 @@ int main(int argc, char* argv[]) {
   AnswerTheCommandLineWithoutADisplay(argc, argv);
   QApplication application(argc, argv);
   NameTheProgram();
+  linkstow::gui::InstalledTranslations translations;
+  linkstow::gui::InstallTranslations(translations, linkstow::i18n::UserLanguages());
   // The desktop entry, the icons and the metainfo are all named by this id.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(linkstow::kDesktopId));
   const Arguments arguments = ArgumentsFromCommandLine(application);

@@ -22,10 +22,11 @@ namespace linkstow::gui {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Translated(const char* english) { return Text(i18n::Tr("Settings", english)); }
 std::string Text(const QString& text) { return text.trimmed().toStdString(); }
 
 QPushButton* BrowseButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(QStringLiteral("Browse..."), parent);
+  auto* button = new QPushButton(SettingsWindow::tr("Browse..."), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
   return button;
@@ -70,7 +71,7 @@ SettingsWindow::SettingsWindow(MainWindowState& state, Registry& registry, Seams
                                DetectionPlaces places, QWidget* parent)
     : QDialog(parent), state_(state), registry_(registry), seams_(seams), places_(std::move(places)) {
   setObjectName(QStringLiteral("frmSettings"));
-  setWindowTitle(QString::fromLatin1(kSettingsCaption));
+  setWindowTitle(Translated(kSettingsCaption));
   setWindowIcon(WindowIcon());
   setModal(true);
   const SettingsForm stored = ReadSettingsForm(registry_);
@@ -89,7 +90,7 @@ void SettingsWindow::BuildControls() {
   // Left empty, the Favorites folder start-up finds stays in use; it is shown greyed.
   favoritesBox_->setPlaceholderText(Text(state_.session.favoritesPath));
   favoritesButton_ = BrowseButton(this, "cmdFavorites");
-  form->addRow(QStringLiteral("&Favorites folder:"), Row(this, favoritesBox_, favoritesButton_));
+  form->addRow(tr("&Favorites folder:"), Row(this, favoritesBox_, favoritesButton_));
 
   offeredList_ = new QListWidget(this);
   offeredList_->setObjectName(QStringLiteral("lstFound"));
@@ -109,27 +110,39 @@ void SettingsWindow::BuildControls() {
   for (const BackupKind kind : kOfferedLayouts) {
     layoutBox_->addItem(Text(LayoutCaption(kind)), static_cast<int>(kind));
   }
-  form->addRow(QStringLiteral("&Backups made by:"), layoutBox_);
+  form->addRow(tr("&Backups made by:"), layoutBox_);
 
   backupFolderBox_ = PathBox(this, "txtBackupFolder");
   backupFolderButton_ = BrowseButton(this, "cmdBackupFolder");
-  form->addRow(QStringLiteral("Backup f&older:"), Row(this, backupFolderBox_, backupFolderButton_));
+  form->addRow(tr("Backup f&older:"), Row(this, backupFolderBox_, backupFolderButton_));
 
   databaseBox_ = PathBox(this, "txtDatabase");
-  databaseBox_->setPlaceholderText(QStringLiteral("the backup's own bookmark database"));
+  databaseBox_->setPlaceholderText(tr("the backup's own bookmark database"));
   databaseButton_ = BrowseButton(this, "cmdDatabase");
-  form->addRow(QStringLiteral("Bookmark &database:"), Row(this, databaseBox_, databaseButton_));
+  form->addRow(tr("Bookmark &database:"), Row(this, databaseBox_, databaseButton_));
 
   portBox_ = new QLineEdit(this);
   portBox_->setObjectName(QStringLiteral("txtPort"));
   portBox_->setPlaceholderText(QString::fromLatin1(kDefaultPilotPort));
-  form->addRow(QStringLiteral("pilot-xfer &port:"), portBox_);
+  form->addRow(tr("pilot-xfer &port:"), portBox_);
 
   historyBox_ = new QSpinBox(this);
   historyBox_->setObjectName(QStringLiteral("spnHistory"));
   historyBox_->setRange(0, kMostHistoryVersions);
-  historyBox_->setSpecialValueText(QStringLiteral("none (no safety net)"));
-  form->addRow(QStringLiteral("&Versions of the database kept:"), historyBox_);
+  historyBox_->setSpecialValueText(tr("none (no safety net)"));
+  form->addRow(tr("&Versions of the database kept:"), historyBox_);
+
+  codePageBox_ = new QComboBox(this);
+  codePageBox_->setObjectName(QStringLiteral("cboCodePage"));
+  for (const text::CodePage codePage : text::kCodePages)
+    codePageBox_->addItem(Text(CodePageCaption(codePage)), static_cast<int>(codePage));
+  form->addRow(tr("C&haracter set of the handheld:"), codePageBox_);
+  // The database does not say its character set: its titles show which one reads right.
+  codePagePreview_ = new QLabel(this);
+  codePagePreview_->setObjectName(QStringLiteral("lblCodePage"));
+  codePagePreview_->setTextFormat(Qt::PlainText);
+  codePagePreview_->setWordWrap(true);
+  form->addRow(QString(), codePagePreview_);
 
   foundLabel_ = new QLabel(this);
   foundLabel_->setObjectName(QStringLiteral("lblFound"));
@@ -157,6 +170,9 @@ void SettingsWindow::WireControls() {
   });
   // A folder typed by hand names no user of its own.
   connect(backupFolderBox_, &QLineEdit::textEdited, this, [this] { hotSyncUser_.clear(); });
+  connect(codePageBox_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!filling_) ShowTitlesAsRead();
+  });
   for (QLineEdit* box : {backupFolderBox_, databaseBox_}) {
     connect(box, &QLineEdit::textChanged, this, [this] { FollowFields(); });
   }
@@ -171,6 +187,7 @@ SettingsForm SettingsWindow::Form() const {
   form.pilotPort = Text(portBox_->text());
   form.historyVersions = historyBox_->value();
   form.hotSyncUser = hotSyncUser_;
+  form.codePage = static_cast<text::CodePage>(codePageBox_->currentData().toInt());
   return form;
 }
 
@@ -184,6 +201,7 @@ void SettingsWindow::SetForm(const SettingsForm& form) {
   historyBox_->setMaximum(std::max(kMostHistoryVersions, form.historyVersions));
   historyBox_->setValue(form.historyVersions);
   hotSyncUser_ = form.hotSyncUser;
+  codePageBox_->setCurrentIndex(codePageBox_->findData(static_cast<int>(form.codePage)));
   filling_ = false;
   FollowFields();
 }
@@ -209,6 +227,14 @@ void SettingsWindow::FollowFields() {
   }
   backupFolderBox_->setPlaceholderText(inEffect);
   foundLabel_->setText(Text(DatabaseFoundText(form, registry_, places_)));
+  ShowTitlesAsRead();
+}
+
+void SettingsWindow::ShowTitlesAsRead() {
+  constexpr std::size_t kTitlesShown = 4;
+  const SettingsForm form = Form();
+  codePagePreview_->setText(
+      Text(CodePagePreviewText(FirstTitlesAsRead(form, registry_, places_, form.codePage, kTitlesShown))));
 }
 
 void SettingsWindow::ChooseOffered(int row) {
@@ -219,7 +245,7 @@ void SettingsWindow::ChooseOffered(int row) {
 void SettingsWindow::BrowseFavorites() {
   const std::string start = ChooserStartFolder(Text(favoritesBox_->text()), state_.session.favoritesPath);
   try {
-    if (auto chosen = seams_.fileDialog.ChooseFolder({start, kChooseFavoritesTitle})) {
+    if (auto chosen = seams_.fileDialog.ChooseFolder({start, i18n::Tr("Settings", kChooseFavoritesTitle)})) {
       favoritesBox_->setText(Text(*chosen));
     }
   } catch (const std::exception& error) {
@@ -231,7 +257,8 @@ void SettingsWindow::BrowseBackupFolder() {
   const std::string start =
       ChooserStartFolder(Text(backupFolderBox_->text()), Text(backupFolderBox_->placeholderText()));
   try {
-    if (auto chosen = seams_.fileDialog.ChooseFolder({start, kChooseBackupFolderTitle})) {
+    if (auto chosen =
+            seams_.fileDialog.ChooseFolder({start, i18n::Tr("Settings", kChooseBackupFolderTitle)})) {
       SetForm(WithBackupFolder(Form(), *chosen));
     }
   } catch (const std::exception& error) {

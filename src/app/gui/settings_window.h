@@ -2,7 +2,8 @@
 #pragma once
 
 // The Settings window: where the Favorites are, where the handheld's backups are (the layout
-// and its folder, or one database file), pilot-xfer's port and the versions of the database kept, with the
+// and its folder, or one database file), pilot-xfer's port, the versions of the database kept and the
+// handheld's character set (with its first titles as they read in it), with the
 // backups found on this machine to pick from. What it stores and how the trees reload is the core's
 // (app/settings_choices.h); the window shows the fields and passes the user's choices on.
 
@@ -54,6 +55,7 @@ class SettingsWindow : public QDialog {
   void BuildControls();
   void WireControls();
   void FollowFields();
+  void ShowTitlesAsRead();
 
   MainWindowState& state_;
   Registry& registry_;
@@ -73,6 +75,8 @@ class SettingsWindow : public QDialog {
   QPushButton* databaseButton_ = nullptr;
   QLineEdit* portBox_ = nullptr;
   QSpinBox* historyBox_ = nullptr;
+  QComboBox* codePageBox_ = nullptr;
+  QLabel* codePagePreview_ = nullptr;
   QLabel* foundLabel_ = nullptr;
 };
 

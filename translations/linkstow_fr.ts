@@ -1,0 +1,467 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Console</name>
+    <message>
+        <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>
+        <translation>Utiliser pour cette exécution les sauvegardes de J-Pilot dans DIR (par défaut&#xa0;: $JPILOT_HOME/.jpilot, sinon ~/.jpilot)</translation>
+    </message>
+    <message>
+        <source>Use the folder of backups DIR (pilot-xfer&apos;s -b/-s/-u) for this run</source>
+        <translation>Utiliser pour cette exécution le dossier de sauvegardes DIR (-b/-s/-u de pilot-xfer)</translation>
+    </message>
+    <message>
+        <source>--backup-folder needs a folder.</source>
+        <translation>--backup-folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>--jpilot without a folder needs $HOME or $JPILOT_HOME to be set.</source>
+        <translation>--jpilot sans dossier demande que $HOME ou $JPILOT_HOME soit défini.</translation>
+    </message>
+    <message>
+        <source>The handheld&apos;s character set, for this run: %1 (or the code page&apos;s number). Default: the setting LSW-HandheldCodePage, else windows-1252</source>
+        <translation>Le jeu de caractères de l’organiseur pour cette exécution&#xa0;: %1 (ou le numéro de la page de codes). Par défaut&#xa0;: le paramètre LSW-HandheldCodePage, sinon windows-1252</translation>
+    </message>
+    <message>
+        <source>no character set &quot;%1&quot;; the sets are %2</source>
+        <translation>aucun jeu de caractères «&#x202f;%1&#x202f;»&#x202f;; les jeux sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Print a bookmark database as JSON</source>
+        <translation>Afficher une base de signets en JSON</translation>
+    </message>
+    <message>
+        <source>The bookmark database (a .PDB file)</source>
+        <translation>La base de signets (un fichier .PDB)</translation>
+    </message>
+    <message>
+        <source>Print the header report that the Info button shows</source>
+        <translation>Afficher le rapport sur l’en-tête que montre le bouton «&#x202f;Info&#x202f;»</translation>
+    </message>
+    <message>
+        <source>Load a bookmark database and write it back as &quot;Update Bookmarks&quot; does. Each message is printed.</source>
+        <translation>Charger une base de signets et la réécrire comme le fait «&#x202f;Update Bookmarks&#x202f;». Chaque message est affiché.</translation>
+    </message>
+    <message>
+        <source>Print the computer tree built from a Favorites folder, as JSON</source>
+        <translation>Afficher en JSON l’arborescence de l’ordinateur tirée d’un dossier de favoris</translation>
+    </message>
+    <message>
+        <source>The Favorites folder</source>
+        <translation>Le dossier des favoris</translation>
+    </message>
+    <message>
+        <source>Print the address that an Internet shortcut file holds</source>
+        <translation>Afficher l’adresse que contient un raccourci Internet</translation>
+    </message>
+    <message>
+        <source>The shortcut file</source>
+        <translation>Le fichier de raccourci</translation>
+    </message>
+    <message>
+        <source>No backup of your handheld was found, so there is no database to look for versions of. Choose one with --jpilot, --backup-folder or --database.</source>
+        <translation>Aucune sauvegarde de votre organiseur n’a été trouvée, il n’y a donc pas de base dont chercher les versions. Choisissez-en une avec --jpilot, --backup-folder ou --database.</translation>
+    </message>
+    <message>
+        <source>The bookmark database (a .PDB file) instead</source>
+        <translation>Cette base de signets (un fichier .PDB) à la place</translation>
+    </message>
+    <message>
+        <source>Print the versions kept of the bookmark database in effect, newest first, as JSON: each one&apos;s id, when it was kept and how many links it holds</source>
+        <translation>Afficher en JSON les versions conservées de la base de signets en vigueur, de la plus récente à la plus ancienne&#xa0;: pour chacune, son identifiant, sa date et le nombre de liens qu’elle contient</translation>
+    </message>
+    <message>
+        <source>Put a kept version of the bookmark database back as &quot;Update Bookmarks&quot; writes it, handing it on as the backup&apos;s layout says; the version it replaces is kept too. Each message is printed.</source>
+        <translation>Remettre en place une version conservée de la base de signets comme l’écrit «&#x202f;Update Bookmarks&#x202f;» et la transmettre comme le prévoit le type de sauvegarde&#x202f;; la version remplacée est conservée elle aussi. Chaque message est affiché.</translation>
+    </message>
+    <message>
+        <source>The version&apos;s id, as history prints it</source>
+        <translation>L’identifiant de la version, tel que l’affiche «&#x202f;history&#x202f;»</translation>
+    </message>
+    <message>
+        <source>no bookmark database was loaded, so nothing was imported</source>
+        <translation>aucune base de signets n’a été chargée, rien n’a donc été importé</translation>
+    </message>
+    <message>
+        <source>the bookmark database was not written, so nothing was imported</source>
+        <translation>la base de signets n’a pas été écrite, rien n’a donc été importé</translation>
+    </message>
+    <message>
+        <source>Write the computer tree of a Favorites folder, or the handheld tree of a bookmark database, as the bookmark HTML file browsers import</source>
+        <translation>Écrire l’arborescence de l’ordinateur d’un dossier de favoris, ou celle de l’organiseur d’une base de signets, dans le fichier HTML de signets qu’importent les navigateurs</translation>
+    </message>
+    <message>
+        <source>The file to write (else standard output)</source>
+        <translation>Le fichier à écrire (sinon la sortie standard)</translation>
+    </message>
+    <message>
+        <source>Read a bookmark HTML file into a new folder of a Favorites folder, or into one folder of a bookmark database; prints what was imported and what was left out, as JSON</source>
+        <translation>Lire un fichier HTML de signets dans un nouveau dossier d’un dossier de favoris, ou dans un dossier d’une base de signets&#x202f;; affiche en JSON ce qui a été importé et ce qui a été laissé de côté</translation>
+    </message>
+    <message>
+        <source>The bookmark HTML file</source>
+        <translation>Le fichier HTML de signets</translation>
+    </message>
+    <message>
+        <source>The Favorites folder to import into</source>
+        <translation>Le dossier des favoris où importer</translation>
+    </message>
+    <message>
+        <source>The new folder&apos;s name (the default names the file and the date); with --into, the handheld folder&apos;s new name</source>
+        <translation>Le nom du nouveau dossier (par défaut, celui du fichier et la date)&#x202f;; avec --into, le nouveau nom du dossier de l’organiseur</translation>
+    </message>
+    <message>
+        <source>The bookmark database to import into, written back as &quot;Update Bookmarks&quot; writes it</source>
+        <translation>La base de signets où importer, réécrite comme l’écrit «&#x202f;Update Bookmarks&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The handheld folder, 1 to 10</source>
+        <translation>Le dossier de l’organiseur, de 1 à 10</translation>
+    </message>
+    <message>
+        <source>Print the report of the import as it would be, and write nothing</source>
+        <translation>Afficher le rapport de l’importation telle qu’elle se ferait, sans rien écrire</translation>
+    </message>
+    <message>
+        <source>The settings file that stands in for the registry</source>
+        <translation>Le fichier de paramètres qui tient lieu de registre</translation>
+    </message>
+    <message>
+        <source>Print this help, or a command&apos;s help</source>
+        <translation>Afficher cette aide, ou l’aide d’une commande</translation>
+    </message>
+    <message>
+        <source>The command to describe</source>
+        <translation>La commande à décrire</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC&apos;s Favorites folder and a Palm OS handheld&apos;s bookmark database.</source>
+        <translation>linkstow-cli&#xa0;: le programme en console de Linkstow, qui fait passer les signets web entre le dossier des favoris d’un PC et la base de signets d’un organiseur Palm OS.</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Afficher ce message d’aide et quitter</translation>
+    </message>
+    <message>
+        <source>Print the places start-up finds, as JSON</source>
+        <translation>Afficher en JSON les emplacements que trouve le démarrage</translation>
+    </message>
+    <message>
+        <source>Print the HotSync users as the &quot;User:&quot; box holds them, as JSON</source>
+        <translation>Afficher en JSON les utilisateurs HotSync tels que les contient la liste «&#x202f;User:&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The user file (default: the HotSync desktop folder&apos;s users.dat)</source>
+        <translation>Le fichier des utilisateurs (par défaut&#xa0;: users.dat du dossier du logiciel HotSync)</translation>
+    </message>
+    <message>
+        <source>no bookmark database was loaded, so there is nothing to synchronize</source>
+        <translation>aucune base de signets n’a été chargée, il n’y a donc rien à synchroniser</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links could not be written to the computer</source>
+        <comment>%n link could not be written to the computer</comment>
+        <translation>
+            <numerusform>%n lien n’a pas pu être écrit sur l’ordinateur</numerusform>
+            <numerusform>%n liens n’ont pas pu être écrits sur l’ordinateur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Runs start-up as the window does, then &quot;Synchronize&quot;: copies every handheld link that its &quot;Links 01&quot; ... &quot;Links 10&quot; folder lacks. Each message is printed.</source>
+        <translation>Effectue le démarrage comme la fenêtre, puis «&#x202f;Synchronize&#x202f;»&#xa0;: copie chaque lien de l’organiseur qui manque dans son dossier «&#x202f;Links 01&#x202f;» … «&#x202f;Links 10&#x202f;». Chaque message est affiché.</translation>
+    </message>
+    <message>
+        <source>Answer Yes to the duplicate-title warning</source>
+        <translation>Répondre Oui à l’avertissement sur les titres en double</translation>
+    </message>
+    <message>
+        <source>Answer No to the duplicate-title warning (the default)</source>
+        <translation>Répondre Non à l’avertissement sur les titres en double (par défaut)</translation>
+    </message>
+    <message>
+        <source>Print what Synchronize would copy (with each link&apos;s new file) and skip (with the reason), as JSON, and write nothing</source>
+        <translation>Afficher en JSON ce que «&#x202f;Synchronize&#x202f;» copierait (avec le nouveau fichier de chaque lien) et laisserait de côté (avec la raison), sans rien écrire</translation>
+    </message>
+    <message>
+        <source>Load the bookmark database of the backup in effect and write it back as &quot;Update Bookmarks&quot; does, handing it on as the backup&apos;s layout says (J-Pilot&apos;s install list, the pilot-xfer command). Each message is printed.</source>
+        <translation>Charger la base de signets de la sauvegarde en vigueur et la réécrire comme le fait «&#x202f;Update Bookmarks&#x202f;», puis la transmettre comme le prévoit le type de sauvegarde (la liste d’installation de J-Pilot, la commande pilot-xfer). Chaque message est affiché.</translation>
+    </message>
+    <message>
+        <source>no bookmark database was loaded, so there is nothing to write</source>
+        <translation>aucune base de signets n’a été chargée, il n’y a donc rien à écrire</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete &quot;%1&quot;: %2</source>
+        <translation>Impossible de supprimer «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de supprimer le dossier «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link &quot;%1&quot;: %2</source>
+        <translation>Impossible de suivre le lien «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot list the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le contenu du dossier «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation>Impossible de verrouiller «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot look at &quot;%1&quot;: %2</source>
+        <translation>Impossible d’examiner «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;: %2</source>
+        <translation>Impossible de remplacer «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the modification time of &quot;%1&quot;: %2</source>
+        <translation>Impossible de changer la date de modification de «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;: the file is read-only</source>
+        <translation>Impossible de remplacer «&#x202f;%1&#x202f;»&#xa0;: le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>Handheld database</name>
+    <message>
+        <source>The Bookmarks database does not exist for this user: %1<byte value="xd"/>
+%2</source>
+        <translation>La base de signets n’existe pas pour cet utilisateur&#xa0;: %1<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>HotSync folder</source>
+        <translation>Dossier HotSync</translation>
+    </message>
+    <message>
+        <source>Backup folder (pilot-xfer)</source>
+        <translation>Dossier de sauvegarde (pilot-xfer)</translation>
+    </message>
+    <message>
+        <source>Find automatically</source>
+        <translation>Rechercher automatiquement</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japonais (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Chinese, Simplified (GB2312/GBK)</source>
+        <translation>Chinois simplifié (GB2312/GBK)</translation>
+    </message>
+    <message>
+        <source>Chinese, Traditional (Big5)</source>
+        <translation>Chinois traditionnel (Big5)</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Europe centrale (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cyrillique (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Grec (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Western European and American (Windows-1252)</source>
+        <translation>Europe occidentale et Amériques (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>No titles to show: no bookmark database was found.</source>
+        <translation>Aucun titre à afficher&#xa0;: aucune base de signets n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a title in a list</comment>
+        <translation>«&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The first titles read so: %1</source>
+        <translation>Les premiers titres se lisent ainsi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The database file chosen is used: %1</source>
+        <translation>Le fichier de base choisi est utilisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The database file does not exist: %1</source>
+        <translation>Le fichier de base n’existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No backup was found.</source>
+        <translation>Aucune sauvegarde n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>No folder is named.</source>
+        <translation>Aucun dossier n’est indiqué.</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in %1</source>
+        <translation>Aucune base de signets n’a été trouvée dans %1</translation>
+    </message>
+    <message>
+        <source>Bookmark database found: %1</source>
+        <translation>Base de signets trouvée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The Favorites folder does not exist: %1</source>
+        <translation>Le dossier des favoris n’existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Name the backup folder that holds the pilot-xfer backups.</source>
+        <translation>Indiquez le dossier de sauvegarde qui contient les sauvegardes de pilot-xfer.</translation>
+    </message>
+    <message>
+        <source>The backup folder does not exist: %1</source>
+        <translation>Le dossier de sauvegarde n’existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The bookmark database file does not exist: %1</source>
+        <translation>Le fichier de la base de signets n’existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The number of versions to keep cannot be less than 0.</source>
+        <translation>Le nombre de versions à conserver ne peut pas être inférieur à 0.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Choose the Favorites Folder</source>
+        <translation>Choisir le dossier des favoris</translation>
+    </message>
+    <message>
+        <source>Choose the Backup Folder</source>
+        <translation>Choisir le dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>The setting &quot;LSW-HandheldCodePage&quot; holds &quot;%1&quot;, which names no character set Linkstow knows; it knows %2.</source>
+        <translation>Le paramètre «&#x202f;LSW-HandheldCodePage&#x202f;» contient «&#x202f;%1&#x202f;», qui ne désigne aucun jeu de caractères connu de Linkstow&#x202f;; les jeux connus sont&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings file</name>
+    <message>
+        <source>Settings live in the Windows registry, or in the settings file named by --registry FILE or by the environment variable LINKSTOW_REGISTRY.</source>
+        <translation>Les paramètres se trouvent dans le registre de Windows, ou dans le fichier de paramètres que désigne --registry FILE ou la variable d’environnement LINKSTOW_REGISTRY.</translation>
+    </message>
+    <message>
+        <source>Settings live in the settings file named by --registry FILE, else by the environment variable LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg when XDG_CONFIG_HOME is unset).</source>
+        <translation>Les paramètres se trouvent dans le fichier de paramètres que désigne --registry FILE, sinon dans celui que désigne la variable d’environnement LINKSTOW_REGISTRY, sinon dans $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg si XDG_CONFIG_HOME n’est pas définie).</translation>
+    </message>
+</context>
+<context>
+    <name>Start-up</name>
+    <message>
+        <source>%1 The handheld&apos;s texts are read as Windows-1252.</source>
+        <translation>%1 Les textes de l’organiseur sont lus en Windows-1252.</translation>
+    </message>
+    <message>
+        <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
+        <translation>Aucune sauvegarde de votre organiseur n’a été trouvée. Indiquez où se trouvent vos sauvegardes dans «&#x202f;File &gt; Settings...&#x202f;», et les signets de l’organiseur se chargeront.</translation>
+    </message>
+</context>
+<context>
+    <name>Synchronize</name>
+    <message>
+        <source>Bookmark %1: %2</source>
+        <translation>Signet %1 : %2</translation>
+    </message>
+    <message>
+        <source>We advise you to rename duplicate title links (even though URL links are different) on your Palm device to avoid conflicts during synchronization.  Are you sure you want to continue?</source>
+        <translation>Nous vous conseillons de renommer sur votre appareil Palm les liens qui portent le même titre (même si leurs URL diffèrent), pour éviter les conflits lors de la synchronisation. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Bookmark %1: %2 (%3)</source>
+        <translation>Signet %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>These links were not copied to the computer:</source>
+        <translation>Ces liens n’ont pas été copiés sur l’ordinateur :</translation>
+    </message>
+    <message>
+        <source>These links could not be written to the computer, so they are not there:</source>
+        <translation>Ces liens n’ont pas pu être écrits sur l’ordinateur et n’y sont donc pas :</translation>
+    </message>
+    <message>
+        <source>Links Synchronized.</source>
+        <translation>Liens synchronisés.</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::SettingsWindow</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;Favorites folder:</source>
+        <translation>Dossier des &amp;favoris&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Backups made by:</source>
+        <translation>&amp;Sauvegardes faites par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Backup f&amp;older:</source>
+        <translation>D&amp;ossier de sauvegarde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s own bookmark database</source>
+        <translation>la base de signets de la sauvegarde elle-même</translation>
+    </message>
+    <message>
+        <source>Bookmark &amp;database:</source>
+        <translation>&amp;Base de signets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pilot-xfer &amp;port:</source>
+        <translation>&amp;Port de pilot-xfer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none (no safety net)</source>
+        <translation>aucune (pas de filet de sécurité)</translation>
+    </message>
+    <message>
+        <source>&amp;Versions of the database kept:</source>
+        <translation>&amp;Versions de la base conservées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;haracter set of the handheld:</source>
+        <translation>&amp;Jeu de caractères de l’organiseur&#xa0;:</translation>
+    </message>
+</context>
+</TS>
