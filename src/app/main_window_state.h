@@ -6,6 +6,7 @@
 // follows every change it is told of.
 
 #include <functional>
+#include <string>
 
 #include "app/user_list.h"
 #include "editing/session.h"
@@ -34,6 +35,10 @@ struct MainWindowState {
   DatabaseHistory history;
 
   WhenChangedOnDisk whenChangedOnDisk = WhenChangedOnDisk::Ask;
+
+  // The handheld tree as the database file last held it (HandheldContents): edits since are
+  // not written yet.
+  std::string handheldAsWritten;
 
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9

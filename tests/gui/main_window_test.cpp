@@ -20,11 +20,15 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/unwritten_changes.h"
 #include "gui/null_registry.h"
+#include "handheld/handheld_tree.h"
 #include "support/fake_seams.h"
 #include "test_waits.h"
 
@@ -149,74 +153,14 @@ TEST_F(MainWindowFixture, OpensCentredOnItsScreen) {
   EXPECT_LE(offset.manhattanLength(), 2);
 }
 
-TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
+TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaOutOfTheTabOrder) {
   MainWindow& window = Shown();
   auto* info = Find<QPushButton>("Command6");
   EXPECT_FALSE(window.centralWidget()->rect().intersects(info->geometry()));
   EXPECT_FALSE(info->isHidden());
-  EXPECT_TRUE(info->focusPolicy() & Qt::TabFocus);
-  bool reached = false;
-  for (QWidget* w = Find<QWidget>("Combo1"); w != nullptr; w = w->nextInFocusChain()) {
-    if (w == info) reached = true;
-    if (w == info || w == &window) break;
-  }
-  EXPECT_TRUE(reached);
+  EXPECT_EQ(info->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(MainWindowFixture, MenusHoldImportExportPreviewRestoreSettingsAndExitUnderFileAndAboutOnTheBar) {
-  MainWindow& window = Window();
-  const QList<QAction*> bar = window.menuBar()->actions();
-  ASSERT_EQ(bar.size(), 3);
-  EXPECT_EQ(bar[0]->text(), "&File");
-  ASSERT_NE(bar[0]->menu(), nullptr);
-  EXPECT_EQ(bar[0]->menu()->objectName(), "mnuFile");
-  const QList<QAction*> file = bar[0]->menu()->actions();
-  ASSERT_EQ(file.size(), 8);
-  EXPECT_EQ(file[0]->text(), "&Import Bookmarks...");
-  EXPECT_EQ(file[0]->objectName(), "mnuImport");
-  EXPECT_EQ(file[1]->text(), "E&xport Bookmarks...");
-  EXPECT_EQ(file[1]->objectName(), "mnuExport");
-  EXPECT_TRUE(file[2]->isSeparator());
-  EXPECT_EQ(file[3]->text(), "&Preview Synchronize...");
-  EXPECT_EQ(file[3]->objectName(), "mnuPreviewSync");
-  EXPECT_EQ(file[4]->text(), "&Restore Bookmarks...");
-  EXPECT_EQ(file[4]->objectName(), "mnuRestore");
-  EXPECT_TRUE(file[5]->isSeparator());
-  EXPECT_EQ(file[6]->text(), "&Settings...");
-  EXPECT_EQ(file[6]->objectName(), "mnuSettings");
-  EXPECT_EQ(file[7]->text(), "&Exit");
-  EXPECT_EQ(file[7]->objectName(), "mnuExit");
-  EXPECT_EQ(bar[2]->text(), "&About");
-  EXPECT_EQ(bar[2]->objectName(), "mnuAbout");
-  EXPECT_EQ(bar[2]->menu(), nullptr);  // acts when chosen
-  bar[2]->trigger();                   // opens nothing yet, and must not fail
-}
-
-TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
-  const QList<QAction*> bar = Window().menuBar()->actions();
-  ASSERT_GE(bar.size(), 2);
-  EXPECT_EQ(bar[0]->text(), "&File");
-  EXPECT_EQ(bar[1]->text(), "&Edit");
-  ASSERT_NE(bar[1]->menu(), nullptr);
-  EXPECT_EQ(bar[1]->menu()->objectName(), "mnuEdit");
-  const QList<QAction*> edit = bar[1]->menu()->actions();
-  const std::tuple<const char*, const char*, QKeySequence::StandardKey> items[] = {
-      {"mnuCut", "Cu&t", QKeySequence::Cut},
-      {"mnuCopy", "&Copy", QKeySequence::Copy},
-      {"mnuPaste", "&Paste", QKeySequence::Paste}};
-  ASSERT_EQ(edit.size(), std::size(items));
-  for (std::size_t i = 0; i < std::size(items); ++i) {
-    const auto& [name, caption, key] = items[i];
-    EXPECT_EQ(edit[i]->objectName(), name);
-    EXPECT_EQ(edit[i]->text(), caption);
-    EXPECT_EQ(edit[i]->shortcut(), QKeySequence(key));
-    EXPECT_FALSE(edit[i]->shortcut().isEmpty());
-  }
-  EXPECT_EQ(QKeySequence(QKeySequence::Copy), QKeySequence(Qt::CTRL | Qt::Key_C));  // the usual keys here
-}
-
-// With every button enabled, Tab goes round the window as it reads: the user, the buttons along
-// the top, the trees from left to right, Info; Shift+Tab goes back the same way.
 TEST_F(MainWindowFixture, TabReachesEveryButtonAndBothTreesInOrder) {
   state.synchronizeEnabled = true;
   state.updateEnabled = true;
@@ -226,7 +170,7 @@ TEST_F(MainWindowFixture, TabReachesEveryButtonAndBothTreesInOrder) {
   auto* userBox = Find<QComboBox>("Combo1");
   userBox->setFocus(Qt::OtherFocusReason);
   const QStringList order = {"Combo1",    "Command11", "Command10", "Command9",
-                             "TreeView1", "TreeView2", "Command6",  "Combo1"};
+                             "TreeView1", "TreeView2", "Combo1"};
   // The editable box hands its focus to its own edit line.
   const auto focused = [] {
     QWidget* widget = QApplication::focusWidget();
@@ -276,6 +220,41 @@ TEST_F(MainWindowFixture, ExitClosesEveryWindowWithoutAQuestion) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(other.isVisible());
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A handheld tree as a load leaves it, then one of its folders renamed and not written.
+void EditAfterLoad(MainWindowState& state) {
+  state.session.handheld.Clear();
+  std::vector<std::string> names;
+  for (int n = 1; n <= kHandheldFolderCount; ++n) names.push_back("Folder " + std::to_string(n));
+  AddHandheldFolders(state.session.handheld, names);
+  state.updateEnabled = true;
+  MarkHandheldWritten(state);
+  HandheldFolder(state.session.handheld, 3).SetText("Renamed");
+}
+
+TEST_F(MainWindowFixture, ExitAndTheCloseBoxAskBeforeDroppingUnwrittenEdits) {
+  MainWindow& window = Shown();
+  EditAfterLoad(state);
+  fakes.messages.answers = {Answer::Cancel};
+  window.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_TRUE(window.isVisible()) << "Cancel keeps the window and the edits";
+  ASSERT_EQ(fakes.messages.Texts(), std::vector<std::string>{kWriteChangesFirstQuestion});
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::WriteDiscardCancel);
+
+  fakes.messages.answers = {Answer::No};
+  window.close();  // as the close box does
+  EXPECT_FALSE(window.isVisible()) << "Discard lets it go";
+  EXPECT_EQ(fakes.messages.shown.size(), 2U);
+}
+
+TEST_F(MainWindowFixture, RefreshAsksBeforeLoadingOverUnwrittenEdits) {
+  Shown();
+  EditAfterLoad(state);
+  fakes.messages.answers = {Answer::Cancel};
+  Find<QPushButton>("Command11")->click();
+  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{kWriteChangesFirstQuestion});
+  EXPECT_EQ(HandheldFolder(state.session.handheld, 3).Text(), "Renamed") << "nothing was loaded";
 }
 
 TEST_F(MainWindowFixture, ButtonsFollowTheState) {

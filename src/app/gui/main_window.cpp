@@ -27,6 +27,7 @@
 #include "app/gui/tree_item_model.h"
 #include "app/gui/twips.h"
 #include "app/gui/window_placement.h"
+#include "app/unwritten_changes.h"
 #include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
@@ -108,15 +109,17 @@ void MainWindow::BuildControls() {
   userBox_->setCompleter(nullptr);
   userBox_->raise();
 
-  // Below the bottom edge of the client area: never seen, never clicked, still reached by Tab.
+  // Below the bottom edge of the client area: never seen, so never reached by Tab either (focus
+  // would vanish there and Space would open the report unseen).
   infoButton_ = Button(client_, "Command6", "Info", 720, 6480, 615, 375);
+  infoButton_->setFocusPolicy(Qt::NoFocus);
 }
 
 void MainWindow::OrderTabStops() {
   // As the window reads: the user and the buttons along the top, then the trees from left to
-  // right, and last the Info button below the client area.
-  QWidget* const order[] = {userBox_,      refreshButton_, synchronizeButton_, updateButton_,
-                            computerView_, handheldView_,  infoButton_};
+  // right.
+  QWidget* const order[] = {userBox_,      refreshButton_, synchronizeButton_,
+                            updateButton_, computerView_,  handheldView_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -216,8 +219,12 @@ void MainWindow::AttachEditMenu() {
 }
 
 void MainWindow::WireButtons() {
-  connect(refreshButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { Refresh(state_, registry_, seams_); }); });
+  connect(refreshButton_, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      if (AskBeforeDiscardingHandheldEdits(state_, seams_) == BeforeDiscarding::Go)
+        Refresh(state_, registry_, seams_);
+    });
+  });
   connect(synchronizeButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { Synchronize(state_, seams_); }); });
   connect(updateButton_, &QPushButton::clicked, this,
@@ -320,8 +327,14 @@ void MainWindow::ShowSettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program, whichever other windows are open; unsaved
-  // changes to the handheld tree are dropped without a question.
+  // Closing the main window ends the program, whichever other windows are open, once the
+  // handheld tree's unwritten edits are written or the user lets them go.
+  BeforeDiscarding before = BeforeDiscarding::Stay;
+  RunHandler([this, &before] { before = AskBeforeDiscardingHandheldEdits(state_, seams_); });
+  if (before == BeforeDiscarding::Stay) {
+    event->ignore();
+    return;
+  }
   event->accept();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->close();
