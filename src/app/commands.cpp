@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands.h"
 
+#include "app/unwritten_changes.h"
 #include "handheld/loader.h"
 #include "handheld/report.h"
 #include "handheld/writer.h"
@@ -102,6 +103,7 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   session.loadedDatabase = paths.database;
   session.loadedStamp = stamp;
   EnableDatabaseCommands(state, true);
+  MarkHandheldWritten(state);
 }
 
 void Refresh(MainWindowState& state, Registry& registry, Seams& seams) {
@@ -198,6 +200,8 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
         WriteHandheldDatabase(session.handheld, paths, session.handheldCodePage, seams, files,
                               layout->HandOffAfterUpdate(), state.history, expected);
     Remember(session, paths.database, outcome);
+    // The file holds the tree now, whatever the steps after it did.
+    if (outcome.headerInPlace) MarkHandheldWritten(state);
     if (!outcome.changedOnDisk) return outcome.completed ? 1 : 0;
     if (state.whenChangedOnDisk == WhenChangedOnDisk::Refuse) {
       seams.messages.Show(ChangedOnDiskRefusal(paths.database), MessageButtons::Ok, MessageIcon::Exclamation);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/user_list.h"
 #include "editing/session.h"
@@ -39,6 +40,9 @@ struct MainWindowState {
   // The handheld's character set named for this run (the console's --code-page), in place of the
   // setting; start-up puts the one in effect into session.handheldCodePage.
   std::optional<text::CodePage> codePageForThisRun;
+  // The handheld tree as the database file last held it (HandheldContents): edits since are
+  // not written yet.
+  std::string handheldAsWritten;
 
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9

@@ -13,7 +13,9 @@ namespace linkstow {
 
 inline constexpr const char* kProgramTitle = "Linkstow";
 
-enum class MessageButtons { Ok = 0, YesNoCancel = 3, YesNo = 4 };
+// WriteDiscardCancel answers Yes for Write and No for Discard; where the platform's box cannot
+// name its buttons so, it shows Yes, No and Cancel under the same question.
+enum class MessageButtons { Ok = 0, YesNoCancel = 3, YesNo = 4, WriteDiscardCancel = 100 };
 enum class MessageIcon { None, Information, Exclamation };
 
 // The button that closed a message box, numbered as the platform numbers it.

@@ -24,11 +24,15 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/unwritten_changes.h"
 #include "gui/null_registry.h"
+#include "handheld/handheld_tree.h"
 #include "support/fake_seams.h"
 #include "test_waits.h"
 
@@ -226,18 +230,12 @@ TEST_F(MainWindowFixture, OpensCentredOnItsScreen) {
   EXPECT_LE(offset.manhattanLength(), 2);
 }
 
-TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaYetTakesFocusByTab) {
+TEST_F(MainWindowFixture, InfoLiesBelowTheClientAreaOutOfTheTabOrder) {
   MainWindow& window = Shown();
   auto* info = Find<QPushButton>("Command6");
   EXPECT_FALSE(window.centralWidget()->rect().intersects(info->geometry()));
   EXPECT_FALSE(info->isHidden());
-  EXPECT_TRUE(info->focusPolicy() & Qt::TabFocus);
-  bool reached = false;
-  for (QWidget* w = Find<QWidget>("Combo1"); w != nullptr; w = w->nextInFocusChain()) {
-    if (w == info) reached = true;
-    if (w == info || w == &window) break;
-  }
-  EXPECT_TRUE(reached);
+  EXPECT_EQ(info->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(MainWindowFixture, MenusHoldImportExportPreviewRestoreSettingsAndExitUnderFileAndAboutOnTheBar) {
@@ -293,7 +291,7 @@ TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
 }
 
 // With every button enabled, Tab goes round the window as it reads: the user, the buttons along
-// the top, the trees from left to right, Info; Shift+Tab goes back the same way.
+// the top, the trees from left to right; Shift+Tab goes back the same way.
 TEST_F(MainWindowFixture, TabReachesEveryButtonAndBothTreesInOrder) {
   state.synchronizeEnabled = true;
   state.updateEnabled = true;
@@ -303,7 +301,7 @@ TEST_F(MainWindowFixture, TabReachesEveryButtonAndBothTreesInOrder) {
   auto* userBox = Find<QComboBox>("Combo1");
   userBox->setFocus(Qt::OtherFocusReason);
   const QStringList order = {"Combo1",    "Command11", "Command10", "Command9",
-                             "TreeView1", "TreeView2", "Command6",  "Combo1"};
+                             "TreeView1", "TreeView2", "Combo1"};
   // The editable box hands its focus to its own edit line.
   const auto focused = [] {
     QWidget* widget = QApplication::focusWidget();
@@ -353,6 +351,41 @@ TEST_F(MainWindowFixture, ExitClosesEveryWindowWithoutAQuestion) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(other.isVisible());
   EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// A handheld tree as a load leaves it, then one of its folders renamed and not written.
+void EditAfterLoad(MainWindowState& state) {
+  state.session.handheld.Clear();
+  std::vector<std::string> names;
+  for (int n = 1; n <= kHandheldFolderCount; ++n) names.push_back("Folder " + std::to_string(n));
+  AddHandheldFolders(state.session.handheld, names);
+  state.updateEnabled = true;
+  MarkHandheldWritten(state);
+  HandheldFolder(state.session.handheld, 3).SetText("Renamed");
+}
+
+TEST_F(MainWindowFixture, ExitAndTheCloseBoxAskBeforeDroppingUnwrittenEdits) {
+  MainWindow& window = Shown();
+  EditAfterLoad(state);
+  fakes.messages.answers = {Answer::Cancel};
+  window.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+  EXPECT_TRUE(window.isVisible()) << "Cancel keeps the window and the edits";
+  ASSERT_EQ(fakes.messages.Texts(), std::vector<std::string>{kWriteChangesFirstQuestion});
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::WriteDiscardCancel);
+
+  fakes.messages.answers = {Answer::No};
+  window.close();  // as the close box does
+  EXPECT_FALSE(window.isVisible()) << "Discard lets it go";
+  EXPECT_EQ(fakes.messages.shown.size(), 2U);
+}
+
+TEST_F(MainWindowFixture, RefreshAsksBeforeLoadingOverUnwrittenEdits) {
+  Shown();
+  EditAfterLoad(state);
+  fakes.messages.answers = {Answer::Cancel};
+  Find<QPushButton>("Command11")->click();
+  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{kWriteChangesFirstQuestion});
+  EXPECT_EQ(HandheldFolder(state.session.handheld, 3).Text(), "Renamed") << "nothing was loaded";
 }
 
 TEST_F(MainWindowFixture, ButtonsFollowTheState) {

@@ -51,6 +51,10 @@ TEST(QtMessageBoxes, BuildsTheBoxEachStyleAsks) {
       {MessageButtons::YesNoCancel, MessageIcon::Exclamation, "",
        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Warning,
        "Linkstow"},
+      // Before edits would be dropped, Return writes them.
+      {MessageButtons::WriteDiscardCancel, MessageIcon::Exclamation, "",
+       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+       QMessageBox::Warning, "Linkstow"},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.expectedTitle);
@@ -67,6 +71,8 @@ TEST(QtMessageBoxes, ShowsTextPlainWithItsLineBreaks) {
                                   MessageButtons::YesNo, MessageIcon::None, kProgramTitle, nullptr);
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
   EXPECT_EQ(box->text(), "Are you sure?\n\n<b>Title</b>\nhttp://x/?a=1&b=2");
+  // A path or a command in it can be selected and copied.
+  EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
 // Answers the next modal box with a key, as a person would.
@@ -90,6 +96,14 @@ TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNoCancel, Qt::Key_N), Answer::No);
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNoCancel, Qt::Key_Return), Answer::Cancel);
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNoCancel, Qt::Key_Escape), Answer::Cancel);
+}
+
+TEST(QtMessageBoxes, NamesTheButtonsWriteDiscardAndCancel) {
+  const auto box = MakeMessageBox("Write?", MessageButtons::WriteDiscardCancel, MessageIcon::Exclamation,
+                                  kProgramTitle, nullptr);
+  EXPECT_EQ(box->button(QMessageBox::Save)->text(), "Write");
+  EXPECT_EQ(ShowAndPress(MessageButtons::WriteDiscardCancel, Qt::Key_Return), Answer::Yes);
+  EXPECT_EQ(ShowAndPress(MessageButtons::WriteDiscardCancel, Qt::Key_Escape), Answer::Cancel);
 }
 
 #ifdef Q_OS_WIN

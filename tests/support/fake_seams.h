@@ -32,7 +32,8 @@ class FakeMessageBoxes : public MessageBoxes {
       answers.pop_front();
       return answer;
     }
-    if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
+    if (buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::WriteDiscardCancel)
+      return Answer::Cancel;
     return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
   }
   // Texts of every message shown, in order.

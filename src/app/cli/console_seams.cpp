@@ -25,7 +25,8 @@ Answer ConsoleMessages::Show(std::string_view text, MessageButtons buttons, Mess
   } else {
     Print(text, /*error=*/false);
   }
-  if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
+  if (buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::WriteDiscardCancel)
+    return Answer::Cancel;
   return buttons == MessageButtons::YesNo ? yesNoAnswer_ : Answer::Ok;
 }
 

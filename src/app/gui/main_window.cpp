@@ -33,6 +33,7 @@
 #include "app/gui/settings_window.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/window_placement.h"
+#include "app/unwritten_changes.h"
 #include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
@@ -139,9 +140,10 @@ void MainWindow::BuildControls() {
   handheldView_ = Named(new BookmarkTreeView(frame_), "TreeView2");
   SizeTree(*handheldView_, {209, 233});
 
-  // Below the bottom edge of the client area, outside its layout: never seen, never clicked,
-  // still reached by Tab.
+  // Below the bottom edge of the client area, outside its layout: never seen, so never reached
+  // by Tab either (focus would vanish there and Space would open the report unseen).
   infoButton_ = sizes_.Add(Button(client_, "Command6", "Info"), {41, 25}, TextGrowth::kWidthAndHeight);
+  infoButton_->setFocusPolicy(Qt::NoFocus);
   client_->installEventFilter(this);
 
   LayOutControls();
@@ -198,9 +200,9 @@ void MainWindow::LayOutControls() {
 
 void MainWindow::OrderTabStops() {
   // As the window reads: the user and the buttons along the top, then the trees from left to
-  // right, and last the Info button below the client area.
-  QWidget* const order[] = {userBox_,      refreshButton_, synchronizeButton_, updateButton_,
-                            computerView_, handheldView_,  infoButton_};
+  // right.
+  QWidget* const order[] = {userBox_,      refreshButton_, synchronizeButton_,
+                            updateButton_, computerView_,  handheldView_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -295,8 +297,12 @@ void MainWindow::AttachEditMenu() {
 }
 
 void MainWindow::WireButtons() {
-  connect(refreshButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { Refresh(state_, registry_, seams_); }); });
+  connect(refreshButton_, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      if (AskBeforeDiscardingHandheldEdits(state_, seams_) == BeforeDiscarding::Go)
+        Refresh(state_, registry_, seams_);
+    });
+  });
   connect(synchronizeButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { Synchronize(state_, seams_); }); });
   connect(updateButton_, &QPushButton::clicked, this,
@@ -399,8 +405,14 @@ void MainWindow::ShowSettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program, whichever other windows are open; unsaved
-  // changes to the handheld tree are dropped without a question.
+  // Closing the main window ends the program, whichever other windows are open, once the
+  // handheld tree's unwritten edits are written or the user lets them go.
+  BeforeDiscarding before = BeforeDiscarding::Stay;
+  RunHandler([this, &before] { before = AskBeforeDiscardingHandheldEdits(state_, seams_); });
+  if (before == BeforeDiscarding::Stay) {
+    event->ignore();
+    return;
+  }
   event->accept();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->close();

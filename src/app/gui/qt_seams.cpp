@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTime>
 #include <QUrl>
 
@@ -53,6 +54,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
   box->setWindowTitle(title.empty() ? QString::fromUtf8(kProgramTitle) : ToQString(title));
   box->setTextFormat(Qt::PlainText);
   box->setText(MessageText(text));
+  // A path or a command in a message can be copied from it.
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   box->setIcon(IconOf(icon));
   if (buttons == MessageButtons::YesNo) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -61,6 +64,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
   } else if (buttons == MessageButtons::YesNoCancel) {
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+  } else if (buttons == MessageButtons::WriteDiscardCancel) {
+    box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box->button(QMessageBox::Save)->setText(QStringLiteral("Write"));
+    // Return keeps the edits (it writes them); only a deliberate choice throws them away.
+    box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
   } else {
     box->setStandardButtons(QMessageBox::Ok);
@@ -71,6 +80,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
 }
 
 Answer AnswerOf(const QMessageBox& box, MessageButtons buttons) {
+  if (buttons == MessageButtons::WriteDiscardCancel) {
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    if (pressed == QMessageBox::Save) return Answer::Yes;
+    return pressed == QMessageBox::Discard ? Answer::No : Answer::Cancel;
+  }
   if (buttons == MessageButtons::YesNoCancel) {
     // Closing the box by its close box or Escape cancels.
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
@@ -101,6 +115,8 @@ UINT StyleOf(MessageButtons buttons, MessageIcon icon) {
   UINT style = MB_OK;
   if (buttons == MessageButtons::YesNo) style = MB_YESNO;
   if (buttons == MessageButtons::YesNoCancel) style = MB_YESNOCANCEL | MB_DEFBUTTON3;
+  // The box cannot name its buttons Write and Discard; the question reads as well with Yes and No.
+  if (buttons == MessageButtons::WriteDiscardCancel) style = MB_YESNOCANCEL;
   switch (icon) {
     case MessageIcon::Information:
       style |= MB_ICONINFORMATION;
@@ -127,7 +143,7 @@ Answer WindowsMessageBoxes::Show(std::string_view text, MessageButtons buttons, 
   UINT style = StyleOf(buttons, icon);
   if (owner == nullptr) style |= MB_TASKMODAL;
   const int answer = MessageBoxW(owner, wideText.c_str(), wideTitle.c_str(), style);
-  if (buttons == MessageButtons::YesNoCancel) {
+  if (buttons == MessageButtons::YesNoCancel || buttons == MessageButtons::WriteDiscardCancel) {
     if (answer == IDYES) return Answer::Yes;
     return answer == IDNO ? Answer::No : Answer::Cancel;  // a box that could not be shown cancels
   }
