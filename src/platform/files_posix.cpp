@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/files_failure.h"
 #include "platform/paths.h"
+#include "platform/stream_path.h"
 #include "platform/text.h"
 
 namespace linkstow::files {
@@ -37,7 +38,7 @@ std::string Parent(std::string_view path) {
 
 }  // namespace
 
-std::string NativePath(std::string_view path) { return std::string(path); }
+std::filesystem::path StreamPath(std::string_view path) { return {std::string(path)}; }
 
 namespace {
 
