@@ -17,6 +17,7 @@ std::string Variable(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
+#ifndef _WIN32
 // The folders of `folder` that hold a users.dat, in name order.
 std::vector<std::string> HotSyncFoldersIn(const std::string& folder) {
   std::vector<std::string> found;
@@ -35,6 +36,7 @@ std::vector<std::string> HotSyncFoldersIn(const std::string& folder) {
   }
   return found;
 }
+#endif
 
 }  // namespace
 
@@ -70,6 +72,7 @@ std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places) {
   if (!jpilot.empty() && files::IsFolder(jpilot)) {
     found.push_back(Candidate({BackupKind::JPilot, jpilot, ""}, "J-Pilot"));
   }
+#ifndef _WIN32  // Wine's prefixes are a Linux user's; Windows itself has none
   std::string prefix = places.winePrefix;
   if (prefix.empty() && !places.home.empty()) prefix = JoinPath(places.home, ".wine");
   if (!prefix.empty()) {
@@ -80,6 +83,7 @@ std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places) {
       }
     }
   }
+#endif
   return found;
 }
 

@@ -46,7 +46,8 @@ BackupCandidate Candidate(const BackupChoice& choice, std::string origin);
 
 // Every backup found: an existing J-Pilot folder ($JPILOT_HOME/.jpilot, else ~/.jpilot), then
 // each folder directly in "Program Files" or "Program Files (x86)" of the Wine prefix's drive_c
-// ($WINEPREFIX, else ~/.wine) that holds a users.dat, in name order.
+// ($WINEPREFIX, else ~/.wine) that holds a users.dat, in name order (not on Windows, which has no
+// Wine prefixes).
 std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places);
 
 }  // namespace linkstow
