@@ -1,10 +1,10 @@
 #include "app/settings_choices.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "app/startup.h"
 #include "hotsync/jpilot_folder.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
@@ -183,11 +183,11 @@ std::string ChooserStartFolder(const std::string& typed, const std::string& inEf
     if (!folder.empty() && files::IsFolder(folder)) return folder;
   }
 #ifdef _WIN32
-  const char* home = std::getenv("USERPROFILE");
+  const std::optional<std::string> home = EnvironmentValue("USERPROFILE");
 #else
-  const char* home = std::getenv("HOME");
+  const std::optional<std::string> home = EnvironmentValue("HOME");
 #endif
-  if (home != nullptr && *home != '\0' && files::IsFolder(home)) return home;
+  if (home && files::IsFolder(*home)) return *home;
   return {};
 }
 
