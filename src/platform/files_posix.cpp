@@ -725,10 +725,14 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
     throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem", EINVAL);
   }
   char piece[kReadPieceSize];
+  // A file read as far as the size it had when opened has ended: no read is spent learning so.
+  off_t left = info.st_size;
   while (true) {
     const ssize_t got = ReadRetrying(fd, piece, sizeof piece);
     if (got < 0) Fail("Cannot read", path, errno);
     if (got == 0 || !take(std::string_view(piece, static_cast<std::size_t>(got)))) return;
+    left -= got;
+    if (left <= 0 && static_cast<std::size_t>(got) < sizeof piece) return;
   }
 }
 

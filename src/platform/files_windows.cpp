@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -792,6 +793,11 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
   }
   // Unbuffered: every piece goes straight from the system into the one buffer here.
   std::setvbuf(file, nullptr, _IONBF, 0);
+  // A file read as far as the size it had when opened has ended: no read is spent learning so.
+  LARGE_INTEGER size{};
+  std::int64_t left = GetFileSizeEx(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), &size) != 0
+                          ? size.QuadPart
+                          : std::numeric_limits<std::int64_t>::max();
   char piece[kReadPieceSize];
   bool wanted = true;
   try {
@@ -799,6 +805,8 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
       const std::size_t got = std::fread(piece, 1, sizeof piece, file);
       if (got == 0) break;
       wanted = take(std::string_view(piece, got));
+      left -= static_cast<std::int64_t>(got);
+      if (left <= 0 && got < sizeof piece) break;
     }
   } catch (...) {
     std::fclose(file);
