@@ -120,6 +120,17 @@ console() {
   grep -qF 'Cannot open "C:\linkstow-unicode\Ça manque.pdb"' "$BUILD/unicode.out" ||
     fail "the message about a missing accented path is not in UTF-8: $(od -c "$BUILD/unicode.out" | head -5)"
 
+  # On a console (Wine makes one of a terminal: script(1) gives it one) the message goes through
+  # WriteConsoleW, and the terminal gets the characters themselves.
+  if command -v script >/dev/null; then
+    timeout 60 script -qec "'$WINE' '$cli' info 'C:\\nowhere\\Ça 日本.pdb'" "$BUILD/unicode-console.out" \
+      >/dev/null 2>&1 || true
+    grep -qF 'Cannot open "C:\nowhere\Ça 日本.pdb"' "$BUILD/unicode-console.out" ||
+      fail "the message on a console does not show the path: $(cat -v "$BUILD/unicode-console.out")"
+  else
+    echo "no script(1) here: the console's own output was not tried"
+  fi
+
   # An import: into Favorites, the Japanese title becomes its shortcut's name; into the
   # handheld, whose code page lacks it, the dry run lists it as not imported, naming the link.
   printf '%s\n' '<!DOCTYPE NETSCAPE-Bookmark-file-1>' \
