@@ -176,6 +176,10 @@ if "$wine" "$cli" no-such-command >/dev/null 2>&1; then
   fail "an unknown command was accepted"
 fi
 
+ci_part "names beyond the code page and long paths"
+WINE="$wine" BUILD="$build" "$root/scripts/windows-unicode-test.sh" console ||
+  fail "names beyond the code page and long paths (scripts/windows-unicode-test.sh console)"
+
 if [[ -f "$window_program" ]]; then
   # The build machine's own linkstow-cli reads the database back: the Linux build's, else one
   # built beside the Windows build.
@@ -194,6 +198,10 @@ if [[ -f "$window_program" ]]; then
   WINE="$wine" BUILD="$build" LINUX_CLI="$linux_cli" \
     DATABASE="$drive_c/linkstow-demo/HotSync/Jane Doe/Backup/Bookmarks.PDB" \
     "$root/scripts/with-xvfb.sh" "$root/scripts/windows-gui-test.sh" || fail "the window program"
+  timeout 300 wineserver -w || true
+  ci_part "linkstow.exe given a Japanese path"
+  WINE="$wine" BUILD="$build" "$root/scripts/with-xvfb.sh" "$root/scripts/windows-unicode-test.sh" window ||
+    fail "linkstow.exe given a Japanese path (scripts/windows-unicode-test.sh window)"
 else
   echo "== SKIPPED: the Windows window program (linkstow.exe) and its widget tests were not built:" \
     "no Qt for mingw-w64 in the cache or as the ready copy (scripts/windows-qt.sh says where it" \

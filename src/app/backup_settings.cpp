@@ -2,12 +2,16 @@
 #include "app/backup_settings.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/startup.h"
 #include "handheld/database_history.h"
 #include "hotsync/jpilot_folder.h"
 #include "platform/error.h"
 #include "platform/translation.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace linkstow {
 namespace {
@@ -20,6 +24,26 @@ std::string Read(Registry& registry, std::string_view value) {
 
 void Write(Registry& registry, std::string_view value, std::string_view text) {
   WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegSz, value, text);
+}
+
+// The users' folders of a HotSync folder that hold a "Backup" folder, in name order: each
+// user's name and that backup folder.
+std::vector<std::pair<std::string, std::string>> UserBackupFolders(const std::string& palmDesktop) {
+  std::vector<std::pair<std::string, std::string>> found;
+  std::vector<files::FolderEntry> entries;
+  try {
+    entries = files::ListFolder(files::ResolveExisting(palmDesktop));
+  } catch (const Error&) {
+    return found;
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const files::FolderEntry& a, const files::FolderEntry& b) { return a.name < b.name; });
+  for (const files::FolderEntry& entry : entries) {
+    if (entry.kind != files::EntryKind::Folder) continue;
+    const std::string backup = files::ResolveExisting(JoinPath(JoinPath(palmDesktop, entry.name), "Backup"));
+    if (files::IsFolder(backup)) found.emplace_back(entry.name, backup);
+  }
+  return found;
 }
 
 }  // namespace
@@ -117,11 +141,22 @@ std::vector<BackupCandidate> BackupCandidates(Registry& registry, const Detectio
     if (std::string palmDesktop = FindPalmDesktopFolder(registry); !palmDesktop.empty())
       current = BackupChoice{BackupKind::HotSync, std::move(palmDesktop), ""};
   }
-  if (current) candidates.push_back(Candidate(*current, kOriginSettings));
-  for (BackupCandidate& found : DetectBackups(places)) {
-    if (current && found.choice.kind == current->kind && found.choice.folder == current->folder) continue;
-    candidates.push_back(std::move(found));
+  const auto offer = [&candidates](BackupCandidate candidate) {
+    const bool listed = std::any_of(candidates.begin(), candidates.end(), [&](const BackupCandidate& c) {
+      return c.choice.kind == candidate.choice.kind && c.choice.folder == candidate.choice.folder;
+    });
+    if (!listed) candidates.push_back(std::move(candidate));
+  };
+  if (current) offer(Candidate(*current, kOriginSettings));
+  // The HotSync folder of the registry, where Windows' desktop software keeps every user's
+  // backup: the folder itself, and each user's backup alone, whether users.dat lists the user
+  // or the folder came from another PC.
+  if (const std::string palmDesktop = FindPalmDesktopFolder(registry); !palmDesktop.empty()) {
+    offer(Candidate({BackupKind::HotSync, palmDesktop, ""}, "HotSync"));
+    for (const auto& [name, backup] : UserBackupFolders(palmDesktop))
+      offer(Candidate({BackupKind::Folder, backup, ""}, name));
   }
+  for (BackupCandidate& found : DetectBackups(places)) offer(std::move(found));
   return candidates;
 }
 

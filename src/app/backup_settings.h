@@ -74,7 +74,9 @@ BackupChoice ChooseBackup(Registry& registry, const std::optional<BackupChoice>&
                           const DetectionPlaces& places);
 
 // What a window offers to choose from: the backup of the current settings (origin "settings",
-// when they name one), then every detected backup that is not that one.
+// when they name one), then the HotSync folder the registry names (origin "HotSync") and each
+// user's folder in it that has a "Backup" folder, as a backup folder of its own (origin the
+// user's folder's name), then every detected backup; each backup once.
 std::vector<BackupCandidate> BackupCandidates(Registry& registry, const DetectionPlaces& places);
 
 }  // namespace linkstow

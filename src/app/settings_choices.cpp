@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/settings_choices.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "app/startup.h"
@@ -9,6 +8,7 @@
 #include "handheld/pdb_format.h"
 #include "hotsync/jpilot_folder.h"
 #include "platform/code_page.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -311,11 +311,11 @@ std::string ChooserStartFolder(const std::string& typed, const std::string& inEf
     if (!folder.empty() && files::IsFolder(folder)) return folder;
   }
 #ifdef _WIN32
-  const char* home = std::getenv("USERPROFILE");
+  const std::optional<std::string> home = EnvironmentValue("USERPROFILE");
 #else
-  const char* home = std::getenv("HOME");
+  const std::optional<std::string> home = EnvironmentValue("HOME");
 #endif
-  if (home != nullptr && *home != '\0' && files::IsFolder(home)) return home;
+  if (home && files::IsFolder(*home)) return *home;
   return {};
 }
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
-#include <cstdlib>
-
 #include "app/backup_settings.h"
 #include "app/commands.h"
 #include "app/user_list.h"
 #include "favorites/bookmark_folders.h"
 #include "favorites/favorites_loader.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -36,14 +35,14 @@ bool Reached(StartUpThrough through, StartUpThrough step) {
 
 std::string DefaultFavoritesPath() {
 #ifdef _WIN32
-  const char* home = std::getenv("USERPROFILE");
+  const std::optional<std::string> home = EnvironmentValue("USERPROFILE");
 #else
-  const char* home = std::getenv("HOME");
+  const std::optional<std::string> home = EnvironmentValue("HOME");
 #endif
-  if (home == nullptr || *home == '\0') {
+  if (!home) {
     throw Error("The registry names no Favorites folder, and the home folder is not known either.");
   }
-  return JoinPath(home, "Favorites");
+  return JoinPath(*home, "Favorites");
 }
 
 namespace {

@@ -28,10 +28,6 @@ std::optional<std::string> WhyNoShortcut(std::string_view address) {
   if (address.empty()) return std::string("it has no address");
   if (std::optional<std::string> reason = WhyAddressIsLeftOut(address)) return reason;
   if (std::string reason = UnsafeAddressReason(address); !reason.empty()) return reason;
-  if (!text::ToWindows1252(address)) {
-    return "its address holds the character \"" + text::FirstUnrepresentable(address) +
-           "\", which a shortcut file cannot hold";
-  }
   return std::nullopt;
 }
 

@@ -34,8 +34,8 @@ std::string ImportFolderName(std::string_view source, std::time_t when);
 
 // Makes the folder `folderName` (made safe as a file name; with " (2)" and on when the name is
 // taken, in any letter case) in `parentFolder` and writes the collection into it. A link whose
-// address is not to be carried, would change a shortcut file's lines, holds a character a
-// shortcut file cannot hold, or whose file cannot be written, is left out and listed; so is
+// address is not to be carried, would change a shortcut file's lines (a line break, a zero
+// character), or whose file cannot be written, is left out and listed; so is
 // everything in a folder below the new one that cannot be made. `progress` hears after each
 // link; when it answers false, everything made so far is removed again and the result says so.
 // When the new folder itself cannot be made, an Error names it and nothing is left behind.

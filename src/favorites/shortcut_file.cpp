@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/utf7.h"
 
 namespace linkstow {
 namespace {
@@ -15,17 +16,48 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The address starts at the fifth character of its line, whatever the fourth one is (the "="
 // of a well-formed line).
 constexpr std::string_view kAddressLinePrefix = "URL";
+constexpr char kSectionStart = '[';
+// The section Windows adds for an address beyond the ANSI code page, its values in UTF-7.
+constexpr std::string_view kWideSectionName = "[InternetShortcut.W]";
 
 // The Internet shortcut as Internet Explorer reads it: a [Default] section that repeats the
 // address as BASEURL, then the [InternetShortcut] section with the address itself.
-std::string ShortcutBytes(std::string_view address) {
+// An address beyond Windows-1252 adds the section Windows adds for one, with the whole address
+// in UTF-7; the other lines then carry it as the %-escapes a browser would send.
+std::string ShortcutBytes(std::string_view address, std::string_view wideAddress = {}) {
   std::string bytes;
-  bytes.reserve(64 + 2 * address.size());
+  bytes.reserve(64 + 2 * address.size() + wideAddress.size());
   bytes.append("[Default]").append(kLineEnd);
   bytes.append("BASEURL=").append(address).append(kLineEnd);
   bytes.append("[InternetShortcut]").append(kLineEnd);
   bytes.append("URL=").append(address).append(kLineEnd);
+  if (!wideAddress.empty()) {
+    bytes.append(kWideSectionName).append(kLineEnd);
+    bytes.append("URL=").append(wideAddress).append(kLineEnd);
+  }
   return bytes;
+}
+
+// The address in Windows-1252 with every character it lacks as the %-escapes of its UTF-8 bytes.
+std::string EscapedForWindows1252(std::string_view address) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t pos = 0; pos < address.size();) {
+    const std::size_t start = pos;
+    (void)text::NextCodePoint(address, pos);
+    const std::string_view character = address.substr(start, pos - start);
+    if (const auto single = text::ToWindows1252(character)) {
+      out += *single;
+      continue;
+    }
+    for (const char byte : character) {
+      const auto value = static_cast<unsigned char>(byte);
+      out += '%';
+      out += kHex[value >> 4];
+      out += kHex[value & 0x0F];
+    }
+  }
+  return out;
 }
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -73,7 +105,8 @@ std::string CheckedShortcutBytes(const std::string& path, std::string_view addre
   if (std::string reason = UnsafeAddressReason(address); !reason.empty()) {
     throw UnsafeShortcutAddress(path, std::move(reason));
   }
-  return ShortcutBytes(text::ToWindows1252OrThrow(address, "Cannot write \"" + path + "\": the address"));
+  if (auto single = text::ToWindows1252(address)) return ShortcutBytes(*single);
+  return ShortcutBytes(EscapedForWindows1252(address), text::ToUtf7(address));
 }
 
 }  // namespace
@@ -98,64 +131,81 @@ void WriteShortcut(std::string_view folderPath, std::string_view name, std::stri
 bool ShortcutAddressFinder::Take(std::string_view piece) {
   LineEnds lineEnds(piece);
   std::size_t pos = 0;
-  while (pos < piece.size() && place_ != Place::Done) {
+  while (pos < piece.size() && !Done()) {
     const char c = piece[pos];
     if (afterCarriageReturn_) {
       afterCarriageReturn_ = false;
       if (c == '\n') {
         ++pos;
+        ++read_;
         continue;
       }
     }
     if (IsLineEnd(c)) {
-      EndLine(c);
+      EndLine();
+      afterCarriageReturn_ = c == '\r';
       ++pos;
+      ++read_;
       continue;
     }
-    switch (place_) {
-      case Place::LineStart:
-        if (c != kAddressLinePrefix[matched_]) {
-          place_ = Place::OtherLine;
-        } else if (++matched_ == kAddressLinePrefix.size()) {
-          place_ = Place::Fourth;
-        }
-        ++pos;
-        break;
-      case Place::Fourth:
-        place_ = Place::Address;
-        ++pos;
-        break;
-      case Place::Address: {
-        const std::size_t end = lineEnds.From(pos);
-        address_.append(piece.substr(pos, end - pos));
-        pos = end;
-        break;
-      }
-      case Place::OtherLine:
-        pos = lineEnds.From(pos);
-        break;
-      case Place::Done:
-        break;
+    if (line_ == Line::Start) {
+      if (c == kSectionStart) inWideSection_ = false;  // any section ends the wide one
+      line_ = c == kSectionStart || c == kAddressLinePrefix.front() ? Line::Kept : Line::Skipped;
     }
+    // The rest of the line within this piece, then a look at what it has become.
+    std::size_t end = lineEnds.From(pos);
+    if (foundAddress_ && read_ + (end - pos) > kWideSectionWindow) end = pos + (kWideSectionWindow - read_);
+    if (line_ == Line::Kept) {
+      kept_.append(piece.substr(pos, end - pos));
+      const bool section = kept_.front() == kSectionStart;
+      const std::size_t prefix = std::min(kept_.size(), kAddressLinePrefix.size());
+      if (section ? kept_.size() > kWideSectionName.size()
+                  : kept_.compare(0, prefix, kAddressLinePrefix, 0, prefix) != 0) {
+        line_ = Line::Skipped;
+        kept_.clear();
+      }
+    }
+    read_ += end - pos;
+    pos = end;
   }
-  return place_ != Place::Done;
+  if (foundAddress_ && !foundWideAddress_ && read_ >= kWideSectionWindow) {
+    line_ = Line::Skipped;  // cut off at the window, so no address of it
+    kept_.clear();
+  }
+  return !Done();
 }
 
-void ShortcutAddressFinder::EndLine(char lineEnd) {
-  if (place_ == Place::Fourth || place_ == Place::Address) {
-    place_ = Place::Done;
-    return;
+bool ShortcutAddressFinder::Done() const {
+  return foundWideAddress_ || (foundAddress_ && read_ >= kWideSectionWindow);
+}
+
+void ShortcutAddressFinder::EndLine() {
+  if (line_ == Line::Kept && kept_.front() == kSectionStart) {
+    inWideSection_ = text::EqualsIgnoreCase(kept_, kWideSectionName);
+  } else if (line_ == Line::Kept && kept_.size() >= kAddressLinePrefix.size()) {
+    const std::string value = kept_.size() > kAddressLinePrefix.size() + 1 ? kept_.substr(4) : std::string();
+    if (inWideSection_ && !foundWideAddress_) {
+      wideAddress_ = value;
+      foundWideAddress_ = true;
+    } else if (!inWideSection_ && !foundAddress_) {
+      address_ = value;
+      foundAddress_ = true;
+    }
   }
-  place_ = Place::LineStart;
-  matched_ = 0;
-  afterCarriageReturn_ = lineEnd == '\r';
+  line_ = Line::Start;
+  kept_.clear();
 }
 
 std::string ShortcutAddressFinder::Address() const {
+  // The last line may lack its line end: it is read here as though it had one.
+  ShortcutAddressFinder ended = *this;
+  if (ended.line_ != Line::Start) ended.EndLine();
+  if (ended.foundWideAddress_) return text::FromUtf7(ended.wideAddress_);
   // ASCII is the same in Windows-1252 and UTF-8, and nearly every address is ASCII.
-  const bool ascii = std::all_of(address_.begin(), address_.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? address_ : text::FromWindows1252(address_);
+  const std::string& stored = ended.address_;
+  const bool ascii =
+      std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? stored : text::FromWindows1252(stored);
 }
 
 std::string ReadShortcutUrl(std::string_view filePath) {

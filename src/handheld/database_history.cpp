@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings_location.h"
+#include "platform/stream_path.h"
 #include "platform/text.h"
 
 namespace linkstow {
@@ -149,8 +150,8 @@ std::vector<VersionName> VersionNames(const DatabaseHistory& history, const std:
 // sizes first, then the bytes a piece at a time, so a large database is never held whole. A file
 // that cannot be read holds no same version.
 bool SameVersion(const std::string& keptFile, const std::string& database) {
-  std::ifstream kept(files::NativePath(keptFile), std::ios::binary | std::ios::ate);
-  std::ifstream current(files::NativePath(files::ResolveExisting(database)),
+  std::ifstream kept(files::StreamPath(keptFile), std::ios::binary | std::ios::ate);
+  std::ifstream current(files::StreamPath(files::ResolveExisting(database)),
                         std::ios::binary | std::ios::ate);
   if (!kept || !current || kept.tellg() != current.tellg() || kept.tellg() < 0) return false;
   kept.seekg(0);

@@ -18,6 +18,7 @@ std::string Variable(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
+#ifndef _WIN32
 bool HoldsUsersFile(const std::string& folder);
 
 // The folders of `folder` that hold a users.dat, in name order.
@@ -66,6 +67,7 @@ std::vector<std::string> HotSyncFoldersInHome(const std::string& home) {
   }
   return found;
 }
+#endif
 
 }  // namespace
 
@@ -101,6 +103,7 @@ std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places) {
   if (!jpilot.empty() && files::IsFolder(jpilot)) {
     found.push_back(Candidate({BackupKind::JPilot, jpilot, ""}, kOriginJPilot));
   }
+#ifndef _WIN32  // copies in the home and Wine's prefixes are a Linux user's; Windows has neither
   if (!places.home.empty()) {
     for (const std::string& folder : HotSyncFoldersInHome(places.home)) {
       found.push_back(Candidate({BackupKind::HotSync, folder, ""}, kOriginHome));
@@ -116,6 +119,7 @@ std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places) {
       }
     }
   }
+#endif
   return found;
 }
 

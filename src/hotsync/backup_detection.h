@@ -56,7 +56,8 @@ BackupCandidate Candidate(const BackupChoice& choice, std::string origin);
 // HotSync folder (one that holds a users.dat) copied into the home folder: ~/Palm or ~/HotSync
 // itself, a folder in either, or any folder directly in the home but a hidden one; then each
 // folder directly in "Program Files" or "Program Files (x86)" of the Wine prefix's drive_c
-// ($WINEPREFIX, else ~/.wine) that holds a users.dat, in name order.
+// ($WINEPREFIX, else ~/.wine) that holds a users.dat, in name order. On Windows, which has no
+// Wine prefixes and no such copies, the J-Pilot folder alone.
 std::vector<BackupCandidate> DetectBackups(const DetectionPlaces& places);
 
 }  // namespace linkstow

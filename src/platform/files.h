@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// File helpers. Paths are UTF-8 inside the program; on Windows they are handed to the "A" calls
-// in the ANSI code page (Windows-1252). Every failure raises an Error whose description names
-// the path and the reason.
+// File helpers. Paths are UTF-8 inside the program; on Windows they are handed to the wide calls
+// in UTF-16, so a name in any script is found, opened and written, and a path may be as long as
+// the file system allows (the calls' long form past 260 characters). Every failure raises an
+// Error whose description names the path and the reason.
 
 #include <cstddef>
 #include <cstdint>
@@ -217,8 +218,5 @@ std::vector<FolderEntry> ListFolder(std::string_view path);
 // can tell when a link leads back to a folder it is inside. Nullopt where the platform gives
 // none.
 std::optional<std::pair<std::uint64_t, std::uint64_t>> FolderIdentity(std::string_view path);
-
-// The platform's spelling of a path for its file calls (Windows-1252 on Windows).
-std::string NativePath(std::string_view path);
 
 }  // namespace linkstow::files

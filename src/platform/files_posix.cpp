@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/files_failure.h"
 #include "platform/paths.h"
+#include "platform/stream_path.h"
 #include "platform/text.h"
 
 namespace linkstow::files {
@@ -38,7 +39,7 @@ std::string Parent(std::string_view path) {
 
 }  // namespace
 
-std::string NativePath(std::string_view path) { return std::string(path); }
+std::filesystem::path StreamPath(std::string_view path) { return {std::string(path)}; }
 
 namespace {
 
@@ -725,10 +726,14 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
     throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem", EINVAL);
   }
   char piece[kReadPieceSize];
+  // A file read as far as the size it had when opened has ended: no read is spent learning so.
+  off_t left = info.st_size;
   while (true) {
     const ssize_t got = ReadRetrying(fd, piece, sizeof piece);
     if (got < 0) Fail("Cannot read", path, errno);
     if (got == 0 || !take(std::string_view(piece, static_cast<std::size_t>(got)))) return;
+    left -= got;
+    if (left <= 0 && static_cast<std::size_t>(got) < sizeof piece) return;
   }
 }
 

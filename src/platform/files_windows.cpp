@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file helpers on Windows: the "A" calls, with paths in Windows-1252.
+// The file helpers on Windows: the wide ("W") calls, with paths in UTF-16 (converted from and to
+// the program's UTF-8 here), long paths in their "\\?\" form.
 #ifdef _WIN32
 
 #include <io.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,7 +22,9 @@
 #include "platform/files_failure.h"
 #include "platform/paths.h"
 #include "platform/settings_location.h"
+#include "platform/stream_path.h"
 #include "platform/text.h"
+#include "platform/utf16.h"
 
 namespace linkstow::files {
 
@@ -30,12 +34,12 @@ namespace {
 
 // The system's own words for a Windows error, with its number for anyone who looks it up.
 std::string WindowsErrorText(DWORD error) {
-  char* buffer = nullptr;
-  const DWORD length = FormatMessageA(
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      error, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+      error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::string words =
-      length > 0 && buffer != nullptr ? text::FromWindows1252(std::string_view(buffer, length)) : "";
+      length > 0 && buffer != nullptr ? text::FromWide(std::wstring_view(buffer, length)) : "";
   LocalFree(buffer);
   while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == ' '))
     words.pop_back();
@@ -56,8 +60,48 @@ std::string_view LastComponent(std::string_view path) {
   return sep == std::string_view::npos ? path : path.substr(sep + 1);
 }
 
-std::string FoundName(const WIN32_FIND_DATAA& found) {
-  return text::FromWindows1252(TrimAtNul(std::string_view(found.cFileName, sizeof found.cFileName)));
+std::string FoundName(const WIN32_FIND_DATAW& found) {
+  return text::FromWide(std::wstring_view(found.cFileName, wcsnlen(found.cFileName, MAX_PATH)));
+}
+
+bool StartsWith(std::wstring_view text, std::wstring_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
+constexpr std::wstring_view kLongUncPrefix = L"\\\\?\\UNC\\";
+
+// The shortest path the calls take without their long form: CreateDirectoryW stops at
+// MAX_PATH - 12 characters, the room of an 8.3 name.
+constexpr std::size_t kShortPathLimit = MAX_PATH - 12;
+
+// The path in the form the calls take whatever its length: a long one made whole (the long form
+// resolves neither "." nor ".." nor "/") and given its "\\?\" (or "\\?\UNC\") start.
+std::wstring Extended(std::wstring wide) {
+  if (wide.size() < kShortPathLimit || StartsWith(wide, kLongPrefix)) return wide;
+  const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return wide;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return wide;
+  full.resize(length);
+  if (StartsWith(full, L"\\\\")) return std::wstring(kLongUncPrefix) + full.substr(2);
+  return std::wstring(kLongPrefix) + full;
+}
+
+// The path without its long form's start, as a user spells it.
+std::wstring Plain(std::wstring wide) {
+  if (StartsWith(wide, kLongUncPrefix)) return L"\\\\" + wide.substr(kLongUncPrefix.size());
+  if (StartsWith(wide, kLongPrefix)) return wide.substr(kLongPrefix.size());
+  return wide;
+}
+
+std::wstring WidePath(std::string_view path) { return Extended(text::ToWide(path)); }
+
+// Whether two names are one to the file system, which compares them without regard to case.
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                              TRUE) == CSTR_EQUAL;
 }
 
 // The Windows error the system gives for a failure a test's hook names by its errno.
@@ -92,19 +136,7 @@ bool IsBusy(DWORD error) {
 
 }  // namespace
 
-// The "A" file calls of Windows take no path of MAX_PATH (260) characters or more. Refusing
-// such a path here gives one clear message, and the same answer under Wine, which lets longer
-// paths through.
-std::string NativePath(std::string_view path) {
-  std::string native = text::ToWindows1252OrThrow(path, "The path");
-  if (native.size() >= MAX_PATH) {
-    throw Error("The path \"" + std::string(path) + "\" is too long for Windows: it has " +
-                    std::to_string(native.size()) + " characters, and a path may have at most " +
-                    std::to_string(MAX_PATH - 1),
-                "FileSystem", ERROR_FILENAME_EXCED_RANGE);
-  }
-  return native;
-}
+std::filesystem::path StreamPath(std::string_view path) { return {WidePath(path)}; }
 
 bool PathExists(std::string_view filePath, std::string_view folderPath) {
   if (filePath.empty() && folderPath.empty()) return false;
@@ -112,18 +144,18 @@ bool PathExists(std::string_view filePath, std::string_view folderPath) {
   try {
     // The search text goes to the find call as given; in file mode the entries found are
     // matched against the name sought, without regard to case.
-    const std::string search = NativePath(fileMode ? filePath : folderPath);
-    const std::string sought = fileMode ? text::ToLower(LastComponent(filePath)) : std::string();
-    WIN32_FIND_DATAA found;
-    HANDLE handle = FindFirstFileA(search.c_str(), &found);
+    const std::wstring search = WidePath(fileMode ? filePath : folderPath);
+    const std::wstring sought = fileMode ? text::ToWide(LastComponent(filePath)) : std::wstring();
+    WIN32_FIND_DATAW found;
+    HANDLE handle = FindFirstFileW(search.c_str(), &found);
     if (handle == INVALID_HANDLE_VALUE) return false;
     bool result = !fileMode;
     // Every file takes part, a file whose only attribute is FILE_ATTRIBUTE_NORMAL included;
     // a folder of that name is no file.
     while (!result) {
       result = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-               text::ToLower(FoundName(found)) == sought;
-      if (!result && !FindNextFileA(handle, &found)) break;
+               SameName(std::wstring(found.cFileName, wcsnlen(found.cFileName, MAX_PATH)), sought);
+      if (!result && !FindNextFileW(handle, &found)) break;
     }
     FindClose(handle);
     return result;
@@ -136,13 +168,7 @@ bool PathExists(std::string_view filePath, std::string_view folderPath) {
 std::string ResolveExisting(std::string_view path) { return std::string(path); }
 
 bool IsFolder(std::string_view path) {
-  std::string native;
-  try {
-    native = NativePath(path);
-  } catch (const Error&) {
-    return false;  // a path Windows cannot take names no folder
-  }
-  const DWORD attributes = GetFileAttributesA(native.c_str());
+  const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
@@ -155,7 +181,7 @@ EntryKind KindOfTarget(std::string_view path, EntryKind shown) {
   HANDLE handle =
       HookFailsCall(detail::Step::kLookThrough, path)
           ? INVALID_HANDLE_VALUE
-          : CreateFileA(NativePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+          : CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
@@ -173,7 +199,7 @@ EntryKind KindOfTarget(std::string_view path, EntryKind shown) {
 // The find calls give attributes, not types: a device is marked as one, and a reparse point
 // that is a link is looked through. Every other reparse point (a file kept in the cloud, a
 // deduplicated file) is a file or folder of its own and is read as one.
-EntryKind KindOf(const WIN32_FIND_DATAA& found, std::string_view folder) {
+EntryKind KindOf(const WIN32_FIND_DATAW& found, std::string_view folder) {
   const DWORD attributes = found.dwFileAttributes;
   const EntryKind shown = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::File;
   if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return EntryKind::Other;
@@ -181,23 +207,19 @@ EntryKind KindOf(const WIN32_FIND_DATAA& found, std::string_view folder) {
   const DWORD tag = found.dwReserved0;
   if (tag == IO_REPARSE_TAG_AF_UNIX) return EntryKind::Other;  // a socket a program made
   if (tag != IO_REPARSE_TAG_SYMLINK && tag != IO_REPARSE_TAG_MOUNT_POINT) return shown;
-  try {
-    return KindOfTarget(JoinPath(folder, FoundName(found)), shown);
-  } catch (const Error&) {
-    return shown;  // a path too long for the calls: reading it will say so
-  }
+  return KindOfTarget(JoinPath(folder, FoundName(found)), shown);
 }
 
 }  // namespace
 
 std::vector<FolderEntry> ListFolder(std::string_view path) {
-  std::string search = NativePath(path);
-  if (search.empty() || (search.back() != '\\' && search.back() != '/')) search += '\\';
-  search += '*';
+  std::wstring search = text::ToWide(path);
+  if (search.empty() || (search.back() != L'\\' && search.back() != L'/')) search += L'\\';
+  search = Extended(search + L'*');
   std::vector<FolderEntry> entries;
-  WIN32_FIND_DATAA found;
+  WIN32_FIND_DATAW found;
   HANDLE handle = HookFailsCall(detail::Step::kList, path) ? INVALID_HANDLE_VALUE
-                                                           : FindFirstFileA(search.c_str(), &found);
+                                                           : FindFirstFileW(search.c_str(), &found);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     // Only the root of a drive can be a folder without even "." in it.
@@ -215,7 +237,7 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
       entry.hidden = (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
       entry.system = (found.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
       entries.push_back(std::move(entry));
-    } while (FindNextFileA(handle, &found));
+    } while (FindNextFileW(handle, &found));
     error = GetLastError();
   } catch (...) {
     FindClose(handle);
@@ -228,14 +250,9 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
 }
 
 std::optional<std::pair<std::uint64_t, std::uint64_t>> FolderIdentity(std::string_view path) {
-  std::string native;
-  try {
-    native = NativePath(path);
-  } catch (const Error&) {
-    return std::nullopt;
-  }
-  HANDLE handle = CreateFileA(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle =
+      CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info;
   const BOOL ok = GetFileInformationByHandle(handle, &info);
@@ -255,8 +272,8 @@ constexpr DWORD kRenameFlags = MOVEFILE_WRITE_THROUGH;
 // bytes until it lets go. Between the two renames the old file stands under the aside name
 // only, and it gets its own name back should the second rename fail. A holder that does not
 // share deletion stops the first rename, and nothing has changed.
-DWORD ReplaceByStepAside(const std::string& from, const std::string& to, std::string_view destination) {
-  const DWORD attributes = GetFileAttributesA(to.c_str());
+DWORD ReplaceByStepAside(const std::wstring& from, const std::wstring& to, std::string_view destination) {
+  const DWORD attributes = GetFileAttributesW(to.c_str());
   // A read-only file is refused, as the rename over it was.
   if (attributes == INVALID_FILE_ATTRIBUTES ||
       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
@@ -265,30 +282,29 @@ DWORD ReplaceByStepAside(const std::string& from, const std::string& to, std::st
   DWORD error = ERROR_ACCESS_DENIED;
   // A name left by an earlier attempt is never taken over: it may hold the only old copy.
   for (int n = 1; n <= 9; ++n) {
-    const std::string aside = to + ".replaced" + (n > 1 ? std::to_string(n) : "");
-    if (aside.size() >= MAX_PATH) break;
-    if (!MoveFileExA(to.c_str(), aside.c_str(), kRenameFlags)) {
+    const std::wstring aside = Extended(to + L".replaced" + (n > 1 ? std::to_wstring(n) : L""));
+    if (!MoveFileExW(to.c_str(), aside.c_str(), kRenameFlags)) {
       error = GetLastError();
       if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) continue;
       // Another writer of the same file moved it meanwhile: its place is free for the next try.
       if (error == ERROR_FILE_NOT_FOUND) return ERROR_SHARING_VIOLATION;
       return error;
     }
-    if (MoveFileExA(from.c_str(), to.c_str(), kRenameFlags)) {
-      DeleteFileA(aside.c_str());  // pending until the holder lets go; a leftover only wastes room
+    if (MoveFileExW(from.c_str(), to.c_str(), kRenameFlags)) {
+      DeleteFileW(aside.c_str());  // pending until the holder lets go; a leftover only wastes room
       return ERROR_SUCCESS;
     }
     error = GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
       // Another writer of the same file put its new one in place meanwhile: the old one is
       // replaced either way, and this writer tries again over the other's.
-      DeleteFileA(aside.c_str());
+      DeleteFileW(aside.c_str());
       return ERROR_SHARING_VIOLATION;
     }
-    if (!MoveFileExA(aside.c_str(), to.c_str(), kRenameFlags)) {
+    if (!MoveFileExW(aside.c_str(), to.c_str(), kRenameFlags)) {
       FailWindows(
           "Cannot replace", destination, error,
-          "the old file could not get its name back and is now \"" + text::FromWindows1252(aside) + "\"");
+          "the old file could not get its name back and is now \"" + text::FromWide(Plain(aside)) + "\"");
     }
     return error;
   }
@@ -302,11 +318,11 @@ namespace {
 // A virus scanner, an indexer or the HotSync manager may hold the old file for a moment: the
 // replacement is tried for about two seconds before it gives up. A failed attempt leaves the old
 // file as it was.
-DWORD ReplaceNative(const std::string& from, const std::string& to, std::string_view destination) {
+DWORD ReplaceNative(const std::wstring& from, const std::wstring& to, std::string_view destination) {
   constexpr int kAttempts = 20;
   constexpr DWORD kPauseMilliseconds = 100;
   for (int attempt = 1;; ++attempt) {
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | kRenameFlags)) return ERROR_SUCCESS;
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | kRenameFlags)) return ERROR_SUCCESS;
     DWORD error = GetLastError();
     if (error == ERROR_ACCESS_DENIED) error = ReplaceByStepAside(from, to, destination);
     if (error == ERROR_SUCCESS || !IsBusy(error) || attempt == kAttempts) return error;
@@ -326,8 +342,8 @@ constexpr DWORD kCopiedAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDD
 // What a new file gets when there is no file to take attributes from.
 constexpr DWORD kNewFileAttributes = FILE_ATTRIBUTE_ARCHIVE;
 
-std::optional<DWORD> AttributesOf(const std::string& native) {
-  const DWORD attributes = GetFileAttributesA(native.c_str());
+std::optional<DWORD> AttributesOf(const std::wstring& native) {
+  const DWORD attributes = GetFileAttributesW(native.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
   return attributes;
 }
@@ -335,34 +351,34 @@ std::optional<DWORD> AttributesOf(const std::string& native) {
 // The file a write or a replacement lands in: a symbolic link is followed to its target, so it
 // stays a link and the file it names is renewed. A link whose target cannot be found is
 // replaced itself.
-std::string ReplacedPath(std::string_view destination) {
-  std::string native = NativePath(destination);
+std::wstring ReplacedPath(std::string_view destination) {
+  std::wstring native = WidePath(destination);
   const auto attributes = AttributesOf(native);
   if (!attributes || (*attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return native;
-  HANDLE handle = CreateFileA(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  HANDLE handle = CreateFileW(native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return native;
-  char target[MAX_PATH + 8];
-  const DWORD length =
-      GetFinalPathNameByHandleA(handle, target, sizeof target, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-  CloseHandle(handle);
-  if (length == 0 || length >= sizeof target) return native;
-  std::string resolved(target, length);
-  if (resolved.starts_with("\\\\?\\UNC\\")) {
-    resolved = "\\\\" + resolved.substr(8);
-  } else if (resolved.starts_with("\\\\?\\")) {
-    resolved = resolved.substr(4);
+  std::wstring target(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, target.data(), static_cast<DWORD>(target.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (length >= target.size()) {  // the size it needs, with its closing zero
+    target.assign(length, L'\0');
+    length = GetFinalPathNameByHandleW(handle, target.data(), static_cast<DWORD>(target.size()),
+                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   }
-  return resolved;
+  CloseHandle(handle);
+  if (length == 0 || length >= target.size()) return native;
+  target.resize(length);
+  return Extended(Plain(std::move(target)));
 }
 
-std::string NativeParent(const std::string& native) {
-  const auto sep = native.find_last_of("\\/");
-  if (sep == std::string::npos) return ".";
+std::wstring NativeParent(const std::wstring& native) {
+  const auto sep = native.find_last_of(L"\\/");
+  if (sep == std::wstring::npos) return L".";
   return native.substr(0, sep);
 }
 
-void RefuseUnwritable(const std::string& native, std::string_view destination) {
+void RefuseUnwritable(const std::wstring& native, std::string_view destination) {
   const auto attributes = AttributesOf(native);
   if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
       (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
@@ -404,14 +420,14 @@ bool WriteAllPieces(HANDLE handle, const PieceWriter& pieces) {
 }
 
 void Write(std::string_view path, const PieceWriter& pieces, bool durably, std::string_view likeFile) {
-  const std::string native = NativePath(path);
+  const std::wstring native = WidePath(path);
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
-  if (const auto model = likeFile.empty() ? std::nullopt : AttributesOf(NativePath(likeFile))) {
+  if (const auto model = likeFile.empty() ? std::nullopt : AttributesOf(WidePath(likeFile))) {
     attributes = (*model & kCopiedAttributes) != 0 ? (*model & kCopiedAttributes) : FILE_ATTRIBUTE_NORMAL;
   }
   HANDLE handle = INVALID_HANDLE_VALUE;
   Run(detail::Step::kCreate, path, "Cannot write", [&] {
-    handle = CreateFileA(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, attributes,
+    handle = CreateFileW(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, attributes,
                          nullptr);
     return handle != INVALID_HANDLE_VALUE;
   });
@@ -448,44 +464,38 @@ bool LongUnwritten(const FILETIME& written) {
   return ticks(now) > ticks(written) + kMinuteIn100ns;
 }
 
-void ClearAbandonedCopies(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\.linkstow-*.tmp").c_str(), &found);
+void ClearAbandonedCopies(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Extended(folder + L"\\.linkstow-*.tmp").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
-    const std::string name = TrimAtNul(std::string_view(found.cFileName, sizeof found.cFileName));
+    const std::string name = FoundName(found);
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && detail::IsTemporaryName(name) &&
         LongUnwritten(found.ftLastWriteTime)) {
-      DeleteFileA((folder + "\\" + name).c_str());
+      DeleteFileW(Extended(folder + L"\\" + text::ToWide(name)).c_str());
     }
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
 }
 
-DWORD ReplaceNative(const std::string& from, const std::string& to, std::string_view destination);
+DWORD ReplaceNative(const std::wstring& from, const std::wstring& to, std::string_view destination);
 
 // A temporary copy beside the file it stands in for: hidden, created exclusively and held
 // without sharing deletion while it is written, so a writer clearing abandoned copies never takes
 // it. It is removed at the end unless it has taken the file's place.
 class TemporaryCopy {
  public:
-  TemporaryCopy(const std::string& folder, std::string_view destination, DWORD attributes,
+  TemporaryCopy(const std::wstring& folder, std::string_view destination, DWORD attributes,
                 bool clearAbandoned)
       : destination_(destination), attributes_(attributes) {
     if (clearAbandoned) ClearAbandonedCopies(folder);
     for (int attempt = 0; handle_ == INVALID_HANDLE_VALUE; ++attempt) {
-      path_ = folder + "\\" + detail::NewTemporaryName();
-      if (path_.size() >= MAX_PATH) {
-        throw Error("The path \"" + std::string(destination) +
-                        "\" is too long for Windows: its temporary copy beside it would have " +
-                        std::to_string(path_.size()) + " characters, and a path may have at most " +
-                        std::to_string(MAX_PATH - 1),
-                    "FileSystem", ERROR_FILENAME_EXCED_RANGE);
-      }
+      path_ = Extended(folder + L"\\" + text::ToWide(detail::NewTemporaryName()));
       if (const int number = detail::HookedFailure(detail::Step::kCreate, destination); number != 0)
         Fail("Cannot write", destination, number);
-      detail::SeeCreate({path_, true, 0});
-      handle_ = CreateFileA(path_.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+      const std::string seen = text::FromWide(Plain(path_));
+      detail::SeeCreate({seen, true, 0});
+      handle_ = CreateFileW(path_.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_HIDDEN, nullptr);
       if (handle_ != INVALID_HANDLE_VALUE) break;
       const DWORD error = GetLastError();
@@ -497,7 +507,7 @@ class TemporaryCopy {
 
   ~TemporaryCopy() {
     if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    if (created_ && !placed_) DeleteFileA(path_.c_str());
+    if (created_ && !placed_) DeleteFileW(path_.c_str());
   }
 
   TemporaryCopy(const TemporaryCopy&) = delete;
@@ -511,10 +521,10 @@ class TemporaryCopy {
 
   // Given the name `target`, which must be free: whatever stands there (another writer's file
   // of the same name) is never replaced, and the copy fails instead.
-  void PlaceAsNew(const std::string& target) {
+  void PlaceAsNew(const std::wstring& target) {
     if (const int number = detail::HookedFailure(detail::Step::kReplace, destination_); number != 0)
       Fail("Cannot write", destination_, number);
-    if (!MoveFileExA(path_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+    if (!MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
       FailWindows("Cannot write", destination_, GetLastError());
     placed_ = true;
   }
@@ -535,11 +545,11 @@ class TemporaryCopy {
       handle_ = INVALID_HANDLE_VALUE;
       return closed != 0;
     });
-    if (!shown) SetFileAttributesA(path_.c_str(), attributes_);
+    if (!shown) SetFileAttributesW(path_.c_str(), attributes_);
   }
 
  public:
-  void Replace(const std::string& target) {
+  void Replace(const std::wstring& target) {
     if (const int number = detail::HookedFailure(detail::Step::kReplace, destination_); number != 0)
       Fail("Cannot replace", destination_, number);
     const DWORD error = ReplaceNative(path_, target, destination_);
@@ -555,19 +565,19 @@ class TemporaryCopy {
  private:
   std::string destination_;
   DWORD attributes_;
-  std::string path_;
+  std::wstring path_;
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   bool created_ = false;
   bool placed_ = false;
 };
 
-DWORD AttributesFor(const std::string& target, std::string_view likeFile) {
-  const auto model = likeFile.empty() ? AttributesOf(target) : AttributesOf(NativePath(likeFile));
+DWORD AttributesFor(const std::wstring& target, std::string_view likeFile) {
+  const auto model = likeFile.empty() ? AttributesOf(target) : AttributesOf(WidePath(likeFile));
   const DWORD attributes = model ? (*model & kCopiedAttributes) : kNewFileAttributes;
   return attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 
-void WriteBeside(const std::string& target, std::string_view destination, std::string_view bytes,
+void WriteBeside(const std::wstring& target, std::string_view destination, std::string_view bytes,
                  DWORD attributes, bool clearAbandoned = true) {
   TemporaryCopy copy(NativeParent(target), destination, attributes, clearAbandoned);
   copy.Write(bytes);
@@ -591,20 +601,20 @@ void WriteFileDurablyInPieces(std::string_view path, const PieceWriter& pieces, 
 
 void WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view likeFile,
                          const KnownFolder& known) {
-  const std::string target = ReplacedPath(path);
+  const std::wstring target = ReplacedPath(path);
   RefuseUnwritable(target, path);
   WriteBeside(target, path, bytes, AttributesFor(target, likeFile), !known.abandonedCopiesCleared);
 }
 
 struct StagedFile::Copy {
-  Copy(std::string replaced, std::string_view path, DWORD attributes)
+  Copy(std::wstring replaced, std::string_view path, DWORD attributes)
       : target(std::move(replaced)), copy(NativeParent(target), path, attributes, true) {}
-  std::string target;
+  std::wstring target;
   TemporaryCopy copy;
 };
 
 StagedFile::StagedFile(std::string_view path, std::string_view likeFile) {
-  std::string target = ReplacedPath(path);
+  std::wstring target = ReplacedPath(path);
   RefuseUnwritable(target, path);
   const DWORD attributes = AttributesFor(target, likeFile);
   copy_ = std::make_unique<Copy>(std::move(target), path, attributes);
@@ -636,14 +646,17 @@ namespace {
 
 // The lock file of `target` (a native path): named after the whole path, without regard to letter
 // case as Windows names files, in the "locks" folder of the user's cache folder.
-std::string LockFileOf(const std::string& target, std::string_view path) {
-  char full[MAX_PATH];
-  const DWORD length = GetFullPathNameA(target.c_str(), sizeof full, full, nullptr);
-  if (length == 0 || length >= sizeof full) FailWindows("Cannot lock", path, GetLastError());
+std::wstring LockFileOf(const std::wstring& target, std::string_view path) {
+  const DWORD size = GetFullPathNameW(target.c_str(), 0, nullptr, nullptr);
+  std::wstring full(size, L'\0');
+  const DWORD length = size == 0 ? 0 : GetFullPathNameW(target.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) FailWindows("Cannot lock", path, GetLastError());
+  full = Plain(full.substr(0, length));
+  // Lower case as the file system folds names, for every script, not only Windows-1252's.
+  CharLowerBuffW(full.data(), static_cast<DWORD>(full.size()));
   const std::string folder = JoinPath(UserCacheFolder(), "locks");
   CreatePrivateFolder(folder);
-  return NativePath(
-      JoinPath(folder, PathMark(text::ToLower(text::FromWindows1252(std::string(full, length)))) + ".lock"));
+  return WidePath(JoinPath(folder, PathMark(text::FromWide(full)) + ".lock"));
 }
 
 }  // namespace
@@ -651,9 +664,9 @@ std::string LockFileOf(const std::string& target, std::string_view path) {
 // The lock file is held open without any sharing: while one writer holds it, every other open of
 // it is refused, and it is let go however the holder ends.
 WriteLock LockForWriting(std::string_view path, const LockWait& wait) {
-  const std::string lockFile = LockFileOf(ReplacedPath(path), path);
+  const std::wstring lockFile = LockFileOf(ReplacedPath(path), path);
   for (int attempts = 1;; ++attempts) {
-    HANDLE handle = CreateFileA(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+    HANDLE handle = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE) return WriteLock(reinterpret_cast<std::intptr_t>(handle));
     const DWORD error = GetLastError();
@@ -664,10 +677,10 @@ WriteLock LockForWriting(std::string_view path, const LockWait& wait) {
 }
 
 void ReplaceFile(std::string_view source, std::string_view destination) {
-  const std::string from = NativePath(source);
-  const std::string to = ReplacedPath(destination);
+  const std::wstring from = WidePath(source);
+  const std::wstring to = ReplacedPath(destination);
   RefuseUnwritable(to, destination);
-  if (AttributesOf(to)) SetFileAttributesA(from.c_str(), AttributesFor(to, {}));
+  if (AttributesOf(to)) SetFileAttributesW(from.c_str(), AttributesFor(to, {}));
   if (const int number = detail::HookedFailure(detail::Step::kReplace, destination); number != 0)
     Fail("Cannot replace", destination, number);
   const DWORD error = ReplaceNative(from, to, destination);
@@ -675,7 +688,7 @@ void ReplaceFile(std::string_view source, std::string_view destination) {
   if (error == ERROR_NOT_SAME_DEVICE) {
     // The link leads to another volume: a copy beside the target takes its place instead.
     WriteBeside(to, destination, ReadFile(source), AttributesFor(to, {}));
-    DeleteFileA(from.c_str());
+    DeleteFileW(from.c_str());
     return;
   }
   const std::string hint = IsBusy(error)
@@ -685,16 +698,12 @@ void ReplaceFile(std::string_view source, std::string_view destination) {
 }
 
 bool ExistsExactly(std::string_view path) {
-  try {
-    return GetFileAttributesA(NativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-  } catch (const Error&) {
-    return false;  // a path Windows-1252 cannot hold names nothing there
-  }
+  return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 FileTime ModificationTime(std::string_view path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExA(NativePath(ResolveExisting(path)).c_str(), GetFileExInfoStandard, &data))
+  if (!GetFileAttributesExW(WidePath(ResolveExisting(path)).c_str(), GetFileExInfoStandard, &data))
     FailWindows("Cannot look at", path, GetLastError());
   const std::int64_t ticks = (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
                              data.ftLastWriteTime.dwLowDateTime;
@@ -702,8 +711,8 @@ FileTime ModificationTime(std::string_view path) {
 }
 
 void SetModificationTime(std::string_view path, FileTime time) {
-  const std::string native = NativePath(ResolveExisting(path));
-  HANDLE handle = CreateFileA(native.c_str(), FILE_WRITE_ATTRIBUTES,
+  const std::wstring native = WidePath(ResolveExisting(path));
+  HANDLE handle = CreateFileW(native.c_str(), FILE_WRITE_ATTRIBUTES,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE)
@@ -716,12 +725,12 @@ void SetModificationTime(std::string_view path, FileTime time) {
 }
 
 void RemoveFile(std::string_view path) {
-  if (HookFailsCall(detail::Step::kRemove, path) || !DeleteFileA(NativePath(path).c_str()))
+  if (HookFailsCall(detail::Step::kRemove, path) || !DeleteFileW(WidePath(path).c_str()))
     FailWindows("Cannot delete", path, GetLastError());
 }
 
 void CreateFolder(std::string_view path) {
-  if (CreateDirectoryA(NativePath(path).c_str(), nullptr)) return;
+  if (CreateDirectoryW(WidePath(path).c_str(), nullptr)) return;
   const DWORD error = GetLastError();
   if (error == ERROR_ALREADY_EXISTS && IsFolder(path)) return;
   FailWindows("Cannot create the folder", path, error);
@@ -732,7 +741,7 @@ void CreatePrivateFolder(std::string_view path) {
   const auto separator = path.find_last_of("\\/");
   if (separator != std::string_view::npos && separator > 2) {
     const std::string_view parent = path.substr(0, separator);
-    if (!AttributesOf(NativePath(parent))) CreatePrivateFolder(parent);
+    if (!AttributesOf(WidePath(parent))) CreatePrivateFolder(parent);
   }
   CreateFolder(path);
 }
@@ -744,7 +753,7 @@ void WriteNewPrivateFile(std::string_view path, std::string_view bytes, std::str
 
 void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& pieces,
                                  std::string_view /*likeFile*/) {
-  const std::string native = NativePath(path);
+  const std::wstring native = WidePath(path);
   if (AttributesOf(native)) FailWindows("Cannot write", path, ERROR_FILE_EXISTS);
   // Written whole under a temporary name and only then given its own, so a writer killed
   // halfway leaves no file of that name cut short: the next write in the folder clears the copy.
@@ -754,13 +763,13 @@ void WriteNewPrivateFileInPieces(std::string_view path, const PieceWriter& piece
 }
 
 void RemoveEmptyFolder(std::string_view path) {
-  if (!RemoveDirectoryA(NativePath(path).c_str()))
+  if (!RemoveDirectoryW(WidePath(path).c_str()))
     FailWindows("Cannot delete the folder", path, GetLastError());
 }
 
 std::string ReadFile(std::string_view path) {
-  const std::string native = NativePath(ResolveExisting(path));
-  std::FILE* file = detail::HookFails(detail::Step::kOpen, path) ? nullptr : std::fopen(native.c_str(), "rb");
+  const std::wstring native = WidePath(ResolveExisting(path));
+  std::FILE* file = detail::HookFails(detail::Step::kOpen, path) ? nullptr : _wfopen(native.c_str(), L"rb");
   if (file == nullptr) Fail("Cannot open", path, errno);
   std::string bytes;
   char buffer[65536];
@@ -774,8 +783,8 @@ std::string ReadFile(std::string_view path) {
 }
 
 void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
-  const std::string native = NativePath(ResolveExisting(path));
-  std::FILE* file = detail::HookFails(detail::Step::kOpen, path) ? nullptr : std::fopen(native.c_str(), "rb");
+  const std::wstring native = WidePath(ResolveExisting(path));
+  std::FILE* file = detail::HookFails(detail::Step::kOpen, path) ? nullptr : _wfopen(native.c_str(), L"rb");
   if (file == nullptr) Fail("Cannot open", path, errno);
   if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
     std::fclose(file);
@@ -784,6 +793,11 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
   }
   // Unbuffered: every piece goes straight from the system into the one buffer here.
   std::setvbuf(file, nullptr, _IONBF, 0);
+  // A file read as far as the size it had when opened has ended: no read is spent learning so.
+  LARGE_INTEGER size{};
+  std::int64_t left = GetFileSizeEx(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))), &size) != 0
+                          ? size.QuadPart
+                          : std::numeric_limits<std::int64_t>::max();
   char piece[kReadPieceSize];
   bool wanted = true;
   try {
@@ -791,6 +805,8 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
       const std::size_t got = std::fread(piece, 1, sizeof piece, file);
       if (got == 0) break;
       wanted = take(std::string_view(piece, got));
+      left -= static_cast<std::int64_t>(got);
+      if (left <= 0 && got < sizeof piece) break;
     }
   } catch (...) {
     std::fclose(file);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings_location.h"
 
-#include <cstdlib>
-
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/registry_file_store.h"
@@ -15,11 +14,7 @@
 namespace linkstow {
 namespace {
 
-std::optional<std::string> Variable(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  return std::string(value);
-}
+std::optional<std::string> Variable(const char* name) { return EnvironmentValue(name); }
 
 // The file the user named, with --registry or the environment; nullopt when neither names one.
 std::optional<std::string> NamedFile(const std::optional<std::string>& commandLineFile) {

@@ -9,7 +9,7 @@
 #include <shellapi.h>
 // clang-format on
 
-#include "platform/text.h"
+#include "platform/utf16.h"
 
 namespace linkstow {
 namespace {
@@ -57,33 +57,24 @@ std::optional<std::string> WindowsCommandLine(const std::string& program,
 
 void WindowsShell::Open(const std::string& target, ShowCommand showCommand) {
   if (target.empty()) return;
-  const auto native = text::ToWindows1252(target);
-  if (!native || HoldsNul(*native)) return;
-  ShellExecuteA(reinterpret_cast<HWND>(owner_), "open", native->c_str(), nullptr, nullptr,
+  if (HoldsNul(target)) return;
+  ShellExecuteW(reinterpret_cast<HWND>(owner_), L"open", text::ToWide(target).c_str(), nullptr, nullptr,
                 static_cast<int>(showCommand));
 }
 
 bool WindowsShell::Run(const std::string& program, const std::vector<std::string>& arguments) {
-  const auto nativeProgram = text::ToWindows1252(program);
-  if (!nativeProgram) return false;
-  std::vector<std::string> nativeArguments;
-  for (const std::string& argument : arguments) {
-    auto native = text::ToWindows1252(argument);
-    if (!native) return false;
-    nativeArguments.push_back(std::move(*native));
-  }
-  const auto line = WindowsCommandLine(*nativeProgram, nativeArguments);
+  const auto line = WindowsCommandLine(program, arguments);
   if (!line) return false;
-  std::vector<char> writable(line->begin(), line->end());  // CreateProcessA may write into it
-  writable.push_back('\0');
-  STARTUPINFOA startup{};
+  std::wstring writable = text::ToWide(*line);  // CreateProcessW may write into it
+  const std::wstring wideProgram = text::ToWide(program);
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   // A program given with its folder is started from there and nowhere else; a bare name is
   // looked up as Windows looks up commands.
-  const bool hasFolder = nativeProgram->find_first_of("\\/:") != std::string::npos;
-  if (!CreateProcessA(hasFolder ? nativeProgram->c_str() : nullptr, writable.data(), nullptr, nullptr, FALSE,
-                      0, nullptr, nullptr, &startup, &process)) {
+  const bool hasFolder = program.find_first_of("\\/:") != std::string::npos;
+  if (!CreateProcessW(hasFolder ? wideProgram.c_str() : nullptr, writable.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, nullptr, &startup, &process)) {
     return false;
   }
   CloseHandle(process.hThread);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The Windows shell behind the Shell seam: the "open" action through ShellExecuteA, and
-// programs started through CreateProcessA with a command line quoted so that the program gets
-// back exactly the arguments it was given. Texts are handed over in Windows-1252.
+// The Windows shell behind the Shell seam: the "open" action through ShellExecuteW, and
+// programs started through CreateProcessW with a command line quoted so that the program gets
+// back exactly the arguments it was given. Texts are handed over in UTF-16, so a file or an
+// address in any script opens.
 
 #ifdef _WIN32
 
@@ -21,8 +22,8 @@ class WindowsShell final : public Shell {
   // `owner` is the window (an HWND) that owns whatever the shell shows; 0 for none.
   explicit WindowsShell(std::uintptr_t owner = 0) : owner_(owner) {}
 
-  // ShellExecuteA with "open", no parameters and no working folder. The shell's answer is not
-  // looked at; an empty target, or one Windows-1252 cannot hold, opens nothing.
+  // ShellExecuteW with "open", no parameters and no working folder. The shell's answer is not
+  // looked at; an empty target, or one holding a zero character, opens nothing.
   void Open(const std::string& target, ShowCommand showCommand) override;
   // False when the program could not be started, or a text cannot be passed on unchanged.
   bool Run(const std::string& program, const std::vector<std::string>& arguments) override;

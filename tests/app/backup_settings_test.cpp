@@ -69,6 +69,9 @@ TEST_F(BackupSettings, StoredChoicesAreReadBackAsWritten) {
 }
 
 TEST_F(BackupSettings, DetectsJPilotAndHotSyncFoldersUnderWineAndTellsWhereADatabaseIs) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no Wine prefixes to look in";
+#endif
   EXPECT_THAT(DetectBackups(places), ElementsAre());
 
   const std::string jpilot = dir.MakeFolder("home/.jpilot");
@@ -141,8 +144,10 @@ TEST_F(BackupSettings, StartUpTakesTheRunsChoiceThenTheStoredOneThenTheRegistryT
   // Found: the one that holds a database wins over the first.
   const std::string jpilot = dir.MakeFolder("home/.jpilot");
   EXPECT_EQ(ChooseBackup(registry, std::nullopt, places), (BackupChoice{BackupKind::JPilot, jpilot, ""}));
+#ifndef _WIN32
   const std::string wine = HotSyncFolder("home/.wine/drive_c/Program Files/Palm", true);
   EXPECT_EQ(ChooseBackup(registry, std::nullopt, places), (BackupChoice{BackupKind::HotSync, wine, ""}));
+#endif
   // The registry's HotSync folder, as on Windows.
   StorePilotDesktop(dir.Join("Palm"));
   EXPECT_EQ(ChooseBackup(registry, std::nullopt, places),
@@ -177,6 +182,33 @@ TEST_F(BackupSettings, CandidatesListTheCurrentSettingsFirstAndEachFoundBackupOn
   EXPECT_TRUE(candidates[0].databaseFound);
   EXPECT_EQ(candidates[1].origin, "J-Pilot");
   EXPECT_EQ(candidates[1].choice.folder, jpilot);
+}
+
+// The registry's HotSync folder is offered whatever backup is chosen, and so is each user's
+// backup in it on its own: a user that users.dat lists, and one it does not (a folder copied
+// from another PC). A user's folder without a backup is not. On Windows, no Wine prefix is
+// looked in, even where one is there.
+TEST_F(BackupSettings, CandidatesOfferTheRegistrysHotSyncFolderAndEachUsersBackupInIt) {
+  const std::string palm = HotSyncFolder("Palm", true);
+  const std::string sam = dir.MakeFolder("Palm/Sam/Backup");
+  dir.MakeFolder("Palm/Nobody");
+  StorePilotDesktop(palm);
+  Store(kBackupLayoutValue, "folder");
+  Store(kBackupFolderValue, dir.MakeFolder("pilot"));
+  HotSyncFolder("home/.wine/drive_c/Program Files/Palm", false);
+  const std::vector<BackupCandidate> candidates = BackupCandidates(registry, places);
+  std::vector<std::string> shown;
+  for (const BackupCandidate& c : candidates) {
+    shown.push_back(c.origin + "|" + std::string(BackupKindName(c.choice.kind)) + "|" + c.choice.folder +
+                    "|" + (c.databaseFound ? "found" : "none"));
+  }
+  std::vector<std::string> expected{
+      "settings|folder|" + dir.Join("pilot") + "|none", "HotSync|hotsync|" + palm + "|found",
+      "Jane|folder|" + dir.Join("Palm/Jane/Backup") + "|found", "Sam|folder|" + sam + "|none"};
+#ifndef _WIN32
+  expected.push_back("Wine|hotsync|" + dir.Join("home/.wine/drive_c/Program Files/Palm") + "|none");
+#endif
+  EXPECT_EQ(shown, expected);
 }
 
 class FirstRun : public BackupSettings {

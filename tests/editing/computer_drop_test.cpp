@@ -191,16 +191,15 @@ TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
   ExpectDragOver();
 }
 
-TEST_F(ComputerDrop, AnAddressTheFileCannotHoldIsReportedAndGetsNoNode) {
+// An address beyond Windows-1252 goes into the shortcut's wide section, as Windows writes it.
+TEST_F(ComputerDrop, AnAddressBeyondWindows1252IsWrittenWhole) {
   const std::string folder = test_support::LinksFolder(session, 8);
-  session.handheld.At("key1").SetTag("http://example.com/\u4E2D");  // outside Windows-1252
-  const int before = session.computer.Count();
+  session.handheld.At("key1").SetTag("http://example.com/\u4E2D");
   DropHandheldLink("key1", folder);
 
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_NE(fakes.messages.shown[0].text.find(JoinPath(folder, "Weather.url")), std::string::npos);
-  EXPECT_EQ(session.computer.Count(), before);
-  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(ReadShortcutUrl(JoinPath(folder, "Weather.url")), "http://example.com/\u4E2D");
+  EXPECT_EQ(session.computer.At(JoinPath(folder, "Weather.url")).Tag(), "http://example.com/\u4E2D");
 }
 
 struct UnsafeAddressDrop {

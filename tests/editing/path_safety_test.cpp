@@ -8,8 +8,6 @@
 #include <set>
 
 #include "editing/computer_drop.h"
-#include "favorites/safe_file_name.h"
-#include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
@@ -57,17 +55,6 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   for (const auto& path : after) {
     if (!before.contains(path)) added.push_back(path);
   }
-#ifdef _WIN32
-  // The ANSI file calls take no path of MAX_PATH (260) characters or more, counted in the
-  // code page, for the file or the temporary copy written beside it (".new"): such a link is
-  // reported and gets neither file nor node.
-  if (text::CharacterCount(ShortcutPathFor(target, title)) + std::string_view(".new").size() >= 260) {
-    EXPECT_EQ(fakes.messages.shown.size(), 1U);
-    EXPECT_TRUE(added.empty());
-    EXPECT_EQ(session.computer.At(target).ChildCount(), 0);
-    return;
-  }
-#endif
   EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown[0].text;
   ASSERT_EQ(added.size(), 1U);
   EXPECT_EQ(added[0].parent_path(), std::filesystem::path(target));

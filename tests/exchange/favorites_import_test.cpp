@@ -106,16 +106,55 @@ TEST_F(FavoritesImportTest, LinksAShortcutCannotHoldAreListedAndTheRestWritten) 
   collection.AddLink(BookmarkCollection::kRoot, "fine", "http://fine.example/");
 
   const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported");
-  EXPECT_EQ(result.imported, 1U);
-  ASSERT_EQ(result.skipped.size(), 6U);
+  EXPECT_EQ(result.imported, 2U);
+  ASSERT_EQ(result.skipped.size(), 5U);
   EXPECT_THAT(result.skipped[0].reason, HasSubstr("javascript:"));
   EXPECT_THAT(result.skipped[1].reason, HasSubstr("data:"));
   EXPECT_EQ(result.skipped[2].reason, UnsafeAddressReason(collection.At(3).address));
   EXPECT_EQ(result.skipped[3].reason, UnsafeAddressReason(collection.At(4).address));
-  EXPECT_THAT(result.skipped[4].reason, HasSubstr("\xE6\x97\xA5"));
-  EXPECT_EQ(result.skipped[5].reason, "it has no address");
-  EXPECT_EQ(result.skipped[4].title, "wide");
-  EXPECT_THAT(Listing(result.folderPath), ElementsAre("fine.url"));
+  EXPECT_EQ(result.skipped[4].reason, "it has no address");
+  EXPECT_THAT(Listing(result.folderPath), ElementsAre("fine.url", "wide.url"));
+  // The address beyond Windows-1252 is carried in the shortcut's wide section.
+  EXPECT_EQ(ReadShortcutUrl(JoinPath(result.folderPath, "wide.url")), collection.At(5).address);
+}
+
+// The dry run promises what the import then does, for names and addresses in any script and for
+// paths far longer than 260 characters: the same links written, to the same files, and the same
+// ones left out for the same reasons.
+TEST_F(FavoritesImportTest, ThePlanListsExactlyWhatTheImportDoes) {
+  BookmarkCollection collection;
+  collection.AddLink(BookmarkCollection::kRoot, "\u65E5\u672C Guide", "https://jp.example/");
+  collection.AddLink(BookmarkCollection::kRoot, "\u041D\u043E\u0432\u043E\u0441\u0442\u0438",
+                     "https://ru.example/\u043D\u043E\u0432\u043E\u0441\u0442\u0438");
+  collection.AddLink(BookmarkCollection::kRoot, "Smile \U0001F600", "https://emoji.example/\U0001F600");
+  collection.AddLink(BookmarkCollection::kRoot, "\u65E5\u672C Guide", "https://jp2.example/");
+  collection.AddLink(BookmarkCollection::kRoot, "script", "javascript:alert(1)");
+  collection.AddLink(BookmarkCollection::kRoot, "lines", "http://a.example/\r\nURL=http://b.example/");
+  std::size_t folder = BookmarkCollection::kRoot;
+  for (int depth = 1; depth <= 12; ++depth) {
+    folder = collection.AddFolder(folder, "\u041F\u0430\u043F\u043A\u0430 folder " + std::to_string(depth));
+  }
+  collection.AddLink(folder, "\u6DF1\u3044 deep", "https://deep.example/");
+
+  const FavoritesImport plan = PlanFavoritesImport(collection, favorites, "Imported");
+  EXPECT_TRUE(Listing(favorites).empty());
+  const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported");
+  EXPECT_EQ(result.folderPath, plan.folderPath);
+  EXPECT_EQ(result.imported, 5U);
+  EXPECT_EQ(plan.imported, result.imported);
+  EXPECT_EQ(plan.placed, result.placed);
+  ASSERT_EQ(plan.skipped.size(), result.skipped.size());
+  ASSERT_EQ(result.skipped.size(), 2U);
+  for (std::size_t i = 0; i < plan.skipped.size(); ++i) {
+    EXPECT_EQ(plan.skipped[i].title, result.skipped[i].title);
+    EXPECT_EQ(plan.skipped[i].reason, result.skipped[i].reason);
+  }
+  const std::string& deepest = result.placed.back().place;
+  EXPECT_GT(deepest.size(), 300U);
+  for (const PlacedBookmark& placed : result.placed) {
+    EXPECT_EQ(ReadShortcutUrl(placed.place), placed.address) << placed.place;
+  }
+  EXPECT_EQ(files::ListFolder(result.folderPath).size(), 5U);  // four links and the first folder
 }
 
 // Cancelled after the third of five links: the folder and everything made in it are gone, and

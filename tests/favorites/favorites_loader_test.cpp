@@ -156,18 +156,18 @@ TEST_F(FavoritesLoader, NamesDifferingOnlyInCaseKeepAStableOrder) {
                                                         "News|3|News.url", "news|3|news.url"}));
 }
 
+// Names in Japanese, Cyrillic and emoji show as they are, on Windows too, where the names come
+// from the file system in UTF-16.
 TEST_F(FavoritesLoader, KeepsNamesWindows1252CannotHoldAsTheyAre) {
-#ifdef _WIN32
-  GTEST_SKIP() << "Windows names pass through the ANSI code page";
-#endif
   File("Ünïcödé ā 日本.url", Shortcut("http://unicode/"));
+  File("Новости \U0001F4F0.url", Shortcut("http://news.example/"));
   File("Zürich.url", Shortcut("http://z\xFCrich/"));
   Folder("Ordner ğ");
   Load();
   // Ordered by their lower-cased UTF-8 bytes: "z" before "ü".
   EXPECT_EQ(ChildrenOf(root),
             (std::vector<std::string>{"Zürich|3|Zürich.url", "Ünïcödé ā 日本|3|Ünïcödé ā 日本.url",
-                                      "Ordner ğ|1|Ordner ğ"}));
+                                      "Новости \U0001F4F0|3|Новости \U0001F4F0.url", "Ordner ğ|1|Ordner ğ"}));
   EXPECT_EQ(computer.At(At("Ünïcödé ā 日本.url")).Tag(), "http://unicode/");
   EXPECT_EQ(computer.At(At("Zürich.url")).Tag(), "http://zürich/");
 }

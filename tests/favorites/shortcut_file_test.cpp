@@ -54,13 +54,22 @@ TEST(WriteShortcut, ReplacesAFileOfThatName) {
   EXPECT_FALSE(files::PathExists("", dir.Join("News.url.new")));
 }
 
-TEST(WriteShortcut, RefusesAnAddressWindows1252CannotHoldAndKeepsTheOldFile) {
+// An address beyond Windows-1252 goes whole into the wide section Windows reads it from, and
+// into the other lines with %-escapes for what they cannot hold, so a reader of those alone
+// still reaches the page.
+TEST(WriteShortcut, CarriesAnAddressBeyondWindows1252InTheWideSection) {
   TempDir dir;
-  WriteShortcut(dir.Path(), "News", "http://old.example.com/");
-  const std::string message = ErrorOf([&] { WriteShortcut(dir.Path(), "News", "http://example.com/ā"); });
-  EXPECT_NE(message.find(dir.Join("News.url")), std::string::npos) << message;
-  EXPECT_NE(message.find("ā"), std::string::npos) << message;
-  EXPECT_EQ(ReadShortcutUrl(dir.Join("News.url")), "http://old.example.com/");
+  const std::string address = "http://example.com/caf\u00E9/\u65E5\u672C?q=\U0001F600+1";
+  WriteShortcut(dir.Path(), "\u65E5\u672C News", address);
+  const std::string path = dir.Join("\u65E5\u672C News.url");
+  EXPECT_EQ(files::ReadFile(path),
+            "[Default]\r\n"
+            "BASEURL=http://example.com/caf\xE9/%E6%97%A5%E6%9C%AC?q=%F0%9F%98%80+1\r\n"
+            "[InternetShortcut]\r\n"
+            "URL=http://example.com/caf\xE9/%E6%97%A5%E6%9C%AC?q=%F0%9F%98%80+1\r\n"
+            "[InternetShortcut.W]\r\n"
+            "URL=http://example.com/caf+AOk-/+ZeVnLA-?q=+2D3eAA-+-1\r\n");
+  EXPECT_EQ(ReadShortcutUrl(path), address);
 }
 
 TEST(WriteShortcut, NamesTheFileItCannotWrite) {
@@ -189,7 +198,26 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ALineThatBreaksOffWithinUrl", "UR\nURL=http://b/\n", "http://b/"},
         ReadCase{"Windows1252Bytes", "URL=http://caf\xE9.example/\x80\x81\r\n",
                  "http://café.example/€\xC2\x81"},
-        ReadCase{"ZeroBytesKept", std::string("URL=a\0b\r\n", 9), std::string("a\0b", 3)}),
+        ReadCase{"ZeroBytesKept", std::string("URL=a\0b\r\n", 9), std::string("a\0b", 3)},
+        // Windows writes the address it cannot put in the ANSI code page as "?" there, and whole
+        // in UTF-7 in a section of its own.
+        ReadCase{
+            "WideSectionAsWindowsWritesIt",
+            "[{000214A0-0000-0000-C000-000000000046}]\r\nProp3=19,11\r\n[InternetShortcut]\r\n"
+            "IDList=\r\nURL=http://??.example/\r\n[InternetShortcut.W]\r\nURL=http://+ZeVnLA-.example/\r\n",
+            "http://\u65E5\u672C.example/"},
+        ReadCase{"WideSectionBeforeTheOther",
+                 "[InternetShortcut.W]\r\nURL=+BB0EPg-\r\n[InternetShortcut]\r\nURL=http://x/\r\n",
+                 "\u041D\u043E"},
+        ReadCase{"WideSectionNameInAnyCase", "URL=a\n[internetshortcut.w]\nURL=+AOk-\n", "\u00E9"},
+        ReadCase{"WideSectionWithoutAddress", "URL=http://a/\r\n[InternetShortcut.W]\r\nIconIndex=0\r\n",
+                 "http://a/"},
+        ReadCase{"AddressAfterTheWideSectionEnded",
+                 "[InternetShortcut.W]\r\nX=1\r\n[InternetShortcut]\r\nURL=http://a/\r\n", "http://a/"},
+        ReadCase{"OnlyThatSectionNameIsTheWideSection", "URL=http://a/\n[InternetShortcut.Wx]\nURL=+AOk-\n",
+                 "http://a/"},
+        ReadCase{"WideAddressOnTheLastLineWithoutLineEnd", "URL=a\n[InternetShortcut.W]\nURL=+ZeVnLA-",
+                 "\u65E5\u672C"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Every row read with its bytes cut in two at every place, and one byte at a time: a line end,
@@ -208,17 +236,20 @@ TEST_P(ReadShortcutUrlCases, ReadTheSameInPiecesCutAnywhere) {
   EXPECT_EQ(finder.Address(), GetParam().address);
 }
 
-// The finder asks for nothing once the address line has ended: the byte that ends it is the
-// last one it wants.
-TEST(ShortcutAddressFinder, WantsNothingPastTheEndOfTheAddressLine) {
+// The finder asks for nothing once the wide section's address line has ended (the byte that
+// ends it is the last one it wants), nor, once it has an address, past the window in which the
+// wide section is looked for.
+TEST(ShortcutAddressFinder, WantsNothingPastWhatItNeeds) {
   struct Row {
     std::string bytes;
     std::size_t lastWanted;  // the byte after which nothing more is wanted, or npos
   };
+  const std::string wide =
+      "[InternetShortcut]\r\nURL=http://a/\r\n[InternetShortcut.W]\r\nURL=+AOk-\r\nIconIndex=1\r\n";
   const Row rows[] = {
-      {"[InternetShortcut]\r\nURL=http://a/\r\nIconIndex=1\r\n", 33},
-      {"URL=http://a/\nrest", 13},
-      {"URL\rrest", 3},
+      {wide, wide.find("-\r") + 1},
+      {"URL=http://a/\n" + std::string(kWideSectionWindow, 'x'), kWideSectionWindow - 1},
+      {"URL\r" + std::string(kWideSectionWindow, '\n'), kWideSectionWindow - 1},
       {"[x]\nurl=a\nno address here", std::string::npos},
   };
   for (const Row& row : rows) {

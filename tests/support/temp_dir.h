@@ -5,6 +5,7 @@
 // Paths are handed out as UTF-8 strings joined with the platform separator, the way the core
 // takes them.
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -60,17 +61,24 @@ class TempDir {
   }
 
   // Creates the folder `relative` and any missing folders above it; returns its path.
+  // Made through the file helpers, so that a name in any script is the same name there.
   std::string MakeFolder(std::string_view relative) const {
-    const std::string full = Join(relative);
-    std::filesystem::create_directories(std::filesystem::path(full));
+    std::string full = path_;
+    for (std::size_t start = 0; start < relative.size();) {
+      const std::size_t end = std::min(relative.find('/', start), relative.size());
+      full += kPathSeparator;
+      full += relative.substr(start, end - start);
+      files::CreateFolder(full);
+      start = end + 1;
+    }
     return full;
   }
 
   // Writes `bytes` to the file `relative`, creating the folders above it; returns its path.
   std::string WriteFile(std::string_view relative, std::string_view bytes) const {
+    const std::size_t slash = relative.rfind('/');
+    if (slash != std::string_view::npos) MakeFolder(relative.substr(0, slash));
     const std::string full = Join(relative);
-    const auto parent = std::filesystem::path(full).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent);
     files::WriteFile(full, bytes);
     return full;
   }

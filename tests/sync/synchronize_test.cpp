@@ -14,6 +14,7 @@
 #include "favorites/favorites_loader.h"
 #include "favorites/shortcut_file.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "support/file_steps.h"
 #include "sync/duplicate_titles.h"
 #include "sync/sync_fixture.h"
@@ -623,17 +624,17 @@ const OneLinkCase kOneLinkCases[] = {
      .skipped = SkipReason::AmbiguousAddress,
      .nodesAfter = {"Split"},
      .filesAfter = 1},
-    {.name = "AnAddressTheFileCannotHoldIsSkipped",
+    {.name = "AnAddressBeyondWindows1252IsCopiedInTheWideSection",
      .folder = 5,
      .holds = Holds::Nothing,
      .existing = "",
      .contents = "",
      .title = "Snowman",
      .address = "http://\u2603.example/",
-     .copied = 0,
-     .skipped = SkipReason::WriteFailed,
-     .nodesAfter = {},
-     .filesAfter = 0},
+     .copied = 1,
+     .skipped = std::nullopt,
+     .nodesAfter = {"Snowman"},
+     .filesAfter = 1},
 };
 
 class OneHandheldLink : public SyncFixture, public ::testing::WithParamInterface<OneLinkCase> {};
@@ -686,7 +687,10 @@ TEST_P(OneHandheldLink, IsCopiedOrSkippedForWhatItsLinksFolderHolds) {
       break;
   }
   if (c.copied == 1) {
-    EXPECT_EQ(files::ReadFile(ShortcutPath(c.folder, c.title)), ShortcutBytes(c.address));
+    EXPECT_EQ(ReadShortcutUrl(ShortcutPath(c.folder, c.title)), c.address);
+    if (text::ToWindows1252(c.address)) {
+      EXPECT_EQ(files::ReadFile(ShortcutPath(c.folder, c.title)), ShortcutBytes(c.address));
+    }
   }
   EXPECT_EQ(ChildTexts(state.session.computer.At(LinksFolder(c.folder))), c.nodesAfter);
   EXPECT_EQ(FilesIn(LinksFolder(c.folder)), c.filesAfter);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file helpers over the Windows calls: the find calls, file attributes, the replacement of
-// a file that another handle holds open, and the limit of the "A" calls on path length.
+// a file that another handle holds open, paths past 260 characters and names beyond the ANSI
+// code page.
 
 #include <windows.h>
 // windows.h would turn files::ReplaceFile into files::ReplaceFileA.
@@ -292,24 +293,59 @@ TEST_F(WindowsFiles, TheNewFileTakesTheOldFilesAttributesNotTheCopys) {
   EXPECT_EQ(files::ListFolder(dir.Path()).size(), 2U);
 }
 
-TEST_F(WindowsFiles, PathsTheAnsiCallsCannotTakeAreRefusedByName) {
-  const std::string longest = dir.Join(std::string(MAX_PATH - 1 - dir.Path().size() - 1, 'x'));
-  ASSERT_EQ(longest.size(), static_cast<std::size_t>(MAX_PATH - 1));
-  files::WriteFile(longest, "fits");
-  EXPECT_EQ(files::ReadFile(longest), "fits");
-  files::RemoveFile(longest);
-
-  const std::string tooLong = longest + "x";
-  try {
-    files::WriteFile(tooLong, "does not fit");
-    FAIL() << "wrote a path of " << tooLong.size() << " characters";
-  } catch (const Error& e) {
-    EXPECT_THAT(e.what(), HasSubstr(tooLong));
-    EXPECT_THAT(e.what(), HasSubstr("too long"));
+// A path of 300 characters, past the 260 the short form takes, is written, replaced, listed,
+// looked at and removed like any other: the calls are given its long form.
+TEST_F(WindowsFiles, PathsPast260CharactersWorkThroughTheLongForm) {
+  std::string folder = dir.Path();
+  while (folder.size() < 260) {
+    folder = JoinPath(folder, "Long folder " + std::to_string(folder.size()));
+    files::CreateFolder(folder);
   }
-  EXPECT_FALSE(files::PathExists(tooLong, ""));
-  EXPECT_FALSE(files::IsFolder(tooLong));
-  EXPECT_TRUE(files::ListFolder(dir.Path()).empty());
+  const std::string path = JoinPath(folder, std::string(300 - folder.size() - 5, 'x') + ".url");
+  ASSERT_EQ(path.size(), 300U);
+  files::WriteFile(path, "first");
+  files::WriteFileAtomically(path, "second");
+  EXPECT_EQ(files::ReadFile(path), "second");
+  {
+    files::StagedFile staged(path);
+    staged.Write([](const files::PieceSink& put) { put("third"); });
+    staged.PutInPlace();
+  }
+  EXPECT_EQ(files::ReadFile(path), "third");
+  EXPECT_TRUE(files::PathExists(path, ""));
+  EXPECT_TRUE(files::IsFolder(folder));
+  EXPECT_GT(files::ModificationTime(path), 0);
+  const auto lock = files::LockForWriting(path);
+  EXPECT_TRUE(lock.Held());
+  ASSERT_EQ(files::ListFolder(folder).size(), 1U);
+  EXPECT_EQ(files::ListFolder(folder)[0].name, path.substr(folder.size() + 1));
+  files::RemoveFile(path);
+  EXPECT_TRUE(files::ListFolder(folder).empty());
+  files::RemoveEmptyFolder(folder);
+  EXPECT_FALSE(files::IsFolder(folder));
+}
+
+// Names in Japanese, Cyrillic and emoji (beyond the ANSI code page, an emoji beyond UTF-16's
+// first plane) are listed as they are and open by the listed name; letter case is matched as the
+// file system matches it, in Cyrillic too, and one lock serves every spelling of the path.
+TEST_F(WindowsFiles, NamesBeyondTheAnsiCodePageAreListedAndOpened) {
+  const std::string folder = JoinPath(dir.Path(), "\u65E5\u672C");
+  files::CreateFolder(folder);
+  const std::vector<std::string> names{
+      "\u65E5\u672C News.url", "\u041D\u043E\u0432\u043E\u0441\u0442\u0438.url", "Smile \U0001F600.url"};
+  for (const std::string& name : names) files::WriteFileAtomically(JoinPath(folder, name), name);
+  std::vector<std::string> listed;
+  for (const files::FolderEntry& entry : files::ListFolder(folder)) {
+    EXPECT_EQ(files::ReadFile(JoinPath(folder, entry.name)), entry.name);
+    listed.push_back(entry.name);
+  }
+  EXPECT_THAT(listed, ::testing::UnorderedElementsAreArray(names));
+  EXPECT_EQ(files::ListFolder(dir.Path()).at(0).name, "\u65E5\u672C");
+
+  const std::string upper = JoinPath(folder, "\u041D\u041E\u0412\u041E\u0421\u0422\u0418.url");
+  EXPECT_TRUE(files::PathExists(upper, ""));
+  const auto lock = files::LockForWriting(JoinPath(folder, names[1]));
+  EXPECT_THROW(files::LockForWriting(upper, [](int) { return false; }), files::FileBusy);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(WindowsShellRun, StartsAProgramAndReportsOneThatIsNotThere) {
   WindowsShell shell;
   EXPECT_TRUE(shell.Run(std::string(system) + "\\cmd.exe", {"/c", "exit 0"}));
   EXPECT_FALSE(shell.Run(std::string(system) + "\\no-such-program-here.exe", {}));
-  EXPECT_FALSE(shell.Run("C:\\\u2603.exe", {}));  // no Windows-1252 name
+  EXPECT_FALSE(shell.Run("C:\\\u2603.exe", {}));  // a name beyond Windows-1252, not there either
 }
 
 }  // namespace

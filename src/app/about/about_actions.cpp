@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about/about_actions.h"
 
-#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "app/about/command_line.h"
 #include "app/commands.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -107,11 +107,11 @@ std::string FolderOf(std::string_view path) {
 
 std::string HomeFolder() {
 #ifdef _WIN32
-  const char* home = std::getenv("USERPROFILE");
+  const std::optional<std::string> home = EnvironmentValue("USERPROFILE");
 #else
-  const char* home = std::getenv("HOME");
+  const std::optional<std::string> home = EnvironmentValue("HOME");
 #endif
-  return home != nullptr ? std::string(home) : std::string();
+  return home.value_or(std::string());
 }
 
 // The backup's folder as the state holds it: the HotSync folder is the session's.

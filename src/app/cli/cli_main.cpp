@@ -5,8 +5,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/windows_console.h"
 #include "platform/error.h"
 #include "platform/qm_catalog.h"
 #include "platform/settings_location.h"
@@ -149,7 +151,20 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   }
   const linkstow::i18n::CatalogTranslator translator(std::move(catalogs));
   linkstow::i18n::SetTranslator(&translator);
-  const int code = linkstow::cli::RunCli(argc, argv, std::cout, std::cerr);
+#ifdef _WIN32
+  const linkstow::cli::ConsoleOutput console;
+  const std::vector<std::string> arguments = linkstow::cli::WideArguments();
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  if (!pointers.empty()) {
+    argc = static_cast<int>(pointers.size());
+    pointers.push_back(nullptr);
+  }
+  const char* const* given = pointers.empty() ? argv : pointers.data();
+#else
+  const char* const* given = argv;
+#endif
+  const int code = linkstow::cli::RunCli(argc, given, std::cout, std::cerr);
   errno = 0;
   std::cout.flush();
   if (!std::cout) {
