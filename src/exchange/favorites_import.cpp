@@ -21,6 +21,12 @@ constexpr std::string_view kShortcutExtension = ".url";
 // A title cut this far before " (n)" is added keeps the number inside the longest file name.
 constexpr std::size_t kNumberedTitleCharacters = 50;
 
+// Every folder an import writes into is one it has just made, and every name in it is one the
+// import gave out (NamesInFolder): there are no abandoned copies to clear and no name to match
+// against the folder's entries, so a write need not list the folder. Listing it on each write
+// made an import of n links into one folder take time in n squared.
+constexpr files::KnownFolder kFolderOfThisImport{.abandonedCopiesCleared = true, .nameIsNew = true};
+
 // Why a shortcut file cannot hold `address`, checked before anything is written; empty when it
 // can.
 std::optional<std::string> WhyNoShortcut(std::string_view address) {
@@ -188,7 +194,7 @@ class Importer {
         Placed(link, file);
         return;
       }
-      WriteShortcut(folderPath, name, link.address);
+      WriteShortcut(folderPath, name, link.address, kFolderOfThisImport);
     } catch (const UnsafeShortcutAddress& refusal) {
       result_.skipped.push_back({link.title, link.address, refusal.Reason()});
       return;
