@@ -189,7 +189,7 @@ TEST_F(CliDatabase, ImportsBesideRewritesNeverLoseALinkNorDamageTheFile) {
                   "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"http://example.com/" +
                       std::to_string(i) + "\">Import " + std::to_string(i) + "</A>\n</DL><p>\n");
   }
-  const std::string cli = Quote(LINKSTOW_CLI_PATH);
+  const std::string cli = Quote(test_support::CliPath());
   const std::string script =
       "cd " + Quote(dir.Path()) + " || exit 1\n" + "( i=0; while [ $i -lt " + std::to_string(kImports) +
       " ]; do " + cli + " import-html import$i.html --database " + Quote(file) +
