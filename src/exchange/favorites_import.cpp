@@ -1,6 +1,8 @@
 #include "exchange/favorites_import.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "exchange/carried_address.h"
@@ -77,15 +79,24 @@ class NamesInFolder {
   // The safe name for `title` that this folder does not yet hold with `extension`, taken.
   std::string Take(std::string_view title, std::string_view extension) {
     std::string name = SafeFileName(title);
+    if (taken_.insert(text::ToLower(name + std::string(extension))).second) return name;
     const std::string shortTitle = text::LeftCharacters(title, kNumberedTitleCharacters);
-    for (int n = 2; !taken_.insert(text::ToLower(name + std::string(extension))).second; ++n) {
+    // The numbers up to the one last given for this title were all taken then, and a name once
+    // taken stays taken: the search goes on from there, and a folder of n links of one title
+    // costs n tries, not n squared.
+    int& next = nextNumber_[shortTitle + '\0' + std::string(extension)];
+    for (int n = std::max(next, 2);; ++n) {
       name = SafeFileName(shortTitle + " (" + std::to_string(n) + ")");
+      if (taken_.insert(text::ToLower(name + std::string(extension))).second) {
+        next = n + 1;
+        return name;
+      }
     }
-    return name;
   }
 
  private:
   std::unordered_set<std::string> taken_;
+  std::unordered_map<std::string, int> nextNumber_;  // by the numbered names' title and extension
 };
 
 // `name` in `parent`, numbered until nothing there holds it in any letter case.
