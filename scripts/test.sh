@@ -29,15 +29,21 @@ summary() {
 }
 trap summary EXIT
 
+own_ccache=0
 if command -v ccache >/dev/null; then
-  export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/linkstow/ccache}"
+  if [[ -z "${CCACHE_DIR:-}" ]]; then
+    # A cache of the run's own, a few times what its four builds compile to (some hundreds of
+    # megabytes compressed); one named by CCACHE_DIR keeps its own size and counts.
+    export CCACHE_DIR="${XDG_CACHE_HOME:-$HOME/.cache}/linkstow/ccache" CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
+    own_ccache=1
+    ccache --zero-stats >/dev/null
+  fi
   # Paths inside the clone are hashed relative to it, and the compiler's working folder not at
   # all, so a clone in another folder finds what an earlier one compiled (its debug information
   # then names the earlier clone's folder, which no check reads).
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
   # Taken by every build folder that this run configures for the first time.
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-  ccache --zero-stats >/dev/null
 fi
 export LINKSTOW_BUILD_DIR="$build"
 
@@ -84,8 +90,8 @@ done
 
 ci_step "the tests kept out of the user's folders" "$root/scripts/check-user-folders.sh" "$user_folders" ||
   status=1
-if command -v ccache >/dev/null; then
-  echo "== the compiler cache ($CCACHE_DIR)"
+if ((own_ccache)); then
+  echo "== the compiler cache of this run ($CCACHE_DIR)"
   ccache --show-stats | grep -E "Hits|Misses|Cache size" || true
 fi
 exit $status
