@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,10 +110,8 @@ std::string& ScratchFolder() {
 }
 
 void RemoveScratchFolder() {
-  for (const char* name : {"Bookmarks.PDB", "Bookmarks.PDB.2.pdb"}) {
-    ::unlink(JoinPath(ScratchFolder(), name).c_str());
-  }
-  ::rmdir(ScratchFolder().c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchFolder(), ignored);
 }
 
 }  // namespace
@@ -122,6 +121,12 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   if (::mkdtemp(folder) == nullptr) std::abort();
   ScratchFolder() = folder;
   DatabaseFile() = JoinPath(folder, "Bookmarks.PDB");
+  // The loader keeps a companion of each database it reads in the user's cache folder, and may
+  // look for settings and keep history: all of that in the scratch folder, never in the folders
+  // of whoever runs the fuzzer.
+  ::setenv("XDG_CACHE_HOME", JoinPath(folder, "cache").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", JoinPath(folder, "data").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", JoinPath(folder, "config").c_str(), 1);
   std::atexit(RemoveScratchFolder);
   return 0;
 }

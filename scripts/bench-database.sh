@@ -6,6 +6,7 @@
 # alternately, pinned to the same cores (scripts/bench_pairs.py):
 #
 #   linkstow-cli dump FILE         against   tests/data/palm_pdb_read.pl FILE  (read and print)
+#                                  (65,000 records of 1.6 KB, and 100 records of 1 MB)
 #   linkstow-cli rewrite COPY      against   Palm::PDB's Load and Write of the same file
 #
 # the rewrite as users run it (keeping the version it replaces) and with the history off, and
@@ -61,6 +62,10 @@ sync
 echo "databases: $size bytes (dump), $rewrite_size bytes (rewrite); runs pinned to cores $cores"
 python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" "dump / Palm::PDB read and print" \
   "$cli dump $work/Many.PDB" -- "perl $root/tests/data/palm_pdb_read.pl $work/Many.PDB"
+# The other end: a hundred records of a megabyte each, where the time goes into the texts.
+python3 "$root/scripts/bench_pairs.py" --runs "$pairs" --cores "$cores" \
+  "dump / Palm::PDB read and print, 100 records of 1 MB (goal <= 1.5x)" \
+  "$cli dump $work/original.pdb" -- "perl $root/tests/data/palm_pdb_read.pl $work/original.pdb"
 # The rewrite keeps the version it replaces (20 by default), a copy of the whole file that
 # Palm::PDB does not make: measured as users run it, and with the history off. The copy each run
 # starts from is flushed before it, so that the rewrite's own flush does not wait for it.

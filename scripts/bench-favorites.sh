@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process figures for the Favorites loader: builds what it needs if necessary, makes
 # Favorites trees of 10,000 and 100,000 links in a temporary folder in each of three layouts
-# (BENCH_LAYOUTS: "project varied flat" unless given), and compares in one run
+# (BENCH_LAYOUTS: "outsider project varied flat" unless given), and compares in one run
 #
 #   linkstow-cli favorites DIR >/dev/null   against   read_all_files DIR
 #
@@ -39,12 +39,18 @@ mkdir "$work/empty"
 peak_kib() { /usr/bin/time -f '%M' taskset -c "$cores" "$@" 2>&1 >/dev/null | tail -n 1; }
 peak_empty=$(peak_kib "$cli" favorites "$work/empty")
 
-# The project's layout (folders of 50 links, four levels), folders of 1 to 120 links up to seven
+# The outsider's shape (scripts/outsider_shapes.py: folders of 5 to 200 links up to five deep,
+# Cyrillic, Japanese and accented Latin names, shortcut files in several forms, CR LF), the
+# project's layout (folders of 50 links, four levels), folders of 1 to 120 links up to seven
 # levels deep with 250-byte files and names of 8 to 70 characters, and one flat folder.
-for layout in ${BENCH_LAYOUTS:-project varied flat}; do
+for layout in ${BENCH_LAYOUTS:-outsider project varied flat}; do
   for links in 10000 100000; do
     mkdir "$work/$layout-$links"
-    "$build/bench/favorites/make_favorites" "$work/$layout-$links" "$links" "$layout"
+    if [[ $layout == outsider ]]; then
+      python3 "$root/scripts/outsider_shapes.py" favorites "$work/$layout-$links" "$links" >/dev/null
+    else
+      "$build/bench/favorites/make_favorites" "$work/$layout-$links" "$links" "$layout"
+    fi
   done
   sync
   echo "== $layout layout"

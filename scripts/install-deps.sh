@@ -14,6 +14,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   libpalm-pdb-perl perl
   hyperfine time python3 fonts-dejavu-core
+  # The compiler cache that the test run keeps between runs (scripts/test.sh).
+  ccache
   # The installed program: its SVG icon, manual pages, and the package test's checks.
   qt6-svg-dev help2man desktop-file-utils appstream lintian dpkg-dev file
   # The package test's look at the MIME type as a desktop sees it.

@@ -8,6 +8,11 @@
 # scripts/windows-qt.sh). Every step runs even when one before it failed; at the end a summary
 # gives each step's time and result and, for what failed, the failing tests and the last lines
 # of their output (logs of every step in the build folder's ci-logs/).
+#
+# Every compiler runs through ccache when it is installed, its cache outside the clone in the
+# user's cache folder ($CCACHE_DIR, else ${XDG_CACHE_HOME:-~/.cache}/linkstow/ccache), so a later
+# run on the same machine, in any folder, compiles only what changed; clang-tidy keeps its clean
+# verdicts beside it (scripts/clang-tidy.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_BUILD_DIR:-$root/build}"
@@ -24,14 +29,40 @@ summary() {
 }
 trap summary EXIT
 
+own_ccache=0
+if command -v ccache >/dev/null; then
+  if [[ -z "${CCACHE_DIR:-}" ]]; then
+    # A cache of the run's own, a few times what its four builds compile to (some hundreds of
+    # megabytes compressed); one named by CCACHE_DIR keeps its own size and counts.
+    export CCACHE_DIR="${XDG_CACHE_HOME:-$HOME/.cache}/linkstow/ccache" CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
+    own_ccache=1
+    ccache --zero-stats >/dev/null
+  fi
+  # Paths inside the clone are hashed relative to it, and the compiler's working folder not at
+  # all, so a clone in another folder finds what an earlier one compiled (its debug information
+  # then names the earlier clone's folder, which no check reads).
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+  # Taken by every build folder that this run configures for the first time.
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+export LINKSTOW_BUILD_DIR="$build"
+
+# The tests run as if the user's own settings, cache and data folders were these: the check at
+# the end fails the run should any test have written the program's files there (each test
+# process keeps them in a folder of its own).
+user_folders="$build/ci-logs/user-folders"
+rm -rf "$user_folders"
+tests_env=(env XDG_CACHE_HOME="$user_folders/cache" XDG_DATA_HOME="$user_folders/data"
+  XDG_CONFIG_HOME="$user_folders/config")
+
 ci_step "install the Debian packages" "$root/scripts/install-deps.sh" --windows || exit 1
-LINKSTOW_BUILD_DIR="$build" ci_step "build" "$root/scripts/build.sh" || exit 1
+ci_step "build" "$root/scripts/build.sh" || exit 1
 
 status=0
 # The tests that need a real X server (a drag between windows) find it through DISPLAY;
 # everything else runs offscreen.
 junit="$build/ci-logs/ctest-junit.xml"
-ci_step "core and widget tests" --junit "$junit" "$root/scripts/with-xvfb.sh" \
+ci_step "core and widget tests" --junit "$junit" "${tests_env[@]}" "$root/scripts/with-xvfb.sh" \
   ctest --test-dir "$build" --output-on-failure --output-junit "$junit" -j "$(nproc)" || status=1
 
 steps=(
@@ -50,6 +81,17 @@ for entry in "${steps[@]}"; do
   step_junit=()
   [[ "$script" == sanitize-test.sh ]] &&
     step_junit=(--junit "${LINKSTOW_ASAN_BUILD_DIR:-$root/build-asan}/ctest-junit.xml")
-  ci_step "$name" "${step_junit[@]}" "$root/scripts/$script" || status=1
+  # The steps that run tests get the stand-in user folders; the others keep the user's cache
+  # folder, where clang-tidy's verdicts and Qt for mingw-w64 are kept.
+  step_env=()
+  [[ "$script" == sanitize-test.sh || "$script" == fuzz-* ]] && step_env=("${tests_env[@]}")
+  ci_step "$name" "${step_junit[@]}" "${step_env[@]}" "$root/scripts/$script" || status=1
 done
+
+ci_step "the tests kept out of the user's folders" "$root/scripts/check-user-folders.sh" "$user_folders" ||
+  status=1
+if ((own_ccache)); then
+  echo "== the compiler cache of this run ($CCACHE_DIR)"
+  ccache --show-stats | grep -E "Hits|Misses|Cache size" || true
+fi
 exit $status

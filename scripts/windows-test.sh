@@ -15,12 +15,7 @@ started=$SECONDS
 source "$root/scripts/ci-steps.sh"
 trap ci_part_end EXIT
 
-ci_part "the Windows build"
-LINKSTOW_WINDOWS_BUILD_DIR="$build" "$root/scripts/windows-build.sh" || {
-  ci_part_fail
-  exit 1
-}
-
+"$root/scripts/install-deps.sh" --windows
 wine=""
 for candidate in wine64 wine /usr/lib/wine/wine64; do
   if command -v "$candidate" >/dev/null 2>&1; then
@@ -38,31 +33,44 @@ export WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs .NET or a web view, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$build"
 log="$build/windows-test.log"
 : >"$log"
 
+boot=""
 finish() {
   ci_part_end
+  [[ -z "$boot" ]] || wait "$boot" 2>/dev/null || true
   # Only this prefix's wineserver, which this script started.
   WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
   if [[ "${LINKSTOW_KEEP_WINEPREFIX:-0}" != 1 ]]; then rm -rf "$WINEPREFIX"; fi
 }
 trap finish EXIT
 
-ci_part "the Wine prefix"
+# The prefix is made while the build runs: Wine spends most of those seconds waiting, not
+# computing. Should this Wine want a display for it, Xvfb stands in. Each Wine run has a time
+# limit far above its usual time (a prefix takes ten seconds, the core tests half a minute), so
+# one that hangs fails its part instead of holding the run up.
 "$wine" --version 2>/dev/null || true
 rm -rf "$WINEPREFIX"
-# About ten seconds. Should this Wine want a display for it, Xvfb stands in.
-# Each Wine run has a time limit far above its usual time (a prefix takes ten seconds, the core
-# tests half a minute), so one that hangs fails its part instead of holding the run up.
-if ! timeout 600 wineboot -i >>"$log" 2>&1; then
-  if ! timeout 600 "$root/scripts/with-xvfb.sh" wineboot -i >>"$log" 2>&1; then
-    echo "FAILED: windows-test: wineboot failed; see $log" >&2
-    tail -n 20 "$log" >&2
-    ci_part_fail
-    exit 1
-  fi
+(timeout 600 wineboot -i >>"$log" 2>&1 || timeout 600 "$root/scripts/with-xvfb.sh" wineboot -i >>"$log" 2>&1) &
+boot=$!
+
+ci_part "the Windows build"
+LINKSTOW_WINDOWS_BUILD_DIR="$build" "$root/scripts/windows-build.sh" || {
+  ci_part_fail
+  exit 1
+}
+
+ci_part "the Wine prefix"
+if ! wait "$boot"; then
+  boot=""
+  echo "FAILED: windows-test: wineboot failed; see $log" >&2
+  tail -n 20 "$log" >&2
+  ci_part_fail
+  exit 1
 fi
+boot=""
 
 status=0
 fail() {

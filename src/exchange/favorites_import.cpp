@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/favorites_import.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "exchange/carried_address.h"
@@ -21,6 +23,12 @@ constexpr std::string_view kShortcutExtension = ".url";
 
 // A title cut this far before " (n)" is added keeps the number inside the longest file name.
 constexpr std::size_t kNumberedTitleCharacters = 50;
+
+// Every folder an import writes into is one it has just made, and every name in it is one the
+// import gave out (NamesInFolder): there are no abandoned copies to clear and no name to match
+// against the folder's entries, so a write need not list the folder. Listing it on each write
+// made an import of n links into one folder take time in n squared.
+constexpr files::KnownFolder kFolderOfThisImport{.abandonedCopiesCleared = true, .nameIsNew = true};
 
 // Why a shortcut file cannot hold `address`, checked before anything is written; empty when it
 // can.
@@ -68,15 +76,24 @@ class NamesInFolder {
   // The safe name for `title` that this folder does not yet hold with `extension`, taken.
   std::string Take(std::string_view title, std::string_view extension) {
     std::string name = SafeFileName(title);
+    if (taken_.insert(text::ToLower(name + std::string(extension))).second) return name;
     const std::string shortTitle = text::LeftCharacters(title, kNumberedTitleCharacters);
-    for (int n = 2; !taken_.insert(text::ToLower(name + std::string(extension))).second; ++n) {
+    // The numbers up to the one last given for this title were all taken then, and a name once
+    // taken stays taken: the search goes on from there, and a folder of n links of one title
+    // costs n tries, not n squared.
+    int& next = nextNumber_[shortTitle + '\0' + std::string(extension)];
+    for (int n = std::max(next, 2);; ++n) {
       name = SafeFileName(shortTitle + " (" + std::to_string(n) + ")");
+      if (taken_.insert(text::ToLower(name + std::string(extension))).second) {
+        next = n + 1;
+        return name;
+      }
     }
-    return name;
   }
 
  private:
   std::unordered_set<std::string> taken_;
+  std::unordered_map<std::string, int> nextNumber_;  // by the numbered names' title and extension
 };
 
 // `name` in `parent`, numbered until nothing there holds it in any letter case.
@@ -185,7 +202,7 @@ class Importer {
         Placed(link, file);
         return;
       }
-      WriteShortcut(folderPath, name, link.address);
+      WriteShortcut(folderPath, name, link.address, kFolderOfThisImport);
     } catch (const UnsafeShortcutAddress& refusal) {
       result_.skipped.push_back({link.title, link.address, refusal.Reason()});
       return;

@@ -182,7 +182,7 @@ TEST_F(CliSettings, OutputThatCannotBeWrittenFailsTheCommand) {
     SCOPED_TRACE(args);
     const std::string err = dir.Join("err.txt");
     const std::string command =
-        "'" + std::string(LINKSTOW_CLI_PATH) + "' " + args + " >/dev/full 2>'" + err + "' </dev/null";
+        "'" + std::string(test_support::CliPath()) + "' " + args + " >/dev/full 2>'" + err + "' </dev/null";
     const int status = std::system(command.c_str());
 #ifndef _WIN32
     ASSERT_TRUE(WIFEXITED(status));

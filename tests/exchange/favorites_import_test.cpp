@@ -13,6 +13,7 @@
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "support/temp_dir.h"
 
 namespace linkstow::exchange {
@@ -93,6 +94,20 @@ TEST_F(FavoritesImportTest, NamesAlreadyTakenGetNumbers) {
   EXPECT_TRUE(files::IsFolder(JoinPath(into, "SAME (2)")));
   EXPECT_EQ(ReadShortcutUrl(JoinPath(into, std::string(50, 'x') + " (2).url")), "http://long.example/2");
   EXPECT_EQ(Listing(into).size(), 7U);
+}
+
+// The numbers go on past those already taken, whether by an earlier link of the title, by a
+// title that is itself numbered, or by one alike but for letter case.
+TEST_F(FavoritesImportTest, ATitleMetManyTimesIsNumberedOnPastTheNumbersTaken) {
+  BookmarkCollection collection;
+  for (const char* title : {"Dup", "Dup (3)", "Dup", "Dup", "Dup", "DUP", "Dup"})
+    collection.AddLink(BookmarkCollection::kRoot, title, "http://example.com/");
+
+  const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported");
+  std::vector<std::string> names;
+  for (const PlacedBookmark& placed : result.placed) names.push_back(FileNameFromPath(placed.place));
+  EXPECT_THAT(names, ElementsAre("Dup.url", "Dup (3).url", "Dup (2).url", "Dup (4).url", "Dup (5).url",
+                                 "DUP (6).url", "Dup (7).url"));
 }
 
 TEST_F(FavoritesImportTest, LinksAShortcutCannotHoldAreListedAndTheRestWritten) {

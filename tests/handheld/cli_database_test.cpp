@@ -129,7 +129,13 @@ TEST_F(CliDatabase, DumpIsThePrettyFormOfTheWholeByteForByte) {
   for (const auto& records :
        {std::vector<pdb::BookmarkRecord>{},
         std::vector<pdb::BookmarkRecord>{Bookmark(3, "A \"quoted\"\ttitle\x80", "http://a", "x\ny"),
-                                         Bookmark(99, "", "", "")}}) {
+                                         Bookmark(99, "", "", "")},
+        // Every character that is escaped, and Windows-1252's own beside them.
+        std::vector<pdb::BookmarkRecord>{Bookmark(
+            0,
+            "\x01\x02\x03\x04\x05\x06\x07\b\t\n\x0B\f\r\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19"
+            "\x1A\x1B\x1C\x1D\x1E\x1F\x7F",
+            "http://x/\\\"\x80\x9F\xFF?q=\"a\"", "\\\\\xE9\xA0")}}) {
     const std::string file = dir.WriteFile("Bookmarks.PDB", SampleDatabase(records));
     const CliResult result = Run("dump " + Quote(file));
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -251,7 +257,7 @@ TEST_F(CliDatabase, ImportsBesideRewritesNeverLoseALinkNorDamageTheFile) {
                   "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n<DT><A HREF=\"http://example.com/" +
                       std::to_string(i) + "\">Import " + std::to_string(i) + "</A>\n</DL><p>\n");
   }
-  const std::string cli = Quote(LINKSTOW_CLI_PATH);
+  const std::string cli = Quote(test_support::CliPath());
   const std::string script =
       "cd " + Quote(dir.Path()) + " || exit 1\n" + "( i=0; while [ $i -lt " + std::to_string(kImports) +
       " ]; do " + cli + " import-html import$i.html --database " + Quote(file) +

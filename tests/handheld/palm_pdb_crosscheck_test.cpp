@@ -15,6 +15,7 @@
 #include "handheld/handheld_fixture.h"
 #include "handheld/loader.h"
 #include "handheld/writer.h"
+#include "support/build_paths.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -52,7 +53,7 @@ std::string Bytes(const std::array<std::uint8_t, N>& field) {
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }  // test paths hold no quote
 
 // The Perl scripts are test data files.
-std::string Script(const char* name) { return std::string(TEST_DATA_DIR) + "/" + name; }
+std::string Script(const char* name) { return std::string(test_support::TestDataFolder()) + "/" + name; }
 
 // The command's output, or nullopt when it failed.
 std::optional<std::string> Capture(const std::string& command) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every test process keeps the program's data (the database history) and its cache (companion
-// files, lock files) in a folder of its own, removed when the process ends, so no test writes
-// into the folders of whoever runs it, and the console companions a test starts inherit the same
-// folder.
+// Every test process keeps the program's data (the database history), its cache (companion
+// files, lock files) and its settings (the settings file, Qt's own) in a folder of its own,
+// removed when the process ends, so no test reads or writes the folders of whoever runs it, and
+// the console companions a test starts inherit the same folder.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ class PrivateDataHome final : public ::testing::Environment {
     environment_ = std::make_unique<ScopedEnvironment>();
     environment_->Set("XDG_DATA_HOME", folder_->Path());
     environment_->Set("XDG_CACHE_HOME", folder_->Join("cache"));
+    environment_->Set("XDG_CONFIG_HOME", folder_->Join("config"));
   }
   void TearDown() override {
     environment_.reset();

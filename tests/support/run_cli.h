@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "support/build_paths.h"
 #include "support/temp_dir.h"
 
 #ifndef _WIN32
@@ -28,8 +29,8 @@ inline CliResult RunCompanion(const TempDir& dir, const std::string& arguments,
                               const std::string& environment = "") {
   const std::string out = dir.Join("stdout.txt");
   const std::string err = dir.Join("stderr.txt");
-  const std::string command = environment + "'" + std::string(LINKSTOW_CLI_PATH) + "' " + arguments + " >'" +
-                              out + "' 2>'" + err + "' </dev/null";
+  const std::string command = environment + "'" + std::string(CliPath()) + "' " + arguments + " >'" + out +
+                              "' 2>'" + err + "' </dev/null";
   CliResult result;
   const int status = std::system(command.c_str());
 #ifndef _WIN32

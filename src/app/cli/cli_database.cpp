@@ -14,6 +14,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_write_back.h"
 #include "app/cli/console_seams.h"
+#include "app/cli/json_string.h"
 #include "app/commands.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
@@ -81,6 +82,12 @@ class ArrayMember {
     empty_ = false;
     PrintIndented(out_, element, 2);
   }
+  // An element already written out as dump(2) would print it at this depth.
+  void AddPrinted(std::string_view element) {
+    out_ << (empty_ ? "\n    " : ",\n    ");
+    empty_ = false;
+    out_.write(element.data(), static_cast<std::streamsize>(element.size()));
+  }
 
  private:
   std::ostream& out_;
@@ -107,16 +114,32 @@ void PrintDatabaseJson(std::ostream& out, const std::string& path, text::CodePag
   }
   {
     ArrayMember folders(out, "folders", false);
-    for (const std::string& name : db.pageNames.names) folders.Add(Json(text::Decode(codePage, name)));
+    std::string printed;
+    for (const std::string& name : db.pageNames.names) {
+      printed.clear();
+      AppendJsonString(printed, text::Decode(codePage, name));
+      folders.AddPrinted(printed);
+    }
   }
   {
+    // Each link is written out here rather than by the JSON library, whose escaping took nearly
+    // all the time of a dump of long addresses; the two buffers keep their room from link to link.
     ArrayMember links(out, "links", true);
-    pdb::EachRecord(bytes, db, [&links, codePage](const pdb::BookmarkRecord& record) {
-      links.Add(Json{{"folder", pdb::FolderOfSlot(record.slot)},
-                     {"slot", record.slot},
-                     {"title", text::Decode(codePage, record.title)},
-                     {"extra", text::Decode(codePage, record.extraText)},
-                     {"url", text::Decode(codePage, record.url)}});
+    std::string printed;
+    std::string converted;
+    const auto member = [&printed, &converted, codePage](std::string_view name, std::string_view bytes) {
+      printed.append(",\n      \"").append(name).append("\": ");
+      converted = text::Decode(codePage, bytes);
+      AppendJsonString(printed, converted);
+    };
+    pdb::EachRecord(bytes, db, [&](const pdb::BookmarkRecord& record) {
+      printed.assign("{\n      \"folder\": ").append(std::to_string(pdb::FolderOfSlot(record.slot)));
+      printed.append(",\n      \"slot\": ").append(std::to_string(record.slot));
+      member("title", record.title);
+      member("extra", record.extraText);
+      member("url", record.url);
+      printed.append("\n    }");
+      links.AddPrinted(printed);
     });
   }
   out << "}";

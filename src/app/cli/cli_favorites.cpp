@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/json_string.h"
 #include "favorites/favorites_loader.h"
 #include "favorites/shortcut_file.h"
 #include "platform/paths.h"
 #include "platform/translation.h"
+#include "platform/text.h"
 #include "trees/tree.h"
 
 namespace linkstow::cli {
@@ -37,14 +39,19 @@ bool NeedsNoEscaping(std::string_view value) {
   return true;
 }
 
-// Nearly every key, text and address is plain ASCII, which is copied straight; the rest goes
-// through the JSON library. File names on Linux may be any bytes: what is not UTF-8 is shown as
-// U+FFFD rather than failing the whole listing.
-void AppendJsonString(std::string& out, const std::string& value) {
+// Nearly every key, text and address is plain ASCII, which is copied straight, and nearly all
+// the rest is UTF-8 (names in other scripts), written as the JSON library writes it. File names
+// on Linux may be any bytes: what is not UTF-8 goes through the library, which shows it as U+FFFD
+// rather than failing the whole listing.
+void AppendJsonText(std::string& out, const std::string& value) {
   if (NeedsNoEscaping(value)) {
     out += '"';
     out += value;
     out += '"';
+    return;
+  }
+  if (text::IsUtf8(value)) {
+    AppendJsonString(out, value);
     return;
   }
   out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -53,13 +60,13 @@ void AppendJsonString(std::string& out, const std::string& value) {
 void AppendNodeOpening(std::string& out, const Node& node) {
   using namespace std::string_view_literals;
   out += R"({"key":)"sv;
-  AppendJsonString(out, node.Key());
+  AppendJsonText(out, node.Key());
   out += R"(,"text":)"sv;
-  AppendJsonString(out, node.Text());
+  AppendJsonText(out, node.Text());
   out += R"(,"image":)"sv;
   out += std::to_string(node.Image());
   out += R"(,"tag":)"sv;
-  AppendJsonString(out, node.Tag());
+  AppendJsonText(out, node.Tag());
   out += R"(,"children":[)"sv;
 }
 
