@@ -11,25 +11,6 @@
 namespace linkstow {
 namespace {
 
-// Marks the session as loading for as long as it lives, so handlers that the event pump may
-// run meanwhile hold off, and clears the mark however the load ends.
-class LoadingMark {
- public:
-  explicit LoadingMark(MainWindowState& state) : state_(state) {
-    state_.session.loading = true;
-    state_.StateChanged();
-  }
-  LoadingMark(const LoadingMark&) = delete;
-  LoadingMark& operator=(const LoadingMark&) = delete;
-  ~LoadingMark() {
-    state_.session.loading = false;
-    state_.StateChanged();
-  }
-
- private:
-  MainWindowState& state_;
-};
-
 // The Linux layouts, and on Linux a database chosen by hand, keep the companion in the user's
 // cache folder, which a fresh account lacks.
 void PrepareCompanion(const MainWindowState& state, const BackupLayout& layout, const DatabasePaths& paths) {
@@ -68,8 +49,6 @@ DatabasePaths ChooseDatabasePaths(const MainWindowState& state) {
 
 void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad companion) {
   Session& session = state.session;
-  if (session.loading) return;
-  const LoadingMark mark(state);
   session.handheld.Clear();
   EnableDatabaseCommands(state, false);
   state.noBackupChosen = state.backup.kind == BackupKind::None && session.databasePath.empty();
@@ -85,8 +64,7 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   session.loadedDatabase.clear();
   session.loadedStamp.reset();
   const std::optional<DatabaseStamp> stamp = StampBeforeLoad(paths.database);
-  const std::optional<pdb::HeaderBytes> header =
-      LoadHandheldTree(session.handheld, paths, seams.events, companion);
+  const std::optional<pdb::HeaderBytes> header = LoadHandheldTree(session.handheld, paths, companion);
   if (!header) {
     // A database chosen by hand is named as the HotSync folder has always named it.
     const std::string message = session.databasePath.empty()
@@ -102,7 +80,6 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
 }
 
 void Refresh(MainWindowState& state, Registry& registry, Seams& seams) {
-  if (state.session.loading) return;
   try {
     // Only a HotSync folder has users to remember; the other layouts' box shows their folder.
     if (state.backup.kind == BackupKind::HotSync)
@@ -119,18 +96,12 @@ void Refresh(MainWindowState& state, Registry& registry, Seams& seams) {
 
 SyncOutcome Synchronize(MainWindowState& state, Seams& seams) {
   Session& session = state.session;
-  // The loader hands the window its events between links; the tree is half built meanwhile.
-  if (session.loading) return {};
-  // The pass hands the window its events between folders: the same handlers hold off.
-  const LoadingMark mark(state);
   return Synchronize(session.handheld, session.computer, session.favoritesPath, seams);
 }
 
-SyncPlan PreviewSynchronize(MainWindowState& state, Seams& seams) {
-  Session& session = state.session;
-  if (session.loading) return {};
-  const LoadingMark mark(state);
-  return PlanSynchronize(session.handheld, session.computer, session.favoritesPath, seams.events);
+SyncPlan PreviewSynchronize(const MainWindowState& state) {
+  const Session& session = state.session;
+  return PlanSynchronize(session.handheld, session.computer, session.favoritesPath);
 }
 
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams) {
@@ -185,7 +156,6 @@ std::string ChangedOnDiskRefusal(const std::string& database) {
 
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& files) {
   Session& session = state.session;
-  if (session.loading) return 0;
   DatabasePaths paths;
   const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
   if (!layout) return 0;
@@ -226,7 +196,6 @@ int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::st
 int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id,
                              DatabaseFiles& files) {
   Session& session = state.session;
-  if (session.loading) return 0;
   DatabasePaths paths;
   const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
   if (!layout) return 0;

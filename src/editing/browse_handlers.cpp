@@ -55,7 +55,7 @@ void BrowseHandlers::KeyDown(int keyCode) {
   if (node == nullptr) return;
   // Computer folders are never deleted; the handheld root and its ten folders are fixed nodes
   // whose positions 1 to 11 the writer and Synchronize rely on.
-  if (node->IsFolder() || HandheldBusy()) return;
+  if (node->IsFolder()) return;
   if (seams_.messages.Show(DeleteQuestion(*node), MessageButtons::YesNo, MessageIcon::None) != Answer::Yes)
     return;
 
@@ -102,7 +102,7 @@ void BrowseHandlers::MouseMove(int button) {
   if (node == nullptr || button != kButtonLeft) return;
   // A press in the other tree cannot start a drag here, nor select a node of another tree.
   Tree& tree = OwnTree();
-  if (&node->Owner() != &tree || HandheldBusy()) return;
+  if (&node->Owner() != &tree) return;
   tree.SetSelectedItem(node);
   if (node->IsFolder()) {
     tree.SetDropHighlight(nullptr);
@@ -121,12 +121,6 @@ void BrowseHandlers::DragOver(float x, float y) {
 
 void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
   if (side_ != TreeSide::Handheld) return;
-  if (session_.loading) {
-    // The loader is filling the tree; a name given now would bypass the limit below or be
-    // overwritten, so the rename does not happen.
-    cancel = true;
-    return;
-  }
   const Node* node = session_.handheld.SelectedItem();
   if (node == nullptr) return;
   if (node->IsFolder() && text::CharacterCount(newString) > kMaxFolderNameCharacters) {

@@ -74,8 +74,7 @@ void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
   const DropEnd end(session, session.computer);
-  // While the handheld loader runs, the window handles events in the middle of a load.
-  if (target == nullptr || session.loading) return;
+  if (target == nullptr) return;
   if (!target->IsFolder() || IsBookmarksContainer(session, *target)) return;
   if (link == nullptr || link->IsFolder()) return;
   CopyLinkInto(session.computer, seams, *target, *link);

@@ -77,8 +77,7 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
   const DropEnd end(session, session.handheld);
   Tree& handheld = session.handheld;
-  // While the loader runs, the window handles events in the middle of a load.
-  if (target == nullptr || session.loading) return;
+  if (target == nullptr) return;
   Node* folder = ReceivingFolder(*target);
   if (folder == nullptr) return;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing

@@ -211,14 +211,13 @@ void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, cons
   link.SetTag(std::move(tag));
 }
 
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events) {
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database) {
   StartHandheldTree(handheld, database.pageNames);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
     AddHandheldLink(handheld, {record.slot, record.title, record.extraText, record.url, record.reserved},
                     database.entries.at(static_cast<std::size_t>(k)), k);
     ++k;
-    events.ProcessPendingEvents();
   }
 }
 

@@ -17,7 +17,6 @@
 
 #include "handheld/pdb_format.h"
 #include "platform/error.h"
-#include "platform/ui_seams.h"
 #include "trees/tree.h"
 
 namespace linkstow {
@@ -47,8 +46,7 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
 // then the links in record-list order,
 // each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText,
 // and carrying the record's attributes, unique ID and reserved bytes (Node::Record).
-// The window gets its turn after each link.
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events);
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database);
 // BuildHandheldTree in its two steps, for a loader that hands the records out one at a time:
 // the folders, then each link, the k-th (from 0) of the database, whose record-list entry is
 // `entry`.

@@ -310,18 +310,15 @@ void CarryOut(SyncPlan plan, Tree& computer, SyncOutcome& outcome) {
   }
 }
 
-// Plans each folder in turn and hands its plan to `take`. The window handles what is waiting
-// between folders, never in the middle of one: the caller holds off every handler that touches
-// the trees meanwhile, and each folder is looked up afresh.
+// Plans each folder in turn and hands its plan to `take`, which may change the computer tree:
+// each folder is looked up afresh.
 template <typename Take>
-void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
-                    EventPump& events, Take take) {
+void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view favoritesPath, Take take) {
   for (int n = 1; n <= kLinksFolderCount; ++n) {
     SyncPlan plan;
     PlanFolder(HandheldFolder(handheld, n), computer, computer.Find(LinksFolderPath(favoritesPath, n)), n,
                plan);
     take(std::move(plan));
-    events.ProcessPendingEvents();
   }
 }
 
@@ -352,11 +349,10 @@ int UnwrittenLinks(const SyncOutcome& outcome) {
                     [](const SkippedLink& s) { return s.reason == SkipReason::WriteFailed; }));
 }
 
-SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
-                         EventPump& events) {
+SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath) {
   SyncPlan whole;
   if (!HoldsHandheldFolders(handheld)) return whole;
-  PlanEachFolder(handheld, computer, favoritesPath, events, [&whole](SyncPlan plan) {
+  PlanEachFolder(handheld, computer, favoritesPath, [&whole](SyncPlan plan) {
     for (PlannedCopy& copy : plan.copies) whole.copies.push_back(std::move(copy));
     for (SkippedLink& skipped : plan.skipped) whole.skipped.push_back(std::move(skipped));
   });
@@ -377,7 +373,7 @@ SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view f
     }
   }
 
-  PlanEachFolder(handheld, computer, favoritesPath, seams.events,
+  PlanEachFolder(handheld, computer, favoritesPath,
                  [&](SyncPlan plan) { CarryOut(std::move(plan), computer, outcome); });
   if (!outcome.skipped.empty()) {
     seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);

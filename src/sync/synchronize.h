@@ -67,10 +67,8 @@ struct SyncPlan {
 // Everything "Synchronize" would copy and skip, as it would copy and skip it, written nowhere:
 // the pass itself carries out this plan. Only a write that fails when the pass makes it (a full
 // disk, a folder made read-only meanwhile) is not foreseen. The pass plans each folder so and
-// carries its plan out before it looks at the next. The window handles its events
-// between folders. An empty plan when the handheld tree holds no database.
-SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
-                         EventPump& events);
+// carries its plan out before it looks at the next. An empty plan when the handheld tree holds no database.
+SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath);
 
 // The message that lists the links a pass did not copy, one "Bookmark NN: title" line with its
 // reason for each: first those it left out, then, apart, those whose shortcut file could not be

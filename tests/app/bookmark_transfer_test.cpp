@@ -113,16 +113,11 @@ TEST_F(BookmarkTransferTest, TheHandheldTreeIsExportedAsItsTenFolders) {
   EXPECT_EQ(read.collection.At(2).description, "extra 0");
 }
 
-// Nothing to write, a tree still being built, or a file that cannot be written: an Error, and
+// Nothing to write or a file that cannot be written: an Error, and
 // no file is left where the export went.
 TEST_F(BookmarkTransferTest, AnExportThatCannotBeMadeIsRefusedAndWritesNothing) {
   const std::string file = temp.Join("out.html");
   EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Handheld, file); }), Not(IsEmpty()));
-
-  test_support::BuildHandheldTree(session.handheld, {1});
-  session.loading = true;
-  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Handheld, file); }), HasSubstr("loading"));
-  session.loading = false;
 
   Session empty;
   EXPECT_THAT(ErrorOf([&] { ExportBookmarks(empty, ExportedTree::Computer, file); }), HasSubstr("empty"));
@@ -210,15 +205,6 @@ TEST_F(BookmarkTransferTest, AHandheldFolderTakesWhatTheHandheldKeepsOfItsNewNam
   EXPECT_THAT(report, HasSubstr("1 link was imported into handheld folder \"Bookmarks from w\"."));
   EXPECT_THAT(report, HasSubstr("Mail <https://mail.example/>: the handheld folder"));
   EXPECT_THAT(report, HasSubstr("\"Bookmarks from work\" was cut to \"Bookmarks from w\""));
-}
-
-TEST_F(BookmarkTransferTest, NoHandheldImportWhileTheHandheldTreeLoads) {
-  test_support::BuildHandheldTree(session.handheld, {1});
-  const ImportedBookmarks read = ReadImportSource(HtmlFileSource(WriteExport("bookmarks.html")));
-  session.loading = true;
-  EXPECT_THAT(ErrorOf([&] { ImportIntoHandheldTree(session, 1, read); }), HasSubstr("loading"));
-  EXPECT_EQ(HandheldFolder(session.handheld, 1).ChildCount(), 1);
-  EXPECT_THAT(HandheldFolderChoices(session), IsEmpty());
 }
 
 // A cancel after the first link: the Favorites folder and both trees are as they were.
@@ -410,9 +396,6 @@ TEST(ImportPlan, RefusesWhatTheImportRefuses) {
               HasSubstr("no Favorites folder"));
   EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }),
               HasSubstr("no bookmark database"));
-  test_support::BuildHandheldTree(session.handheld, {1});
-  session.loading = true;
-  EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }), HasSubstr("still loading"));
 }
 
 TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {

@@ -144,17 +144,5 @@ TEST_F(RestoreChoice, TheVersionIsPutBackOnlyWhenTheQuestionIsAnsweredYes) {
   EXPECT_EQ(files::ReadFile(after[0].file), current);
 }
 
-TEST_F(RestoreChoice, NothingIsAskedOrPutBackWhileTheHandheldTreeLoads) {
-  KeepOneVersion();
-  const std::string current = files::ReadFile(DatabasePath());
-  const DatabaseVersion version = ListHandheldVersions(state).at(0);
-  fakes.messages.answers = {Answer::Yes};
-  state.session.loading = true;
-  EXPECT_EQ(RestoreChosenVersion(state, seams, version), 0);
-  state.session.loading = false;
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(files::ReadFile(DatabasePath()), current);
-}
-
 }  // namespace
 }  // namespace linkstow

@@ -133,21 +133,6 @@ TEST_F(HandheldBrowsing, DeleteForgetsThePressedNodeItRemoves) {
   EXPECT_TRUE(view.drags.empty());
 }
 
-TEST_F(HandheldBrowsing, WhileLoadingNeitherDeleteNorRenameTakesEffect) {
-  session.loading = true;
-  tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
-  EXPECT_TRUE(tree().Contains("key1"));
-  EXPECT_TRUE(fakes.messages.shown.empty());
-
-  tree().At("Bookmarks2").SetSelected(true);
-  bool cancel = false;
-  std::string name = "A folder name of twenty";
-  handlers.AfterLabelEdit(cancel, name);
-  EXPECT_TRUE(cancel);
-}
-
 // --- Showing and pressing --------------------------------------------------------------------
 
 TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {

@@ -245,14 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeAddressDrop{"ZeroCharacter", std::string("http://a/") + '\0' + "http://b/"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ComputerDrop, WaitsForTheHandheldLoaderButEndsTheDrag) {
-  session.loading = true;
-  const int before = session.computer.Count();
-  DropHandheldLink("key1", test_support::LinksFolder(session, 1));
-  EXPECT_EQ(session.computer.Count(), before);
-  ExpectDragOver();
-}
-
 // It comes back as a new record of the database, though: the computer holds a shortcut file,
 // not the handheld's record.
 TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIsANewRecord) {

@@ -263,18 +263,13 @@ TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIsAndShowsNothingEvenInAFull
 
 // --- Drops that do nothing -------------------------------------------------------------------
 
-TEST_F(HandheldDrop, NothingHappensWithoutATargetWhileLoadingOrWithoutALink) {
+TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
   const int before = handheld().Count();
 
   session.computer.At("C:\\News.url").SetSelected(true);
   session.Press(&session.computer.At("C:\\News.url"));
   HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);  // over empty space
   ExpectDragOver();
-
-  session.loading = true;
-  CopyNewsOnto("Bookmarks1");
-  ExpectDragOver();
-  session.loading = false;
 
   session.computer.At("C:").SetSelected(true);  // a folder is never dragged
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));

@@ -394,17 +394,6 @@ TEST_F(MainWindowFixture, InfoButtonShowsTheDatabaseReport) {
   EXPECT_EQ(fakes.messages.shown.front().text, "32");
 }
 
-TEST_F(MainWindowFixture, HandheldButtonsWaitWhileTheLoaderRuns) {
-  state.synchronizeEnabled = true;
-  state.updateEnabled = true;
-  Shown();
-  state.session.loading = true;
-  for (const char* name : {"Command11", "Command10", "Command9"}) Find<QPushButton>(name)->click();
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_TRUE(fakes.shell.opened.empty());
-  EXPECT_EQ(state.session.handheld.Count(), 1);
-}
-
 TEST_F(MainWindowFixture, LetsGoOfTheStateWhenDestroyed) {
   Window();
   mainWindow.reset();

@@ -158,26 +158,6 @@ TEST_F(RestoreAndPreviewWindow, ADamagedVersionIsListedAndCannotBePutBack) {
   Item("mnuRestore").trigger();
 }
 
-TEST_F(RestoreAndPreviewWindow, BothItemsAreHeldOffWhileTheHandheldTreeLoads) {
-  Load(test_support::SampleDatabase(test_support::BookmarksByFolder({1})));
-  UpdateWithOneMoreLink("Second");
-  EXPECT_TRUE(Item("mnuRestore").isEnabled());
-  EXPECT_TRUE(Item("mnuPreviewSync").isEnabled());
-  fakes.messages.shown.clear();
-  state.session.loading = true;
-  state.StateChanged();
-  EXPECT_FALSE(Item("mnuRestore").isEnabled());
-  EXPECT_FALSE(Item("mnuPreviewSync").isEnabled());
-  // Even reached another way, they do nothing meanwhile.
-  Window().RestoreBookmarks();
-  Window().PreviewSynchronizeWindow();
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(Window().findChild<QDialog*>(), nullptr);
-  state.session.loading = false;
-  state.StateChanged();
-  EXPECT_TRUE(Item("mnuRestore").isEnabled());
-}
-
 TEST_F(RestoreAndPreviewWindow, PreviewSynchronizeWaitsForADatabase) {
   EXPECT_FALSE(Item("mnuPreviewSync").isEnabled());
   Window().PreviewSynchronizeWindow();

@@ -818,31 +818,5 @@ TEST_F(LinkKeys, TheRenameBoxKeepsTheKeysForItsText) {
   QTest::keyClick(editor, Qt::Key_Escape);
 }
 
-// --- While the handheld loader runs ----------------------------------------------------------
-
-TEST_F(TreeEvents, TheHandheldTreeHoldsStillWhileItLoads) {
-  Show();
-  Tree& handheld = state.session.handheld;
-  Node& folder = handheld.At("Bookmarks2");
-  auto* editor = EditHandheld(folder);
-  ASSERT_NE(editor, nullptr);
-  state.session.loading = true;
-  editor->setText(QStringLiteral("Renamed"));
-  QTest::keyClick(editor, Qt::Key_Return);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(folder.Text(), "Folder 2");
-
-  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
-  fakes.messages.answers.push_back(Answer::Yes);
-  QTest::keyClick(Handheld(), Qt::Key_Delete);
-  EXPECT_TRUE(handheld.Contains("key0"));
-
-  const int count = handheld.Count();
-  ASSERT_TRUE(DragFrom(Computer(), *news,
-                       [&](QDrag& drag) { DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")); }));
-  EXPECT_EQ(handheld.Count(), count);
-  EXPECT_TRUE(fakes.messages.shown.empty());
-}
-
 }  // namespace
 }  // namespace linkstow::gui

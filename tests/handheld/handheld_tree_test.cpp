@@ -36,8 +36,7 @@ TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosit
   const pdb::Database database = Parsed(pdb::BuildDatabase(test_support::SampleHeader(), names, records));
 
   Tree tree;
-  test_support::FakeEventPump events;
-  BuildHandheldTree(tree, database, events);
+  BuildHandheldTree(tree, database);
   const CollectedTree collected = CollectHandheldTree(tree);
 
   EXPECT_EQ(collected.names, database.pageNames);

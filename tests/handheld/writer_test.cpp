@@ -414,15 +414,6 @@ TEST_F(Writer, CutsFolderNamesToSixteenCharacters) {
   EXPECT_EQ(Written().pageNames.names[0], "\xC9tude des march\xE9");
 }
 
-TEST_F(Writer, DoesNothingWhileLoading) {
-  Load(SampleDatabase({Bookmark(0, "a", "u")}));
-  const std::string before = files::ReadFile(DatabasePath());
-  state.session.loading = true;
-  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
-  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
-  EXPECT_TRUE(fakes.messages.shown.empty());
-}
-
 TEST_F(Writer, LoadWriteLoadKeepsFoldersLinksTextsAndOrder) {
   pdb::PageNames names = test_support::SampleFolderNames();
   names.names[3] = "ABCDEFGHIJKLMNOP";

@@ -69,8 +69,7 @@ exchange::BookmarkCollection CollectionToExport(const ExportOptions& options) {
     return exchange::CollectionFromComputerTree(*computer.Roots().front());
   }
   Tree handheld;
-  NoEvents events;
-  BuildHandheldTree(handheld, ReadDatabaseFile(*options.database), events);
+  BuildHandheldTree(handheld, ReadDatabaseFile(*options.database));
   return exchange::CollectionFromHandheldTree(handheld);
 }
 
