@@ -457,6 +457,45 @@ TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
   }));
 }
 
+// A drag that rests at either edge goes on scrolling, a line each turn of the resting scroll, until
+// it leaves the edge, the rows end, or the drag leaves the tree.
+TEST_F(TreeEvents, ADragRestingAtEitherEdgeKeepsScrolling) {
+  for (int i = 0; i < 30; ++i) {
+    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
+  }
+  state.session.handheld.At("Bookmarks3").SetExpanded(true);
+  Show();
+  BookmarkTreeView* view = Handheld();
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 10);
+  bar->setValue(3);
+  const int last = view->viewport()->height() - 1;
+
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    const QMimeData* data = drag.mimeData();
+    ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
+    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_TRUE(view->RestingScrollTimer().isActive());
+    view->ScrollWhileResting();
+    view->ScrollWhileResting();
+    EXPECT_EQ(bar->value(), 0);
+    view->ScrollWhileResting();  // the top: nothing more to scroll
+    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
+    EXPECT_EQ(bar->value(), 1);
+    view->ScrollWhileResting();
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtTreeY(view, last)));
+    SendLeave(view);
+    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+  }));
+}
+
 // --- Drops ---------------------------------------------------------------------------------
 
 TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
