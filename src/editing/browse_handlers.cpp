@@ -143,11 +143,11 @@ void BrowseHandlers::AddressDrop(float x, float y, const std::string& title, con
   }
 }
 
-void BrowseHandlers::DragDrop(TreeSide source) {
+void BrowseHandlers::DragDrop(TreeSide source, const std::string& key) {
   if (side_ == TreeSide::Computer) {
-    ComputerTreeDragDrop(session_, seams_, source);
+    ComputerTreeDragDrop(session_, seams_, source, key);
   } else {
-    HandheldTreeDragDrop(session_, seams_, source);
+    HandheldTreeDragDrop(session_, seams_, source, key);
   }
 }
 

@@ -73,9 +73,8 @@ Node* ReceivingFolder(const Session& session, Node* target) {
 
 }  // namespace
 
-void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
-  DropOnComputerTree(session, seams, session.computer.DropHighlight(),
-                     TreeOf(session, source).SelectedItem());
+void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source, const std::string& key) {
+  DropOnComputerTree(session, seams, session.computer.DropHighlight(), TreeOf(session, source).Find(key));
 }
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {

@@ -38,7 +38,8 @@ struct ComputerDrop : ::testing::Test {
     link.SetSelected(true);
     session.Press(&link);
     session.computer.SetDropHighlight(&session.computer.At(target));
-    ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+    ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                         test_support::SelectedKey(session, TreeSide::Handheld));
   }
 
   void ExpectDragOver() const {
@@ -114,7 +115,8 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
   const std::string original = news.Key();
   news.SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 2)));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+                       test_support::SelectedKey(session, TreeSide::Computer));
 
   const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
   ASSERT_TRUE(session.computer.Contains(copy));
@@ -134,7 +136,8 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   // No highlight: only DragNode goes.
   session.handheld.At("key1").SetSelected(true);
   session.Press(&session.handheld.At("key1"));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::SelectedKey(session, TreeSide::Handheld));
   ExpectDragOver();
 
   DropHandheldLink("key1", news.Key());  // a link as target
@@ -145,11 +148,13 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   // A folder as source; no source at all.
   session.handheld.At("Bookmarks1").SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::SelectedKey(session, TreeSide::Handheld));
   ExpectDragOver();
   session.handheld.SetSelectedItem(nullptr);
   session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::SelectedKey(session, TreeSide::Handheld));
   ExpectDragOver();
 
   EXPECT_EQ(session.computer.Count(), before);
@@ -289,7 +294,8 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIs
   EXPECT_EQ(onComputer->Record(), std::nullopt);
 
   session.handheld.SetDropHighlight(&session.handheld.At("Bookmarks2"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+                       test_support::SelectedKey(session, TreeSide::Computer));
   Node* back = session.handheld.SelectedItem();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->Parent()->Key(), "Bookmarks2");
@@ -304,7 +310,7 @@ TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
   session.handheld.At("key1").SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 9)));
-  handlers.DragDrop(TreeSide::Handheld);
+  handlers.DragDrop(TreeSide::Handheld, test_support::SelectedKey(session, TreeSide::Handheld));
   EXPECT_TRUE(session.computer.Contains(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
 }
 

@@ -30,14 +30,16 @@ struct HandheldDrop : ::testing::Test {
     session.computer.At("C:\\News.url").SetSelected(true);
     session.Press(&session.computer.At("C:\\News.url"));
     handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
+    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+                         test_support::SelectedKey(session, TreeSide::Computer));
   }
 
   void Move(const std::string& link, const std::string& target) {
     handheld().At(link).SetSelected(true);
     session.Press(&handheld().At(link));
     handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                         test_support::SelectedKey(session, TreeSide::Handheld));
   }
 
   void ExpectDragOver() const {
@@ -290,12 +292,14 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
 
   session.computer.At("C:\\News.url").SetSelected(true);
   session.Press(&session.computer.At("C:\\News.url"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);  // over empty space
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+                       test_support::SelectedKey(session, TreeSide::Computer));  // over empty space
   ExpectDragOver();
 
   session.computer.At("C:").SetSelected(true);  // a folder is never dragged
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+                       test_support::SelectedKey(session, TreeSide::Computer));
   ExpectDragOver();
 
   Move("Bookmarks1", "Bookmarks4");
@@ -303,7 +307,8 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
 
   handheld().SetSelectedItem(nullptr);
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::SelectedKey(session, TreeSide::Handheld));
   ExpectDragOver();
 
   EXPECT_EQ(handheld().Count(), before);
@@ -316,7 +321,7 @@ TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Handheld, view};
   session.computer.At("C:\\News.url").SetSelected(true);
   handheld().SetDropHighlight(&handheld().At("Bookmarks5"));
-  handlers.DragDrop(TreeSide::Computer);
+  handlers.DragDrop(TreeSide::Computer, test_support::SelectedKey(session, TreeSide::Computer));
   EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));
 }
 

@@ -49,7 +49,8 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   const auto before = EverythingUnder(temp.Path());
   test_support::FakeSeams fakes;
   session.computer.SetDropHighlight(&session.computer.At(target));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::SelectedKey(session, TreeSide::Handheld));
   const auto after = EverythingUnder(temp.Path());
 
   std::vector<std::filesystem::path> added;

@@ -577,6 +577,26 @@ TEST_F(TreeEvents, ALinkFromAnotherProgramIsDroppedIntoEitherTree) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// The drag carries the dragged link itself: what is selected by the time of the drop does not
+// change what is dropped, and a link gone meanwhile is dropped as none.
+TEST_F(TreeEvents, TheDropTakesTheLinkTheDragCarries) {
+  Show();
+  Tree& handheld = state.session.handheld;
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    state.session.computer.At(Links(1)).SetSelected(true);
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks1")));
+  }));
+  ASSERT_NE(handheld.Find("Bookmarks1\\News0705"), nullptr);
+
+  const int count = handheld.Count();
+  ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key0"), [&](QDrag& drag) {
+    handheld.Remove(handheld.At("key0").Index());
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")));
+  }));
+  EXPECT_EQ(handheld.Count(), count - 1);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
   Show();
   Tree& handheld = state.session.handheld;
@@ -659,7 +679,7 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The same drag from this window's own tree is taken.
-  NodeDragData own(Computer(), TreeSide::Computer);
+  NodeDragData own(Computer(), TreeSide::Computer, news->Key());
   EXPECT_TRUE(DropOn(Handheld(), &own, handheld.At("Bookmarks2")));
   EXPECT_EQ(handheld.Count(), count + 1);
 }

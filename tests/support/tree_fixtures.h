@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/session.h"
+#include "editing/tree_side.h"
 #include "editing/tree_view_port.h"
 #include "favorites/bookmark_folders.h"
 #include "handheld/handheld_tree.h"
@@ -38,6 +39,12 @@ class FakeTreeViewPort : public TreeViewPort {
   std::vector<ScrollDirection> scrolls;
   std::vector<Node*> drags;
 };
+
+// The key a drag of the selected node of the tree on `side` carries; empty without one.
+inline std::string SelectedKey(const Session& session, TreeSide side) {
+  const Node* selected = TreeOf(session, side).SelectedItem();
+  return selected != nullptr ? selected->Key() : std::string();
+}
 
 // A link as a record of the handheld's database leaves it: with an ExtraText, however empty.
 inline Link HandheldFields(const std::string& url, const std::string& extra) { return Link{url, extra}; }

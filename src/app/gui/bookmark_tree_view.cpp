@@ -262,7 +262,7 @@ QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) con
 
 void BookmarkTreeView::BeginDrag(Node& node) {
   QPointer<QDrag> drag = new QDrag(this);
-  drag->setMimeData(new NodeDragData(this, side_));
+  drag->setMimeData(new NodeDragData(this, side_, node.Key()));
   QPoint hotSpot;
   drag->setPixmap(CreateDragImage(node, &hotSpot));
   drag->setHotSpot(hotSpot);
@@ -439,7 +439,8 @@ void BookmarkTreeView::dropEvent(QDropEvent* event) {
   const TreeSide from = source->side_;
   event->setDropAction(DropActionFrom(*source));
   event->accept();
-  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from); });
+  const std::string key = qobject_cast<const NodeDragData*>(event->mimeData())->Key();
+  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from, key); });
 }
 
 void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

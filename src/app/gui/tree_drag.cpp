@@ -20,9 +20,13 @@ std::optional<TreeSide> TreeSideFromName(const QString& name) {
   return std::nullopt;
 }
 
-NodeDragData::NodeDragData(QObject* source, TreeSide side) : source_(source), side_(side) {
+NodeDragData::NodeDragData(QObject* source, TreeSide side, const std::string& key)
+    : source_(source), side_(side) {
   setData(QString::fromLatin1(kNodeMimeType), TreeSideName(side).toLatin1());
+  setData(QString::fromLatin1(kNodeKeyMimeType), QByteArray::fromStdString(key));
 }
+
+std::string NodeDragData::Key() const { return data(QString::fromLatin1(kNodeKeyMimeType)).toStdString(); }
 
 std::optional<TreeSide> NodeDragData::NamedSide() const {
   return TreeSideFromName(QString::fromLatin1(data(QString::fromLatin1(kNodeMimeType))));

@@ -1,8 +1,9 @@
 #pragma once
 
-// What a drag between the two trees carries and shows. The drag names only the tree it started
-// in: the dropped link is that tree's selected node, looked up again on the drop, so a drag never
-// holds a pointer into a tree that may change while it runs.
+// What a drag between the two trees carries and shows. The drag names the tree it started in and
+// the dragged link's key: the link is looked up again by its key on the drop, so a drag never
+// holds a pointer into a tree that may change while it runs, and a link that went meanwhile is
+// dropped as none.
 
 #include <QFont>
 #include <QIcon>
@@ -17,8 +18,10 @@
 
 namespace linkstow::gui {
 
-// Private to this program; the payload is the source tree's name, "computer" or "handheld".
+// Private to this program; the payload is the source tree's name, "computer" or "handheld", and
+// under the second type the link's key in UTF-8.
 inline constexpr const char* kNodeMimeType = "application/x-linkstow-node";
+inline constexpr const char* kNodeKeyMimeType = "application/x-linkstow-node-key";
 
 QString TreeSideName(TreeSide side);
 std::optional<TreeSide> TreeSideFromName(const QString& name);
@@ -30,12 +33,14 @@ class NodeDragData : public QMimeData {
   Q_OBJECT
 
  public:
-  NodeDragData(QObject* source, TreeSide side);
+  NodeDragData(QObject* source, TreeSide side, const std::string& key = {});
 
   [[nodiscard]] QObject* Source() const { return source_; }
   [[nodiscard]] TreeSide Side() const { return side_; }
   // The side the payload names, if it is one.
   [[nodiscard]] std::optional<TreeSide> NamedSide() const;
+  // The dragged link's key.
+  [[nodiscard]] std::string Key() const;
 
  private:
   QPointer<QObject> source_;  // null again once the source view is gone
