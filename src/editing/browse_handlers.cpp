@@ -143,11 +143,11 @@ void BrowseHandlers::AddressDrop(float x, float y, const std::string& title, con
   }
 }
 
-void BrowseHandlers::DragDrop(TreeSide source, const std::string& key) {
+void BrowseHandlers::DragDrop(TreeSide source, const NodeRef& dragged) {
   if (side_ == TreeSide::Computer) {
-    ComputerTreeDragDrop(session_, seams_, source, key);
+    ComputerTreeDragDrop(session_, seams_, source, dragged);
   } else {
-    HandheldTreeDragDrop(session_, seams_, source, key);
+    HandheldTreeDragDrop(session_, seams_, source, dragged);
   }
 }
 

@@ -73,8 +73,8 @@ Node* ReceivingFolder(const Session& session, Node* target) {
 
 }  // namespace
 
-void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source, const std::string& key) {
-  DropOnComputerTree(session, seams, session.computer.DropHighlight(), TreeOf(session, source).Find(key));
+void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged) {
+  DropOnComputerTree(session, seams, session.computer.DropHighlight(), TreeOf(session, source).Find(dragged));
 }
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {

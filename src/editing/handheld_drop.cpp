@@ -89,8 +89,8 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLi
 
 }  // namespace
 
-void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source, const std::string& key) {
-  DropOnHandheldTree(session, seams, session.handheld.DropHighlight(), TreeOf(session, source).Find(key),
+void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged) {
+  DropOnHandheldTree(session, seams, session.handheld.DropHighlight(), TreeOf(session, source).Find(dragged),
                      source);
 }
 

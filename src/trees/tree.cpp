@@ -86,6 +86,7 @@ Node* Tree::NewNode(std::string key, std::string text, NodeKind kind) {
     storage = &blocks_.back()[usedInLastBlock_];
   }
   Node* node = new (storage->bytes) Node(this, std::move(key), std::move(text), kind);
+  node->serial_ = ++lastSerial_;
   // Taken only once the node stands, so a failure above leaves the storage free.
   if (!freeStorage_.empty()) {
     freeStorage_.pop_back();
@@ -214,6 +215,11 @@ Node& Tree::At(int index) const {
                         .message = {"Element not found: no node at position %1", {std::to_string(index)}}});
   }
   return *nodes_[static_cast<std::size_t>(index - 1)];
+}
+
+Node* Tree::Find(const NodeRef& ref) const {
+  Node* node = Find(ref.key);
+  return node != nullptr && node->serial_ == ref.serial ? node : nullptr;
 }
 
 Node& Tree::At(std::string_view key) const {

@@ -6,6 +6,7 @@
 // so a view can follow without ever disagreeing with the model.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,15 @@ enum class NodeKind { Folder, Link };
 
 class Tree;
 
+// A node as one keeps it to find again later (a drag, the clipboard): its key and its serial,
+// which no later node of the tree takes, even under the same key after a removal or a Clear.
+struct NodeRef {
+  std::string key;
+  std::uint64_t serial = 0;
+
+  friend bool operator==(const NodeRef&, const NodeRef&) = default;
+};
+
 class Node {
  public:
   Node(const Node&) = delete;
@@ -37,6 +47,8 @@ class Node {
   [[nodiscard]] const std::string& Address() const { return link_.address; }
   // 1-based position in the tree's collection, in the order of adding.
   [[nodiscard]] int Index() const { return index_; }
+  // How to find this node again later (Tree::Find), and to find no other in its place.
+  [[nodiscard]] NodeRef Ref() const { return {key_, serial_}; }
 
   [[nodiscard]] Node* Parent() const { return parent_; }
   [[nodiscard]] Node* Child() const { return children_.empty() ? nullptr : children_.front(); }
@@ -78,6 +90,7 @@ class Node {
   NodeKind kind_;
   Link link_;
   std::optional<HandheldRecord> record_;
+  std::uint64_t serial_ = 0;
   int index_ = 0;
   int row_ = 0;
   bool expanded_ = false;
@@ -131,6 +144,8 @@ class Tree {
   [[nodiscard]] Node& At(std::string_view key) const;
   // Null when there is no such node.
   [[nodiscard]] Node* Find(std::string_view key) const;
+  // The node `ref` was taken from, while the tree still holds it; else null.
+  [[nodiscard]] Node* Find(const NodeRef& ref) const;
   [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
   [[nodiscard]] const std::vector<Node*>& Roots() const { return roots_; }
 
@@ -177,6 +192,7 @@ class Tree {
   Node* pressed_ = nullptr;
   Node* held_ = nullptr;
   TreeObserver* observer_ = nullptr;
+  std::uint64_t lastSerial_ = 0;  // never reset, not even by Clear
 };
 
 }  // namespace linkstow

@@ -39,7 +39,7 @@ struct ComputerDrop : ::testing::Test {
     session.Press(&link);
     session.computer.SetDropHighlight(&session.computer.At(target));
     ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
-                         test_support::SelectedKey(session, TreeSide::Handheld));
+                         test_support::DraggedRef(session, TreeSide::Handheld));
   }
 
   void ExpectDragOver() const {
@@ -116,7 +116,7 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
   news.SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 2)));
   ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer,
-                       test_support::SelectedKey(session, TreeSide::Computer));
+                       test_support::DraggedRef(session, TreeSide::Computer));
 
   const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
   ASSERT_TRUE(session.computer.Contains(copy));
@@ -137,7 +137,7 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   session.handheld.At("key1").SetSelected(true);
   session.Press(&session.handheld.At("key1"));
   ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
-                       test_support::SelectedKey(session, TreeSide::Handheld));
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
   DropHandheldLink("key1", news.Key());  // a link as target
@@ -149,12 +149,12 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   session.handheld.At("Bookmarks1").SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
   ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
-                       test_support::SelectedKey(session, TreeSide::Handheld));
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
   session.handheld.SetSelectedItem(nullptr);
   session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
   ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
-                       test_support::SelectedKey(session, TreeSide::Handheld));
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
   EXPECT_EQ(session.computer.Count(), before);
@@ -295,7 +295,7 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIs
 
   session.handheld.SetDropHighlight(&session.handheld.At("Bookmarks2"));
   HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
-                       test_support::SelectedKey(session, TreeSide::Computer));
+                       test_support::DraggedRef(session, TreeSide::Computer));
   Node* back = session.handheld.SelectedItem();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->Parent()->Key(), "Bookmarks2");
@@ -310,7 +310,7 @@ TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
   session.handheld.At("key1").SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 9)));
-  handlers.DragDrop(TreeSide::Handheld, test_support::SelectedKey(session, TreeSide::Handheld));
+  handlers.DragDrop(TreeSide::Handheld, test_support::DraggedRef(session, TreeSide::Handheld));
   EXPECT_TRUE(session.computer.Contains(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
 }
 

@@ -31,7 +31,7 @@ struct HandheldDrop : ::testing::Test {
     session.Press(&session.computer.At("C:\\News.url"));
     handheld().SetDropHighlight(&handheld().At(target));
     HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
-                         test_support::SelectedKey(session, TreeSide::Computer));
+                         test_support::DraggedRef(session, TreeSide::Computer));
   }
 
   void Move(const std::string& link, const std::string& target) {
@@ -39,7 +39,7 @@ struct HandheldDrop : ::testing::Test {
     session.Press(&handheld().At(link));
     handheld().SetDropHighlight(&handheld().At(target));
     HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
-                         test_support::SelectedKey(session, TreeSide::Handheld));
+                         test_support::DraggedRef(session, TreeSide::Handheld));
   }
 
   void ExpectDragOver() const {
@@ -293,13 +293,13 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
   session.computer.At("C:\\News.url").SetSelected(true);
   session.Press(&session.computer.At("C:\\News.url"));
   HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
-                       test_support::SelectedKey(session, TreeSide::Computer));  // over empty space
+                       test_support::DraggedRef(session, TreeSide::Computer));  // over empty space
   ExpectDragOver();
 
   session.computer.At("C:").SetSelected(true);  // a folder is never dragged
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
   HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
-                       test_support::SelectedKey(session, TreeSide::Computer));
+                       test_support::DraggedRef(session, TreeSide::Computer));
   ExpectDragOver();
 
   Move("Bookmarks1", "Bookmarks4");
@@ -308,7 +308,7 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
   handheld().SetSelectedItem(nullptr);
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
   HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
-                       test_support::SelectedKey(session, TreeSide::Handheld));
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
   EXPECT_EQ(handheld().Count(), before);
@@ -321,7 +321,7 @@ TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Handheld, view};
   session.computer.At("C:\\News.url").SetSelected(true);
   handheld().SetDropHighlight(&handheld().At("Bookmarks5"));
-  handlers.DragDrop(TreeSide::Computer, test_support::SelectedKey(session, TreeSide::Computer));
+  handlers.DragDrop(TreeSide::Computer, test_support::DraggedRef(session, TreeSide::Computer));
   EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));
 }
 

@@ -115,10 +115,10 @@ TEST_P(PasteDoesWhatADropDoes, InTreesFilesAndMessages) {
   dropped.TreeOn(c.to).SetDropHighlight(&dropped.At(c.to, c.dropOn != nullptr ? c.dropOn : c.pasteOn));
   if (c.to == TreeSide::Computer) {
     ComputerTreeDragDrop(dropped.session, dropped.fakes.seams, c.from,
-                         test_support::SelectedKey(dropped.session, c.from));
+                         test_support::DraggedRef(dropped.session, c.from));
   } else {
     HandheldTreeDragDrop(dropped.session, dropped.fakes.seams, c.from,
-                         test_support::SelectedKey(dropped.session, c.from));
+                         test_support::DraggedRef(dropped.session, c.from));
   }
 
   // The keys: the link selected and copied or cut, then the target selected and pasted on.

@@ -50,7 +50,7 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   test_support::FakeSeams fakes;
   session.computer.SetDropHighlight(&session.computer.At(target));
   ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
-                       test_support::SelectedKey(session, TreeSide::Handheld));
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   const auto after = EverythingUnder(temp.Path());
 
   std::vector<std::filesystem::path> added;

@@ -590,10 +590,13 @@ TEST_F(TreeEvents, TheDropTakesTheLinkTheDragCarries) {
 
   const int count = handheld.Count();
   ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key0"), [&](QDrag& drag) {
+    // Gone, and another link under its key: neither is the link dragged.
     handheld.Remove(handheld.At("key0").Index());
+    handheld.AddChild("Bookmarks2", "key0", "Another", NodeKind::Link);
     EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")));
   }));
-  EXPECT_EQ(handheld.Count(), count - 1);
+  EXPECT_EQ(handheld.Count(), count);
+  EXPECT_EQ(handheld.At("key0").Parent(), &handheld.At("Bookmarks2"));
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -679,7 +682,7 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The same drag from this window's own tree is taken.
-  NodeDragData own(Computer(), TreeSide::Computer, news->Key());
+  NodeDragData own(Computer(), TreeSide::Computer, news->Ref());
   EXPECT_TRUE(DropOn(Handheld(), &own, handheld.At("Bookmarks2")));
   EXPECT_EQ(handheld.Count(), count + 1);
 }

@@ -40,10 +40,10 @@ class FakeTreeViewPort : public TreeViewPort {
   std::vector<Node*> drags;
 };
 
-// The key a drag of the selected node of the tree on `side` carries; empty without one.
-inline std::string SelectedKey(const Session& session, TreeSide side) {
+// What a drag of the selected node of the tree on `side` carries; names no node without one.
+inline NodeRef DraggedRef(const Session& session, TreeSide side) {
   const Node* selected = TreeOf(session, side).SelectedItem();
-  return selected != nullptr ? selected->Key() : std::string();
+  return selected != nullptr ? selected->Ref() : NodeRef{};
 }
 
 // A link as a record of the handheld's database leaves it: with an ExtraText, however empty.

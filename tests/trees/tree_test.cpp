@@ -92,6 +92,26 @@ TEST(Tree, AFixedNodeAndThoseAboveItCannotBeRemoved) {
   EXPECT_EQ(tree.Count(), 0);
 }
 
+// A node kept by its reference is found while the tree holds it, and never confused with a later
+// node under the same key, after a removal or a Clear.
+TEST(Tree, ANodeReferenceFindsThatNodeAndNoLaterOneOfItsKey) {
+  Tree tree;
+  BuildSample(tree);
+  const NodeRef a = tree.At("a").Ref();
+  EXPECT_EQ(tree.Find(a), &tree.At("a"));
+  tree.Remove(tree.At("a").Index());
+  EXPECT_EQ(tree.Find(a), nullptr);
+  tree.AddChild("F1", "a", "A again", NodeKind::Link);
+  EXPECT_EQ(tree.Find(a), nullptr);
+
+  const NodeRef again = tree.At("a").Ref();
+  tree.Clear();
+  BuildSample(tree);
+  EXPECT_EQ(tree.Find(again), nullptr);
+  EXPECT_EQ(tree.Find(tree.At("a").Ref()), &tree.At("a"));
+  EXPECT_EQ(tree.Find(NodeRef{}), nullptr);
+}
+
 // Nobody may be left holding a removed node: its storage is reused by the next node added.
 TEST(Tree, ForgetsThePressedAndTheHeldNodeWhenTheyGo) {
   Tree tree;

@@ -262,7 +262,7 @@ QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) con
 
 void BookmarkTreeView::BeginDrag(Node& node) {
   QPointer<QDrag> drag = new QDrag(this);
-  drag->setMimeData(new NodeDragData(this, side_, node.Key()));
+  drag->setMimeData(new NodeDragData(this, side_, node.Ref()));
   QPoint hotSpot;
   drag->setPixmap(CreateDragImage(node, &hotSpot));
   drag->setHotSpot(hotSpot);
@@ -439,8 +439,8 @@ void BookmarkTreeView::dropEvent(QDropEvent* event) {
   const TreeSide from = source->side_;
   event->setDropAction(DropActionFrom(*source));
   event->accept();
-  const std::string key = qobject_cast<const NodeDragData*>(event->mimeData())->Key();
-  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from, key); });
+  const NodeRef dragged = qobject_cast<const NodeDragData*>(event->mimeData())->Dragged();
+  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from, dragged); });
 }
 
 void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <cstdint>
 
 #include "app/gui/pictures.h"
 
@@ -20,13 +21,22 @@ std::optional<TreeSide> TreeSideFromName(const QString& name) {
   return std::nullopt;
 }
 
-NodeDragData::NodeDragData(QObject* source, TreeSide side, const std::string& key)
+NodeDragData::NodeDragData(QObject* source, TreeSide side, const NodeRef& dragged)
     : source_(source), side_(side) {
   setData(QString::fromLatin1(kNodeMimeType), TreeSideName(side).toLatin1());
-  setData(QString::fromLatin1(kNodeKeyMimeType), QByteArray::fromStdString(key));
+  setData(QString::fromLatin1(kNodeKeyMimeType),
+          QByteArray::number(dragged.serial) + '\n' + QByteArray::fromStdString(dragged.key));
 }
 
-std::string NodeDragData::Key() const { return data(QString::fromLatin1(kNodeKeyMimeType)).toStdString(); }
+NodeRef NodeDragData::Dragged() const {
+  const QByteArray payload = data(QString::fromLatin1(kNodeKeyMimeType));
+  const qsizetype lineEnd = payload.indexOf('\n');
+  if (lineEnd < 0) return {};
+  bool number = false;
+  const std::uint64_t serial = payload.left(lineEnd).toULongLong(&number);
+  if (!number) return {};
+  return {payload.mid(lineEnd + 1).toStdString(), serial};
+}
 
 std::optional<TreeSide> NodeDragData::NamedSide() const {
   return TreeSideFromName(QString::fromLatin1(data(QString::fromLatin1(kNodeMimeType))));

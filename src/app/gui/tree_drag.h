@@ -1,9 +1,9 @@
 #pragma once
 
 // What a drag between the two trees carries and shows. The drag names the tree it started in and
-// the dragged link's key: the link is looked up again by its key on the drop, so a drag never
-// holds a pointer into a tree that may change while it runs, and a link that went meanwhile is
-// dropped as none.
+// the dragged link (NodeRef): the link is looked up again on the drop, so a drag never holds a
+// pointer into a tree that may change while it runs, and a link that went meanwhile (even one
+// whose key another link has taken since) is dropped as none.
 
 #include <QFont>
 #include <QIcon>
@@ -15,11 +15,12 @@
 #include <string>
 
 #include "editing/tree_side.h"
+#include "trees/tree.h"
 
 namespace linkstow::gui {
 
 // Private to this program; the payload is the source tree's name, "computer" or "handheld", and
-// under the second type the link's key in UTF-8.
+// under the second type the link's serial number, a line feed and its key in UTF-8.
 inline constexpr const char* kNodeMimeType = "application/x-linkstow-node";
 inline constexpr const char* kNodeKeyMimeType = "application/x-linkstow-node-key";
 
@@ -33,14 +34,14 @@ class NodeDragData : public QMimeData {
   Q_OBJECT
 
  public:
-  NodeDragData(QObject* source, TreeSide side, const std::string& key = {});
+  NodeDragData(QObject* source, TreeSide side, const NodeRef& dragged = {});
 
   [[nodiscard]] QObject* Source() const { return source_; }
   [[nodiscard]] TreeSide Side() const { return side_; }
   // The side the payload names, if it is one.
   [[nodiscard]] std::optional<TreeSide> NamedSide() const;
-  // The dragged link's key.
-  [[nodiscard]] std::string Key() const;
+  // The dragged link, as far as the payload names one.
+  [[nodiscard]] NodeRef Dragged() const;
 
  private:
   QPointer<QObject> source_;  // null again once the source view is gone
