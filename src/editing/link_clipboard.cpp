@@ -12,19 +12,14 @@ Node* LinkClipboard::HoldableLink(TreeSide side) const {
 
 void LinkClipboard::Hold(Node& link, bool cut) {
   // One link is held at a time, in whichever tree it lies.
-  session_.computer.SetHeldNode(&link.Owner() == &session_.computer ? &link : nullptr);
-  session_.handheld.SetHeldNode(&link.Owner() == &session_.handheld ? &link : nullptr);
+  heldSide_ = &link.Owner() == &session_.computer ? TreeSide::Computer : TreeSide::Handheld;
+  held_ = link.Ref();
   cut_ = cut;
 }
 
-Node* LinkClipboard::Held() const {
-  return session_.computer.HeldNode() != nullptr ? session_.computer.HeldNode()
-                                                 : session_.handheld.HeldNode();
-}
+Node* LinkClipboard::Held() const { return heldSide_ ? TreeOf(session_, *heldSide_).Find(held_) : nullptr; }
 
-TreeSide LinkClipboard::HeldSide() const {
-  return session_.computer.HeldNode() != nullptr ? TreeSide::Computer : TreeSide::Handheld;
-}
+TreeSide LinkClipboard::HeldSide() const { return heldSide_.value_or(TreeSide::Handheld); }
 
 bool LinkClipboard::CanCopy(TreeSide side) const { return HoldableLink(side) != nullptr; }
 

@@ -153,7 +153,6 @@ void Tree::Clear() {
   selected_ = nullptr;
   dropHighlight_ = nullptr;
   pressed_ = nullptr;
-  held_ = nullptr;
   byKey_.Clear();
   roots_.clear();
   DeleteAllNodes();
@@ -186,7 +185,6 @@ void Tree::Remove(int index) {
     if (selected_ == current) selected_ = nullptr;
     if (dropHighlight_ == current) dropHighlight_ = nullptr;
     if (pressed_ == current) pressed_ = nullptr;
-    if (held_ == current) held_ = nullptr;
     pending.insert(pending.end(), current->children_.begin(), current->children_.end());
   }
 

@@ -157,9 +157,6 @@ class Tree {
   // node goes, as it forgets the selection, so nobody is left holding a removed node.
   [[nodiscard]] Node* PressedNode() const { return pressed_; }
   void SetPressedNode(Node* node) { pressed_ = node; }
-  // The link copied or cut for a later paste; forgotten, like the pressed node, when it goes.
-  [[nodiscard]] Node* HeldNode() const { return held_; }
-  void SetHeldNode(Node* node) { held_ = node; }
 
   void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
@@ -190,7 +187,6 @@ class Tree {
   Node* selected_ = nullptr;
   Node* dropHighlight_ = nullptr;
   Node* pressed_ = nullptr;
-  Node* held_ = nullptr;
   TreeObserver* observer_ = nullptr;
   std::uint64_t lastSerial_ = 0;  // never reset, not even by Clear
 };

@@ -344,7 +344,6 @@ TEST_F(Clipboard, OneLinkIsHeldAtATime) {
   News().SetSelected(true);
   clipboard.Copy(kComputer);
   EXPECT_EQ(clipboard.Held(), &News());
-  EXPECT_EQ(handheld().HeldNode(), nullptr);
   EXPECT_FALSE(clipboard.HeldForMove());
   handheld().At("key2").SetSelected(true);
   clipboard.Paste(kHandheld);  // copies News; key0 stays where it was

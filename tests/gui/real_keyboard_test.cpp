@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/edit_menu.h"
 #include "app/gui/main_window.h"
+#include "editing/link_clipboard.h"
 #include "gui/null_registry.h"
 #include "gui/x_window.h"
 #include "platform/files.h"
@@ -47,6 +49,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   Tree& handheld = state.session.handheld;
   BookmarkTreeView* computerView = mainWindow->ComputerView();
   BookmarkTreeView* handheldView = mainWindow->HandheldView();
+  const LinkClipboard& clipboard = mainWindow->findChild<EditMenu*>()->Clipboard();
   news->SetSelected(true);
   handheld.At("Bookmarks2").SetSelected(true);
   computerView->setFocus(Qt::OtherFocusReason);
@@ -56,7 +59,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
 
   Gesture({
       // The computer's link onto the handheld folder, a Tab away.
-      {"Ctrl+C on News", XPointer::Keys("ctrl+c"), [&] { return computer.HeldNode() == news; }},
+      {"Ctrl+C on News", XPointer::Keys("ctrl+c"), [&] { return clipboard.Held() == news; }},
       {"Tab to the handheld tree", XPointer::Keys("Tab"),
        [&] { return QApplication::focusWidget() == handheldView; }},
       {"Ctrl+V on the second folder", XPointer::Keys("ctrl+v"),
@@ -65,7 +68,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
       {"Up to the first folder's last link", XPointer::Keys("Up Up Up Up Up Up Up Up Up Up Up"),
        [&] { return handheld.SelectedItem() == &handheld.At("key1"); }},
       {"Ctrl+C on Weather", XPointer::Keys("ctrl+c"),
-       [&] { return handheld.HeldNode() == &handheld.At("key1"); }},
+       [&] { return clipboard.Held() == &handheld.At("key1"); }},
       {"Shift+Tab to the computer tree", XPointer::Keys("shift+Tab"),
        [&] { return QApplication::focusWidget() == computerView; }},
       {"Up to Links 03", XPointer::Keys("Up"),

@@ -28,12 +28,14 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/edit_menu.h"
 #include "app/gui/main_window.h"
 #include "app/gui/qt_seams.h"
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
 #include "editing/browse_handlers.h"
 #include "editing/handheld_drop.h"
+#include "editing/link_clipboard.h"
 #include "favorites/safe_file_name.h"
 #include "gui/null_registry.h"
 #include "platform/files.h"
@@ -917,7 +919,7 @@ TEST_F(LinkKeys, ShiftDeleteStillDeletesRatherThanCuts) {
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::YesNo);
   EXPECT_FALSE(handheld.Contains("key0"));
-  EXPECT_EQ(handheld.HeldNode(), nullptr);
+  EXPECT_EQ(mainWindow->findChild<gui::EditMenu*>()->Clipboard().Held(), nullptr);
 }
 
 // An in-place rename's edit box keeps the keys for its own text.

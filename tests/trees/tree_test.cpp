@@ -113,22 +113,18 @@ TEST(Tree, ANodeReferenceFindsThatNodeAndNoLaterOneOfItsKey) {
 }
 
 // Nobody may be left holding a removed node: its storage is reused by the next node added.
-TEST(Tree, ForgetsThePressedAndTheHeldNodeWhenTheyGo) {
+TEST(Tree, ForgetsThePressedNodeWhenItGoes) {
   Tree tree;
   BuildSample(tree);
   tree.SetPressedNode(&tree.At("c"));
-  tree.SetHeldNode(&tree.At("c"));
   tree.Remove(tree.At("b").Index());  // another node going changes nothing
-  EXPECT_EQ(tree.HeldNode(), &tree.At("c"));
+  EXPECT_EQ(tree.PressedNode(), &tree.At("c"));
   tree.Remove(tree.At("S").Index());  // goes with its folder
   EXPECT_EQ(tree.PressedNode(), nullptr);
-  EXPECT_EQ(tree.HeldNode(), nullptr);
 
   tree.SetPressedNode(&tree.At("a"));
-  tree.SetHeldNode(&tree.At("d"));
   tree.Clear();
   EXPECT_EQ(tree.PressedNode(), nullptr);
-  EXPECT_EQ(tree.HeldNode(), nullptr);
 }
 
 TEST(Tree, SelectionIsOneNodePerTree) {
