@@ -94,14 +94,13 @@ void CheckLoad(std::string_view bytes) {
     const auto links = parsed.database->records.size();
     Check(program.session.handheld.Count() == static_cast<int>(11 + links),
           "root, ten folders and every link");
-    Check(events.calls == links, "events processed after each link");
+    Check(events.calls == 0, "the database loads in one go, handing the window no events");
     Check(program.updateEnabled && program.synchronizeEnabled, "a loaded database can be written");
   } catch (const Error&) {
     Check(!parsed.database.has_value(), "the loader reads what the parser reads");
     Check(program.session.handheld.Count() == 0, "a refused database leaves the tree empty");
     Check(!program.updateEnabled && !program.synchronizeEnabled, "a refused database cannot be written over");
   }
-  Check(!program.session.loading, "the loading mark is cleared");
 }
 
 std::string& ScratchFolder() {

@@ -42,24 +42,6 @@ const std::string& DatabaseBytes(std::int64_t records) {
   return found->second;
 }
 
-// Stands in for a window that has something to look at whenever it gets its turn: about as much
-// work as a Qt event loop's pass over an empty queue (BM_PumpWork measures it alone).
-class BusyEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override {
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (int i = 0; i < 256; ++i) {
-      hash ^= static_cast<std::uint64_t>(i) + state_;
-      hash *= 1099511628211ULL;
-    }
-    state_ = hash;
-    benchmark::DoNotOptimize(state_);
-  }
-
- private:
-  std::uint64_t state_ = 0;
-};
-
 // A hand-chosen database in a folder of its own.
 struct DatabaseOnDisk {
   explicit DatabaseOnDisk(std::int64_t records)
@@ -121,29 +103,17 @@ void BM_BuildDatabase(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-template <typename Pump>
-void LoadWith(benchmark::State& state) {
+// The whole load: the file read and checked, the companion written, the tree built.
+void BM_LoadHandheldBookmarks(benchmark::State& state) {
   DatabaseOnDisk db(state.range(0));
   QuietWindow window;
-  Pump events;
+  NoEvents events;
   Seams seams = window.With(events);
   MainWindowState program;
   program.session.databasePath = db.path;
   for (auto _ : state) {
     LoadHandheldBookmarks(program, seams);
     benchmark::DoNotOptimize(program.session.handheld.Count());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-// The whole load: the file read and checked, the companion written, the tree built.
-void BM_LoadHandheldBookmarks(benchmark::State& state) { LoadWith<NoEvents>(state); }
-void BM_LoadHandheldBookmarksBusyWindow(benchmark::State& state) { LoadWith<BusyEvents>(state); }
-
-void BM_PumpWork(benchmark::State& state) {
-  BusyEvents events;
-  for (auto _ : state) {
-    for (std::int64_t i = 0; i < state.range(0); ++i) events.ProcessPendingEvents();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -178,8 +148,6 @@ void BM_WriteHandheldBookmarksInMemory(benchmark::State& state) { WriteFull<fals
 BENCHMARK(BM_ParseDatabase)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BuildDatabase)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_LoadHandheldBookmarks)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_LoadHandheldBookmarksBusyWindow)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_PumpWork)->Arg(100)->Arg(10000);
 BENCHMARK(BM_WriteHandheldBookmarksInMemory);
 BENCHMARK(BM_WriteHandheldBookmarksToDisk);
 

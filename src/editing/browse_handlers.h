@@ -45,13 +45,14 @@ class BrowseHandlers {
   // node): cuts a folder's new name to 16 characters. The view applies `newString` unless
   // `cancel` has been set.
   void AfterLabelEdit(bool& cancel, std::string& newString);
-  // A drag released over this tree, coming from `source`.
-  void DragDrop(TreeSide source);
+  // A drag of the link `dragged` names released over this tree, coming from the tree on `source`.
+  void DragDrop(TreeSide source, const NodeRef& dragged);
+  // An address another program dropped at a point of this tree: a new link, titled `title`, in
+  // the folder there, by the rules of a link from the other tree.
+  void AddressDrop(float x, float y, const std::string& title, const std::string& address);
 
  private:
   [[nodiscard]] Tree& OwnTree() const { return TreeOf(session_, side_); }
-  // The handheld loader lets events in between links; the handheld tree is left alone then.
-  [[nodiscard]] bool HandheldBusy() const { return side_ == TreeSide::Handheld && session_.loading; }
   void DeleteComputerLink(Node& node);
 
   Session& session_;

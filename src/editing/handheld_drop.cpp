@@ -26,13 +26,29 @@ std::string ClockDigits(Clock& clock) {
 // The folder a drop onto `target` fills: the target itself, or the folder of a link.
 Node* ReceivingFolder(Node& target) { return target.IsFolder() ? &target : target.Parent(); }
 
-// A copy is a new record of the database: it takes the link's title and tag, not its record.
-Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const Node& link) {
+// A copy is a new record of the database: it takes the link's title, address and ExtraText, not
+// its record.
+Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const std::string& title,
+           const Link& link) {
   const std::string key =
-      UniqueKey(handheld, target.Key() + kKeySeparator + link.Text() + ClockDigits(seams.clock));
-  Node& added = handheld.AddChild(folder.Key(), key, link.Text(), kImageLink);
-  added.SetTag(link.Tag());
+      UniqueKey(handheld, target.Key() + kKeySeparator + title + ClockDigits(seams.clock));
+  Node& added = handheld.AddChild(folder.Key(), key, title, NodeKind::Link);
+  added.SetFields(link);
   return added;
+}
+
+// The folder a drop onto `target` fills, or null when it takes nothing: empty space, or a full
+// folder or the root, which say so.
+Node* FolderWithRoom(Seams& seams, Node* target) {
+  if (target == nullptr) return nullptr;
+  Node* folder = ReceivingFolder(*target);
+  if (folder == nullptr) return nullptr;
+  // The root holds the ten folders and never takes a link.
+  if (folder->ChildCount() >= kMaxLinksPerFolder || folder->Parent() == nullptr) {
+    seams.messages.Show(kFolderFullMessage, MessageButtons::Ok, MessageIcon::Information);
+    return nullptr;
+  }
+  return folder;
 }
 
 // What a moved link takes to its new place, its database record among it: moved, it is still
@@ -41,12 +57,16 @@ Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder,
 struct MovedLink {
   std::string key;
   std::string text;
-  std::string tag;
+  Link fields;
   std::optional<HandheldRecord> record;
   int index = 0;
 
   explicit MovedLink(const Node& link)
-      : key(link.Key()), text(link.Text()), tag(link.Tag()), record(link.Record()), index(link.Index()) {}
+      : key(link.Key()),
+        text(link.Text()),
+        fields(link.Fields()),
+        record(link.Record()),
+        index(link.Index()) {}
 };
 
 // The moved link ends as the folder's last child under its new key. Its own key counts as free,
@@ -55,55 +75,57 @@ struct MovedLink {
 Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLink& link) {
   const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link.text, link.key);
   if (key != link.key) {
-    Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
-    added.SetTag(link.tag);
+    Node& added = handheld.AddChild(folder.Key(), key, link.text, NodeKind::Link);
+    added.SetFields(link.fields);
     added.SetRecord(link.record);
     handheld.Remove(link.index);  // before the new node in the collection, so its place holds
     return added;
   }
   handheld.Remove(link.index);
-  Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
-  added.SetTag(link.tag);
+  Node& added = handheld.AddChild(folder.Key(), key, link.text, NodeKind::Link);
+  added.SetFields(link.fields);
   added.SetRecord(link.record);
   return added;
 }
 
 }  // namespace
 
-void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
-  DropOnHandheldTree(session, seams, session.handheld.DropHighlight(), TreeOf(session, source).SelectedItem(),
+void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged) {
+  DropOnHandheldTree(session, seams, session.handheld.DropHighlight(), TreeOf(session, source).Find(dragged),
                      source);
 }
 
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
   const DropEnd end(session, session.handheld);
   Tree& handheld = session.handheld;
-  // While the loader runs, the window handles events in the middle of a load.
-  if (target == nullptr || session.loading) return;
-  Node* folder = ReceivingFolder(*target);
-  if (folder == nullptr) return;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
   // moves, and so the folder's being full is nothing to tell either.
-  if (source == TreeSide::Handheld && link == target) return;
-
-  // Counted before anything is removed: a move inside a full folder is refused too. The root
-  // holds the ten folders and never takes a link.
-  if (folder->ChildCount() >= kMaxLinksPerFolder || folder->Parent() == nullptr) {
-    seams.messages.Show(kFolderFullMessage, MessageButtons::Ok, MessageIcon::Information);
-    return;
-  }
+  if (target == nullptr || (source == TreeSide::Handheld && link == target)) return;
+  // Counted before anything is removed: a move inside a full folder is refused too.
+  Node* folder = FolderWithRoom(seams, target);
+  if (folder == nullptr) return;
 
   // Only links travel; a folder moved would break the ten fixed folders.
   if (link == nullptr || link->IsFolder()) return;
 
   Node* added = nullptr;
   if (source == TreeSide::Computer) {
-    added = &Copy(handheld, seams, *target, *folder, *link);
+    added = &Copy(handheld, seams, *target, *folder, link->Text(), link->Fields());
   } else {
     added = &Move(handheld, *target, *folder, MovedLink(*link));  // *link is gone after this
   }
   target->SetExpanded(true);
   handheld.At(added->Index()).SetSelected(true);
+}
+
+void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                               const Link& link) {
+  const DropEnd end(session, session.handheld);
+  Node* folder = FolderWithRoom(seams, target);
+  if (folder == nullptr) return;
+  Node& added = Copy(session.handheld, seams, *target, *folder, title, link);
+  target->SetExpanded(true);
+  added.SetSelected(true);
 }
 
 }  // namespace linkstow

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "editing/session.h"
 #include "editing/tree_side.h"
 #include "platform/ui_seams.h"
@@ -10,17 +12,23 @@ namespace linkstow {
 inline constexpr const char* kFolderFullMessage =
     "Try another folder. The maximum links for this folder has been reached.";
 
-// A link released over the handheld tree (TreeView2), in memory only. The receiving folder is
+// A link released over the handheld tree (TreeView2), in memory only: the node `dragged` names in
+// the tree on `source`, which the drag carries. The receiving folder is
 // the drop target, or the folder of the link marked as target. From the computer tree the link
 // is copied (key: target key, "\", title, minutes and seconds "nnss"); from the handheld tree it
 // is moved (key: target key, "\", title) and becomes the folder's last link. A taken key gets
 // "#2", "#3", … added. A full folder (ten links) and the root refuse with kFolderFullMessage. A
 // handheld link released on itself changes nothing and shows nothing, in a full folder too.
 // Always ends with no drop target and no pressed node.
-void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source);
+void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged);
 
 // The same drop with its target and link named: `target` (a node of the handheld tree, or null)
 // takes `link` (a node of the tree on `source`, or null). A paste is this drop without the drag.
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source);
+
+// An address dropped from outside the program onto `target`: a new link titled `title`, by the
+// rules of a link dragged from the computer tree.
+void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                               const Link& link);
 
 }  // namespace linkstow

@@ -7,35 +7,27 @@
 namespace linkstow {
 
 Node* LinkClipboard::HoldableLink(TreeSide side) const {
-  // The handheld loader lets events in between links; its tree is left alone meanwhile.
-  if (side == TreeSide::Handheld && session_.loading) return nullptr;
   Node* node = TreeOf(session_, side).SelectedItem();
   return node != nullptr && !node->IsFolder() ? node : nullptr;
 }
 
 void LinkClipboard::Hold(Node& link, bool cut) {
   // One link is held at a time, in whichever tree it lies.
-  session_.computer.SetHeldNode(&link.Owner() == &session_.computer ? &link : nullptr);
-  session_.handheld.SetHeldNode(&link.Owner() == &session_.handheld ? &link : nullptr);
+  heldSide_ = &link.Owner() == &session_.computer ? TreeSide::Computer : TreeSide::Handheld;
+  held_ = link.Ref();
   cut_ = cut;
 }
 
-Node* LinkClipboard::Held() const {
-  return session_.computer.HeldNode() != nullptr ? session_.computer.HeldNode()
-                                                 : session_.handheld.HeldNode();
-}
+Node* LinkClipboard::Held() const { return heldSide_ ? TreeOf(session_, *heldSide_).Find(held_) : nullptr; }
 
-TreeSide LinkClipboard::HeldSide() const {
-  return session_.computer.HeldNode() != nullptr ? TreeSide::Computer : TreeSide::Handheld;
-}
+TreeSide LinkClipboard::HeldSide() const { return heldSide_.value_or(TreeSide::Handheld); }
 
 bool LinkClipboard::CanCopy(TreeSide side) const { return HoldableLink(side) != nullptr; }
 
 bool LinkClipboard::CanCut(TreeSide side) const { return side == TreeSide::Handheld && CanCopy(side); }
 
 bool LinkClipboard::CanPaste(TreeSide side) const {
-  // Both drops wait for the handheld loader.
-  if (session_.loading || Held() == nullptr || TreeOf(session_, side).SelectedItem() == nullptr) return false;
+  if (Held() == nullptr || TreeOf(session_, side).SelectedItem() == nullptr) return false;
   return side == TreeSide::Computer || HeldSide() == TreeSide::Computer || cut_;
 }
 

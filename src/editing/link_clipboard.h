@@ -4,8 +4,8 @@
 // Moving links between the trees without a drag. Copy holds the selected link of a tree, Cut
 // holds a handheld link to be moved; Paste on the selected node of a tree then does what a drop
 // of the held link on that node does, through the same drop handlers, with their refusals and
-// messages. The held link is a node of its tree, which forgets it when the node goes (a Delete,
-// a move, a reload), so a paste never reaches a link that is no longer there.
+// messages. The clipboard keeps the held link by its NodeRef, so a link that went (a Delete, a
+// move, a reload) is held no more, and a paste never reaches a link that is no longer there.
 //
 // What a paste does, by where the link was held and where it is pasted:
 // - a link of either tree pasted in the computer tree is copied there, as a drop copies it; a
@@ -15,6 +15,8 @@
 //   moves it, and is held no more;
 // - a copied handheld link pasted in the handheld tree does nothing: a drop there would move
 //   it, which is not what a copy asks for.
+
+#include <optional>
 
 #include "editing/session.h"
 #include "editing/tree_side.h"
@@ -54,6 +56,8 @@ class LinkClipboard {
 
   Session& session_;
   Seams& seams_;
+  std::optional<TreeSide> heldSide_;  // none before the first Copy or Cut
+  NodeRef held_;
   bool cut_ = false;
 };
 

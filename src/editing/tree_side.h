@@ -15,5 +15,8 @@ enum class TreeSide {
 inline Tree& TreeOf(Session& session, TreeSide side) {
   return side == TreeSide::Computer ? session.computer : session.handheld;
 }
+inline const Tree& TreeOf(const Session& session, TreeSide side) {
+  return side == TreeSide::Computer ? session.computer : session.handheld;
+}
 
 }  // namespace linkstow

@@ -8,7 +8,6 @@
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
@@ -40,14 +39,14 @@ std::string FileText(std::string_view text, const std::string& what, text::CodeP
   return *std::move(bytes);
 }
 
-// A tag is the URL, U+0001, the ExtraText, so a second U+0001 lies in one of the two, and the
-// tag no longer tells which: a URL that holds one would be cut there, the rest of it written as
-// the ExtraText. Such a link is refused rather than changed.
-void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
-  if (!TagIsAmbiguous(tag)) return;
-  throw TreeNotWritable("The URL or the ExtraText of " + which +
-                        " holds the character U+0001, which would move part of the URL into the ExtraText."
-                        " Delete the link, then update again.");
+// A link whose address or ExtraText holds U+0001 may have been cut in the wrong place by an
+// older copy that packed the two with it: refused rather than written as it may be.
+void RefuseFieldSeparator(const Link& link, const std::string& which) {
+  if (!HoldsFieldSeparator(link)) return;
+  throw TreeNotWritable(
+      Format("The URL or the ExtraText of %1 holds the character U+0001, which would move part "
+             "of the URL into the ExtraText. Delete the link, then update again.",
+             which));
 }
 
 // The size of FileText's bytes, checked as FileText checks, without making them.
@@ -62,23 +61,22 @@ std::string WhichLink(const Node& link, const std::string& folderName) {
   return "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
 }
 
-// The URL and the ExtraText a link's tag holds.
-struct TagParts {
+// The URL and the ExtraText a record of the link holds: a link that never was a record has an
+// empty ExtraText.
+struct RecordTexts {
   std::string_view url;
   std::string_view extra;
 };
-TagParts SplitTag(const std::string& tag, const std::string& which) {
-  RefuseAmbiguousTag(tag, which);
-  const std::size_t separator = tag.find(kTagSeparator);
-  const std::string_view whole(tag);
-  return {whole.substr(0, separator),
-          separator == std::string::npos ? std::string_view() : whole.substr(separator + 1)};
+RecordTexts TextsOf(const Node& link, const std::string& which) {
+  const Link& fields = link.Fields();
+  RefuseFieldSeparator(fields, which);
+  return {fields.address, fields.extraText ? std::string_view(*fields.extraText) : std::string_view()};
 }
 
 pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot,
                                text::CodePage codePage) {
   const std::string which = WhichLink(link, folderName);
-  const TagParts parts = SplitTag(link.Tag(), which);
+  const RecordTexts parts = TextsOf(link, which);
   pdb::BookmarkRecord record;
   record.slot = static_cast<std::uint8_t>(slot);
   record.title = FileText(link.Text(), "The title of " + which, codePage);
@@ -90,7 +88,7 @@ pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, 
 
 pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName, text::CodePage codePage) {
   const std::string which = WhichLink(link, folderName);
-  const TagParts parts = SplitTag(link.Tag(), which);
+  const RecordTexts parts = TextsOf(link, which);
   pdb::RecordSizes sizes;
   sizes.title = FileTextSize(link.Text(), "The title of " + which, codePage);
   sizes.extraText = FileTextSize(parts.extra, "The ExtraText of " + which, codePage);
@@ -102,8 +100,7 @@ pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName, text
 // show it) and its slot, in writing order. Raises TreeNotWritable when the tree cannot be
 // written as it stands.
 template <typename TakeLink>
-void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNames& names,
-                     Node*& lastFolderWithLinks, TakeLink takeLink) {
+void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNames& names, TakeLink takeLink) {
   if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
   for (int f = 0; f < kHandheldFolderCount; ++f) {
     Node& folder = HandheldFolder(handheld, f + 1);
@@ -117,7 +114,6 @@ void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNam
                             std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
                             std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
     }
-    if (count > 0) lastFolderWithLinks = &folder;
     int k = 0;
     for (const Node* link : folder.ChildNodes()) {
       takeLink(*link, Shown(name), f * kMaxLinksPerFolder + k);
@@ -180,7 +176,7 @@ bool HoldsHandheldFolders(const Tree& handheld) {
   if (root.Key() != kHandheldRootKey || root.ChildCount() != kHandheldFolderCount) return false;
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const Node& folder = handheld.At(kFirstFolderIndex - 1 + n);
-    if (folder.Key() != HandheldFolderKey(n) || folder.Parent() != &root) return false;
+    if (folder.Key() != HandheldFolderKey(n) || folder.Parent() != &root || !folder.Fixed()) return false;
   }
   return true;
 }
@@ -188,16 +184,15 @@ bool HoldsHandheldFolders(const Tree& handheld) {
 Node& HandheldFolder(const Tree& handheld, int n) { return handheld.At(kFirstFolderIndex - 1 + n); }
 
 void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames) {
-  handheld.Add(kHandheldRootKey, kHandheldRootText, kImageFolder);
+  handheld.Add(kHandheldRootKey, kHandheldRootText, NodeKind::Folder);
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
-    handheld.AddChild(kHandheldRootKey, HandheldFolderKey(n), i < folderNames.size() ? folderNames[i] : "",
-                      kImageFolder);
+    handheld.Fix(handheld.AddChild(kHandheldRootKey, HandheldFolderKey(n),
+                                   i < folderNames.size() ? folderNames[i] : "", NodeKind::Folder));
   }
 }
 
 void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames, text::CodePage codePage) {
-  handheld.SetIndentation(2.0);
   std::vector<std::string> names;
   for (const std::string& name : pageNames.names) names.push_back(text::Decode(codePage, name));
   AddHandheldFolders(handheld, names);
@@ -208,31 +203,27 @@ void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames, text::Co
 void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, const pdb::PdbRecordEntry& entry,
                      int k, text::CodePage codePage) {
   Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
-                                 text::Decode(codePage, record.title), kImageLink);
+                                 text::Decode(codePage, record.title), NodeKind::Link);
   link.SetRecord(HandheldRecord{entry.attributes, entry.uniqueId, record.reserved});
-  std::string tag;
-  tag.reserve(record.url.size() + 1 + record.extraText.size());
-  text::AppendDecoded(tag, codePage, record.url);
-  tag += kTagSeparator;
-  text::AppendDecoded(tag, codePage, record.extraText);
-  link.SetTag(std::move(tag));
+  Link fields;
+  text::AppendDecoded(fields.address, codePage, record.url);
+  text::AppendDecoded(fields.extraText.emplace(), codePage, record.extraText);
+  link.SetFields(std::move(fields));
 }
 
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, text::CodePage codePage,
-                       EventPump& events) {
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database, text::CodePage codePage) {
   StartHandheldTree(handheld, database.pageNames, codePage);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
     AddHandheldLink(handheld, {record.slot, record.title, record.extraText, record.url, record.reserved},
                     database.entries.at(static_cast<std::size_t>(k)), k, codePage);
     ++k;
-    events.ProcessPendingEvents();
   }
 }
 
 CollectedTree CollectHandheldTree(const Tree& handheld, text::CodePage codePage) {
   CollectedTree collected;
-  EachLinkToWrite(handheld, codePage, collected.names, collected.lastFolderWithLinks,
+  EachLinkToWrite(handheld, codePage, collected.names,
                   [&collected, codePage](const Node& link, const std::string& folderName, int slot) {
                     collected.records.push_back(LinkRecord(link, folderName, slot, codePage));
                   });
@@ -242,7 +233,7 @@ CollectedTree CollectHandheldTree(const Tree& handheld, text::CodePage codePage)
 MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed, text::CodePage codePage) {
   MeasuredTree measured;
   measured.codePage = codePage;
-  EachLinkToWrite(handheld, codePage, measured.names, measured.lastFolderWithLinks,
+  EachLinkToWrite(handheld, codePage, measured.names,
                   [&measured, codePage](const Node& link, const std::string& folderName, int slot) {
                     measured.links.push_back({&link, folderName, slot});
                     measured.sizes.push_back(LinkSizes(link, folderName, codePage));

@@ -19,7 +19,6 @@
 #include "handheld/pdb_format.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
-#include "platform/ui_seams.h"
 #include "trees/tree.h"
 
 namespace linkstow {
@@ -40,24 +39,23 @@ std::string KeptFolderName(std::string_view name, text::CodePage codePage);
 // The key of folder n (1 … 10): "Bookmarks" + n.
 std::string HandheldFolderKey(int n);
 
-// Whether the tree holds the root and, at positions 2 to 11, its ten folders under their keys.
+// Whether the tree holds the root and, at positions 2 to 11, its ten fixed folders under their keys.
 bool HoldsHandheldFolders(const Tree& handheld);
 
 // Folder n (1 … 10), the node at position n + 1. Raises an Error when the tree does not hold it.
 Node& HandheldFolder(const Tree& handheld, int n);
 
 // The root and the ten folders with these names (texts of the tree, not of the file), all
-// collapsed. The tree must be empty.
+// collapsed and fixed in their places (Tree::Fix): no removal can delete or reorder them. The
+// tree must be empty.
 void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames);
 
 // Fills an empty tree from a parsed database: the folders (the root and the first one expanded),
 // then the links in record-list order,
-// each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText,
+// each under the folder its slot names, keyed "key0", "key1", …, with the record's URL and ExtraText,
 // and carrying the record's attributes, unique ID and reserved bytes (Node::Record). The file's
 // texts are read in `codePage`, the handheld's character set.
-// The window gets its turn after each link.
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, text::CodePage codePage,
-                       EventPump& events);
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database, text::CodePage codePage);
 // BuildHandheldTree in its two steps, for a loader that hands the records out one at a time:
 // the folders, then each link, the k-th (from 0) of the database, whose record-list entry is
 // `entry`.
@@ -78,7 +76,6 @@ class TreeNotWritable : public Error {
 struct CollectedTree {
   pdb::PageNames names;
   std::vector<pdb::BookmarkRecord> records;  // in writing order
-  Node* lastFolderWithLinks = nullptr;
 };
 
 // Raises TreeNotWritable when the tree cannot be written as it stands.
@@ -102,7 +99,6 @@ struct MeasuredTree {
   std::vector<pdb::RecordSizes> sizes;  // one per link
   std::vector<pdb::RecordMarks> marks;  // one per link
   std::uint32_t uniqueIdSeed = 0;       // the header's seed after the new records' IDs
-  Node* lastFolderWithLinks = nullptr;
   text::CodePage codePage = text::kDefaultCodePage;  // the records' texts are written in it
 };
 

@@ -49,17 +49,25 @@ constexpr ActionSentence kActionSentences[] = {
 }  // namespace
 
 void Fail(std::string_view action, std::string_view path, int number) {
-  const std::string reason = std::strerror(number);
+  // The action is one of a few fixed phrases, so the pattern is a whole sentence of its own, in
+  // the user's language where it is one of the known ones.
+  const std::string words = std::strerror(number);
+  std::string pattern = std::string(action) + " \"%1\": %2";
   for (const ActionSentence& known : kActionSentences) {
-    if (known.action == action)
-      throw Error(i18n::Arg(i18n::Tr("Files", known.sentence), {path, reason}), "FileSystem", number);
+    if (known.action == action) pattern = i18n::Tr("Files", known.sentence);
   }
-  throw Error(std::string(action) + " \"" + std::string(path) + "\": " + reason, "FileSystem", number);
+  throw Error(Failure{.kind = FailureKind::FileSystem,
+                      .file = std::string(path),
+                      .reason = {number, words},
+                      .message = {std::move(pattern), {std::string(path), words}}});
 }
 
 void FailReadOnly(std::string_view path) {
-  throw Error(i18n::Arg(i18n::Tr("Files", "Cannot replace \"%1\": the file is read-only"), {path}),
-              "FileSystem", EACCES);
+  throw Error(Failure{.kind = FailureKind::FileSystem,
+                      .file = std::string(path),
+                      .reason = {EACCES, std::strerror(EACCES)},
+                      .message = {i18n::Tr("Files", "Cannot replace \"%1\": the file is read-only"),
+                                  {std::string(path)}}});
 }
 
 namespace {
@@ -123,9 +131,12 @@ void SeeCreate(const CreateCall& call) {
 }
 
 FileBusy BusyError(std::string_view path) {
-  return FileBusy("Another program is writing \"" + std::string(path) + "\": it was still at it after " +
-                      std::to_string(kLockWaitSeconds) + " seconds.",
-                  "FileSystem", EBUSY);
+  return FileBusy(
+      Failure{.kind = FailureKind::FileSystem,
+              .file = std::string(path),
+              .reason = {EBUSY, std::strerror(EBUSY)},
+              .message = {"Another program is writing \"%1\": it was still at it after %2 seconds.",
+                          {std::string(path), std::to_string(kLockWaitSeconds)}}});
 }
 
 }  // namespace detail

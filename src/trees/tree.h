@@ -7,6 +7,7 @@
 // so a view can follow without ever disagreeing with the model.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,14 +16,23 @@
 
 #include "trees/handheld_record.h"
 #include "trees/key_index.h"
+#include "trees/link.h"
 
 namespace linkstow {
 
-inline constexpr int kImageFolder = 1;  // folders and the two roots
-inline constexpr int kImageOpenFolder = 2;
-inline constexpr int kImageLink = 3;
+// A folder (the two roots among them) holds nodes; a link holds an address and no nodes.
+enum class NodeKind { Folder, Link };
 
 class Tree;
+
+// A node as one keeps it to find again later (a drag, the clipboard): its key and its serial,
+// which no later node of the tree takes, even under the same key after a removal or a Clear.
+struct NodeRef {
+  std::string key;
+  std::uint64_t serial = 0;
+
+  friend bool operator==(const NodeRef&, const NodeRef&) = default;
+};
 
 class Node {
  public:
@@ -31,11 +41,15 @@ class Node {
 
   [[nodiscard]] const std::string& Key() const { return key_; }
   [[nodiscard]] const std::string& Text() const { return text_; }
-  [[nodiscard]] const std::string& Tag() const { return tag_; }
-  [[nodiscard]] int Image() const { return image_; }
-  [[nodiscard]] bool IsFolder() const { return image_ == kImageFolder; }
+  [[nodiscard]] NodeKind Kind() const { return kind_; }
+  [[nodiscard]] bool IsFolder() const { return kind_ == NodeKind::Folder; }
+  // What a link holds besides its title (its Text); empty for a folder.
+  [[nodiscard]] const Link& Fields() const { return link_; }
+  [[nodiscard]] const std::string& Address() const { return link_.address; }
   // 1-based position in the tree's collection, in the order of adding.
   [[nodiscard]] int Index() const { return index_; }
+  // How to find this node again later (Tree::Find), and to find no other in its place.
+  [[nodiscard]] NodeRef Ref() const { return {key_, serial_}; }
 
   [[nodiscard]] Node* Parent() const { return parent_; }
   [[nodiscard]] Node* Child() const { return children_.empty() ? nullptr : children_.front(); }
@@ -46,6 +60,9 @@ class Node {
   // 0-based place among its siblings (roots count among the roots).
   [[nodiscard]] int Row() const { return row_; }
 
+  // A fixed node keeps its place for as long as the tree holds it: only Clear takes it away.
+  [[nodiscard]] bool Fixed() const { return fixed_; }
+
   [[nodiscard]] bool Expanded() const { return expanded_; }
   [[nodiscard]] bool Selected() const;
 
@@ -55,7 +72,7 @@ class Node {
   void SetRecord(const std::optional<HandheldRecord>& record) { record_ = record; }
 
   void SetText(std::string text);
-  void SetTag(std::string tag);
+  void SetFields(Link link);
   void SetExpanded(bool expanded);
   // Selecting a node makes it the tree's SelectedItem; deselecting the selected node leaves
   // the tree with none.
@@ -65,18 +82,20 @@ class Node {
 
  private:
   friend class Tree;
-  Node(Tree* tree, std::string key, std::string text, int image)
-      : tree_(tree), key_(std::move(key)), text_(std::move(text)), image_(image) {}
+  Node(Tree* tree, std::string key, std::string text, NodeKind kind)
+      : tree_(tree), key_(std::move(key)), text_(std::move(text)), kind_(kind) {}
 
   Tree* tree_;
   std::string key_;
   std::string text_;
-  std::string tag_;
-  int image_;
+  NodeKind kind_;
+  Link link_;
   std::optional<HandheldRecord> record_;
+  std::uint64_t serial_ = 0;
   int index_ = 0;
   int row_ = 0;
   bool expanded_ = false;
+  bool fixed_ = false;
   bool removing_ = false;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
@@ -107,14 +126,18 @@ class Tree {
   Tree& operator=(const Tree&) = delete;
 
   // A root, appended at the top level.
-  Node& Add(std::string key, std::string text, int image);
+  Node& Add(std::string key, std::string text, NodeKind kind);
   // The last child of the node whose key is `parentKey`. Raises an Error when the key is taken
   // or the parent is missing; the tree is then unchanged.
-  Node& AddChild(std::string_view parentKey, std::string key, std::string text, int image);
+  Node& AddChild(std::string_view parentKey, std::string key, std::string text, NodeKind kind);
 
   void Clear();
   // Removes the node at the 1-based `index` with all its descendants; later nodes move down.
+  // Raises an Error for a fixed node; the tree is then unchanged.
   void Remove(int index);
+  // Fixes `node` and every node above it in its place (Node::Fixed): a shape others count on,
+  // such as the handheld's ten folders, cannot be taken apart by a removal.
+  void Fix(Node& node);
 
   [[nodiscard]] int Count() const { return static_cast<int>(nodes_.size()); }
   // Raise an Error when there is no such node.
@@ -122,6 +145,8 @@ class Tree {
   [[nodiscard]] Node& At(std::string_view key) const;
   // Null when there is no such node.
   [[nodiscard]] Node* Find(std::string_view key) const;
+  // The node `ref` was taken from, while the tree still holds it; else null.
+  [[nodiscard]] Node* Find(const NodeRef& ref) const;
   [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
   [[nodiscard]] const std::vector<Node*>& Roots() const { return roots_; }
 
@@ -133,18 +158,12 @@ class Tree {
   // node goes, as it forgets the selection, so nobody is left holding a removed node.
   [[nodiscard]] Node* PressedNode() const { return pressed_; }
   void SetPressedNode(Node* node) { pressed_ = node; }
-  // The link copied or cut for a later paste; forgotten, like the pressed node, when it goes.
-  [[nodiscard]] Node* HeldNode() const { return held_; }
-  void SetHeldNode(Node* node) { held_ = node; }
-
-  [[nodiscard]] double Indentation() const { return indentation_; }
-  void SetIndentation(double indentation) { indentation_ = indentation; }
 
   void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
  private:
   friend class Node;
-  Node& Append(Node* parent, std::string key, std::string text, int image);
+  Node& Append(Node* parent, std::string key, std::string text, NodeKind kind);
   void Changed(Node& node) {
     if (observer_ != nullptr) observer_->NodeChanged(node);
   }
@@ -155,7 +174,7 @@ class Tree {
     std::byte bytes[sizeof(Node)];
   };
   static constexpr std::size_t kNodesPerBlock = 1024;
-  Node* NewNode(std::string key, std::string text, int image);
+  Node* NewNode(std::string key, std::string text, NodeKind kind);
   void DeleteNode(Node* node);
   void DeleteAllNodes();
 
@@ -169,9 +188,8 @@ class Tree {
   Node* selected_ = nullptr;
   Node* dropHighlight_ = nullptr;
   Node* pressed_ = nullptr;
-  Node* held_ = nullptr;
-  double indentation_ = 0;
   TreeObserver* observer_ = nullptr;
+  std::uint64_t lastSerial_ = 0;  // never reset, not even by Clear
 };
 
 }  // namespace linkstow

@@ -101,6 +101,7 @@ TEST_F(BackupSettings, DetectsJPilotAndHotSyncFoldersUnderWineAndTellsWhereAData
 }
 
 // A HotSync folder copied from a Windows PC into the home folder, in the places people put it.
+#ifndef _WIN32  // copies in the home are looked for on Linux only
 TEST_F(BackupSettings, DetectsAHotSyncFolderCopiedIntoTheHome) {
   struct Case {
     const char* what;
@@ -134,6 +135,7 @@ TEST_F(BackupSettings, DetectsAHotSyncFolderCopiedIntoTheHome) {
     EXPECT_EQ(found, expected);
   }
 }
+#endif
 
 TEST_F(BackupSettings, StartUpTakesTheRunsChoiceThenTheStoredOneThenTheRegistryThenWhatIsFound) {
   // Nothing anywhere.

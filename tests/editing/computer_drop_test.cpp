@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/computer_drop.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 #include "editing/browse_handlers.h"
 #include "editing/handheld_drop.h"
+#include "favorites/bookmark_folders.h"
+#include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/files.h"
 #include "support/fake_seams.h"
@@ -27,7 +30,7 @@ struct ComputerDrop : ::testing::Test {
     test_support::BuildHandheldTree(session.handheld, {2});
     Node& weather = session.handheld.At("key1");
     weather.SetText("Weather");
-    weather.SetTag(test_support::HandheldTag("http://weather.example/today", "Sunny side"));
+    weather.SetFields(test_support::HandheldFields("http://weather.example/today", "Sunny side"));
   }
 
   // Drags the handheld link `key` onto the computer node `target`, as the handlers leave it.
@@ -36,7 +39,8 @@ struct ComputerDrop : ::testing::Test {
     link.SetSelected(true);
     session.Press(&link);
     session.computer.SetDropHighlight(&session.computer.At(target));
-    ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+    ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                         test_support::DraggedRef(session, TreeSide::Handheld));
   }
 
   void ExpectDragOver() const {
@@ -57,8 +61,8 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
   Node* added = session.computer.Find(path);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Text(), "Weather");
-  EXPECT_EQ(added->Image(), kImageLink);
-  EXPECT_EQ(added->Tag(), test_support::HandheldTag("http://weather.example/today", "Sunny side"));
+  EXPECT_EQ(added->Kind(), NodeKind::Link);
+  EXPECT_EQ(added->Fields(), test_support::HandheldFields("http://weather.example/today", "Sunny side"));
   EXPECT_EQ(added->Parent(), &session.computer.At(folder));
   EXPECT_TRUE(session.computer.At(folder).Expanded());
   EXPECT_EQ(session.computer.SelectedItem(), added);
@@ -68,6 +72,36 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(session.handheld.At("key1").Text(), "Weather");  // the source is left alone
   ExpectDragOver();
+}
+
+// An address another program drops is a new link by the same rules: a shortcut file in a folder,
+// nothing on a link or the "Bookmarks" container, an unsafe address refused with its reason.
+TEST_F(ComputerDrop, AnAddressFromOutsideBecomesAShortcutFileByTheSameRules) {
+  const std::string folder = test_support::LinksFolder(session, 3);
+  DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Weather: today",
+                            Link{"https://weather.example/", std::nullopt});
+  const std::string path = ShortcutPathFor(folder, "Weather: today");
+  const Node* added = session.computer.Find(path);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Text(), "Weather: today");
+  EXPECT_EQ(added->Fields(), (Link{"https://weather.example/", std::nullopt}));
+  EXPECT_EQ(session.computer.SelectedItem(), added);
+  EXPECT_NE(files::ReadFile(path).find("URL=https://weather.example/\r\n"), std::string::npos);
+  ExpectDragOver();
+
+  const int before = session.computer.Count();
+  DropAddressOnComputerTree(session, fakes.seams,
+                            &session.computer.At(BookmarksFolderPath(session.favoritesPath)), "x",
+                            Link{"https://x.example/", std::nullopt});
+  DropAddressOnComputerTree(session, fakes.seams, nullptr, "x", Link{"https://x.example/", std::nullopt});
+  EXPECT_EQ(session.computer.Count(), before);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Two",
+                            Link{"http://a/\r\nURL=http://b/", std::nullopt});
+  EXPECT_EQ(session.computer.Count(), before);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, ::testing::StartsWith("The link \"Two\" was not copied: "));
 }
 
 TEST_F(ComputerDrop, TheFavoritesRootTakesTheFileDirectly) {
@@ -82,11 +116,12 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
   const std::string original = news.Key();
   news.SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 2)));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+                       test_support::DraggedRef(session, TreeSide::Computer));
 
   const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
   ASSERT_TRUE(session.computer.Contains(copy));
-  EXPECT_EQ(session.computer.At(copy).Tag(), "http://news.example/");
+  EXPECT_EQ(session.computer.At(copy).Address(), "http://news.example/");
   EXPECT_TRUE(session.computer.Contains(original));
   EXPECT_TRUE(std::filesystem::exists(original));
   EXPECT_TRUE(std::filesystem::exists(copy));
@@ -102,7 +137,8 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   // No highlight: only DragNode goes.
   session.handheld.At("key1").SetSelected(true);
   session.Press(&session.handheld.At("key1"));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
   DropHandheldLink("key1", news.Key());  // a link as target
@@ -113,11 +149,13 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   // A folder as source; no source at all.
   session.handheld.At("Bookmarks1").SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
   session.handheld.SetSelectedItem(nullptr);
   session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
   EXPECT_EQ(session.computer.Count(), before);
@@ -194,12 +232,12 @@ TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
 // An address beyond Windows-1252 goes into the shortcut's wide section, as Windows writes it.
 TEST_F(ComputerDrop, AnAddressBeyondWindows1252IsWrittenWhole) {
   const std::string folder = test_support::LinksFolder(session, 8);
-  session.handheld.At("key1").SetTag("http://example.com/\u4E2D");
+  session.handheld.At("key1").SetFields(Link{"http://example.com/\u4E2D", std::nullopt});
   DropHandheldLink("key1", folder);
 
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(ReadShortcutUrl(JoinPath(folder, "Weather.url")), "http://example.com/\u4E2D");
-  EXPECT_EQ(session.computer.At(JoinPath(folder, "Weather.url")).Tag(), "http://example.com/\u4E2D");
+  EXPECT_EQ(session.computer.At(JoinPath(folder, "Weather.url")).Address(), "http://example.com/\u4E2D");
 }
 
 struct UnsafeAddressDrop {
@@ -218,7 +256,7 @@ TEST_P(ComputerDropOfAnUnsafeAddress, IsRefusedNamingTheLinkAndWritesNothing) {
   // A file no node stands for would be replaced by an accepted drop; this one is left alone.
   const std::string stale = JoinPath(folder, "Weather.url");
   files::WriteFile(stale, "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
-  session.handheld.At("key1").SetTag(test_support::HandheldTag(GetParam().address, "Sunny side"));
+  session.handheld.At("key1").SetFields(test_support::HandheldFields(GetParam().address, "Sunny side"));
   const int before = session.computer.Count();
 
   DropHandheldLink("key1", folder);
@@ -245,14 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeAddressDrop{"ZeroCharacter", std::string("http://a/") + '\0' + "http://b/"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ComputerDrop, WaitsForTheHandheldLoaderButEndsTheDrag) {
-  session.loading = true;
-  const int before = session.computer.Count();
-  DropHandheldLink("key1", test_support::LinksFolder(session, 1));
-  EXPECT_EQ(session.computer.Count(), before);
-  ExpectDragOver();
-}
-
 // It comes back as a new record of the database, though: the computer holds a shortcut file,
 // not the handheld's record.
 TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIsANewRecord) {
@@ -263,13 +293,14 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIs
   EXPECT_EQ(onComputer->Record(), std::nullopt);
 
   session.handheld.SetDropHighlight(&session.handheld.At("Bookmarks2"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);
+  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+                       test_support::DraggedRef(session, TreeSide::Computer));
   Node* back = session.handheld.SelectedItem();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->Parent()->Key(), "Bookmarks2");
   EXPECT_EQ(back->Text(), "Weather");
-  EXPECT_EQ(TagField(2, back->Tag()), "Sunny side");
-  EXPECT_EQ(back->Tag(), session.handheld.At("key1").Tag());
+  EXPECT_EQ(back->Fields().extraText, "Sunny side");
+  EXPECT_EQ(back->Fields(), session.handheld.At("key1").Fields());
   EXPECT_EQ(back->Record(), std::nullopt);
 }
 
@@ -278,7 +309,7 @@ TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
   session.handheld.At("key1").SetSelected(true);
   session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 9)));
-  handlers.DragDrop(TreeSide::Handheld);
+  handlers.DragDrop(TreeSide::Handheld, test_support::DraggedRef(session, TreeSide::Handheld));
   EXPECT_TRUE(session.computer.Contains(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
 }
 

@@ -37,9 +37,9 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   // where the listing below sees it.
   const std::string favorites = temp.MakeFolder("one/two/three/Favorites");
   session.favoritesPath = favorites;
-  session.computer.Add(favorites, "Favorites", kImageFolder);
+  session.computer.Add(favorites, "Favorites", NodeKind::Folder);
   const std::string target = temp.MakeFolder("one/two/three/Favorites/Target");
-  session.computer.AddChild(favorites, target, "Target", kImageFolder);
+  session.computer.AddChild(favorites, target, "Target", NodeKind::Folder);
   test_support::BuildHandheldTree(session.handheld, {1});
   Node& link = session.handheld.At("key0");
   link.SetText(title);
@@ -48,7 +48,8 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   const auto before = EverythingUnder(temp.Path());
   test_support::FakeSeams fakes;
   session.computer.SetDropHighlight(&session.computer.At(target));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld);
+  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+                       test_support::DraggedRef(session, TreeSide::Handheld));
   const auto after = EverythingUnder(temp.Path());
 
   std::vector<std::filesystem::path> added;

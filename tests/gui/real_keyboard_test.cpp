@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/edit_menu.h"
 #include "app/gui/main_window.h"
+#include "editing/link_clipboard.h"
 #include "gui/null_registry.h"
 #include "gui/x_window.h"
 #include "platform/files.h"
@@ -48,6 +50,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   Tree& handheld = state.session.handheld;
   BookmarkTreeView* computerView = mainWindow->ComputerView();
   BookmarkTreeView* handheldView = mainWindow->HandheldView();
+  const LinkClipboard& clipboard = mainWindow->findChild<EditMenu*>()->Clipboard();
   news->SetSelected(true);
   handheld.At("Bookmarks2").SetSelected(true);
   computerView->setFocus(Qt::OtherFocusReason);
@@ -57,7 +60,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
 
   Gesture({
       // The computer's link onto the handheld folder, a Tab away.
-      {"Ctrl+C on News", XPointer::Keys("ctrl+c"), [&] { return computer.HeldNode() == news; }},
+      {"Ctrl+C on News", XPointer::Keys("ctrl+c"), [&] { return clipboard.Held() == news; }},
       {"Tab to the handheld tree", XPointer::Keys("Tab"),
        [&] { return QApplication::focusWidget() == handheldView; }},
       {"Ctrl+V on the second folder", XPointer::Keys("ctrl+v"),
@@ -66,7 +69,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
       {"Up to the first folder's last link", XPointer::Keys("Up Up Up Up Up Up Up Up Up Up Up"),
        [&] { return handheld.SelectedItem() == &handheld.At("key1"); }},
       {"Ctrl+C on Weather", XPointer::Keys("ctrl+c"),
-       [&] { return handheld.HeldNode() == &handheld.At("key1"); }},
+       [&] { return clipboard.Held() == &handheld.At("key1"); }},
       {"Shift+Tab to the computer tree", XPointer::Keys("shift+Tab"),
        [&] { return QApplication::focusWidget() == computerView; }},
       {"Up to Links 03", XPointer::Keys("Up"),
@@ -75,7 +78,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   });
 
   const Node& onHandheld = handheld.At("Bookmarks2\\News0705");
-  EXPECT_EQ(onHandheld.Tag(), "http://news.example/");
+  EXPECT_EQ(onHandheld.Address(), "http://news.example/");
   EXPECT_EQ(onHandheld.Parent()->ChildNodes().back(), &onHandheld);
   ASSERT_TRUE(files::PathExists(folderCopy, ""));
   EXPECT_NE(files::ReadFile(folderCopy).find("URL=http://example.com/1\r\n"), std::string::npos);

@@ -69,6 +69,7 @@ class NotingMessageBoxes : public MessageBoxes {
     shownWithWindow.push_back(program != nullptr && program->window != nullptr);
     return fakes.Show(text, buttons, icon, title);
   }
+  void ShowFailure(const StepFailure& failure) override { fakes.ShowFailure(failure); }
   test_support::FakeMessageBoxes fakes;
   std::vector<bool> shownWithWindow;
   const Program* program = nullptr;
@@ -362,6 +363,7 @@ TEST_F(SettingsWindowTest, FieldsShowTheStoredChoicesAndTheChoosersFillThem) {
 
 // "Backups found" shows each entry on one line of its own, the list as tall as its entries up to
 // six; a HotSync folder copied into the home is among them.
+#ifndef _WIN32  // its entries are copies in the home, looked for on Linux only
 TEST_F(SettingsWindowTest, TheBackupsFoundListIsAsTallAsItsEntriesEachOnOneLine) {
   Start();
   for (const int count : {1, 3, 9}) {
@@ -393,6 +395,8 @@ TEST_F(SettingsWindowTest, TheBackupsFoundListIsAsTallAsItsEntriesEachOnOneLine)
 
 // Browsing to a HotSync user's Backup folder takes the HotSync folder above it, and OK remembers
 // that user, whose bookmarks the handheld tree then shows.
+#endif
+
 TEST_F(SettingsWindowTest, BrowsingToAUsersBackupFolderLeadsToThatUser) {
   const std::string palm = dir.MakeFolder("Palm");
   dir.WriteFile("Palm/users.dat",

@@ -29,12 +29,15 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/edit_menu.h"
 #include "app/gui/main_window.h"
 #include "app/gui/qt_seams.h"
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
 #include "editing/browse_handlers.h"
 #include "editing/handheld_drop.h"
+#include "editing/link_clipboard.h"
+#include "favorites/safe_file_name.h"
 #include "gui/null_registry.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -212,7 +215,7 @@ TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
       c.computer ? news : &state.session.handheld.At(std::string(c.name) == "folder" ? "Bookmarks2" : "key0");
   const std::string key = node->Key();
   const QString text = QString::fromStdString(node->Text());
-  const std::string question = kDeleteQuestion + node->Text() + "\r\n" + TagField(1, node->Tag());
+  const std::string question = kDeleteQuestion + node->Text() + "\r\n" + node->Address();
   Node* parent = node->Parent();
   const QStringList rowsBefore = RowTexts(view, *parent);
   fakes.messages.answers.push_back(c.answer);
@@ -424,7 +427,7 @@ TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
 
 TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
   for (int i = 0; i < 30; ++i) {
-    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", kImageLink);
+    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
   }
   state.session.handheld.At("Bookmarks2").SetExpanded(true);
   state.session.handheld.At("Bookmarks3").SetExpanded(true);
@@ -457,6 +460,45 @@ TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
   }));
 }
 
+// A drag that rests at either edge goes on scrolling, a line each turn of the resting scroll, until
+// it leaves the edge, the rows end, or the drag leaves the tree.
+TEST_F(TreeEvents, ADragRestingAtEitherEdgeKeepsScrolling) {
+  for (int i = 0; i < 30; ++i) {
+    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
+  }
+  state.session.handheld.At("Bookmarks3").SetExpanded(true);
+  Show();
+  BookmarkTreeView* view = Handheld();
+  QScrollBar* bar = view->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 10);
+  bar->setValue(3);
+  const int last = view->viewport()->height() - 1;
+
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    const QMimeData* data = drag.mimeData();
+    ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
+    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_TRUE(view->RestingScrollTimer().isActive());
+    view->ScrollWhileResting();
+    view->ScrollWhileResting();
+    EXPECT_EQ(bar->value(), 0);
+    view->ScrollWhileResting();  // the top: nothing more to scroll
+    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+
+    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
+    EXPECT_EQ(bar->value(), 1);
+    view->ScrollWhileResting();
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtTreeY(view, last)));
+    SendLeave(view);
+    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+  }));
+}
+
 // --- Drops ---------------------------------------------------------------------------------
 
 TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
@@ -467,7 +509,7 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   }));
   Node* added = handheld.Find("Bookmarks2\\News0705");
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->Tag(), "http://news.example/");
+  EXPECT_EQ(added->Address(), "http://news.example/");
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).back(), "News");
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
   EXPECT_EQ(ViewSelection(Handheld()), added);
@@ -485,17 +527,93 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
 }
 
+// A browser's drag carries the address and the title (text/x-moz-url, UTF-16 from Firefox); a
+// file manager's the address alone; plain text is no link.
+TEST(OutsideLinks, TheFirstLinkADragCarriesIsTaken) {
+  QMimeData firefox;
+  const QString moz =
+      QStringLiteral("https://www.mozilla.org/\nMozilla \u00E9\nhttps://second.example/\nSecond");
+  firefox.setData(QStringLiteral("text/x-moz-url"),
+                  QByteArray(reinterpret_cast<const char*>(moz.utf16()), moz.size() * 2));
+  const std::optional<OutsideLink> fromFirefox = OutsideLinkIn(firefox);
+  ASSERT_TRUE(fromFirefox);
+  EXPECT_EQ(fromFirefox->address, "https://www.mozilla.org/");
+  EXPECT_EQ(fromFirefox->title, "Mozilla \u00E9");
+
+  QMimeData utf8;
+  utf8.setData(QStringLiteral("text/x-moz-url"), QByteArrayLiteral("https://a.example/\r\n"));
+  ASSERT_TRUE(OutsideLinkIn(utf8));
+  EXPECT_EQ(OutsideLinkIn(utf8)->title, "https://a.example/");
+
+  QMimeData files;
+  files.setUrls({QUrl(QStringLiteral("https://b.example/a b")), QUrl(QStringLiteral("https://c.example/"))});
+  ASSERT_TRUE(OutsideLinkIn(files));
+  EXPECT_EQ(OutsideLinkIn(files)->address, "https://b.example/a%20b");
+  EXPECT_EQ(OutsideLinkIn(files)->title, "https://b.example/a%20b");
+
+  QMimeData text;
+  text.setText(QStringLiteral("https://not.a.link/"));
+  EXPECT_FALSE(OutsideLinkIn(text));
+}
+
+// A link dragged in from another program lands where it is dropped, in either tree, as a link of
+// the other tree would.
+TEST_F(TreeEvents, ALinkFromAnotherProgramIsDroppedIntoEitherTree) {
+  Show();
+  Tree& handheld = state.session.handheld;
+  QMimeData firefox;
+  const QString moz = QStringLiteral("https://www.mozilla.org/\nMozilla");
+  firefox.setData(QStringLiteral("text/x-moz-url"),
+                  QByteArray(reinterpret_cast<const char*>(moz.utf16()), moz.size() * 2));
+  EXPECT_TRUE(DropOn(Handheld(), &firefox, handheld.At("Bookmarks1")));
+  Node* added = handheld.Find("Bookmarks1\\Mozilla0705");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Fields(), (Link{"https://www.mozilla.org/", std::nullopt}));
+  EXPECT_EQ(ViewSelection(Handheld()), added);
+
+  QMimeData files;
+  files.setUrls({QUrl(QStringLiteral("https://files.example/"))});
+  EXPECT_TRUE(DropOn(Computer(), &files, state.session.computer.At(Links(4))));
+  const Node* shortcut = state.session.computer.Find(ShortcutPathFor(Links(4), "https://files.example/"));
+  ASSERT_NE(shortcut, nullptr);
+  EXPECT_EQ(shortcut->Address(), "https://files.example/");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// The drag carries the dragged link itself: what is selected by the time of the drop does not
+// change what is dropped, and a link gone meanwhile is dropped as none.
+TEST_F(TreeEvents, TheDropTakesTheLinkTheDragCarries) {
+  Show();
+  Tree& handheld = state.session.handheld;
+  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+    state.session.computer.At(Links(1)).SetSelected(true);
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks1")));
+  }));
+  ASSERT_NE(handheld.Find("Bookmarks1\\News0705"), nullptr);
+
+  const int count = handheld.Count();
+  ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key0"), [&](QDrag& drag) {
+    // Gone, and another link under its key: neither is the link dragged.
+    handheld.Remove(handheld.At("key0").Index());
+    handheld.AddChild("Bookmarks2", "key0", "Another", NodeKind::Link);
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")));
+  }));
+  EXPECT_EQ(handheld.Count(), count);
+  EXPECT_EQ(handheld.At("key0").Parent(), &handheld.At("Bookmarks2"));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
   Show();
   Tree& handheld = state.session.handheld;
-  const std::string tag = handheld.At("key0").Tag();
+  const Link tag = handheld.At("key0").Fields();
   ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key0"), [&](QDrag& drag) {
     EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")));
   }));
   EXPECT_FALSE(handheld.Contains("key0"));
   Node* moved = handheld.Find("Bookmarks3\\Link 0");
   ASSERT_NE(moved, nullptr);
-  EXPECT_EQ(moved->Tag(), tag);
+  EXPECT_EQ(moved->Fields(), tag);
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks3")), QStringList{"Link 0"});
   EXPECT_EQ(ViewSelection(Handheld()), moved);
@@ -527,14 +645,16 @@ TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
 
 // --- Drags from elsewhere ------------------------------------------------------------------
 
-TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
+// Only the trees' own drags carry a node; another program's drag counts only for the link it
+// carries (ALinkFromAnotherProgramIsDroppedIntoEitherTree).
+TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   Show();
   Tree& handheld = state.session.handheld;
-  // Another program offering our type, a file manager's files, and a tree of another window.
+  // Another program offering our type, plain text, and a tree of another window.
   auto spoofed = std::make_unique<QMimeData>();
   spoofed->setData(QString::fromLatin1(kNodeMimeType), "computer");
-  auto files = std::make_unique<QMimeData>();
-  files->setUrls({QUrl::fromLocalFile(QString::fromStdString(temp.Path()))});
+  auto text = std::make_unique<QMimeData>();
+  text->setText(QString::fromStdString(temp.Path()));
   Session otherSession;
   linkstow::test_support::BuildHandheldTree(otherSession.computer, {1});
   BookmarkTreeView otherView;
@@ -551,8 +671,8 @@ TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
   state.session.Press(news);
   handheld.SetDropHighlight(&handheld.At("Bookmarks4"));
   const int count = handheld.Count();
-  for (const QMimeData* data : std::initializer_list<const QMimeData*>{spoofed.get(), files.get(),
-                                                                       otherWindow.get(), changed.get()}) {
+  for (const QMimeData* data :
+       std::initializer_list<const QMimeData*>{spoofed.get(), text.get(), otherWindow.get(), changed.get()}) {
     const QPoint at = PointOn(Handheld(), handheld.At("Bookmarks2"));
     EXPECT_FALSE(SendEnter(Handheld(), data, at));
     EXPECT_FALSE(SendMove(Handheld(), data, at));
@@ -565,7 +685,7 @@ TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The same drag from this window's own tree is taken.
-  NodeDragData own(Computer(), TreeSide::Computer);
+  NodeDragData own(Computer(), TreeSide::Computer, news->Ref());
   EXPECT_TRUE(DropOn(Handheld(), &own, handheld.At("Bookmarks2")));
   EXPECT_EQ(handheld.Count(), count + 1);
 }
@@ -721,7 +841,7 @@ TEST_F(LinkKeys, CtrlCOnAComputerLinkAndCtrlVOnAHandheldFolderCopyItThere) {
   ClickThenCtrl(Handheld(), handheld.At("Bookmarks2"), Qt::Key_V);
   Node* added = handheld.Find("Bookmarks2\\News0705");
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->Tag(), "http://news.example/");
+  EXPECT_EQ(added->Address(), "http://news.example/");
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).back(), "News");
   EXPECT_EQ(ViewSelection(Handheld()), added);
   EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
@@ -744,14 +864,14 @@ TEST_F(LinkKeys, CtrlCOnAHandheldLinkAndCtrlVOnAComputerLinkCopyItIntoThatLinksF
 TEST_F(LinkKeys, CtrlXThenCtrlVMovesAHandheldLinkOnce) {
   ShowActive();
   Tree& handheld = state.session.handheld;
-  const std::string tag = handheld.At("key0").Tag();
+  const Link tag = handheld.At("key0").Fields();
   ClickThenCtrl(Handheld(), handheld.At("key0"), Qt::Key_X);
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), (QStringList{"Link 0", "Link 1"}));  // not yet
   ClickThenCtrl(Handheld(), handheld.At("Bookmarks3"), Qt::Key_V);
   EXPECT_FALSE(handheld.Contains("key0"));
   Node* moved = handheld.Find("Bookmarks3\\Link 0");
   ASSERT_NE(moved, nullptr);
-  EXPECT_EQ(moved->Tag(), tag);
+  EXPECT_EQ(moved->Fields(), tag);
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks3")), QStringList{"Link 0"});
   EXPECT_EQ(ViewSelection(Handheld()), moved);
@@ -800,7 +920,7 @@ TEST_F(LinkKeys, ShiftDeleteStillDeletesRatherThanCuts) {
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::YesNo);
   EXPECT_FALSE(handheld.Contains("key0"));
-  EXPECT_EQ(handheld.HeldNode(), nullptr);
+  EXPECT_EQ(mainWindow->findChild<gui::EditMenu*>()->Clipboard().Held(), nullptr);
 }
 
 // An in-place rename's edit box keeps the keys for its own text.
@@ -817,32 +937,6 @@ TEST_F(LinkKeys, TheRenameBoxKeepsTheKeysForItsText) {
   EXPECT_EQ(editor->text(), "Folder 3 and more");
   EXPECT_EQ(folder.ChildCount(), 0);
   QTest::keyClick(editor, Qt::Key_Escape);
-}
-
-// --- While the handheld loader runs ----------------------------------------------------------
-
-TEST_F(TreeEvents, TheHandheldTreeHoldsStillWhileItLoads) {
-  Show();
-  Tree& handheld = state.session.handheld;
-  Node& folder = handheld.At("Bookmarks2");
-  auto* editor = EditHandheld(folder);
-  ASSERT_NE(editor, nullptr);
-  state.session.loading = true;
-  editor->setText(QStringLiteral("Renamed"));
-  QTest::keyClick(editor, Qt::Key_Return);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(folder.Text(), "Folder 2");
-
-  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
-  fakes.messages.answers.push_back(Answer::Yes);
-  QTest::keyClick(Handheld(), Qt::Key_Delete);
-  EXPECT_TRUE(handheld.Contains("key0"));
-
-  const int count = handheld.Count();
-  ASSERT_TRUE(DragFrom(Computer(), *news,
-                       [&](QDrag& drag) { DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")); }));
-  EXPECT_EQ(handheld.Count(), count);
-  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ TEST_F(ShiftJisDatabase, IsReadEditedWrittenAndReadBack) {
   EXPECT_EQ(FolderNames()[0], "\u30D6\u30C3\u30AF\u30DE\u30FC\u30AF");
   EXPECT_EQ(FolderNames()[1], "\u65E5\u672C\u8A9E\u306E\u30EA\u30F3\u30AF\u96C6");
   EXPECT_THAT(Links(), ElementsAre(test_support::TreeLink{1, "key0", "\u65E5\u672C\u7D4C\u6E08\u65B0\u805E",
-                                                          "https://www.nikkei.com/\x01\u5929\u6C17"},
+                                                          "https://www.nikkei.com/", "\u5929\u6C17"},
                                    test_support::TreeLink{2, "key1", "NHK \u5929\u6C17",
-                                                          "https://www3.nhk.or.jp/\x01"}));
+                                                          "https://www3.nhk.or.jp/", ""}));
 
   // A name of seventeen bytes: "A" and eight characters of two. The field keeps "A" and seven,
   // never the first byte of the eighth.

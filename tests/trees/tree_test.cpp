@@ -4,21 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
 
 // Root, two folders, links under each; a subfolder under the first folder.
 void BuildSample(Tree& tree) {
-  tree.Add("Root", "Database", kImageFolder);
-  tree.AddChild("Root", "F1", "Folder 1", kImageFolder);
-  tree.AddChild("Root", "F2", "Folder 2", kImageFolder);
-  tree.AddChild("F1", "a", "A", kImageLink);
-  tree.AddChild("F2", "b", "B", kImageLink);
-  tree.AddChild("F1", "S", "Sub", kImageFolder);
-  tree.AddChild("S", "c", "C", kImageLink);
-  tree.AddChild("F2", "d", "D", kImageLink);
+  tree.Add("Root", "Database", NodeKind::Folder);
+  tree.AddChild("Root", "F1", "Folder 1", NodeKind::Folder);
+  tree.AddChild("Root", "F2", "Folder 2", NodeKind::Folder);
+  tree.AddChild("F1", "a", "A", NodeKind::Link);
+  tree.AddChild("F2", "b", "B", NodeKind::Link);
+  tree.AddChild("F1", "S", "Sub", NodeKind::Folder);
+  tree.AddChild("S", "c", "C", NodeKind::Link);
+  tree.AddChild("F2", "d", "D", NodeKind::Link);
 }
 
 std::vector<std::string> KeysInOrder(const Tree& tree) {
@@ -47,9 +46,9 @@ TEST(Tree, AddsChildrenInOrderWithStructure) {
 TEST(Tree, RefusesDuplicateKeysAndMissingRelativesWithoutChange) {
   Tree tree;
   BuildSample(tree);
-  EXPECT_THROW(tree.AddChild("F1", "a", "again", kImageLink), Error);
-  EXPECT_THROW(tree.AddChild("nowhere", "x", "X", kImageLink), Error);
-  EXPECT_THROW(tree.Add("Root", "again", kImageFolder), Error);
+  EXPECT_THROW(tree.AddChild("F1", "a", "again", NodeKind::Link), Error);
+  EXPECT_THROW(tree.AddChild("nowhere", "x", "X", NodeKind::Link), Error);
+  EXPECT_THROW(tree.Add("Root", "again", NodeKind::Folder), Error);
   EXPECT_EQ(tree.Count(), 8);
   EXPECT_EQ(tree.At("F1").ChildCount(), 2);
   EXPECT_THROW(static_cast<void>(tree.At(9)), Error);
@@ -70,27 +69,63 @@ TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
   EXPECT_EQ(tree.At("F2").Row(), 0);
   // A removed key is free again.
-  tree.AddChild("F2", "a", "A again", kImageLink);
+  tree.AddChild("F2", "a", "A again", NodeKind::Link);
   EXPECT_EQ(tree.At("a").Index(), 5);
 }
 
+// A fixed node, and every node above it, stays in its place: its removal is refused with nothing
+// changed, its links still come and go, and only Clear takes it.
+TEST(Tree, AFixedNodeAndThoseAboveItCannotBeRemoved) {
+  Tree tree;
+  BuildSample(tree);
+  tree.Fix(tree.At("F1"));
+  const std::vector<std::string> before = KeysInOrder(tree);
+  EXPECT_TRUE(tree.At("Root").Fixed());
+  EXPECT_FALSE(tree.At("F2").Fixed());
+  EXPECT_THROW(tree.Remove(tree.At("F1").Index()), Error);
+  EXPECT_THROW(tree.Remove(tree.At("Root").Index()), Error);
+  EXPECT_EQ(KeysInOrder(tree), before);
+
+  tree.Remove(tree.At("a").Index());
+  tree.Remove(tree.At("F2").Index());
+  EXPECT_TRUE(tree.Contains("F1"));
+  tree.Clear();
+  EXPECT_EQ(tree.Count(), 0);
+}
+
+// A node kept by its reference is found while the tree holds it, and never confused with a later
+// node under the same key, after a removal or a Clear.
+TEST(Tree, ANodeReferenceFindsThatNodeAndNoLaterOneOfItsKey) {
+  Tree tree;
+  BuildSample(tree);
+  const NodeRef a = tree.At("a").Ref();
+  EXPECT_EQ(tree.Find(a), &tree.At("a"));
+  tree.Remove(tree.At("a").Index());
+  EXPECT_EQ(tree.Find(a), nullptr);
+  tree.AddChild("F1", "a", "A again", NodeKind::Link);
+  EXPECT_EQ(tree.Find(a), nullptr);
+
+  const NodeRef again = tree.At("a").Ref();
+  tree.Clear();
+  BuildSample(tree);
+  EXPECT_EQ(tree.Find(again), nullptr);
+  EXPECT_EQ(tree.Find(tree.At("a").Ref()), &tree.At("a"));
+  EXPECT_EQ(tree.Find(NodeRef{}), nullptr);
+}
+
 // Nobody may be left holding a removed node: its storage is reused by the next node added.
-TEST(Tree, ForgetsThePressedAndTheHeldNodeWhenTheyGo) {
+TEST(Tree, ForgetsThePressedNodeWhenItGoes) {
   Tree tree;
   BuildSample(tree);
   tree.SetPressedNode(&tree.At("c"));
-  tree.SetHeldNode(&tree.At("c"));
   tree.Remove(tree.At("b").Index());  // another node going changes nothing
-  EXPECT_EQ(tree.HeldNode(), &tree.At("c"));
+  EXPECT_EQ(tree.PressedNode(), &tree.At("c"));
   tree.Remove(tree.At("S").Index());  // goes with its folder
   EXPECT_EQ(tree.PressedNode(), nullptr);
-  EXPECT_EQ(tree.HeldNode(), nullptr);
 
   tree.SetPressedNode(&tree.At("a"));
-  tree.SetHeldNode(&tree.At("d"));
   tree.Clear();
   EXPECT_EQ(tree.PressedNode(), nullptr);
-  EXPECT_EQ(tree.HeldNode(), nullptr);
 }
 
 TEST(Tree, SelectionIsOneNodePerTree) {
@@ -124,37 +159,35 @@ TEST(Tree, ReportsEveryChangeToItsObserver) {
   Tree tree;
   Recorder recorder;
   tree.SetObserver(&recorder);
-  tree.Add("Root", "Database", kImageFolder);
-  tree.AddChild("Root", "a", "A", kImageLink);
+  tree.Add("Root", "Database", NodeKind::Folder);
+  tree.AddChild("Root", "a", "A", NodeKind::Link);
   tree.At("a").SetText("renamed");
   tree.Remove(2);
   EXPECT_EQ(recorder.events,
             (std::vector<std::string>{"+?-@0", "+Root", "+?Root@0", "+a", "~a", "-?a", "-Root@0"}));
 }
 
-struct TagCase {
-  const char* text;
-  int field;
-  const char* expected;
-};
-
-class TagFieldCases : public ::testing::TestWithParam<TagCase> {};
-
-TEST_P(TagFieldCases, ReadsTheField) {
-  EXPECT_EQ(TagField(GetParam().field, GetParam().text), GetParam().expected);
+// U+0001 anywhere in the address or the ExtraText, and nowhere else, marks a link to refuse.
+TEST(Link, HoldsTheFieldSeparatorWhereverItStands) {
+  struct Case {
+    Link link;
+    bool holds;
+  };
+  const Case cases[] = {
+      {{"http://a/", std::nullopt}, false},
+      {{"http://a/", ""}, false},
+      {{"http://a/", "notes"}, false},
+      {{"http://a/\x01rest", std::nullopt}, true},
+      {{"\x01", ""}, true},
+      {{"http://a/", "x\x01y"}, true},
+      {{"http://a/", "\x01"}, true},
+      {{"", std::nullopt}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link.address + " / " + c.link.extraText.value_or("(none)"));
+    EXPECT_EQ(HoldsFieldSeparator(c.link), c.holds);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, TagFieldCases,
-                         ::testing::Values(TagCase{"abc", 1, "abc"}, TagCase{"abc", 2, "abc"},
-                                           TagCase{"u\x01x", 1, "u"}, TagCase{"u\x01x", 2, "x"},
-                                           TagCase{"u\x01x", 3, "x"}, TagCase{"u\x01", 2, ""},
-                                           TagCase{"", 1, ""}, TagCase{"\x01x", 1, ""},
-                                           TagCase{"a\x01\x01"
-                                                   "c",
-                                                   2, ""},
-                                           TagCase{"a\x01\x01"
-                                                   "c",
-                                                   3, "c"}));
 
 }  // namespace
 }  // namespace linkstow

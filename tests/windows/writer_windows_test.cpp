@@ -63,9 +63,13 @@ TEST_F(HeldDatabase, UpdateFailsWithAMessageAndKeepsTheOldDatabaseWhole) {
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   CloseHandle(reader);
 
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr(DatabasePath()));
-  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("another program may hold it open"));
+  // The failure goes to the window's edge, which shows it in its four lines.
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  ASSERT_EQ(fakes.messages.failures.size(), 1U);
+  const Failure& failure = fakes.messages.failures[0].failure;
+  EXPECT_EQ(failure.kind, FailureKind::FileSystem);
+  EXPECT_THAT(failure.Text(), HasSubstr(DatabasePath()));
+  EXPECT_THAT(failure.Text(), HasSubstr("another program may hold it open"));
   EXPECT_TRUE(fakes.shell.opened.empty());
   EXPECT_EQ(files::ReadFile(DatabasePath()), old_);
 

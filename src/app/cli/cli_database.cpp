@@ -127,9 +127,9 @@ void PrintDatabaseJson(std::ostream& out, const std::string& path, text::CodePag
     ArrayMember links(out, "links", true);
     std::string printed;
     std::string converted;
-    const auto member = [&printed, &converted, codePage](std::string_view name, std::string_view bytes) {
+    const auto member = [&printed, &converted, codePage](std::string_view name, std::string_view field) {
       printed.append(",\n      \"").append(name).append("\": ");
-      converted = text::Decode(codePage, bytes);
+      converted = text::Decode(codePage, field);
       AppendJsonString(printed, converted);
     };
     pdb::EachRecord(bytes, db, [&](const pdb::BookmarkRecord& record) {

@@ -68,14 +68,13 @@ exchange::BookmarkCollection CollectionToExport(const ExportOptions& options) {
   if (options.favorites) {
     Tree computer;
     const std::string rootKey = RootKeyOf(*options.favorites);
-    computer.Add(rootKey, kFavoritesRootText, kImageFolder);
+    computer.Add(rootKey, kFavoritesRootText, NodeKind::Folder);
     RegisterFolderFiles(computer, rootKey);
     return exchange::CollectionFromComputerTree(*computer.Roots().front());
   }
   Tree handheld;
-  NoEvents events;
   BuildHandheldTree(handheld, ReadDatabaseFile(*options.database),
-                    CodePageForThisRun(options.codePage, std::nullopt), events);
+                    CodePageForThisRun(options.codePage, std::nullopt));
   return exchange::CollectionFromHandheldTree(handheld);
 }
 

@@ -146,6 +146,8 @@ BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
   setAnimated(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setItemDelegate(new NodeDelegate(this));
+  restingScroll_.setInterval(kRestingScrollMilliseconds);
+  connect(&restingScroll_, &QTimer::timeout, this, [this] { ScrollWhileResting(); });
   connect(this, &QTreeView::expanded, this,
           [this](const QModelIndex& index) { OnViewExpansionChanged(index, true); });
   connect(this, &QTreeView::collapsed, this,
@@ -261,7 +263,7 @@ QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) con
 
 void BookmarkTreeView::BeginDrag(Node& node) {
   QPointer<QDrag> drag = new QDrag(this);
-  drag->setMimeData(new NodeDragData(this, side_));
+  drag->setMimeData(new NodeDragData(this, side_, node.Ref()));
   QPoint hotSpot;
   drag->setPixmap(CreateDragImage(node, &hotSpot));
   drag->setHotSpot(hotSpot);
@@ -271,6 +273,8 @@ void BookmarkTreeView::BeginDrag(Node& node) {
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
   }
   if (drag != nullptr) drag->deleteLater();
+  // However the drag ended (a drop, Escape), no tree of the window goes on scrolling for it.
+  for (BookmarkTreeView* view : window()->findChildren<BookmarkTreeView*>()) view->restingScroll_.stop();
   // The drag took the button's release; the base class would still think it is selecting.
   setState(NoState);
   basePressed_ = false;
@@ -355,10 +359,17 @@ Qt::DropAction BookmarkTreeView::DropActionFrom(const BookmarkTreeView& source) 
   return source.side_ == TreeSide::Handheld && side_ == TreeSide::Handheld ? Qt::MoveAction : Qt::CopyAction;
 }
 
+bool BookmarkTreeView::TakesOutsideLink(QDropEvent& event) const {
+  if (handlers_ == nullptr || !OutsideLinkIn(*event.mimeData())) return false;
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
+}
+
 void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
   const BookmarkTreeView* source = OwnDragSource(*event);
   if (source == nullptr) {
-    event->ignore();
+    if (!TakesOutsideLink(*event)) event->ignore();
     return;
   }
   // The platform follows the enter with a move at the same point; the handler runs on that.
@@ -369,33 +380,68 @@ void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
 void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
   const BookmarkTreeView* source = OwnDragSource(*event);
   if (source == nullptr) {
-    event->ignore();
+    if (!TakesOutsideLink(*event)) {
+      event->ignore();
+      return;
+    }
+    // Scrolls near the edges as for the trees' own drags; the drop goes where the pointer is.
+    DragOverAt(event->position().toPoint());
     return;
   }
-  const QPointF at = TreeTwips(event->position().toPoint());
-  Run([&](BrowseHandlers& handlers) {
-    handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
-  });
+  DragOverAt(event->position().toPoint());
   event->setDropAction(DropActionFrom(*source));
   event->accept();
 }
 
+void BookmarkTreeView::DragOverAt(QPoint viewportPoint) {
+  const QPointF at = TreeTwips(viewportPoint);
+  Run([&](BrowseHandlers& handlers) {
+    handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
+  });
+  restingPoint_ = viewportPoint;
+  const bool nearAnEdge = at.y() < kScrollUpMargin || at.y() > HeightInTwips() - kScrollDownMargin;
+  if (!nearAnEdge) {
+    restingScroll_.stop();
+  } else if (!restingScroll_.isActive()) {
+    restingScroll_.start();
+  }
+}
+
+void BookmarkTreeView::ScrollWhileResting() {
+  const int before = verticalScrollBar()->value();
+  DragOverAt(restingPoint_);
+  // At the end of the rows there is nothing more to scroll.
+  if (verticalScrollBar()->value() == before) restingScroll_.stop();
+}
+
 void BookmarkTreeView::dragLeaveEvent(QDragLeaveEvent* event) {
+  restingScroll_.stop();
   // The highlight stays where the last move put it: a drag released elsewhere leaves it, and
   // DragNode, as they are.
   event->accept();
 }
 
 void BookmarkTreeView::dropEvent(QDropEvent* event) {
+  restingScroll_.stop();
   const BookmarkTreeView* source = OwnDragSource(*event);
   if (source == nullptr) {
-    event->ignore();
+    const std::optional<OutsideLink> link = OutsideLinkIn(*event->mimeData());
+    if (!link || !TakesOutsideLink(*event)) {
+      event->ignore();
+      return;
+    }
+    const QPointF at = TreeTwips(event->position().toPoint());
+    Run([&](BrowseHandlers& handlers) {
+      handlers.AddressDrop(static_cast<float>(at.x()), static_cast<float>(at.y()), link->title,
+                           link->address);
+    });
     return;
   }
   const TreeSide from = source->side_;
   event->setDropAction(DropActionFrom(*source));
   event->accept();
-  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from); });
+  const NodeRef dragged = qobject_cast<const NodeDragData*>(event->mimeData())->Dragged();
+  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from, dragged); });
 }
 
 void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

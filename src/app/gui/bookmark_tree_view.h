@@ -8,9 +8,12 @@
 // Once the window attaches the tree's handlers, the view feeds them its mouse, key, edit and drag
 // events in twips, and is their TreeViewPort: hit tests, height, scrolling and the drag itself.
 // The base class keeps what a tree control does by itself (selecting on a left click, expanding,
-// keyboard moves, the edit box); it never starts a drag or scrolls during one on its own.
+// keyboard moves, the edit box); it never starts a drag on its own, and scrolls during one only
+// as the handlers do, again while the drag rests near an edge. It also takes a link that another
+// program drags in (OutsideLinkIn).
 
 #include <QPointer>
+#include <QTimer>
 #include <QTreeView>
 #include <functional>
 #include <string>
@@ -80,6 +83,13 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   // Runs a drag of `node` to its end: the drop, in either tree, happens before this returns.
   void BeginDrag(Node& node) override;
 
+  // While a drag rests near the top or bottom edge, the view goes on scrolling as if the pointer
+  // moved there again, every kRestingScrollMilliseconds: the timer that does it, and one of its
+  // turns.
+  static constexpr int kRestingScrollMilliseconds = 100;
+  [[nodiscard]] const QTimer& RestingScrollTimer() const { return restingScroll_; }
+  void ScrollWhileResting();
+
   // The picture shown under the pointer while `node` is dragged: its icon and its text.
   [[nodiscard]] QPixmap CreateDragImage(const Node& node, QPoint* hotSpot = nullptr) const;
 
@@ -103,6 +113,11 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   // The view that started the drag, when it is one of the two trees of this window; else null.
   [[nodiscard]] BookmarkTreeView* OwnDragSource(const QDropEvent& event) const;
   [[nodiscard]] Qt::DropAction DropActionFrom(const BookmarkTreeView& source) const;
+  // Accepts a drag of another program's that carries a link (OutsideLinkIn), as a copy.
+  bool TakesOutsideLink(QDropEvent& event) const;
+  // The handlers' drag-over at a viewport point (scrolling near the edges, the drop target mark),
+  // and the resting scroll started or stopped for where it is.
+  void DragOverAt(QPoint viewportPoint);
   void SyncSelectionFromTree();
   void SyncExpansionFromTree(const QModelIndex& index);
   void ApplyTreeExpansion();
@@ -117,6 +132,8 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   bool syncing_ = false;        // while the view is being set from the tree
   bool holdSelection_ = false;  // the tree's selection changes for a moment; the view stays
   bool basePressed_ = false;    // the base class saw the left press that is down now
+  QTimer restingScroll_;
+  QPoint restingPoint_;  // where the drag rests, in viewport pixels
 };
 
 }  // namespace linkstow::gui

@@ -101,9 +101,9 @@ PreviewWindow::PreviewWindow(const PreviewLists& lists, Buttons buttons, const Q
   resize(std::min(kWidth, room.width()), std::min(kHeight, room.height()));
 }
 
-void RunPreviewSynchronize(QWidget* window, MainWindowState& state, Seams& seams) {
-  if (state.session.loading || !state.synchronizeEnabled) return;
-  const SyncPlan plan = PreviewSynchronize(state, seams);
+void RunPreviewSynchronize(QWidget* window, const MainWindowState& state) {
+  if (!state.synchronizeEnabled) return;
+  const SyncPlan plan = PreviewSynchronize(state);
   const std::string duplicates = DuplicateTitleReport(state.session.handheld, kDuplicateReportLimit);
   PreviewWindow preview(SynchronizePreview(plan, duplicates, HandheldFolderNames(state.session.handheld)),
                         PreviewWindow::Buttons::Close, {}, window);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What a drag between the two trees carries and shows. The drag names only the tree it started
-// in: the dropped link is that tree's selected node, looked up again on the drop, so a drag never
-// holds a pointer into a tree that may change while it runs.
+// What a drag between the two trees carries and shows. The drag names the tree it started in and
+// the dragged link (NodeRef): the link is looked up again on the drop, so a drag never holds a
+// pointer into a tree that may change while it runs, and a link that went meanwhile (even one
+// whose key another link has taken since) is dropped as none.
 
 #include <QFont>
 #include <QIcon>
@@ -12,13 +13,17 @@
 #include <QPointer>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "editing/tree_side.h"
+#include "trees/tree.h"
 
 namespace linkstow::gui {
 
-// Private to this program; the payload is the source tree's name, "computer" or "handheld".
+// Private to this program; the payload is the source tree's name, "computer" or "handheld", and
+// under the second type the link's serial number, a line feed and its key in UTF-8.
 inline constexpr const char* kNodeMimeType = "application/x-linkstow-node";
+inline constexpr const char* kNodeKeyMimeType = "application/x-linkstow-node-key";
 
 QString TreeSideName(TreeSide side);
 std::optional<TreeSide> TreeSideFromName(const QString& name);
@@ -30,17 +35,29 @@ class NodeDragData : public QMimeData {
   Q_OBJECT
 
  public:
-  NodeDragData(QObject* source, TreeSide side);
+  NodeDragData(QObject* source, TreeSide side, const NodeRef& dragged = {});
 
   [[nodiscard]] QObject* Source() const { return source_; }
   [[nodiscard]] TreeSide Side() const { return side_; }
   // The side the payload names, if it is one.
   [[nodiscard]] std::optional<TreeSide> NamedSide() const;
+  // The dragged link, as far as the payload names one.
+  [[nodiscard]] NodeRef Dragged() const;
 
  private:
   QPointer<QObject> source_;  // null again once the source view is gone
   TreeSide side_;
 };
+
+// A link another program drags in: a browser's (text/x-moz-url, its address and title) or a file
+// manager's or any other's (text/uri-list, an address alone, which then serves as the title too).
+struct OutsideLink {
+  std::string title;
+  std::string address;
+};
+// The first link `data` carries, or nothing when it carries none. Only the first is taken: one
+// drop makes one link, as a drag from the other tree does.
+std::optional<OutsideLink> OutsideLinkIn(const QMimeData& data);
 
 // The picture under the pointer while a node is dragged: its icon and its text in `font`, on a
 // transparent ground. `hotSpot` receives the point that sits under the pointer (the icon's middle).
