@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "app/cli/cli_commands.h"
-#include "favorites/favorites_loader.h"
+#include "app/cli/cli_sources.h"
 #include "favorites/shortcut_file.h"
-#include "platform/paths.h"
 #include "trees/tree.h"
 
 namespace linkstow::cli {
 namespace {
-
-constexpr const char* kRootText = "Favorites";
 
 // Printable ASCII other than the quote and the backslash stands in JSON as it is.
 constexpr std::array<bool, 256> kPlainJsonBytes = [] {
@@ -96,12 +93,6 @@ void WriteTreeAsJson(const Node& root, std::ostream& stream) {
   stream.flush();
 }
 
-// The folder as the tree's root key: without trailing separators, as start-up keeps it.
-std::string RootKeyOf(std::string folder) {
-  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-  return folder;
-}
-
 }  // namespace
 
 void AddFavoritesCommands(CLI::App& app, Cli& cli) {
@@ -111,9 +102,7 @@ void AddFavoritesCommands(CLI::App& app, Cli& cli) {
   favorites->add_option("DIR", *folder, "The Favorites folder")->required();
   favorites->callback([folder, &cli] {
     Tree computer;
-    const std::string rootKey = RootKeyOf(*folder);
-    computer.Add(rootKey, kRootText, kImageFolder);
-    RegisterFolderFiles(computer, rootKey);
+    BuildComputerTree(computer, *folder);
     WriteTreeAsJson(*computer.Roots().front(), cli.out);
   });
 

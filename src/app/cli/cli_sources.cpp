@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/cli/cli_sources.h"
+
+#include "app/commands.h"
+#include "exchange/tree_collections.h"
+#include "favorites/favorites_loader.h"
+#include "handheld/handheld_tree.h"
+#include "platform/paths.h"
+#include "platform/quiet_seams.h"
+
+namespace linkstow::cli {
+namespace {
+
+constexpr const char* kFavoritesRootText = "Favorites";
+
+}  // namespace
+
+std::string RootKeyOf(std::string folder) {
+  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
+  return folder;
+}
+
+void BuildComputerTree(Tree& computer, const std::string& folder) {
+  const std::string rootKey = RootKeyOf(folder);
+  computer.Add(rootKey, kFavoritesRootText, kImageFolder);
+  RegisterFolderFiles(computer, rootKey);
+}
+
+exchange::BookmarkCollection CollectionFromSource(const std::optional<std::string>& favorites,
+                                                  const std::optional<std::string>& database) {
+  if (favorites) {
+    Tree computer;
+    BuildComputerTree(computer, *favorites);
+    return exchange::CollectionFromComputerTree(*computer.Roots().front());
+  }
+  Tree handheld;
+  NoEvents events;
+  BuildHandheldTree(handheld, ReadDatabaseFile(*database), events);
+  return exchange::CollectionFromHandheldTree(handheld);
+}
+
+}  // namespace linkstow::cli
