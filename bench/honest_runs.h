@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every benchmark executable here runs its benchmarks in random interleaved order, each

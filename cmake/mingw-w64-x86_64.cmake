@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64. The posix thread model is chosen
 # because GCC 12's win32 model has no std::thread or std::mutex, which GoogleTest needs.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reading of bookmark HTML files and the writing of what was read. The reader may
 // not read outside its input nor fail; what it gives has every entry in a folder that comes
 // before it, valid UTF-8 throughout, and no link without an address or with one not to be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the bookmark database parser and to the handheld loader, and checks
 // what must hold whatever the bytes: a database is either read whole or refused with a reason,
 // a sound one survives being written and read again, and a refused one leaves the handheld

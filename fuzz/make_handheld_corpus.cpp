@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's seed corpus into the folder named on the command line: the databases the
 // handheld tests are built from, sound and damaged in every way the loader recognises.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the two other files Linkstow reads from outside: the settings file in regedit's
 // export format, and the HotSync user list. Neither parser may read outside its input or fail
 // other than with an Error; a settings file that parses must serialize back to its own bytes,

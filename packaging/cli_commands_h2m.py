@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """cli_commands_h2m.py PROGRAM OUTPUT: writes a help2man include file whose COMMANDS section holds
 every command's own --help (what it does, its usage, its arguments and options), so the manual
 page lists each command with everything it takes. The commands are the ones the program's

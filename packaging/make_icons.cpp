@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // linkstow-make-icons OUTDIR ID: writes the program's icon into OUTDIR as an icon theme lays it
 // out, hicolor/NxN/apps/ID.png for every size a desktop asks for and
 // hicolor/scalable/apps/ID.svg, all painted by the code that draws the window icon. Run at build

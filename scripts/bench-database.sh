@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `dump` and `rewrite` of a large bookmark database beside Perl's Palm::PDB (libpalm-pdb-perl),
 # a reader written apart from Linkstow, in one run: builds what it needs if necessary, makes a
 # database of about 100 MB with bench/handheld/make_database, and runs each pair of commands

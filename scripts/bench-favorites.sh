@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process figures for the Favorites loader: builds what it needs if necessary, makes
 # Favorites trees of 10,000 and 100,000 links in a temporary folder in each of three layouts
 # (BENCH_LAYOUTS: "project varied flat" unless given), and compares in one run

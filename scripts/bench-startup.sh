@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program's start-up as whole processes: builds what it needs if necessary, makes a
 # profile with linkstow-demo (its settings file, HotSync folder and users), puts a Favorites tree
 # of 100,000 links in the project's layout (make_favorites) and a database of 100 links

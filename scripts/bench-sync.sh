@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Synchronize" at scale (bench/sync): builds sync_bench if necessary and runs it pinned to two
 # cores, its benchmarks in random interleaved order, each repeated, and prints the goals as
 # ratios of medians measured in that one run:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Two commands run alternately in pairs, and the spread of their per-pair ratio.
 
    bench_pairs.py [--runs N] [--warmup W] [--cores LIST] [--prepare CMD] NAME A -- B

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ratios of medians from one Google Benchmark JSON file, against their goals.
 
    bench_ratios.py FILE NUMERATOR DENOMINATOR GOAL [NUMERATOR DENOMINATOR GOAL ...]

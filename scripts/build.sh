@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Linkstow in build/ (or $LINKSTOW_BUILD_DIR): the core, linkstow,
 # linkstow-cli, the tests and the benchmarks (the "dev" preset). Warnings are errors.
 set -euo pipefail

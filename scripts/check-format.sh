@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the project differs from what clang-format (the repository's
 # .clang-format) makes of it, and names the files.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on any include in src/ that points upward or sideways through the layers:
 #   platform -> trees -> favorites, handheld -> hotsync -> sync, exchange -> editing -> app -> app/cli,
 #   app/demo, app/gui

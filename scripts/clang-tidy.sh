@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the repository's .clang-tidy over the core: every source under src/ but
 # the Qt windows of src/app/gui, and the headers of src/ they include. Takes the compile commands
 # of the "lint" preset (build-lint/, or $LINKSTOW_LINT_BUILD_DIR), which it configures; nothing

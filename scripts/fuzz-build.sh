@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the fuzz scripts: builds fuzz targets in a clang build folder of their own, the
 # whole build instrumented for coverage and checked by the address and undefined-behaviour
 # sanitizers: the "fuzz" preset of CMakePresets.json.

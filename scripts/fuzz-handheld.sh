@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the bookmark database parser and the handheld loader for a while: configures a build
 # folder of its own with clang, libFuzzer and the address and undefined-behaviour sanitizers,
 # builds the fuzzer, writes the seed corpus from the handheld tests' databases, and runs.

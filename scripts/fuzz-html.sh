@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the reading of bookmark HTML files, and the writing of what was read, for a while, in
 # the same clang build folder as scripts/fuzz-handheld.sh, from the seeds kept in
 # fuzz/seeds/html (files written the way browsers write them, and any input that once broke a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the settings-file parser (regedit's export format) and the HotSync user list for a
 # while, in the same clang build folder as scripts/fuzz-handheld.sh, from a few seeds written
 # here and the regression seeds kept in fuzz/seeds/settings (inputs that once broke a check; each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Linkstow need.
 # Works as root or, through sudo, as a normal user. Packages already present are skipped.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder with CPack and checks it without installing it:
 # unpacks it into a scratch folder, checks that every file an installed Linkstow needs is in it,
 # runs the unpacked linkstow-cli --version and linkstow --help (offscreen), validates the desktop

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, makes fresh demo data in build/demo and starts linkstow on
 # it. The demo has its own settings file, so your own settings and Favorites are never touched.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the core tests under the address and undefined-behaviour sanitizers: configures the
 # "asan" preset (a Debug build in build-asan/, or $LINKSTOW_ASAN_BUILD_DIR), builds
 # linkstow_core_tests, linkstow-cli and linkstow-demo (which the console tests start), and runs every core test

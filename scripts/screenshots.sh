@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the main window and the About window: builds linkstow when
 # needed, makes fresh demo data, starts linkstow on it on a virtual X screen of its own and
 # photographs both windows. Writes docs/main-window.png and docs/about-window.png (or into the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with mingw-w64, statically linked, warnings as errors, into
 # build-windows/ (or $LINKSTOW_WINDOWS_BUILD_DIR): the core, linkstow-cli, linkstow-demo and the
 # core tests always; the window program linkstow.exe and the widget tests too when Qt for

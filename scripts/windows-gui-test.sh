@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program's part of scripts/windows-test.sh, which runs this on an Xvfb display of its
 # own (with-xvfb.sh) in its Wine prefix, after the core tests and with the demo data already on C:
 # and its settings in the prefix's registry. Runs the widget tests under Wine, then a smoke test

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Provides Qt 6.4.2 for 64-bit Windows (mingw-w64, static) for the Windows build of the window
 # program, and prints the folder that holds it (CMAKE_PREFIX_PATH for the build).
 #

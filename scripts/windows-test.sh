@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds for Windows (scripts/windows-build.sh), then runs under Wine, in a fresh Wine prefix
 # made for this run alone: the core test suite (linkstow_core_tests.exe), and a console smoke
 # test of linkstow-cli.exe against the prefix's own registry and files. When the build has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a bookmark HTML file of 100,000 links, each beside its floor: a plain read
 // of the file's bytes, and a plain write of them. The four run in a random order, repetition by
 // repetition (Google Benchmark's random interleaving, on unless the command line says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Favorites loader beside the floor of listing every folder and reading every file, on the
 // same trees in the same run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Favorites trees for measuring the loader, and the floor it is measured against. Plain POSIX

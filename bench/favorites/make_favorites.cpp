@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills an empty folder with a Favorites tree of the given number of links, in the project's
 // layout unless another is named, for the whole-process benchmark.
 

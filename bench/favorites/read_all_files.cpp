@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the whole-process comparison: lists every folder below DIR and reads every
 // file once, then prints the totals.
 

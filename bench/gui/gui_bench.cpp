@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of showing a large computer tree in the main window, side by side with building the
 // same tree without a window. Start-up builds the trees before the window exists, so the window
 // attaches its models to finished trees; the last benchmark shows what announcing every node to

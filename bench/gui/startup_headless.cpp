@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's start-up without a window, timed from outside as a whole process: the
 // settings store and the whole start-up sequence (the "User:" box, the computer tree, the
 // database and the handheld tree) as `linkstow` runs them, with no Qt in the process. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's start-up, timed from outside as a whole process: the same library path
 // as `linkstow` (the settings store, the start-up sequence with both trees loaded, the main
 // window over them, shown centred), ending the process as soon as both trees have been painted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and writing bookmark databases, from the full handheld database (100 links with
 // 200-byte URLs) to one of 10,000 records, to show that the cost grows with the records alone;
 // and the loader with a window that has work to do whenever it is given its turn.

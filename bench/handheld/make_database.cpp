@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a bookmark database of the size asked for, for whole-process measurements:
 //
 //   make_database FILE RECORDS [URL_LENGTH]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Synchronize" at scale, on trees the benchmark makes itself:
 //
 //   BM_CopyIntoOneFolder/N     N handheld links copied into an empty "Links 01" (the pass alone)

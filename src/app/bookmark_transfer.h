@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "File" > "Import Bookmarks..." and "Export Bookmarks..." without any widget: a tree written to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preview_lists.h"
 
 #include "favorites/bookmark_folders.h"

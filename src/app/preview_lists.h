@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What "Preview Synchronize..." and an import's preview list before anything is written: a

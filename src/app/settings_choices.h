@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the Settings window shows, offers, checks, stores and reloads, without the window: the

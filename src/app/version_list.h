@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "File" > "Restore Bookmarks..." without any widget: the kept versions of the database in

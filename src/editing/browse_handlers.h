@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the user does in either tree with mouse and keyboard, short of the drop itself: open a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/link_clipboard.h"
 
 #include "editing/computer_drop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Moving links between the trees without a drag. Copy holds the selected link of a tree, Cut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The editing session: the places start-up found, the two trees, the press a drag starts from,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the tree handlers need of a tree's window: where the nodes are on the screen, how tall

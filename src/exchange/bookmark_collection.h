@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Bookmarks on their way in or out of the program, as no file format spells them: folders and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Writing the bookmark file browsers import: the Netscape DOCTYPE, a META line declaring UTF-8,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The browser profiles on this machine whose bookmarks can be read: Firefox's, found through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the readers of a browser's own bookmark store (Firefox's places.sqlite, the Bookmarks

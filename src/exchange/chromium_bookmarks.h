@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Bookmarks file that Chromium, Chrome, Edge and their kin keep in each profile folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A collection put into the Favorites folder: a new folder, below it a folder for each of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/firefox_places.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Firefox's bookmarks: the moz_bookmarks and moz_places tables of places.sqlite in a profile

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A collection put into one folder of the handheld tree. The database is not touched: the links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Texts as a bookmark HTML file spells them: character references (named and numeric) in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tokens of an HTML file, as far as bookmark files need them: start tags with their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "favorites/bookmark_folders.h"
 
 #include "platform/files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The folders Synchronize fills under Favorites: "Bookmarks" with "Links 01" to "Links 10", one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Titles come from the bookmark database, which is outside input, and on the PC they become

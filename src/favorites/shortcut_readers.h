@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The addresses of many shortcut files read on several threads at once: a Favorites folder of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The versions of a bookmark database kept before each write that replaces it, so a wrong

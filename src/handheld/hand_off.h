@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What "Update Bookmarks" does once the new database is in place, so that it reaches the

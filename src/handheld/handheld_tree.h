@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The shape of the handheld tree, and the one place that knows it: the root at position 1, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The handheld browser's bookmark database, a Palm database file (PDB), byte by byte. This is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The backups a Linux user's home may hold, found without being told: J-Pilot's folder, and the

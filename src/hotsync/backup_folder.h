@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A folder of backups, flat, one file per database: what pilot-link's pilot-xfer makes with

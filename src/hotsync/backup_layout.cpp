@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hotsync/backup_layout.h"
 
 #include "hotsync/backup_folder.h"

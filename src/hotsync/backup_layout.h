@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the desktop's backups of the handheld keep the bookmark database: the users a backup

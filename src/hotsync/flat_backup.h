@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the two Linux layouts share: a folder where every database of the handheld lies flat, one

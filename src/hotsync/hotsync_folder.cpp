@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hotsync/hotsync_folder.h"
 
 #include "hotsync/users_dat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The folder of the HotSync desktop software: "users.dat" lists the users, and each user's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // J-Pilot's folder, ~/.jpilot ($JPILOT_HOME/.jpilot when JPILOT_HOME is set): every full backup

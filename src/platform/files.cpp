@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file helpers every platform shares; the rest lies in files_posix.cpp and
 // files_windows.cpp.
 #include "platform/files.h"

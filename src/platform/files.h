@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // File helpers. Paths are UTF-8 inside the program; on Windows they are handed to the "A" calls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file helpers where the file system minds letter case and Windows' calls do not exist.
 #ifndef _WIN32
 

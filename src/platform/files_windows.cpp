@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file helpers on Windows: the "A" calls, with paths in Windows-1252.
 #ifdef _WIN32
 

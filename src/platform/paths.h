@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Path pieces. File paths are joined and split at the platform's separator ("\" on Windows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A registry kept in one file in regedit's export format (reg_file.h), for where there is no

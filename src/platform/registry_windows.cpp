@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows registry through its single-byte ("A") calls, which exchange texts in the
 // system code page, as the rest of the program expects.
 #ifdef _WIN32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Texts inside the program are UTF-8. The files shared with Windows and the handheld (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The few things the core asks of the window. The Qt windows implement them; tests fake them,

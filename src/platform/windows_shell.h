@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Windows shell behind the Shell seam: the "open" action through ShellExecuteA, and

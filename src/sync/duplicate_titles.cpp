@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/duplicate_titles.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The first phase of "Synchronize": links are matched by title alone, so handheld links that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tree's lookup by key: an open-addressing table of views into the nodes' own keys. A

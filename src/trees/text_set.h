@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A set of texts held elsewhere (the nodes' own, mostly), for a pass that looks up every link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A tree of nodes as the two trees of the main window hold them: the program's working copy of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored choices, the backups found without being told, and the backup start-up takes from
 // them; the first run with nothing at all.
 

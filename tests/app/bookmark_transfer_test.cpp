@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Import Bookmarks..." and "Export Bookmarks..." on the session: the file an export writes,
 // what an import leaves in either tree and on disk, and the message that reports it.
 

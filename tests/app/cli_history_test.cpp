@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `linkstow-cli history` and `restore`, and the versions the commands that write a database keep,
 // run as the user runs them. The companion keeps its versions in the test process's own data
 // folder, which it inherits.

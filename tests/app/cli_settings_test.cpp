@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // linkstow-cli settings and users, run as their own processes on a made-up profile.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built linkstow-cli on a made-up profile: a settings file, a HotSync folder with one
 // user and a bookmark database, and a Favorites folder, all in a fresh temporary folder.
 

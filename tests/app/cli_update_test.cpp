@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console companion on a Linux user's backups: J-Pilot's folder and a folder of pilot-xfer
 // backups, chosen for one run with --jpilot and --backup-folder, and the update command.
 

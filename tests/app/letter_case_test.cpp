@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A HotSync folder and a Favorites folder copied from Windows, where names ignore letter case,
 // used as they are: every folder and file the program finds in other letter case is the one it
 // reads, writes beside and builds keys from, through start-up, "Refresh", "Update Bookmarks" and

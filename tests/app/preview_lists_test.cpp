@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview windows list: Synchronize's plan and an import's, as summary and rows.
 
 #include "app/preview_lists.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Settings window fills in, offers, checks, stores and reloads.
 
 #include "app/settings_choices.h"

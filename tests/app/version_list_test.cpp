@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Restore Bookmarks..." without the window: the rows and texts the list of kept versions shows,
 // what is said when there is none, and the question before a version is put back.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/perl
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a Palm database with Palm::PDB, a reader written apart from Linkstow, and prints what it
 # found, one field a line, binary data in hex, so a test can compare it with Linkstow's reading:
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/perl
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a Palm database with Palm::PDB, a writer written apart from Linkstow, from what the
 # command line gives, so a test can check that Linkstow loads files made elsewhere:
 #

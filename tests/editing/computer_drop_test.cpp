@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/computer_drop.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Titles come from the bookmark database; dropped onto the computer tree they become file
 // names. Whatever they hold, the file lands in the target folder and nowhere else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading bookmark files as each browser family writes them, and as old and hand-edited files
 // hold them.
 

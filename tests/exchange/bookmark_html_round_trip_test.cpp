@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing bookmark files, and reading back what was written: from a collection, from the
 // computer tree and from the handheld tree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A made-up home folder with the browsers' profile folders laid out as they lay them out.
 
 #include "exchange/browser_profiles.h"

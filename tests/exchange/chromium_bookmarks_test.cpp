@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bookmarks files written as Chromium writes them: "checksum", "roots" with the bookmark bar,
 // other and mobile bookmarks, each entry with its id, guid, times as decimal text counted in
 // microseconds since 1601, and "meta_info".

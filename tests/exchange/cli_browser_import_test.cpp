@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built linkstow-cli import-browser on browser stores made by the tests.
 
 #include <gmock/gmock.h>

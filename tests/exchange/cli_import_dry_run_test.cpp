@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `--dry-run` on import-html and import-browser: the report the import would print, and nothing
 // written anywhere (no folder, no shortcut, no database, no companion, no version kept).
 

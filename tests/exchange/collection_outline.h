@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A collection written as an outline, one entry a line, indented by its depth: folders as

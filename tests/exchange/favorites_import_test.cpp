@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A collection put into a new folder under Favorites.
 
 #include "exchange/favorites_import.h"

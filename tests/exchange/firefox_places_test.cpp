@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // places.sqlite files made by the tests in Firefox's layout; no Firefox runs.
 
 #include "exchange/firefox_places.h"

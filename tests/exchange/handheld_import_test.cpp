@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A collection put into one folder of the handheld tree.
 
 #include "exchange/handheld_import.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts as bookmark files spell them, and the addresses an import leaves out.
 
 #include "exchange/html_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A Firefox profile's places.sqlite made the way Firefox lays it out: moz_places (one row per

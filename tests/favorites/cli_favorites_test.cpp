@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built linkstow-cli's favorites and shortcut-url commands on Favorites folders made
 // in a fresh temporary folder.
 

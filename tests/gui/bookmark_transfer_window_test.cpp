@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "File" > "Import Bookmarks..." and "Export Bookmarks..." in the main window: the dialogs
 // filled in as a user would, the file an export leaves, what an import shows in the trees and
 // in its one message, and a long import cancelled from its progress dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Steps for tests that go through a modal dialog: acting on it once its own event loop runs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A registry with no keys, where nothing can be stored: enough for a window whose state the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real drag from one tree to the other on an X server (Xvfb in CI): the platform's own drag
 // loop runs inside QDrag::exec, and a timer drives the pointer from the handheld tree to a
 // Favorites folder of the computer tree and releases it there. The offscreen platform ends every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Links copied and pasted between the trees with the X server's own keyboard (xdotool on Xvfb in
 // CI): the keys reach the window through the platform's input focus and its shortcut handling,
 // and Tab, Shift+Tab and the arrow keys move between and inside the trees, as a user without a

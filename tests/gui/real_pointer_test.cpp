@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gestures made with the X server's own pointer (xdotool on Xvfb in CI), on the real main
 // window: a drag that scrolls the handheld tree up at its top edge, and a click whose pointer
 // slips by a pixel. The positions the trees see are the ones the platform's drag loop reports,

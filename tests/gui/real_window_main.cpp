@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the tests that run the program's windows on an X server: there on the xcb platform
 // when there is one (their ctest entries ask for it), else offscreen, where the tests report
 // themselves skipped instead of failing to open a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "File" > "Restore Bookmarks..." and "File" > "Preview Synchronize..." in the main window,
 // driven through the menu: the kept versions listed, one put back and the restore undone; the
 // preview's lists against what "Synchronize" then does; both held off while the tree loads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings window over a program started as main() starts it: the first run with nothing
 // set, choosing a backup found on the machine, storing it and both trees reloading; the fields
 // filled from the settings store, the choosers, Cancel, a refused form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two trees of the main window driven by real mouse, key and drag events: the view turns
 // them into the tree handlers' calls, and the results show in the trees, the files and the views.
 // The offscreen platform ends a QDrag at once, so the drag loop is played here: while the drag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The X server's own pointer, moved and pressed by xdotool, and its keyboard, for the tests that

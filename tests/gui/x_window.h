@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window on a real X server (Xvfb in CI), for the tests that drive it with the server's

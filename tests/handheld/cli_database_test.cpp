@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console companion's database commands, run as the user runs them.
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Bookmark databases made byte by byte for the handheld tests, the fuzzer's seed corpus and the

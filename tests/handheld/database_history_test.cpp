@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The versions of the database that every write keeps: kept byte for byte outside the backup
 // folder, pruned to the number set once the new database is in place, refused writes when they
 // cannot be kept, and put back through the same write, which keeps the version it replaces.

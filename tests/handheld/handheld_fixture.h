@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A HotSync folder in a temporary folder, with the user "John" selected, and the window's

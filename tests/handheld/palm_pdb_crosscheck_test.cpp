@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cross-checks with Perl's Palm::PDB, a reader and writer of Palm databases written apart from
 // Linkstow: every file our writer produces here must read the same through it, and files it
 // writes (larger application-info blocks, sort-info blocks, other record attributes) must load

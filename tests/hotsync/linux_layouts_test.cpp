@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // J-Pilot's folder and a folder of pilot-xfer backups, made here as each program leaves them:
 // which file is the bookmark database, where the companion goes, what an update hands on.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of linkstow-cli, run against the built program: commands, a command's
 # options, and file or folder names where a command asks for one.
 #   bash_completion_test.sh COMPLETION_FILE LINKSTOW_CLI

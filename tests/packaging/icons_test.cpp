@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon files made at build time: each PNG at its size, all of them the window icon's picture,
 // and the SVG the same picture again when drawn.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A hand in the steps of the file helpers (files::detail::SetStepHook) for the length of one test:

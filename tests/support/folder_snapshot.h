@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every folder and file below a folder, with the files' bytes, so a test can tell that a run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test process keeps the program's data (the database history) and its cache (companion
 // files, lock files) in a folder of its own, removed when the process ends, so no test writes
 // into the folders of whoever runs it, and the console companions a test starts inherit the same

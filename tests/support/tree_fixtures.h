@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Trees shaped as the loaders leave them, and a view that stands in for a tree's window, for

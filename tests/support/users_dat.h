@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // HotSync user files made byte by byte, and the files every reader of the user list must read

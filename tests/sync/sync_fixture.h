@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A state as start-up leaves it for "Synchronize": a Favorites folder on disk with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of "Synchronize" against what the pass then does: for each profile of the two trees,
 // the plan writes nothing, and the real run copies exactly the links the plan lists (each into
 // the file it names) and skips exactly the ones it lists, for the same reasons.

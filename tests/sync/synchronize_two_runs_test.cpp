@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two passes of "Synchronize" on one Favorites folder at once (two programs, say). Each writes
 // its own temporary copy of a shortcut, so a pass whose write fails never takes away the file
 // that the other pass has put in place.

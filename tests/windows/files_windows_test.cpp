@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file helpers over the Windows calls: the find calls, file attributes, the replacement of
 // a file that another handle holds open, and the limit of the "A" calls on path length.
 

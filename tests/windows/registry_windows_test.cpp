@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings helpers over the machine's own registry. Values are stored with the Windows
 // calls directly, so what the helpers read back is what Windows hands them, not what our own
 // writer made.

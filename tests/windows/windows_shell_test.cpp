@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs started through the Windows shell get back exactly the arguments they were given:
 // each command line is taken apart again by Windows' own parser.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Update Bookmarks" while another program (the HotSync manager, a virus scanner) holds the
 // old database open for reading.
 

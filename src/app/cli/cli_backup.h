@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // `--jpilot [DIR]` and `--backup-folder DIR`: a backup layout chosen for one run, beside

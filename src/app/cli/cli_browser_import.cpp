@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `linkstow-cli import-browser`: the bookmarks of a browser's own store (a Firefox profile's
 // places.sqlite, a Chromium-family Bookmarks file) put into a Favorites folder or a handheld
 // folder, with a JSON report of what went in and what was left out; --dump prints what was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `linkstow-cli dump FILE`, `info FILE` and `rewrite FILE`: a bookmark database as JSON, its
 // header report as the "Info" button shows it, and the load-and-write round trip of "Refresh"
 // and "Update Bookmarks" on a file chosen by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // favorites DIR: the computer tree as start-up builds it from a Favorites folder, as JSON.
 // shortcut-url FILE: the address the loader reads from one Internet shortcut.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `linkstow-cli history` and `restore ID`: the versions kept of the database in effect (or of one
 // named with --database), and one of them put back as "Update Bookmarks" writes a database.
 

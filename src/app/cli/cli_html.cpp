@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `linkstow-cli export-html` and `import-html`: the bookmark file every browser reads and
 // writes, made from the computer tree or the handheld tree, and put into either.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The destinations of the import commands: a new folder under a Favorites folder, or a folder of
 // a bookmark database loaded, filled and written back as the window's "Update Bookmarks" does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `linkstow-cli sync`: start-up through the handheld tree, then "Synchronize", with every
 // message box printed instead of shown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `linkstow-cli update`: loads the database of the backup in effect and writes it back as
 // "Update Bookmarks" does, hand-off included (J-Pilot's install list, the pilot-xfer command),
 // every message printed instead of shown. The Favorites are not looked at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The end of `update` and `rewrite`: the database the loader read is written back as "Update

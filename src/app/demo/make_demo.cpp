@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // linkstow-demo DIR: makes a complete demo profile in DIR, all with the program's own code: a
 // settings file standing in for the registry, a Favorites folder with a few folders and links,
 // and a HotSync folder with two users, the first of which has a bookmark database.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The view of one bookmark tree, the computer's or the handheld's, over a TreeItemModel. The

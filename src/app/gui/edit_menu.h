@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window's "&Edit" menu: "Cu&t", "&Copy" and "&Paste" with the platform's keys

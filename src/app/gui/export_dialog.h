@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "File" > "Export Bookmarks...": the dialog that asks which tree to write, the save dialog that

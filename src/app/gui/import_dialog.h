@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "File" > "Import Bookmarks...": the dialog that asks where the bookmarks come from (a bookmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // linkstow: the main window over the core. Reads the command line, then starts the program:
 // settings store, start-up sequence, and only when both succeeded, the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window that shows what a command would do before it does it ("Preview Synchronize...",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window's side of the seams the core reaches it through (platform/ui_seams.h): Qt message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Settings window: where the Favorites are, where the handheld's backups are (the layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An item model over a linkstow::Tree. The tree stays the one copy of the nodes: the model keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Places and sizes of the main window are given in twips (1/1440 inch). Qt 6 lays widgets out
