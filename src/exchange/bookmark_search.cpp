@@ -30,7 +30,8 @@ std::vector<FoundBookmark> FindBookmarks(const BookmarkCollection& collection, s
     // A line feed between the two, so a match never spans the end of the title and the address.
     folded += '\n';
     text::AppendFoldedForSearch(folded, entry.address);
-    if (needle.FoundIn(folded)) found.push_back({entry.title, entry.address, FolderPath(collection, entry.parent)});
+    if (needle.FoundIn(folded))
+      found.push_back({entry.title, entry.address, FolderPath(collection, entry.parent)});
   }
   return found;
 }

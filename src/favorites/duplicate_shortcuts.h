@@ -19,7 +19,7 @@ struct ShortcutEntry {
 };
 
 struct DuplicateGroup {
-  std::string address;                  // the address the shortcuts share, compared form
+  std::string address;                   // the address the shortcuts share, compared form
   std::vector<ShortcutEntry> shortcuts;  // two or more, in the tree's order
 };
 

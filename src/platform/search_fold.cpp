@@ -65,8 +65,7 @@ std::string FoldForSearch(std::string_view utf8) {
   return out;
 }
 
-SearchNeedle::SearchNeedle(std::string_view typed)
-    : folded_(FoldForSearch(Trimmed(typed))) {}
+SearchNeedle::SearchNeedle(std::string_view typed) : folded_(FoldForSearch(Trimmed(typed))) {}
 
 bool SearchNeedle::FoundIn(std::string_view folded) const {
   return folded.find(folded_) != std::string_view::npos;

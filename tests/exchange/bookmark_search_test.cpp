@@ -24,8 +24,9 @@ TEST(BookmarkSearch, FindsByTitleOrAddressWithTheFoldersOnTheWay) {
   const std::vector<FoundBookmark> found = FindBookmarks(Sample(), "cafe");
   EXPECT_EQ(found, (std::vector<FoundBookmark>{{"Le Café", "http://cafe.example/", {}},
                                                {"Heise", "https://www.heise.de/CAFE", {"Nachrichten"}}}));
-  EXPECT_EQ(FindBookmarks(Sample(), "TAGES"),
-            (std::vector<FoundBookmark>{{"Tagesschau", "https://www.tagesschau.de/", {"Nachrichten", "Welt"}}}));
+  EXPECT_EQ(
+      FindBookmarks(Sample(), "TAGES"),
+      (std::vector<FoundBookmark>{{"Tagesschau", "https://www.tagesschau.de/", {"Nachrichten", "Welt"}}}));
 }
 
 TEST(BookmarkSearch, NeverMatchesAcrossTheEndOfTheTitle) {

@@ -23,17 +23,16 @@ TEST_P(SearchFolding, FindsWhatACollationAtFirstStrengthSeesAsEqual) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchFolding,
-    ::testing::Values(FindCase{"cafe", "Le Café du Coin", true},                 // accent
-                      FindCase{"CAFÉ", "le cafe", true},                         // case and accent in the typed text
-                      FindCase{"strasse", "Hauptstraße 5", true},                // ß reads as ss
-                      FindCase{"abc", "ＡＢＣニュース", true},                   // full width
-                      FindCase{"москва", "МОСКВА сегодня", true},                // Cyrillic case
-                      FindCase{"αθηνα", "Αθήνα", true},                          // Greek case and tonos
-                      FindCase{"日本", "日本 News", true},                       // no case: as it is
-                      FindCase{"fish", "ﬁsh market", true},                      // the ligature reads as its letters
-                      FindCase{"fi", "ﬁsh market", true},
-                      FindCase{"news", "Nachrichten", false},
-                      FindCase{"  cafe  ", "café", true},                        // blanks around the typed text
+    ::testing::Values(FindCase{"cafe", "Le Café du Coin", true},   // accent
+                      FindCase{"CAFÉ", "le cafe", true},           // case and accent in the typed text
+                      FindCase{"strasse", "Hauptstraße 5", true},  // ß reads as ss
+                      FindCase{"abc", "ＡＢＣニュース", true},     // full width
+                      FindCase{"москва", "МОСКВА сегодня", true},  // Cyrillic case
+                      FindCase{"αθηνα", "Αθήνα", true},            // Greek case and tonos
+                      FindCase{"日本", "日本 News", true},         // no case: as it is
+                      FindCase{"fish", "ﬁsh market", true},        // the ligature reads as its letters
+                      FindCase{"fi", "ﬁsh market", true}, FindCase{"news", "Nachrichten", false},
+                      FindCase{"  cafe  ", "café", true},  // blanks around the typed text
                       FindCase{"caf e", "café", false}));
 
 TEST(SearchFolding, NothingTypedFindsEverything) {

@@ -52,7 +52,8 @@ void FindDuplicates(const std::string& folder, Cli& cli) {
     duplicates.push_back(Json{{"url", group.address}, {"shortcuts", shortcuts}});
   }
   Json withoutAddress = Json::array();
-  for (const ShortcutEntry& shortcut : report.withoutAddress) withoutAddress.push_back(ShortcutJson(shortcut));
+  for (const ShortcutEntry& shortcut : report.withoutAddress)
+    withoutAddress.push_back(ShortcutJson(shortcut));
   PrintJson(cli, Json{{"duplicates", duplicates}, {"withoutAddress", withoutAddress}});
 }
 
@@ -68,7 +69,8 @@ void AddFindCommands(CLI::App& app, Cli& cli) {
   CLI::Option* favorites =
       find->add_option("--favorites", options->favorites, "The Favorites folder")->type_name("DIR");
   CLI::Option* database =
-      find->add_option("--database", options->database, "The bookmark database (a .PDB file)")->type_name("FILE");
+      find->add_option("--database", options->database, "The bookmark database (a .PDB file)")
+          ->type_name("FILE");
   favorites->excludes(database);
   find->callback([options, favorites, database, &cli] {
     if (favorites->count() + database->count() != 1) throw CLI::RequiredError("--favorites or --database");
