@@ -119,7 +119,7 @@ std::unique_ptr<BackupLayout> PrepareWrite(const MainWindowState& state, Seams& 
     PrepareCompanion(state, *layout, paths);
     return layout;
   } catch (const Error& e) {
-    ShowWriteFailure(seams, e, WriteStep::kChoosePaths);
+    seams.messages.ShowFailure(WriteFailure(e.Why(), WriteStep::kChoosePaths));
     return nullptr;
   }
 }
@@ -130,7 +130,9 @@ std::optional<DatabaseStamp> LoadedStampOf(const Session& session, const std::st
   return session.loadedStamp;
 }
 
-void Remember(Session& session, const std::string& database, const WriteOutcome& outcome) {
+// What the session learns of a write, and the failure that stopped it, shown.
+void Remember(Session& session, Seams& seams, const std::string& database, const WriteOutcome& outcome) {
+  if (outcome.failure) seams.messages.ShowFailure(*outcome.failure);
   if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
   if (outcome.stampInPlace) {
     session.loadedDatabase = database;
@@ -139,17 +141,20 @@ void Remember(Session& session, const std::string& database, const WriteOutcome&
 }
 
 std::string ChangedOnDiskQuestion(const std::string& database) {
-  return "The Bookmarks database \"" + database +
-         "\" has been changed by another program since it was loaded.\r\n\r\n"
-         "Yes replaces it with the handheld tree shown here; that program's changes are lost.\r\n"
-         "No loads it again; the changes made here are lost.\r\n"
-         "Cancel leaves both as they are.";
+  return Format(
+      "The Bookmarks database \"%1\" has been changed by another program since it was loaded.\r\n\r\n"
+      "Yes replaces it with the handheld tree shown here; that program's changes are lost.\r\n"
+      "No loads it again; the changes made here are lost.\r\n"
+      "Cancel leaves both as they are.",
+      database);
 }
 
 std::string ChangedOnDiskRefusal(const std::string& database) {
-  return "The Bookmarks database \"" + database +
-         "\" was written by another program after it was read here, so nothing was written: writing "
-         "now would undo that program's changes. Run the command again to start from what it wrote.";
+  return Format(
+      "The Bookmarks database \"%1\" was written by another program after it was read here, so nothing was "
+      "written: writing now would undo that program's changes. Run the command again to start from what it "
+      "wrote.",
+      database);
 }
 
 }  // namespace
@@ -163,7 +168,7 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   while (true) {
     const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
                                                        layout->HandOffAfterUpdate(), state.history, expected);
-    Remember(session, paths.database, outcome);
+    Remember(session, seams, paths.database, outcome);
     if (!outcome.changedOnDisk) return outcome.completed ? 1 : 0;
     if (state.whenChangedOnDisk == WhenChangedOnDisk::Refuse) {
       seams.messages.Show(ChangedOnDiskRefusal(paths.database), MessageButtons::Ok, MessageIcon::Exclamation);
@@ -202,13 +207,13 @@ int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::st
   const std::optional<std::string> version = DatabaseVersionFile(state.history, paths.database, id);
   if (!version) {
     seams.messages.Show(
-        "There is no kept version \"" + id + "\" of the Bookmarks database \"" + paths.database + "\".",
+        Format("There is no kept version \"%1\" of the Bookmarks database \"%2\".", id, paths.database),
         MessageButtons::Ok, MessageIcon::Exclamation);
     return 0;
   }
   const WriteOutcome outcome =
       RestoreDatabaseVersion(*version, paths, seams, state.history, files, layout->HandOffAfterUpdate());
-  Remember(session, paths.database, outcome);
+  Remember(session, seams, paths.database, outcome);
   // The tree shows what is in the file now, or a later "Update Bookmarks" would undo the restore.
   if (outcome.headerInPlace) LoadHandheldBookmarks(state, seams);
   return outcome.completed ? 1 : 0;

@@ -99,8 +99,7 @@ pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName) {
 // show it) and its slot, in writing order. Raises TreeNotWritable when the tree cannot be
 // written as it stands.
 template <typename TakeLink>
-void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFolderWithLinks,
-                     TakeLink takeLink) {
+void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, TakeLink takeLink) {
   if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
   for (int f = 0; f < kHandheldFolderCount; ++f) {
     Node& folder = HandheldFolder(handheld, f + 1);
@@ -114,7 +113,6 @@ void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFol
                             std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
                             std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
     }
-    if (count > 0) lastFolderWithLinks = &folder;
     int k = 0;
     for (const Node* link : folder.ChildNodes()) {
       takeLink(*link, Shown(name), f * kMaxLinksPerFolder + k);
@@ -223,7 +221,7 @@ void BuildHandheldTree(Tree& handheld, const pdb::Database& database) {
 
 CollectedTree CollectHandheldTree(const Tree& handheld) {
   CollectedTree collected;
-  EachLinkToWrite(handheld, collected.names, collected.lastFolderWithLinks,
+  EachLinkToWrite(handheld, collected.names,
                   [&collected](const Node& link, const std::string& folderName, int slot) {
                     collected.records.push_back(LinkRecord(link, folderName, slot));
                   });
@@ -232,7 +230,7 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
 
 MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed) {
   MeasuredTree measured;
-  EachLinkToWrite(handheld, measured.names, measured.lastFolderWithLinks,
+  EachLinkToWrite(handheld, measured.names,
                   [&measured](const Node& link, const std::string& folderName, int slot) {
                     measured.links.push_back({&link, folderName, slot});
                     measured.sizes.push_back(LinkSizes(link, folderName));

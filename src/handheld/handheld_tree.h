@@ -66,7 +66,6 @@ class TreeNotWritable : public Error {
 struct CollectedTree {
   pdb::PageNames names;
   std::vector<pdb::BookmarkRecord> records;  // in writing order
-  Node* lastFolderWithLinks = nullptr;
 };
 
 // Raises TreeNotWritable when the tree cannot be written as it stands.
@@ -90,7 +89,6 @@ struct MeasuredTree {
   std::vector<pdb::RecordSizes> sizes;  // one per link
   std::vector<pdb::RecordMarks> marks;  // one per link
   std::uint32_t uniqueIdSeed = 0;       // the header's seed after the new records' IDs
-  Node* lastFolderWithLinks = nullptr;
 };
 
 // Raises TreeNotWritable when the tree cannot be written as it stands. `uniqueIdSeed` is the

@@ -8,9 +8,16 @@
 namespace linkstow {
 namespace {
 
-const char* const kTreeComponent = "TreeView";
+// The numbers a tree control gives its two failures.
 constexpr int kKeyNotUnique = 35602;
 constexpr int kElementNotFound = 35601;
+
+[[noreturn]] void FailNoSuchKey(std::string_view key) {
+  throw Error(Failure{.kind = FailureKind::Tree,
+                      .file = {},
+                      .reason = {kElementNotFound, {}},
+                      .message = {"Element not found: no node has the key \"%1\"", {std::string(key)}}});
+}
 
 void Renumber(std::vector<Node*>& siblings, std::size_t from, auto setRow) {
   for (std::size_t i = from; i < siblings.size(); ++i) setRow(*siblings[i], static_cast<int>(i));
@@ -108,15 +115,17 @@ Node& Tree::Add(std::string key, std::string text, int image) {
 Node& Tree::AddChild(std::string_view parentKey, std::string key, std::string text, int image) {
   Node* parent = Find(parentKey);
   if (parent == nullptr) {
-    throw Error("Element not found: no node has the key \"" + std::string(parentKey) + "\"", kTreeComponent,
-                kElementNotFound);
+    FailNoSuchKey(parentKey);
   }
   return Append(parent, std::move(key), std::move(text), image);
 }
 
 Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
   if (byKey_.Contains(key)) {
-    throw Error("Key is not unique in collection: \"" + key + "\"", kTreeComponent, kKeyNotUnique);
+    throw Error(Failure{.kind = FailureKind::Tree,
+                        .file = {},
+                        .reason = {kKeyNotUnique, {}},
+                        .message = {"Key is not unique in collection: \"%1\"", {key}}});
   }
   auto& siblings = parent != nullptr ? parent->children_ : roots_;
   // Everything that may fail comes before the first change.
@@ -187,8 +196,10 @@ void Tree::Remove(int index) {
 
 Node& Tree::At(int index) const {
   if (index < 1 || index > Count()) {
-    throw Error("Element not found: no node at position " + std::to_string(index), kTreeComponent,
-                kElementNotFound);
+    throw Error(Failure{.kind = FailureKind::Tree,
+                        .file = {},
+                        .reason = {kElementNotFound, {}},
+                        .message = {"Element not found: no node at position %1", {std::to_string(index)}}});
   }
   return *nodes_[static_cast<std::size_t>(index - 1)];
 }
@@ -196,8 +207,7 @@ Node& Tree::At(int index) const {
 Node& Tree::At(std::string_view key) const {
   Node* node = Find(key);
   if (node == nullptr) {
-    throw Error("Element not found: no node has the key \"" + std::string(key) + "\"", kTreeComponent,
-                kElementNotFound);
+    FailNoSuchKey(key);
   }
   return *node;
 }

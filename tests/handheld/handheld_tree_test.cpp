@@ -47,7 +47,6 @@ TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosit
   for (std::size_t k = 0; k < 10; ++k) expected.push_back(records[k]);
   expected.push_back(Bookmark(90, "j", "http://j", "extra with a space"));
   EXPECT_EQ(collected.records, expected);
-  EXPECT_EQ(collected.lastFolderWithLinks, &HandheldFolder(tree, 10));
 }
 
 struct RefusalCase {

@@ -59,6 +59,8 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   AddLink(2, "b", "http://b");
   AddLink(5, "d", "http://d");
   AddLink(2, "c", "http://c");
+  Node& selected = state.session.handheld.At("Bookmarks3");
+  selected.SetSelected(true);
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
 
   const pdb::Database db = Written();
@@ -81,8 +83,8 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   EXPECT_EQ(db.entries[0].offset, 246U + 32U);
   EXPECT_EQ(db.header.appInfoOffset, 80U + 32U);
   EXPECT_EQ(db.header.recordCount, 4);
-  // The last folder that has links stays selected, as the walk over the folders leaves it.
-  EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("Bookmarks5"));
+  // Writing reads the tree: what the user selected stays selected.
+  EXPECT_EQ(state.session.handheld.SelectedItem(), &selected);
 }
 
 // --- What the handheld set stays as it was -------------------------------------------------------
@@ -521,8 +523,11 @@ TEST_F(Writer, RefusesAReadOnlyDatabase) {
   AddLink(2, "new", "http://new");
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   EXPECT_EQ(files::ReadFile(DatabasePath()), old);
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("\"" + DatabasePath() + "\": the file is read-only"));
+  ASSERT_EQ(fakes.messages.failures.size(), 1U);
+  const Failure& failure = fakes.messages.failures[0].failure;
+  EXPECT_THAT(failure.Text(), HasSubstr("\"" + DatabasePath() + "\": the file is read-only"));
+  EXPECT_EQ(failure.kind, FailureKind::FileSystem);
+  EXPECT_EQ(failure.file, DatabasePath());
   EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
 }
 #endif
@@ -547,8 +552,12 @@ TEST_F(Writer, ReadsTheOldHeaderAloneAndRefusesAFileShorterThanIt) {
   fakes.messages.answers = {Answer::Yes};
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   EXPECT_EQ(files::ReadFile(DatabasePath()), shortFile);
-  ASSERT_EQ(fakes.messages.shown.size(), 2U);
-  EXPECT_THAT(fakes.messages.shown[1].text, HasSubstr("is 20 bytes long, shorter than its 78-byte header"));
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);  // the question whether to replace it
+  ASSERT_EQ(fakes.messages.failures.size(), 1U);
+  EXPECT_THAT(fakes.messages.failures[0].failure.Text(),
+              HasSubstr("is 20 bytes long, shorter than its 78-byte header"));
+  EXPECT_EQ(fakes.messages.failures[0].failure.file, DatabasePath());
+  EXPECT_EQ(fakes.messages.failures[0].step, static_cast<int>(WriteStep::kReadHeader));
 }
 
 TEST(DiskDatabaseFiles, ReadStartGivesTheFirstBytesOrTheWholeShorterFile) {
@@ -684,26 +693,19 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
     EXPECT_EQ(result, 0);
     // Every file operation comes before the new database takes the old one's place.
     EXPECT_EQ(files::ReadFile(run.DatabasePath()), old);
-    ASSERT_EQ(run.fakes.messages.shown.size(), 1U);
-    const std::string& text = run.fakes.messages.shown[0].text;
-    EXPECT_EQ(run.fakes.messages.shown[0].buttons, MessageButtons::Ok);
-    // Four lines: component, number, description, step.
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    ASSERT_EQ(lines.size(), 4U) << text;
-    EXPECT_EQ(lines[0], "FileSystem");
-    EXPECT_TRUE(lines[1] == "5" || lines[1] == "28") << lines[1];
-    const int step = std::stoi(lines[3]);
-    stepsReported.insert(step);
+    // One failure, handed to the edge with its kind, reason and step; no other message.
+    EXPECT_TRUE(run.fakes.messages.shown.empty());
+    ASSERT_EQ(run.fakes.messages.failures.size(), 1U);
+    const StepFailure& failure = run.fakes.messages.failures[0];
+    EXPECT_EQ(failure.failure.kind, FailureKind::FileSystem);
+    EXPECT_TRUE(failure.failure.reason.number == 5 || failure.failure.reason.number == 28)
+        << failure.failure.reason.number;
+    stepsReported.insert(failure.step);
     // A new database that never took the old one's place is not left behind, and the message
     // names the database alone.
     for (const auto& entry : files::ListFolder(run.dir.Join("Palm/John/Backup")))
       EXPECT_FALSE(entry.name.starts_with(".linkstow-")) << entry.name;
-    EXPECT_THAT(lines[2], ::testing::Not(HasSubstr("Bookmarks2.PDB")));
+    EXPECT_THAT(failure.failure.Text(), ::testing::Not(HasSubstr("Bookmarks2.PDB")));
     EXPECT_FALSE(Exists(run.BackupPath("Bookmarks.Bak")));
     EXPECT_TRUE(run.fakes.shell.opened.empty());
   }

@@ -343,10 +343,13 @@ TEST_F(LinuxLayout, AnInstallListThatCannotBeReplacedStaysAsItWasAndTheFailureIs
   }
   EXPECT_EQ(files::ReadFile(list), "/a.pdb\n");
   EXPECT_THAT(Listing(jpilot), ElementsAre("Bookmarks.pdb", kJPilotInstallList));
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_THAT(fakes.messages.shown[0].text,
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  ASSERT_EQ(fakes.messages.failures.size(), 1U);
+  EXPECT_THAT(fakes.messages.failures[0].failure.Text(),
               HasSubstr("is in place, but it could not be put on J-Pilot's install list"));
-  EXPECT_THAT(fakes.messages.shown[0].text, ::testing::EndsWith("\r\n90"));
+  EXPECT_EQ(fakes.messages.failures[0].failure.kind, FailureKind::FileSystem);
+  EXPECT_EQ(fakes.messages.failures[0].failure.reason.number, EIO);
+  EXPECT_EQ(fakes.messages.failures[0].step, 90);
 }
 
 #ifndef _WIN32  // a name with double quotes, which Windows refuses

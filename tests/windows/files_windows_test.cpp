@@ -182,7 +182,7 @@ TEST_F(WindowsFiles, ListFolderOfAMissingFolderNamesIt) {
     FAIL() << "listed a missing folder";
   } catch (const Error& e) {
     EXPECT_THAT(e.what(), HasSubstr(missing));
-    EXPECT_EQ(e.Number(), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(e.Why().reason.number, ERROR_PATH_NOT_FOUND);
   }
 }
 
@@ -213,7 +213,7 @@ TEST_F(WindowsFiles, ReplacementOfAFileHeldWithoutDeleteSharingFailsAndKeepsIt) 
   } catch (const Error& e) {
     EXPECT_THAT(e.what(), HasSubstr("\"" + database + "\""));
     EXPECT_THAT(e.what(), HasSubstr("another program may hold it open"));
-    EXPECT_EQ(e.Source(), "FileSystem");
+    EXPECT_EQ(ComponentName(e.Why().kind), "FileSystem");
   }
   EXPECT_EQ(reader.ReadAll(), "old database");
   reader.Close();
@@ -261,7 +261,7 @@ TEST_F(WindowsFiles, ARefusalThroughTheHookReadsAsTheSystemsOwn) {
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
       EXPECT_EQ(std::string(e.what()), message);
-      EXPECT_EQ(e.Number(), number);
+      EXPECT_EQ(e.Why().reason.number, number);
     }
   };
   expectRefused(
