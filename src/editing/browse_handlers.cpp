@@ -8,7 +8,6 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
@@ -17,7 +16,7 @@ constexpr const char* kLineEnd = "\r\n";
 
 std::string DeleteQuestion(const Node& node) {
   return std::string("Are you sure you want to delete the following?") + kLineEnd + kLineEnd + node.Text() +
-         kLineEnd + TagField(1, node.Tag());
+         kLineEnd + node.Address();
 }
 
 // What takes a node's place in the selection when it goes: the sibling after it, else the one
@@ -44,7 +43,7 @@ void BrowseHandlers::DblClick() {
   if (node == nullptr) return;
   // Folders and roots have no address; handing the empty text to the opener could open
   // whatever the desktop makes of it (a file manager, an error box).
-  const std::string address = TagField(1, node->Tag());
+  const std::string address = node->Address();
   if (!address.empty()) seams_.shell.Open(address, ShowCommand::Hide);
   tree.SetDropHighlight(nullptr);
 }
@@ -90,7 +89,7 @@ void BrowseHandlers::DeleteComputerLink(Node& node) {
 void BrowseHandlers::MouseDown(int button, float x, float y) {
   if (button == kButtonRight) {
     if (const Node* selected = OwnTree().SelectedItem()) {
-      seams_.messages.Show(selected->Text() + kLineEnd + TagField(1, selected->Tag()), MessageButtons::Ok,
+      seams_.messages.Show(selected->Text() + kLineEnd + selected->Address(), MessageButtons::Ok,
                            MessageIcon::None);
     }
   }

@@ -7,7 +7,6 @@
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
@@ -51,7 +50,7 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
     return;
   }
   try {
-    WriteShortcut(folder.Key(), SafeFileName(link.Text()), TagField(1, link.Tag()));
+    WriteShortcut(folder.Key(), SafeFileName(link.Text()), link.Address());
   } catch (const UnsafeShortcutAddress& refusal) {
     TellUnsafeAddress(seams, link, refusal);
     return;
@@ -59,8 +58,8 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
     TellNotWritten(seams, path, error);
     return;
   }
-  Node& added = computer.AddChild(folder.Key(), path, link.Text(), kImageLink);
-  added.SetTag(link.Tag());
+  Node& added = computer.AddChild(folder.Key(), path, link.Text(), NodeKind::Link);
+  added.SetFields(link.Fields());
   folder.SetExpanded(true);
   computer.At(added.Index()).SetSelected(true);
 }

@@ -25,12 +25,13 @@ std::string ClockDigits(Clock& clock) {
 // The folder a drop onto `target` fills: the target itself, or the folder of a link.
 Node* ReceivingFolder(Node& target) { return target.IsFolder() ? &target : target.Parent(); }
 
-// A copy is a new record of the database: it takes the link's title and tag, not its record.
+// A copy is a new record of the database: it takes the link's title, address and ExtraText, not
+// its record.
 Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const Node& link) {
   const std::string key =
       UniqueKey(handheld, target.Key() + kKeySeparator + link.Text() + ClockDigits(seams.clock));
-  Node& added = handheld.AddChild(folder.Key(), key, link.Text(), kImageLink);
-  added.SetTag(link.Tag());
+  Node& added = handheld.AddChild(folder.Key(), key, link.Text(), NodeKind::Link);
+  added.SetFields(link.Fields());
   return added;
 }
 
@@ -40,12 +41,16 @@ Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder,
 struct MovedLink {
   std::string key;
   std::string text;
-  std::string tag;
+  Link fields;
   std::optional<HandheldRecord> record;
   int index = 0;
 
   explicit MovedLink(const Node& link)
-      : key(link.Key()), text(link.Text()), tag(link.Tag()), record(link.Record()), index(link.Index()) {}
+      : key(link.Key()),
+        text(link.Text()),
+        fields(link.Fields()),
+        record(link.Record()),
+        index(link.Index()) {}
 };
 
 // The moved link ends as the folder's last child under its new key. Its own key counts as free,
@@ -54,15 +59,15 @@ struct MovedLink {
 Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLink& link) {
   const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link.text, link.key);
   if (key != link.key) {
-    Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
-    added.SetTag(link.tag);
+    Node& added = handheld.AddChild(folder.Key(), key, link.text, NodeKind::Link);
+    added.SetFields(link.fields);
     added.SetRecord(link.record);
     handheld.Remove(link.index);  // before the new node in the collection, so its place holds
     return added;
   }
   handheld.Remove(link.index);
-  Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
-  added.SetTag(link.tag);
+  Node& added = handheld.AddChild(folder.Key(), key, link.text, NodeKind::Link);
+  added.SetFields(link.fields);
   added.SetRecord(link.record);
   return added;
 }

@@ -44,7 +44,7 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
 
 // Fills an empty tree from a parsed database: the folders (the root and the first one expanded),
 // then the links in record-list order,
-// each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText,
+// each under the folder its slot names, keyed "key0", "key1", …, with the record's URL and ExtraText,
 // and carrying the record's attributes, unique ID and reserved bytes (Node::Record).
 void BuildHandheldTree(Tree& handheld, const pdb::Database& database);
 // BuildHandheldTree in its two steps, for a loader that hands the records out one at a time:

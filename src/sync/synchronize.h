@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ enum class SkipReason {
   WouldOverwrite,        // its file is another link's file, or a file already on disk
   WriteFailed,           // the shortcut file could not be written
   UnsafeAddress,         // its address would change the shortcut file's lines (UnsafeAddressReason)
-  AmbiguousAddress,      // its tag holds U+0001 more than once, so its URL is not known (TagIsAmbiguous)
+  AmbiguousAddress,      // its address or ExtraText holds U+0001 (HoldsFieldSeparator)
   HeldByAnotherAddress,  // the file of its title is there, holding another address
 };
 
@@ -52,10 +53,10 @@ struct PlannedCopy {
   int position = 0;  // the link's place in it, from 0
   std::string title;
   std::string url;
-  std::string tag;           // the handheld link's, which the new node takes
-  std::string folderKey;     // the "Links" folder it goes into
-  std::string file;          // its new shortcut file, the key of its new node
-  files::KnownFolder known;  // what the pass knows of the folder when the file is written
+  std::optional<std::string> extraText;  // the handheld link's, which the new node takes along
+  std::string folderKey;                 // the "Links" folder it goes into
+  std::string file;                      // its new shortcut file, the key of its new node
+  files::KnownFolder known;              // what the pass knows of the folder when the file is written
 };
 
 // What a pass will do, in the handheld's order: the links it copies and the ones it skips.
@@ -82,8 +83,8 @@ int UnwrittenLinks(const SyncOutcome& outcome);
 // that its paired "Links 01" … "Links 10" folder lacks into it as a shortcut file and a node.
 // A link counts as present when a node of its title is there, or when the file at its safe
 // path holds its address (a copy an earlier run made under a safe file name). A link whose
-// title is there as a link of another address is left out and listed, as is one whose tag
-// holds U+0001 more than once (the writer of the database refuses it too).
+// title is there as a link of another address is left out and listed, as is one whose
+// address or ExtraText holds U+0001 (the writer of the database refuses it too).
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
 // "Links Synchronized.". What it copies and skips is PlanSynchronize's plan.

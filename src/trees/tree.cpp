@@ -53,8 +53,8 @@ void Node::SetText(std::string text) {
   tree_->Changed(*this);
 }
 
-void Node::SetTag(std::string tag) {
-  tag_ = std::move(tag);
+void Node::SetFields(Link link) {
+  link_ = std::move(link);
   tree_->Changed(*this);
 }
 
@@ -74,7 +74,7 @@ void Node::SetSelected(bool selected) {
 
 Tree::~Tree() { DeleteAllNodes(); }
 
-Node* Tree::NewNode(std::string key, std::string text, int image) {
+Node* Tree::NewNode(std::string key, std::string text, NodeKind kind) {
   NodeStorage* storage = nullptr;
   if (!freeStorage_.empty()) {
     storage = freeStorage_.back();
@@ -85,7 +85,7 @@ Node* Tree::NewNode(std::string key, std::string text, int image) {
     }
     storage = &blocks_.back()[usedInLastBlock_];
   }
-  Node* node = new (storage->bytes) Node(this, std::move(key), std::move(text), image);
+  Node* node = new (storage->bytes) Node(this, std::move(key), std::move(text), kind);
   // Taken only once the node stands, so a failure above leaves the storage free.
   if (!freeStorage_.empty()) {
     freeStorage_.pop_back();
@@ -108,19 +108,19 @@ void Tree::DeleteAllNodes() {
   usedInLastBlock_ = kNodesPerBlock;
 }
 
-Node& Tree::Add(std::string key, std::string text, int image) {
-  return Append(nullptr, std::move(key), std::move(text), image);
+Node& Tree::Add(std::string key, std::string text, NodeKind kind) {
+  return Append(nullptr, std::move(key), std::move(text), kind);
 }
 
-Node& Tree::AddChild(std::string_view parentKey, std::string key, std::string text, int image) {
+Node& Tree::AddChild(std::string_view parentKey, std::string key, std::string text, NodeKind kind) {
   Node* parent = Find(parentKey);
   if (parent == nullptr) {
     FailNoSuchKey(parentKey);
   }
-  return Append(parent, std::move(key), std::move(text), image);
+  return Append(parent, std::move(key), std::move(text), kind);
 }
 
-Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
+Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kind) {
   if (byKey_.Contains(key)) {
     throw Error(Failure{.kind = FailureKind::Tree,
                         .file = {},
@@ -135,7 +135,7 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
   const int row = static_cast<int>(siblings.size());
   if (observer_ != nullptr) observer_->NodeAboutToBeAdded(parent, row);
 
-  Node* node = NewNode(std::move(key), std::move(text), image);
+  Node* node = NewNode(std::move(key), std::move(text), kind);
   node->parent_ = parent;
   node->row_ = row;
   node->index_ = static_cast<int>(nodes_.size()) + 1;

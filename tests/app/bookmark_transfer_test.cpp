@@ -24,7 +24,7 @@ namespace linkstow {
 namespace {
 
 using test_support::ErrorOf;
-using test_support::HandheldTag;
+using test_support::HandheldFields;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -141,7 +141,7 @@ TEST_F(BookmarkTransferTest, AnHtmlFileGoesIntoANewDatedFolderUnderFavoritesShow
   ASSERT_TRUE(session.computer.Contains(folder));
   EXPECT_THAT(Texts(session.computer.At(folder)), UnorderedElementsAre("News", "Mail"));
   EXPECT_THAT(Texts(session.computer.At(JoinPath(folder, "News"))), ElementsAre("News & Weather"));
-  EXPECT_EQ(session.computer.At(JoinPath(folder, "Mail.url")).Tag(), "https://mail.example/");
+  EXPECT_EQ(session.computer.At(JoinPath(folder, "Mail.url")).Address(), "https://mail.example/");
   EXPECT_TRUE(files::PathExists("", JoinPath(folder, "Mail.url")));
   // The reader left out the bookmarklet; the report names it.
   ASSERT_EQ(outcome.skipped.size(), 1U);
@@ -183,7 +183,7 @@ TEST_F(BookmarkTransferTest, AHandheldFolderIsFilledInTheTreeAlone) {
   const Node& folder = HandheldFolder(session.handheld, 2);
   ASSERT_EQ(folder.ChildCount(), kMaxLinksPerFolder);
   EXPECT_EQ(folder.ChildNodes().back()->Text(), "News & Weather");
-  EXPECT_EQ(folder.ChildNodes().back()->Tag(), HandheldTag("https://news.example/", ""));
+  EXPECT_EQ(folder.ChildNodes().back()->Fields(), HandheldFields("https://news.example/", ""));
   // The reader's bookmarklet first, then the link that no longer fit.
   ASSERT_EQ(outcome.skipped.size(), 2U);
   EXPECT_EQ(outcome.skipped[0].title, "Bookmarklet");

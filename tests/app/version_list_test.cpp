@@ -97,12 +97,10 @@ class RestoreChoice : public test_support::HandheldFixture {
   void KeepOneVersion() {
     PutDatabase(SampleDatabase({Bookmark(0, "First", "http://first/")}));
     LoadHandheldBookmarks(state, seams);
-    AddLink(2, "Second", HandheldTag("http://second/"));
+    AddLink(2, "Second", "http://second/", "");
     ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
     fakes.messages.shown.clear();
   }
-
-  static std::string HandheldTag(const std::string& url) { return url + kTagSeparator; }
 };
 
 TEST_F(RestoreChoice, NoVersionsSaysWhetherTheHistoryIsOffOrEmpty) {

@@ -199,8 +199,8 @@ TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
 }
 
 TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
-  session.computer.Add("C:", "Favorites", kImageFolder);
-  Node& other = session.computer.AddChild("C:", "C:/a.url", "a", kImageLink);
+  session.computer.Add("C:", "Favorites", NodeKind::Folder);
+  Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
   session.Press(&other);
   handlers.MouseMove(kButtonLeft);
   EXPECT_TRUE(view.drags.empty());
@@ -364,7 +364,7 @@ TEST(ComputerRenaming, IsLeftAsItIs) {
   FakeSeams fakes;
   FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
-  session.computer.Add("C:", "Favorites", kImageFolder).SetSelected(true);
+  session.computer.Add("C:", "Favorites", NodeKind::Folder).SetSelected(true);
   bool cancel = false;
   std::string name = Repeat("x", 20);
   handlers.AfterLabelEdit(cancel, name);

@@ -53,7 +53,8 @@ struct World {
     for (const Tree* tree : {&session.computer, &session.handheld}) {
       for (int i = 1; i <= tree->Count(); ++i) {
         const Node& node = tree->At(i);
-        out += Relative(node.Key()) + " | " + node.Text() + " | " + node.Tag() + " | " +
+        out += Relative(node.Key()) + " | " + node.Text() + " | " + node.Address() + " | " +
+               node.Fields().extraText.value_or("-") + " | " +
                (node.Parent() != nullptr ? Relative(node.Parent()->Key()) : "-") + " | " +
                std::to_string(node.Row()) + (node.Expanded() ? " open" : "") + "\n";
       }
@@ -316,7 +317,7 @@ TEST_F(Clipboard, ALinkThatGoesIsHeldNoMore) {
   handheld().At("key0").SetSelected(true);
   clipboard.Copy(kHandheld);
   handheld().Remove(handheld().At("key0").Index());
-  handheld().AddChild("Bookmarks1", "other", "Other", kImageLink);
+  handheld().AddChild("Bookmarks1", "other", "Other", NodeKind::Link);
   EXPECT_EQ(clipboard.Held(), nullptr);
   world.At(kComputer, "Bookmarks/Links 01").SetSelected(true);
   EXPECT_FALSE(clipboard.CanPaste(kComputer));

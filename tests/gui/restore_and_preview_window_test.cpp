@@ -65,7 +65,7 @@ class RestoreAndPreviewWindow : public test_support::HandheldFixture {
   // "Update Bookmarks" after one more link in folder 1; the database as it was before.
   std::string UpdateWithOneMoreLink(const std::string& title) {
     const std::string before = files::ReadFile(DatabasePath());
-    AddLink(1, title, "http://" + title + ".example/" + std::string(1, kTagSeparator));
+    AddLink(1, title, "http://" + title + ".example/", "");
     Child<QPushButton>(Window(), "Command9").click();
     EXPECT_NE(files::ReadFile(DatabasePath()), before);
     return before;

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"EmptyTree", [](Tree&) {}, kNoDatabase},
                       RefusalCase{
                           "RootAlone",
-                          [](Tree& tree) { tree.Add(kHandheldRootKey, kHandheldRootText, kImageFolder); },
+                          [](Tree& tree) { tree.Add(kHandheldRootKey, kHandheldRootText, NodeKind::Folder); },
                           kNoDatabase},
                       RefusalCase{"NineFolders",
                                   [](Tree& tree) {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Tree& tree) {
                                     AddHandheldFolders(tree, FolderNames());
                                     tree.Remove(tree.At(HandheldFolderKey(10)).Index());
-                                    tree.AddChild(HandheldFolderKey(1), "key0", "Link 0", kImageLink);
+                                    tree.AddChild(HandheldFolderKey(1), "key0", "Link 0", NodeKind::Link);
                                   },
                                   kNoDatabase},
                       RefusalCase{"ElevenLinks",
@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     AddHandheldFolders(tree, FolderNames());
                                     for (int k = 0; k < 11; ++k) {
                                       const std::string n = std::to_string(k);
-                                      tree.AddChild(HandheldFolderKey(2), "key" + n, "Link " + n, kImageLink);
+                                      tree.AddChild(HandheldFolderKey(2), "key" + n, "Link " + n,
+                                                    NodeKind::Link);
                                     }
                                   },
                                   "The folder \"Folder 2\" holds 11 links; a folder of the handheld holds at "

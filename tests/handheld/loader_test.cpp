@@ -38,23 +38,18 @@ TEST_F(Loader, BuildsRootTenFoldersAndLinksInRecordOrder) {
   ASSERT_EQ(tree.Count(), 14);
   EXPECT_EQ(tree.At(1).Key(), "Root");
   EXPECT_EQ(tree.At(1).Text(), "Database");
-  EXPECT_EQ(tree.At(1).Image(), kImageFolder);
+  EXPECT_EQ(tree.At(1).Kind(), NodeKind::Folder);
   EXPECT_TRUE(tree.At(1).Expanded());
   for (int i = 2; i <= 11; ++i) {
     EXPECT_EQ(tree.At(i).Key(), "Bookmarks" + std::to_string(i - 1));
     EXPECT_EQ(tree.At(i).Text(), "Folder " + std::to_string(i - 1));
     EXPECT_EQ(tree.At(i).Parent(), &tree.At(1));
-    EXPECT_EQ(tree.At(i).Image(), kImageFolder);
+    EXPECT_EQ(tree.At(i).Kind(), NodeKind::Folder);
     EXPECT_EQ(tree.At(i).Expanded(), i == 2);
   }
-  EXPECT_EQ(tree.Indentation(), 2.0);
-  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "two",
-                                            "http://2\x01"
-                                            "e2"},
-                                   TreeLink{1, "key1", "zero", "http://0\x01"},
-                                   TreeLink{1, "key2", "one",
-                                            "http://1\x01"
-                                            "e1"}));
+  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "two", "http://2", "e2"},
+                                   TreeLink{1, "key1", "zero", "http://0", ""},
+                                   TreeLink{1, "key2", "one", "http://1", "e1"}));
   EXPECT_TRUE(state.updateEnabled);
   EXPECT_TRUE(state.synchronizeEnabled);
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -89,7 +84,7 @@ TEST_F(Loader, FolderNamesAndTextsComeFromWindows1252) {
   LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(FolderNames(),
               ElementsAre("ABCDEFGHIJKLMNOP", "News", "Caf\u00E9", "", "", "", "", "", "", ""));
-  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "\u20AC price", "http://x/\u00E9\x01\u201Cq\u201D"}));
+  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "\u20AC price", "http://x/\u00E9", "\u201Cq\u201D"}));
 }
 
 TEST_F(Loader, KeepsTheHeaderForTheInfoReport) {
@@ -190,7 +185,7 @@ TEST_F(Loader, AReloadForgetsAPressedHandheldNodeButNotAComputerOne) {
   LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(state.session.PressedNode(), nullptr);
 
-  Node& computerRoot = state.session.computer.Add("C", "Favorites", kImageFolder);
+  Node& computerRoot = state.session.computer.Add("C", "Favorites", NodeKind::Folder);
   state.session.Press(&computerRoot);
   LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(state.session.PressedNode(), &computerRoot);

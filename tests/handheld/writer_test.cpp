@@ -123,7 +123,7 @@ TEST_F(Writer, MovedAndRenamedLinksStayTheirRecordsAndNewOnesGetUnusedIds) {
   tree.At("key0").SetText("Headlines");
   DropOnHandheldTree(state.session, seams, &tree.At("Bookmarks5"), &tree.At("key2"), TreeSide::Handheld);
   AddLink(1, "Copied", "http://copied");
-  AddLink(10, "Imported", "http://imported\x01notes");
+  AddLink(10, "Imported", "http://imported", "notes");
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
 
   const pdb::Database db = Written();
@@ -226,18 +226,19 @@ TEST_F(Writer, EmptyTreeGivesTheSmallestDatabase) {
   EXPECT_EQ(U32At(bytes, pdb::header_offset::kAppInfoOffset), 80U);
 }
 
-struct TagCase {
+struct FieldsCase {
   const char* name;
-  std::string tag;
+  Link fields;
   std::string url;
   std::string extra;
 };
 
-class WriterTags : public Writer, public ::testing::WithParamInterface<TagCase> {};
+class WriterFields : public Writer, public ::testing::WithParamInterface<FieldsCase> {};
 
-TEST_P(WriterTags, SplitAtTheFirstSeparator) {
+// A link that never was a record (one from the computer tree) is written with an empty ExtraText.
+TEST_P(WriterFields, WritesTheAddressAndTheExtraText) {
   Load(SampleDatabase());
-  AddLink(1, "t", GetParam().tag);
+  AddLink(1, "t", GetParam().fields.address, GetParam().fields.extraText);
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   const pdb::Database db = Written();
   ASSERT_EQ(db.records.size(), 1U);
@@ -245,12 +246,13 @@ TEST_P(WriterTags, SplitAtTheFirstSeparator) {
   EXPECT_EQ(db.records[0].extraText, GetParam().extra);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WriterTags,
-                         ::testing::Values(TagCase{"FromComputer", "http://pc", "http://pc", ""},
-                                           TagCase{"EndsWithSeparator", "http://u\x01", "http://u", ""},
-                                           TagCase{"Extra", "http://u\x01x", "http://u", "x"},
-                                           TagCase{"Empty", "", "", ""}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriterFields,
+    ::testing::Values(FieldsCase{"FromComputer", {"http://pc", std::nullopt}, "http://pc", ""},
+                      FieldsCase{"EmptyExtraText", {"http://u", ""}, "http://u", ""},
+                      FieldsCase{"Extra", {"http://u", "x"}, "http://u", "x"},
+                      FieldsCase{"Empty", {"", std::nullopt}, "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItOn) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
@@ -353,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& f, Tree&) { f.AddLink(3, "s", "http://\u4E2D.cn"); },
                     {"The URL of the link \"s\" in the folder \"Folder 3\"", "\u4E2D"}},
         RefusalCase{"ExtraOutsideWindows1252",
-                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://s\x01\u0394"); },
+                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://s", "\u0394"); },
                     {"The ExtraText of the link \"s\"", "\u0394"}},
         RefusalCase{
             "FolderNameOutsideWindows1252",
@@ -365,12 +367,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ZeroInFolderName",
                     [](auto&, Tree& tree) { tree.At("Bookmarks4").SetText(std::string("A\0B", 3)); },
                     {"The name of the folder \"A\"", "zero character"}},
-        // A tag with a second U+0001 no longer tells where the URL ends.
+        // U+0001 may mark where an older copy cut an address from its ExtraText.
         RefusalCase{"SeparatorInUrl",
                     [](auto& f, Tree&) {
                       f.AddLink(3, "s",
                                 "http://a/\x01"
-                                "b\x01"
+                                "b",
                                 "extra");
                     },
                     {"The URL or the ExtraText of the link \"s\" in the folder \"Folder 3\"", "U+0001"}},
@@ -378,11 +380,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& f, Tree&) {
                       f.AddLink(6, "t",
                                 "http://a/\x01"
-                                "b\x01");
+                                "b");
                     },
                     {"the link \"t\" in the folder \"Folder 6\"", "U+0001"}},
         RefusalCase{"SeparatorInExtraText",
-                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://a/\x01x\x01y"); },
+                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://a/", "x\x01y"); },
                     {"the link \"s\" in the folder \"Folder 3\"", "U+0001"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -402,7 +404,8 @@ TEST_F(Writer, KeepsAZeroByteInsideAUrl) {
   // written back as it was.
   const std::string old = SampleDatabase({Bookmark(0, "t", std::string("http://a\0tail", 13), "e")});
   Load(old);
-  EXPECT_EQ(Links().at(0).tag, std::string("http://a\0tail", 13) + "\x01" + "e");
+  EXPECT_EQ(Links().at(0).address, std::string("http://a\0tail", 13));
+  EXPECT_EQ(Links().at(0).extraText, "e");
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   std::string expected = old;
   test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
@@ -664,7 +667,7 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
   auto prepare = [&](test_support::HandheldFixture& f) {
     f.PutDatabase(old);
     LoadHandheldBookmarks(f.state, f.seams);
-    f.AddLink(3, "new", "http://new\x01x");
+    f.AddLink(3, "new", "http://new", "x");
   };
 
   // The file a run without failures produces, and how many file operations it takes.

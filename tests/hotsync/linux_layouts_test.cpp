@@ -75,8 +75,8 @@ class LinuxLayout : public ::testing::Test {
   }
 
   Node& AddLink(const std::string& title) {
-    Node& node = state.session.handheld.AddChild("Bookmarks2", "added" + title, title, kImageLink);
-    node.SetTag("http://" + title + "/");
+    Node& node = state.session.handheld.AddChild("Bookmarks2", "added" + title, title, NodeKind::Link);
+    node.SetFields(Link{"http://" + title + "/", std::nullopt});
     return node;
   }
 

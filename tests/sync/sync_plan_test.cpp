@@ -198,7 +198,7 @@ TEST(SyncPlan, ListsWhatTheRealRunThenDoesCaseForCase) {
       const Node* node = f.state.session.computer.Find(copy.file);
       ASSERT_NE(node, nullptr) << copy.file;
       EXPECT_EQ(node->Text(), copy.title);
-      EXPECT_EQ(node->Tag(), copy.tag);
+      EXPECT_EQ(node->Fields(), (Link{copy.url, copy.extraText}));
       EXPECT_EQ(node->Parent()->Key(), copy.folderKey);
     }
     EXPECT_EQ(made, planned);

@@ -114,7 +114,7 @@ TEST_F(Synchronizing, CopiesEveryFolderInOneGo) {
 TEST_F(Synchronizing, ACopiedLinkBecomesTheLastChildOfItsLinksFolderAndAShortcutFile) {
   AddComputerLink(2, "Earlier.url", "http://earlier.example/");
   Node& source = AddHandheldLink(2, "Weather", "http://weather.example/", "extra text");
-  const std::string sourceTag = source.Tag();
+  const Link sourceFields = source.Fields();
   const int handheldNodes = state.session.handheld.Count();
 
   Run();
@@ -125,17 +125,15 @@ TEST_F(Synchronizing, ACopiedLinkBecomesTheLastChildOfItsLinksFolderAndAShortcut
   const Node* node = state.session.computer.Find(key);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->Text(), "Weather");
-  EXPECT_EQ(node->Image(), kImageLink);
-  EXPECT_EQ(node->Tag(),
-            "http://weather.example/\x01"
-            "extra text");
+  EXPECT_EQ(node->Kind(), NodeKind::Link);
+  EXPECT_EQ(node->Fields(), (Link{"http://weather.example/", "extra text"}));
   EXPECT_EQ(node->Parent(), &state.session.computer.At(LinksFolder(2)));
   EXPECT_EQ(ChildTexts(*node->Parent()), (std::vector<std::string>{"Earlier", "Weather"}));
-  // The ExtraText stays in the tag; the file holds the address alone.
+  // The ExtraText stays with the node; the file holds the address alone.
   EXPECT_EQ(files::ReadFile(key), ShortcutBytes("http://weather.example/"));
   // The handheld tree is read only.
   EXPECT_EQ(state.session.handheld.Count(), handheldNodes);
-  EXPECT_EQ(source.Tag(), sourceTag);
+  EXPECT_EQ(source.Fields(), sourceFields);
 }
 
 TEST_F(Synchronizing, FoldersArePairedByPositionAlone) {
@@ -346,7 +344,7 @@ TEST_F(Synchronizing, AfterARestartTheLinksCopiedUnderSafeNamesAreFoundAgain) {
   // What the next start shows: the nodes carry the file names, not the titles.
   Tree& computer = state.session.computer;
   computer.Clear();
-  computer.Add(state.session.favoritesPath, "Favorites", kImageFolder);
+  computer.Add(state.session.favoritesPath, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, state.session.favoritesPath);
   ASSERT_EQ(ChildTexts(computer.At(LinksFolder(1))),
             (std::vector<std::string>{"_._.._Evil", "A_B_ Q_", "Plain"}));

@@ -139,7 +139,7 @@ TEST_F(WindowsFiles, FavoritesTreeLeavesOutHiddenAndSystemFiles) {
   SetAttributes(dir.WriteFile("Favorites/Links/system.url", "URL=http://system\r\n"), FILE_ATTRIBUTE_SYSTEM);
 
   Tree computer;
-  computer.Add(favorites, "Favorites", kImageFolder);
+  computer.Add(favorites, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, favorites);
   std::vector<std::string> keys;
   for (int i = 2; i <= computer.Count(); ++i) keys.push_back(computer.At(i).Key());
@@ -167,7 +167,7 @@ TEST_F(WindowsFiles, ListFolderLooksThroughSymbolicLinks) {
                                                             {"broken.url", files::EntryKind::Other}}));
 
   Tree computer;
-  computer.Add(favorites, "Favorites", kImageFolder);
+  computer.Add(favorites, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, favorites);
   std::vector<std::string> keys;
   for (int i = 2; i <= computer.Count(); ++i) keys.push_back(computer.At(i).Key());

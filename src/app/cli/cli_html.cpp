@@ -64,7 +64,7 @@ exchange::BookmarkCollection CollectionToExport(const ExportOptions& options) {
   if (options.favorites) {
     Tree computer;
     const std::string rootKey = RootKeyOf(*options.favorites);
-    computer.Add(rootKey, kFavoritesRootText, kImageFolder);
+    computer.Add(rootKey, kFavoritesRootText, NodeKind::Folder);
     RegisterFolderFiles(computer, rootKey);
     return exchange::CollectionFromComputerTree(*computer.Roots().front());
   }
