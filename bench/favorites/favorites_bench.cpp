@@ -38,7 +38,7 @@ void BM_RegisterFolderFiles(benchmark::State& state) {
   const std::string& root = FavoritesOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Tree computer;
-    computer.Add(root, "Favorites", kImageFolder);
+    computer.Add(root, "Favorites", NodeKind::Folder);
     RegisterFolderFiles(computer, root);
     benchmark::DoNotOptimize(computer.Count());
   }

@@ -27,8 +27,8 @@
 
 namespace {
 
-using linkstow::kImageFolder;
-using linkstow::kImageLink;
+using linkstow::NodeKind::Folder;
+using linkstow::NodeKind::Link;
 
 constexpr int kNodes = 100'000;
 constexpr int kFolders = 1'000;
@@ -56,19 +56,19 @@ class NoRegistry final : public linkstow::Registry {
 // their file paths as keys, spread over the folders.
 void BuildComputerTree(linkstow::Tree& tree) {
   const std::string root = "/home/user/Favorites";
-  tree.Add(root, "Favorites", kImageFolder).SetExpanded(true);
+  tree.Add(root, "Favorites", linkstow::NodeKind::Folder).SetExpanded(true);
   std::vector<std::string> folders;
   folders.reserve(kFolders);
   for (int f = 0; f < kFolders; ++f) {
     folders.push_back(root + "/Folder " + std::to_string(f));
-    tree.AddChild(root, folders.back(), "Folder " + std::to_string(f), kImageFolder);
+    tree.AddChild(root, folders.back(), "Folder " + std::to_string(f), linkstow::NodeKind::Folder);
   }
   for (int i = 0; i < kNodes - 1 - kFolders; ++i) {
     const std::string& folder =
         folders[static_cast<std::size_t>(i / ((kNodes - 1 - kFolders) / kFolders + 1))];
     const std::string title = "A link with a title of usual length " + std::to_string(i);
-    tree.AddChild(folder, folder + "/" + title + ".url", title, kImageLink)
-        .SetTag("https://www.example.com/some/page/" + std::to_string(i));
+    tree.AddChild(folder, folder + "/" + title + ".url", title, linkstow::NodeKind::Link)
+        .SetFields(linkstow::Link{"https://www.example.com/some/page/" + std::to_string(i), std::nullopt});
   }
 }
 

@@ -30,6 +30,9 @@ class PrintedMessages final : public linkstow::MessageBoxes {
     ++shown;
     return linkstow::Answer::Ok;
   }
+  void ShowFailure(const linkstow::StepFailure& failure) override {
+    Show(failure.failure.Text(), linkstow::MessageButtons::Ok, linkstow::MessageIcon::None, {});
+  }
   int shown = 0;
 };
 

@@ -27,7 +27,6 @@
 #include "platform/paths.h"
 #include "platform/quiet_seams.h"
 #include "sync/synchronize.h"
-#include "trees/tag_field.h"
 #include "trees/tree.h"
 
 namespace linkstow::bench {
@@ -54,7 +53,7 @@ void MakeLinksFolders(const std::string& root, int files) {
 }
 
 void LoadFavorites(Tree& computer, const std::string& root) {
-  computer.Add(root, "Favorites", kImageFolder);
+  computer.Add(root, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, root);
 }
 
@@ -63,8 +62,8 @@ void MakeHandheld(Tree& handheld, const std::vector<std::pair<std::string, std::
   AddHandheldFolders(handheld, {});
   int k = 0;
   for (const auto& [title, address] : links) {
-    Node& link = handheld.AddChild(HandheldFolderKey(1), "key" + std::to_string(k++), title, kImageLink);
-    link.SetTag(address + kTagSeparator);
+    Node& link = handheld.AddChild(HandheldFolderKey(1), "key" + std::to_string(k++), title, NodeKind::Link);
+    link.SetFields(Link{address, ""});
   }
 }
 

@@ -19,8 +19,6 @@ namespace linkstow {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-constexpr const char* kStillLoading =
-    "The handheld's bookmarks are still loading. Try again when they have loaded.";
 
 const Node& ComputerTop(const Session& session) {
   if (const Node* favorites = session.computer.Find(session.favoritesPath)) return *favorites;
@@ -39,7 +37,6 @@ std::string ExportFileName(ExportedTree tree) {
 }
 
 std::size_t ExportBookmarks(const Session& session, ExportedTree tree, const std::string& path) {
-  if (tree == ExportedTree::Handheld && session.loading) throw Error(kStillLoading);
   const exchange::BookmarkCollection collection =
       tree == ExportedTree::Computer ? exchange::CollectionFromComputerTree(ComputerTop(session))
                                      : exchange::CollectionFromHandheldTree(session.handheld);
@@ -103,7 +100,7 @@ ImportedBookmarks ReadImportSource(const ImportSource& source) {
 
 std::vector<std::string> HandheldFolderChoices(const Session& session) {
   std::vector<std::string> choices;
-  if (session.loading || !HoldsHandheldFolders(session.handheld)) return choices;
+  if (!HoldsHandheldFolders(session.handheld)) return choices;
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const Node& folder = HandheldFolder(session.handheld, n);
     choices.push_back(folder.Text() + " (" + std::to_string(folder.ChildCount()) + " of " +
@@ -165,9 +162,6 @@ ImportOutcome PlanImportIntoComputerTree(const Session& session, const ImportSou
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
                                      const std::optional<std::string>& folderName,
                                      const exchange::ImportProgress& progress) {
-  // The loader lets the window handle events between links: an import then would fill a tree
-  // that is still being built.
-  if (session.loading) throw Error(kStillLoading);
   exchange::HandheldImport result =
       exchange::ImportIntoHandheldFolder(session.handheld, folder, read.collection, folderName, progress);
   return HandheldOutcome(read, std::move(result));
@@ -175,7 +169,6 @@ ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const Importe
 
 ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, const ImportedBookmarks& read,
                                          const std::optional<std::string>& folderName) {
-  if (session.loading) throw Error(kStillLoading);
   return HandheldOutcome(read,
                          exchange::PlanHandheldImport(session.handheld, folder, read.collection, folderName));
 }

@@ -28,7 +28,7 @@ std::string ExportFileName(ExportedTree tree);
 // Writes the tree to `path` as the bookmark file browsers import, whole or not at all (a file
 // that was there stays as it was when the write fails), and answers how many links it holds.
 // Raises an Error when the tree holds nothing to write (no Favorites folder shown, no database
-// loaded), while the handheld tree is loading, or when the file cannot be written.
+// loaded) or when the file cannot be written.
 std::size_t ExportBookmarks(const Session& session, ExportedTree tree, const std::string& path);
 
 // Where an import's bookmarks come from.
@@ -54,7 +54,7 @@ struct ImportedBookmarks {
 ImportedBookmarks ReadImportSource(const ImportSource& source);
 
 // The handheld folders an import can fill, as the import dialog lists them ("Mail (7 of 10)"),
-// folder n at index n - 1; empty when the handheld tree holds no database or is loading.
+// folder n at index n - 1; empty when the handheld tree holds no database.
 std::vector<std::string> HandheldFolderChoices(const Session& session);
 
 struct ImportOutcome {
@@ -77,7 +77,7 @@ ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& sourc
 // Handheld folder `folder` (1 ... 10) filled up to its ten links and, given `folderName`,
 // renamed to as much of it as the handheld keeps. Only the tree changes: the database is
 // written by "Update Bookmarks". A cancelled import leaves the tree as it was. Raises an Error
-// while the handheld tree is loading or when it holds no database.
+// when it holds no database.
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
                                      const std::optional<std::string>& folderName = std::nullopt,
                                      const exchange::ImportProgress& progress = {});

@@ -12,25 +12,6 @@
 namespace linkstow {
 namespace {
 
-// Marks the session as loading for as long as it lives, so handlers that the event pump may
-// run meanwhile hold off, and clears the mark however the load ends.
-class LoadingMark {
- public:
-  explicit LoadingMark(MainWindowState& state) : state_(state) {
-    state_.session.loading = true;
-    state_.StateChanged();
-  }
-  LoadingMark(const LoadingMark&) = delete;
-  LoadingMark& operator=(const LoadingMark&) = delete;
-  ~LoadingMark() {
-    state_.session.loading = false;
-    state_.StateChanged();
-  }
-
- private:
-  MainWindowState& state_;
-};
-
 // The Linux layouts, and on Linux a database chosen by hand, keep the companion in the user's
 // cache folder, which a fresh account lacks.
 void PrepareCompanion(const MainWindowState& state, const BackupLayout& layout, const DatabasePaths& paths) {
@@ -69,8 +50,6 @@ DatabasePaths ChooseDatabasePaths(const MainWindowState& state) {
 
 void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad companion) {
   Session& session = state.session;
-  if (session.loading) return;
-  const LoadingMark mark(state);
   session.handheld.Clear();
   EnableDatabaseCommands(state, false);
   state.noBackupChosen = state.backup.kind == BackupKind::None && session.databasePath.empty();
@@ -86,8 +65,7 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
   session.loadedDatabase.clear();
   session.loadedStamp.reset();
   const std::optional<DatabaseStamp> stamp = StampBeforeLoad(paths.database);
-  const std::optional<pdb::HeaderBytes> header =
-      LoadHandheldTree(session.handheld, paths, seams.events, companion);
+  const std::optional<pdb::HeaderBytes> header = LoadHandheldTree(session.handheld, paths, companion);
   if (!header) {
     // A database chosen by hand is named as the HotSync folder has always named it.
     const std::string message = session.databasePath.empty()
@@ -103,7 +81,6 @@ void LoadHandheldBookmarks(MainWindowState& state, Seams& seams, CompanionOnLoad
 }
 
 void Refresh(MainWindowState& state, Registry& registry, Seams& seams) {
-  if (state.session.loading) return;
   try {
     // Only a HotSync folder has users to remember; the other layouts' box shows their folder.
     if (state.backup.kind == BackupKind::HotSync)
@@ -120,18 +97,12 @@ void Refresh(MainWindowState& state, Registry& registry, Seams& seams) {
 
 SyncOutcome Synchronize(MainWindowState& state, Seams& seams) {
   Session& session = state.session;
-  // The loader hands the window its events between links; the tree is half built meanwhile.
-  if (session.loading) return {};
-  // The pass hands the window its events between folders: the same handlers hold off.
-  const LoadingMark mark(state);
   return Synchronize(session.handheld, session.computer, session.favoritesPath, seams);
 }
 
-SyncPlan PreviewSynchronize(MainWindowState& state, Seams& seams) {
-  Session& session = state.session;
-  if (session.loading) return {};
-  const LoadingMark mark(state);
-  return PlanSynchronize(session.handheld, session.computer, session.favoritesPath, seams.events);
+SyncPlan PreviewSynchronize(const MainWindowState& state) {
+  const Session& session = state.session;
+  return PlanSynchronize(session.handheld, session.computer, session.favoritesPath);
 }
 
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams) {
@@ -149,7 +120,7 @@ std::unique_ptr<BackupLayout> PrepareWrite(const MainWindowState& state, Seams& 
     PrepareCompanion(state, *layout, paths);
     return layout;
   } catch (const Error& e) {
-    ShowWriteFailure(seams, e, WriteStep::kChoosePaths);
+    seams.messages.ShowFailure(WriteFailure(e.Why(), WriteStep::kChoosePaths));
     return nullptr;
   }
 }
@@ -160,7 +131,9 @@ std::optional<DatabaseStamp> LoadedStampOf(const Session& session, const std::st
   return session.loadedStamp;
 }
 
-void Remember(Session& session, const std::string& database, const WriteOutcome& outcome) {
+// What the session learns of a write, and the failure that stopped it, shown.
+void Remember(Session& session, Seams& seams, const std::string& database, const WriteOutcome& outcome) {
+  if (outcome.failure) seams.messages.ShowFailure(*outcome.failure);
   if (outcome.headerInPlace) session.lastHeader = *outcome.headerInPlace;
   if (outcome.stampInPlace) {
     session.loadedDatabase = database;
@@ -169,24 +142,26 @@ void Remember(Session& session, const std::string& database, const WriteOutcome&
 }
 
 std::string ChangedOnDiskQuestion(const std::string& database) {
-  return "The Bookmarks database \"" + database +
-         "\" has been changed by another program since it was loaded.\r\n\r\n"
-         "Yes replaces it with the handheld tree shown here; that program's changes are lost.\r\n"
-         "No loads it again; the changes made here are lost.\r\n"
-         "Cancel leaves both as they are.";
+  return Format(
+      "The Bookmarks database \"%1\" has been changed by another program since it was loaded.\r\n\r\n"
+      "Yes replaces it with the handheld tree shown here; that program's changes are lost.\r\n"
+      "No loads it again; the changes made here are lost.\r\n"
+      "Cancel leaves both as they are.",
+      database);
 }
 
 std::string ChangedOnDiskRefusal(const std::string& database) {
-  return "The Bookmarks database \"" + database +
-         "\" was written by another program after it was read here, so nothing was written: writing "
-         "now would undo that program's changes. Run the command again to start from what it wrote.";
+  return Format(
+      "The Bookmarks database \"%1\" was written by another program after it was read here, so nothing was "
+      "written: writing now would undo that program's changes. Run the command again to start from what it "
+      "wrote.",
+      database);
 }
 
 }  // namespace
 
 int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& files) {
   Session& session = state.session;
-  if (session.loading) return 0;
   DatabasePaths paths;
   const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
   if (!layout) return 0;
@@ -194,7 +169,7 @@ int WriteHandheldBookmarks(MainWindowState& state, Seams& seams, DatabaseFiles& 
   while (true) {
     const WriteOutcome outcome = WriteHandheldDatabase(session.handheld, paths, seams, files,
                                                        layout->HandOffAfterUpdate(), state.history, expected);
-    Remember(session, paths.database, outcome);
+    Remember(session, seams, paths.database, outcome);
     if (!outcome.changedOnDisk) return outcome.completed ? 1 : 0;
     if (state.whenChangedOnDisk == WhenChangedOnDisk::Refuse) {
       seams.messages.Show(ChangedOnDiskRefusal(paths.database), MessageButtons::Ok, MessageIcon::Exclamation);
@@ -227,20 +202,19 @@ int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::st
 int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::string& id,
                              DatabaseFiles& files) {
   Session& session = state.session;
-  if (session.loading) return 0;
   DatabasePaths paths;
   const std::unique_ptr<BackupLayout> layout = PrepareWrite(state, seams, paths);
   if (!layout) return 0;
   const std::optional<std::string> version = DatabaseVersionFile(state.history, paths.database, id);
   if (!version) {
     seams.messages.Show(
-        "There is no kept version \"" + id + "\" of the Bookmarks database \"" + paths.database + "\".",
+        Format("There is no kept version \"%1\" of the Bookmarks database \"%2\".", id, paths.database),
         MessageButtons::Ok, MessageIcon::Exclamation);
     return 0;
   }
   const WriteOutcome outcome =
       RestoreDatabaseVersion(*version, paths, seams, state.history, files, layout->HandOffAfterUpdate());
-  Remember(session, paths.database, outcome);
+  Remember(session, seams, paths.database, outcome);
   // The tree shows what is in the file now, or a later "Update Bookmarks" would undo the restore.
   if (outcome.headerInPlace) LoadHandheldBookmarks(state, seams);
   return outcome.completed ? 1 : 0;

@@ -50,9 +50,8 @@ void Refresh(MainWindowState& state, Registry& registry, Seams& seams);
 SyncOutcome Synchronize(MainWindowState& state, Seams& seams);
 
 // What "Synchronize" would do on the two trees of the session, writing nothing (PlanSynchronize),
-// for "Preview Synchronize...": the same hold on the other handlers while it looks. An empty plan
-// while a load is in progress or without a database.
-SyncPlan PreviewSynchronize(MainWindowState& state, Seams& seams);
+// for "Preview Synchronize...". An empty plan without a database.
+SyncPlan PreviewSynchronize(const MainWindowState& state);
 
 // "Update Bookmarks": writes the handheld tree as a new database in place of the old one and
 // hands it on as the backup's layout does. 1 when the new database is in place and handed on,

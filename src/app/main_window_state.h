@@ -38,7 +38,7 @@ struct MainWindowState {
   bool synchronizeEnabled = false;  // Command10
   bool updateEnabled = false;       // Command9
 
-  // Called when the users list, the buttons or the loading flag change, so a window can follow.
+  // Called when the users list, or the buttons change, so a window can follow.
   std::function<void()> onStateChanged;
   void StateChanged() const {
     if (onStateChanged) onStateChanged();

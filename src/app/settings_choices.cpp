@@ -158,9 +158,6 @@ void ShowFailure(Seams& seams, const std::string& text) {
 
 bool ApplySettings(MainWindowState& state, Registry& registry, Seams& seams, const SettingsForm& form,
                    const DetectionPlaces& places) {
-  // The loader lets the window handle events between links; the trees are not to be pulled
-  // from under it.
-  if (state.session.loading) return false;
   if (const std::string problem = CheckSettingsForm(form); !problem.empty()) {
     ShowFailure(seams, problem);
     return false;

@@ -85,7 +85,7 @@ void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams
 // The window's OK: checks the form, stores it and reloads. Every failure is shown as a message
 // (exclamation icon) and leaves the program running: a form that fails its check stores nothing;
 // a store that fails reloads nothing. True when the form was stored (even when the reload then
-// failed), so the window may close; false, with nothing done, while the handheld tree is loading.
+// failed), so the window may close.
 bool ApplySettings(MainWindowState& state, Registry& registry, Seams& seams, const SettingsForm& form,
                    const DetectionPlaces& places);
 

@@ -125,11 +125,11 @@ void LookAtStartUp(MainWindowState& state, Registry& registry, Seams& seams,
   Session& session = state.session;
   session.favoritesPath = FavoritesPathFrom(ReadFavoritesValue(registry));
   StartUpBackup(state, registry, backupForThisRun, places);
-  session.computer.Add(session.favoritesPath, "Favorites", kImageFolder);
+  session.computer.Add(session.favoritesPath, "Favorites", NodeKind::Folder);
   if (files::IsFolder(session.favoritesPath)) RegisterFolderFiles(session.computer, session.favoritesPath);
   for (const std::string& folder : BookmarkFolderPaths(session.favoritesPath)) {
     if (!session.computer.Contains(folder))
-      session.computer.AddChild(ParentFolder(folder), folder, FileNameFromPath(folder), kImageFolder);
+      session.computer.AddChild(ParentFolder(folder), folder, FileNameFromPath(folder), NodeKind::Folder);
   }
   session.databasePath = FindDatabasePath(registry);
   StartUpHistory(state, registry, seams);
@@ -170,8 +170,7 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
   if (registryFavorites.empty() && !files::PathExists("", session.favoritesPath)) {
     files::CreateFolder(session.favoritesPath);
   }
-  session.computer.SetIndentation(3.0);
-  session.computer.Add(session.favoritesPath, "Favorites", kImageFolder);
+  session.computer.Add(session.favoritesPath, "Favorites", NodeKind::Folder);
   session.computer.At(session.favoritesPath).SetExpanded(true);
 
   // 5, 6: the bookmark folders, then everything in Favorites.

@@ -90,7 +90,6 @@ std::string NoVersionsMessage(const MainWindowState& state) {
 }
 
 int RestoreChosenVersion(MainWindowState& state, Seams& seams, const DatabaseVersion& version) {
-  if (state.session.loading) return 0;
   const std::string question =
       "Put back the version of " + LocalTimeText(version.time) + " in place of the Bookmarks database \"" +
       ChooseDatabasePaths(state).database +

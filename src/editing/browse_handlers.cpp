@@ -9,7 +9,6 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
@@ -18,7 +17,7 @@ constexpr const char* kLineEnd = "\r\n";
 
 std::string DeleteQuestion(const Node& node) {
   return std::string("Are you sure you want to delete the following?") + kLineEnd + kLineEnd + node.Text() +
-         kLineEnd + TagField(1, node.Tag());
+         kLineEnd + node.Address();
 }
 
 // What takes a node's place in the selection when it goes: the sibling after it, else the one
@@ -45,7 +44,7 @@ void BrowseHandlers::DblClick() {
   if (node == nullptr) return;
   // Folders and roots have no address; handing the empty text to the opener could open
   // whatever the desktop makes of it (a file manager, an error box).
-  const std::string address = TagField(1, node->Tag());
+  const std::string address = node->Address();
   if (!address.empty()) seams_.shell.Open(address, ShowCommand::Hide);
   tree.SetDropHighlight(nullptr);
 }
@@ -56,7 +55,7 @@ void BrowseHandlers::KeyDown(int keyCode) {
   if (node == nullptr) return;
   // Computer folders are never deleted; the handheld root and its ten folders are fixed nodes
   // whose positions 1 to 11 the writer and Synchronize rely on.
-  if (node->IsFolder() || HandheldBusy()) return;
+  if (node->IsFolder()) return;
   if (seams_.messages.Show(DeleteQuestion(*node), MessageButtons::YesNo, MessageIcon::None) != Answer::Yes)
     return;
 
@@ -91,7 +90,7 @@ void BrowseHandlers::DeleteComputerLink(Node& node) {
 void BrowseHandlers::MouseDown(int button, float x, float y) {
   if (button == kButtonRight) {
     if (const Node* selected = OwnTree().SelectedItem()) {
-      seams_.messages.Show(selected->Text() + kLineEnd + TagField(1, selected->Tag()), MessageButtons::Ok,
+      seams_.messages.Show(selected->Text() + kLineEnd + selected->Address(), MessageButtons::Ok,
                            MessageIcon::None);
     }
   }
@@ -103,7 +102,7 @@ void BrowseHandlers::MouseMove(int button) {
   if (node == nullptr || button != kButtonLeft) return;
   // A press in the other tree cannot start a drag here, nor select a node of another tree.
   Tree& tree = OwnTree();
-  if (&node->Owner() != &tree || HandheldBusy()) return;
+  if (&node->Owner() != &tree) return;
   tree.SetSelectedItem(node);
   if (node->IsFolder()) {
     tree.SetDropHighlight(nullptr);
@@ -122,12 +121,6 @@ void BrowseHandlers::DragOver(float x, float y) {
 
 void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
   if (side_ != TreeSide::Handheld) return;
-  if (session_.loading) {
-    // The loader is filling the tree; a name given now would bypass the limit below or be
-    // overwritten, so the rename does not happen.
-    cancel = true;
-    return;
-  }
   const Node* node = session_.handheld.SelectedItem();
   if (node == nullptr) return;
   if (node->IsFolder() && text::CharacterCount(newString) > kMaxFolderNameCharacters) {

@@ -50,8 +50,6 @@ class BrowseHandlers {
 
  private:
   [[nodiscard]] Tree& OwnTree() const { return TreeOf(session_, side_); }
-  // The handheld loader lets events in between links; the handheld tree is left alone then.
-  [[nodiscard]] bool HandheldBusy() const { return side_ == TreeSide::Handheld && session_.loading; }
   void DeleteComputerLink(Node& node);
 
   Session& session_;

@@ -8,7 +8,6 @@
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
@@ -52,7 +51,7 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
     return;
   }
   try {
-    WriteShortcut(folder.Key(), SafeFileName(link.Text()), TagField(1, link.Tag()));
+    WriteShortcut(folder.Key(), SafeFileName(link.Text()), link.Address());
   } catch (const UnsafeShortcutAddress& refusal) {
     TellUnsafeAddress(seams, link, refusal);
     return;
@@ -60,8 +59,8 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
     TellNotWritten(seams, path, error);
     return;
   }
-  Node& added = computer.AddChild(folder.Key(), path, link.Text(), kImageLink);
-  added.SetTag(link.Tag());
+  Node& added = computer.AddChild(folder.Key(), path, link.Text(), NodeKind::Link);
+  added.SetFields(link.Fields());
   folder.SetExpanded(true);
   computer.At(added.Index()).SetSelected(true);
 }
@@ -75,8 +74,7 @@ void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
   const DropEnd end(session, session.computer);
-  // While the handheld loader runs, the window handles events in the middle of a load.
-  if (target == nullptr || session.loading) return;
+  if (target == nullptr) return;
   if (!target->IsFolder() || IsBookmarksContainer(session, *target)) return;
   if (link == nullptr || link->IsFolder()) return;
   CopyLinkInto(session.computer, seams, *target, *link);

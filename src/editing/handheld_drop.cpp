@@ -26,12 +26,13 @@ std::string ClockDigits(Clock& clock) {
 // The folder a drop onto `target` fills: the target itself, or the folder of a link.
 Node* ReceivingFolder(Node& target) { return target.IsFolder() ? &target : target.Parent(); }
 
-// A copy is a new record of the database: it takes the link's title and tag, not its record.
+// A copy is a new record of the database: it takes the link's title, address and ExtraText, not
+// its record.
 Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const Node& link) {
   const std::string key =
       UniqueKey(handheld, target.Key() + kKeySeparator + link.Text() + ClockDigits(seams.clock));
-  Node& added = handheld.AddChild(folder.Key(), key, link.Text(), kImageLink);
-  added.SetTag(link.Tag());
+  Node& added = handheld.AddChild(folder.Key(), key, link.Text(), NodeKind::Link);
+  added.SetFields(link.Fields());
   return added;
 }
 
@@ -41,12 +42,16 @@ Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder,
 struct MovedLink {
   std::string key;
   std::string text;
-  std::string tag;
+  Link fields;
   std::optional<HandheldRecord> record;
   int index = 0;
 
   explicit MovedLink(const Node& link)
-      : key(link.Key()), text(link.Text()), tag(link.Tag()), record(link.Record()), index(link.Index()) {}
+      : key(link.Key()),
+        text(link.Text()),
+        fields(link.Fields()),
+        record(link.Record()),
+        index(link.Index()) {}
 };
 
 // The moved link ends as the folder's last child under its new key. Its own key counts as free,
@@ -55,15 +60,15 @@ struct MovedLink {
 Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLink& link) {
   const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link.text, link.key);
   if (key != link.key) {
-    Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
-    added.SetTag(link.tag);
+    Node& added = handheld.AddChild(folder.Key(), key, link.text, NodeKind::Link);
+    added.SetFields(link.fields);
     added.SetRecord(link.record);
     handheld.Remove(link.index);  // before the new node in the collection, so its place holds
     return added;
   }
   handheld.Remove(link.index);
-  Node& added = handheld.AddChild(folder.Key(), key, link.text, kImageLink);
-  added.SetTag(link.tag);
+  Node& added = handheld.AddChild(folder.Key(), key, link.text, NodeKind::Link);
+  added.SetFields(link.fields);
   added.SetRecord(link.record);
   return added;
 }
@@ -78,8 +83,7 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
   const DropEnd end(session, session.handheld);
   Tree& handheld = session.handheld;
-  // While the loader runs, the window handles events in the middle of a load.
-  if (target == nullptr || session.loading) return;
+  if (target == nullptr) return;
   Node* folder = ReceivingFolder(*target);
   if (folder == nullptr) return;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing

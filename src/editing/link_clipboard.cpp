@@ -7,8 +7,6 @@
 namespace linkstow {
 
 Node* LinkClipboard::HoldableLink(TreeSide side) const {
-  // The handheld loader lets events in between links; its tree is left alone meanwhile.
-  if (side == TreeSide::Handheld && session_.loading) return nullptr;
   Node* node = TreeOf(session_, side).SelectedItem();
   return node != nullptr && !node->IsFolder() ? node : nullptr;
 }
@@ -34,8 +32,7 @@ bool LinkClipboard::CanCopy(TreeSide side) const { return HoldableLink(side) != 
 bool LinkClipboard::CanCut(TreeSide side) const { return side == TreeSide::Handheld && CanCopy(side); }
 
 bool LinkClipboard::CanPaste(TreeSide side) const {
-  // Both drops wait for the handheld loader.
-  if (session_.loading || Held() == nullptr || TreeOf(session_, side).SelectedItem() == nullptr) return false;
+  if (Held() == nullptr || TreeOf(session_, side).SelectedItem() == nullptr) return false;
   return side == TreeSide::Computer || HeldSide() == TreeSide::Computer || cut_;
 }
 

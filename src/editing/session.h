@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The editing session: the places start-up found, the two trees, the press a drag starts from,
-// whether the handheld tree is being loaded, and the database header last read or written.
+// The editing session: the places start-up found, the two trees, the press a drag starts from
+// and the database header last read or written.
 // Every tree handler works on this; the window's own state (the "User:" box, which buttons are
 // enabled) lies above it.
 
@@ -23,10 +23,6 @@ struct Session {
 
   Tree computer;  // TreeView1
   Tree handheld;  // TreeView2
-
-  // True while the handheld loader runs; handlers that touch the handheld tree or its files
-  // hold off meanwhile, since the loader lets the window handle events between links.
-  bool loading = false;
 
   // The database header last read or written (all zero before), for the Info report.
   pdb::HeaderBytes lastHeader{};

@@ -240,7 +240,7 @@ FavoritesImport PlanFavoritesImport(const BookmarkCollection& collection, std::s
 
 void ShowImportedFolder(Tree& computer, std::string_view parentKey, const FavoritesImport& result) {
   if (result.cancelled || result.folderPath.empty()) return;
-  computer.AddChild(parentKey, result.folderPath, result.folderName, kImageFolder);
+  computer.AddChild(parentKey, result.folderPath, result.folderName, NodeKind::Folder);
   RegisterFolderFiles(computer, result.folderPath);
 }
 

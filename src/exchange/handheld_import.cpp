@@ -5,7 +5,6 @@
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "trees/tag_field.h"
 #include "trees/unique_key.h"
 
 namespace linkstow::exchange {
@@ -22,12 +21,12 @@ class StorageProbe {
     std::vector<std::string> names(static_cast<std::size_t>(kHandheldFolderCount));
     names.front() = folderName;
     AddHandheldFolders(tree_, names);
-    probe_ = &tree_.AddChild(HandheldFolderKey(1), "probe", {}, kImageLink);
+    probe_ = &tree_.AddChild(HandheldFolderKey(1), "probe", {}, NodeKind::Link);
   }
 
   std::optional<std::string> WhyNotStored(const BookmarkEntry& link) {
     probe_->SetText(link.title);
-    probe_->SetTag(link.address + kTagSeparator + link.description);
+    probe_->SetFields(Link{link.address, link.description});
     try {
       CollectHandheldTree(tree_);
     } catch (const TreeNotWritable& refusal) {
@@ -158,8 +157,8 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
   if (plan.newName) target.SetText(*plan.newName);
   for (const BookmarkEntry* link : plan.accepted) {
     const std::string key = UniqueKey(handheld, target.Key() + kKeySeparator + link->title);
-    Node& added = handheld.AddChild(target.Key(), key, link->title, kImageLink);
-    added.SetTag(link->address + kTagSeparator + link->description);
+    Node& added = handheld.AddChild(target.Key(), key, link->title, NodeKind::Link);
+    added.SetFields(Link{link->address, link->description});
   }
   return std::move(plan.result);
 }

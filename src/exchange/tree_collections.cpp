@@ -6,7 +6,6 @@
 
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
-#include "trees/tag_field.h"
 
 namespace linkstow::exchange {
 
@@ -32,7 +31,7 @@ BookmarkCollection CollectionFromComputerTree(const Node& top) {
       const std::size_t index = collection.AddFolder(folder.folder, child->Text());
       open.push_back({child, index, 0});
     } else {
-      collection.AddLink(folder.folder, child->Text(), TagField(1, child->Tag()));
+      collection.AddLink(folder.folder, child->Text(), child->Address());
     }
   }
   return collection;
@@ -45,10 +44,8 @@ BookmarkCollection CollectionFromHandheldTree(const Tree& handheld) {
     const Node& folder = HandheldFolder(handheld, n);
     const std::size_t index = collection.AddFolder(BookmarkCollection::kRoot, folder.Text());
     for (const Node* link : folder.ChildNodes()) {
-      const std::string& tag = link->Tag();
-      const std::size_t separator = tag.find(kTagSeparator);
-      collection.AddLink(index, link->Text(), tag.substr(0, separator), 0,
-                         separator == std::string::npos ? std::string() : tag.substr(separator + 1));
+      const Link& fields = link->Fields();
+      collection.AddLink(index, link->Text(), fields.address, 0, fields.extraText.value_or(std::string()));
     }
   }
   return collection;

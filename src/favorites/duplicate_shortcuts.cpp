@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "favorites/comparable_address.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 
@@ -29,7 +28,7 @@ std::vector<ShortcutEntry> ShortcutsBelow(const Node& top) {
     if (child->IsFolder()) {
       open.push_back({child, 0});
     } else {
-      shortcuts.push_back({child->Key(), child->Text(), TagField(1, child->Tag())});
+      shortcuts.push_back({child->Key(), child->Text(), child->Address()});
     }
   }
   return shortcuts;

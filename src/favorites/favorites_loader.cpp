@@ -103,7 +103,7 @@ class FavoritesWalk {
           CutBackTo(*folder.links[i]);
           std::rethrow_exception(read.failure);
         }
-        folder.links[i]->SetTag(std::move(read.address));
+        folder.links[i]->SetFields(Link{std::move(read.address), std::nullopt});
       }
     }
     if (walkFailure) std::rethrow_exception(walkFailure);
@@ -123,7 +123,7 @@ class FavoritesWalk {
       }
       const std::string& name = top.names[top.next++];
       std::string key = JoinPath(top.path, name);
-      computer_.AddChild(top.path, key, FileNameFromPath(key), kImageFolder);
+      computer_.AddChild(top.path, key, FileNameFromPath(key), NodeKind::Folder);
       // `top` may move when Enter pushes, so nothing of it is used after this point.
       const auto folder = files::FolderIdentity(key);
       if (!IsInside(folder)) Enter(std::move(key), folder);
@@ -154,7 +154,7 @@ class FavoritesWalk {
       links.reserve(listing.files.size());
       keys.reserve(listing.files.size());
       for (const auto& file : listing.files) {
-        Node& link = computer_.AddChild(path, JoinPath(path, file), StripExtension(file), kImageLink);
+        Node& link = computer_.AddChild(path, JoinPath(path, file), StripExtension(file), NodeKind::Link);
         links.push_back(&link);
         keys.push_back(&link.Key());
       }

@@ -91,7 +91,7 @@ void WriteShortcut(std::string_view folderPath, std::string_view name, std::stri
   try {
     files::WriteFileAtomically(path, bytes, {}, known);
   } catch (const Error& e) {
-    throw Error("Cannot write the shortcut \"" + path + "\" (" + e.what() + ")", e.Source(), e.Number());
+    throw Error(e.Why(), {"Cannot write the shortcut \"%1\" (%2)", {path, e.what()}});
   }
 }
 

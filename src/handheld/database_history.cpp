@@ -237,12 +237,12 @@ VersionChanges Compare(const std::vector<HistoryLink>& current, const std::vecto
 
 std::string DefaultHistoryFolder() { return JoinPath(UserDataFolder(), "history"); }
 
-std::string HistoryRefusal(const std::string& folder, const std::string& reason) {
-  return "The Bookmarks database was not written: its present version could not be kept in the history "
-         "folder \"" +
-         folder + "\" (" + reason +
-         "). Make that folder writable, or set \"LSW-HistoryVersions\" to 0 to "
-         "write without keeping versions.";
+Message HistoryRefusal(const std::string& folder, const std::string& reason) {
+  return {
+      "The Bookmarks database was not written: its present version could not be kept in the history "
+      "folder \"%1\" (%2). Make that folder writable, or set \"LSW-HistoryVersions\" to 0 to write "
+      "without keeping versions.",
+      {folder, reason}};
 }
 
 std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::string& database,
@@ -270,10 +270,9 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
       });
     } catch (const Error& e) {
       throw HistoryNotWritable(
-          "The Bookmarks database was not written: its present version could not be read to "
-          "be kept: " +
-              std::string(e.what()),
-          e.Source(), e.Number());
+          e.Why(),
+          {"The Bookmarks database was not written: its present version could not be read to be kept: %1",
+           {e.what()}});
     }
   };
   try {
@@ -296,7 +295,7 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
   } catch (const HistoryNotWritable&) {
     throw;
   } catch (const Error& e) {
-    throw HistoryNotWritable(HistoryRefusal(history.folder, e.what()), e.Source(), e.Number());
+    throw HistoryNotWritable(e.Why(), HistoryRefusal(history.folder, e.what()));
   }
 }
 

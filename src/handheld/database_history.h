@@ -39,7 +39,7 @@ class HistoryNotWritable : public Error {
 
 // The one a database is written with, in words for the user: the database was not written,
 // naming the history folder and the reason.
-std::string HistoryRefusal(const std::string& folder, const std::string& reason);
+Message HistoryRefusal(const std::string& folder, const std::string& reason);
 
 using HistoryClock = std::chrono::system_clock;
 

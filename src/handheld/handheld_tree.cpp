@@ -7,7 +7,6 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
@@ -39,14 +38,14 @@ std::string FileText(std::string_view text, const std::string& what,
   return *std::move(bytes);
 }
 
-// A tag is the URL, U+0001, the ExtraText, so a second U+0001 lies in one of the two, and the
-// tag no longer tells which: a URL that holds one would be cut there, the rest of it written as
-// the ExtraText. Such a link is refused rather than changed.
-void RefuseAmbiguousTag(const std::string& tag, const std::string& which) {
-  if (!TagIsAmbiguous(tag)) return;
-  throw TreeNotWritable("The URL or the ExtraText of " + which +
-                        " holds the character U+0001, which would move part of the URL into the ExtraText."
-                        " Delete the link, then update again.");
+// A link whose address or ExtraText holds U+0001 may have been cut in the wrong place by an
+// older copy that packed the two with it: refused rather than written as it may be.
+void RefuseFieldSeparator(const Link& link, const std::string& which) {
+  if (!HoldsFieldSeparator(link)) return;
+  throw TreeNotWritable(
+      Format("The URL or the ExtraText of %1 holds the character U+0001, which would move part "
+             "of the URL into the ExtraText. Delete the link, then update again.",
+             which));
 }
 
 // The size of FileText's bytes, checked as FileText checks, without making them.
@@ -61,22 +60,21 @@ std::string WhichLink(const Node& link, const std::string& folderName) {
   return "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
 }
 
-// The URL and the ExtraText a link's tag holds.
-struct TagParts {
+// The URL and the ExtraText a record of the link holds: a link that never was a record has an
+// empty ExtraText.
+struct RecordTexts {
   std::string_view url;
   std::string_view extra;
 };
-TagParts SplitTag(const std::string& tag, const std::string& which) {
-  RefuseAmbiguousTag(tag, which);
-  const std::size_t separator = tag.find(kTagSeparator);
-  const std::string_view whole(tag);
-  return {whole.substr(0, separator),
-          separator == std::string::npos ? std::string_view() : whole.substr(separator + 1)};
+RecordTexts TextsOf(const Node& link, const std::string& which) {
+  const Link& fields = link.Fields();
+  RefuseFieldSeparator(fields, which);
+  return {fields.address, fields.extraText ? std::string_view(*fields.extraText) : std::string_view()};
 }
 
 pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot) {
   const std::string which = WhichLink(link, folderName);
-  const TagParts parts = SplitTag(link.Tag(), which);
+  const RecordTexts parts = TextsOf(link, which);
   pdb::BookmarkRecord record;
   record.slot = static_cast<std::uint8_t>(slot);
   record.title = FileText(link.Text(), "The title of " + which);
@@ -88,7 +86,7 @@ pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, 
 
 pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName) {
   const std::string which = WhichLink(link, folderName);
-  const TagParts parts = SplitTag(link.Tag(), which);
+  const RecordTexts parts = TextsOf(link, which);
   pdb::RecordSizes sizes;
   sizes.title = FileTextSize(link.Text(), "The title of " + which);
   sizes.extraText = FileTextSize(parts.extra, "The ExtraText of " + which);
@@ -100,8 +98,7 @@ pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName) {
 // show it) and its slot, in writing order. Raises TreeNotWritable when the tree cannot be
 // written as it stands.
 template <typename TakeLink>
-void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFolderWithLinks,
-                     TakeLink takeLink) {
+void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, TakeLink takeLink) {
   if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
   for (int f = 0; f < kHandheldFolderCount; ++f) {
     Node& folder = HandheldFolder(handheld, f + 1);
@@ -115,7 +112,6 @@ void EachLinkToWrite(const Tree& handheld, pdb::PageNames& names, Node*& lastFol
                             std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
                             std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
     }
-    if (count > 0) lastFolderWithLinks = &folder;
     int k = 0;
     for (const Node* link : folder.ChildNodes()) {
       takeLink(*link, Shown(name), f * kMaxLinksPerFolder + k);
@@ -182,16 +178,15 @@ bool HoldsHandheldFolders(const Tree& handheld) {
 Node& HandheldFolder(const Tree& handheld, int n) { return handheld.At(kFirstFolderIndex - 1 + n); }
 
 void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames) {
-  handheld.Add(kHandheldRootKey, kHandheldRootText, kImageFolder);
+  handheld.Add(kHandheldRootKey, kHandheldRootText, NodeKind::Folder);
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     handheld.AddChild(kHandheldRootKey, HandheldFolderKey(n), i < folderNames.size() ? folderNames[i] : "",
-                      kImageFolder);
+                      NodeKind::Folder);
   }
 }
 
 void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames) {
-  handheld.SetIndentation(2.0);
   std::vector<std::string> names;
   for (const std::string& name : pageNames.names) names.push_back(text::FromWindows1252(name));
   AddHandheldFolders(handheld, names);
@@ -202,30 +197,27 @@ void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames) {
 void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, const pdb::PdbRecordEntry& entry,
                      int k) {
   Node& link = handheld.AddChild(HandheldFolderKey(pdb::FolderOfSlot(record.slot)), "key" + std::to_string(k),
-                                 text::FromWindows1252(record.title), kImageLink);
+                                 text::FromWindows1252(record.title), NodeKind::Link);
   link.SetRecord(HandheldRecord{entry.attributes, entry.uniqueId, record.reserved});
-  std::string tag;
-  tag.reserve(record.url.size() + 1 + record.extraText.size());
-  text::AppendFromWindows1252(tag, record.url);
-  tag += kTagSeparator;
-  text::AppendFromWindows1252(tag, record.extraText);
-  link.SetTag(std::move(tag));
+  Link fields;
+  text::AppendFromWindows1252(fields.address, record.url);
+  text::AppendFromWindows1252(fields.extraText.emplace(), record.extraText);
+  link.SetFields(std::move(fields));
 }
 
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events) {
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database) {
   StartHandheldTree(handheld, database.pageNames);
   int k = 0;
   for (const pdb::BookmarkRecord& record : database.records) {
     AddHandheldLink(handheld, {record.slot, record.title, record.extraText, record.url, record.reserved},
                     database.entries.at(static_cast<std::size_t>(k)), k);
     ++k;
-    events.ProcessPendingEvents();
   }
 }
 
 CollectedTree CollectHandheldTree(const Tree& handheld) {
   CollectedTree collected;
-  EachLinkToWrite(handheld, collected.names, collected.lastFolderWithLinks,
+  EachLinkToWrite(handheld, collected.names,
                   [&collected](const Node& link, const std::string& folderName, int slot) {
                     collected.records.push_back(LinkRecord(link, folderName, slot));
                   });
@@ -234,7 +226,7 @@ CollectedTree CollectHandheldTree(const Tree& handheld) {
 
 MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed) {
   MeasuredTree measured;
-  EachLinkToWrite(handheld, measured.names, measured.lastFolderWithLinks,
+  EachLinkToWrite(handheld, measured.names,
                   [&measured](const Node& link, const std::string& folderName, int slot) {
                     measured.links.push_back({&link, folderName, slot});
                     measured.sizes.push_back(LinkSizes(link, folderName));

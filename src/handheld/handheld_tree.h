@@ -18,7 +18,6 @@
 
 #include "handheld/pdb_format.h"
 #include "platform/error.h"
-#include "platform/ui_seams.h"
 #include "trees/tree.h"
 
 namespace linkstow {
@@ -46,10 +45,9 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
 
 // Fills an empty tree from a parsed database: the folders (the root and the first one expanded),
 // then the links in record-list order,
-// each under the folder its slot names, keyed "key0", "key1", …, tagged URL, U+0001, ExtraText,
+// each under the folder its slot names, keyed "key0", "key1", …, with the record's URL and ExtraText,
 // and carrying the record's attributes, unique ID and reserved bytes (Node::Record).
-// The window gets its turn after each link.
-void BuildHandheldTree(Tree& handheld, const pdb::Database& database, EventPump& events);
+void BuildHandheldTree(Tree& handheld, const pdb::Database& database);
 // BuildHandheldTree in its two steps, for a loader that hands the records out one at a time:
 // the folders, then each link, the k-th (from 0) of the database, whose record-list entry is
 // `entry`.
@@ -69,7 +67,6 @@ class TreeNotWritable : public Error {
 struct CollectedTree {
   pdb::PageNames names;
   std::vector<pdb::BookmarkRecord> records;  // in writing order
-  Node* lastFolderWithLinks = nullptr;
 };
 
 // Raises TreeNotWritable when the tree cannot be written as it stands.
@@ -93,7 +90,6 @@ struct MeasuredTree {
   std::vector<pdb::RecordSizes> sizes;  // one per link
   std::vector<pdb::RecordMarks> marks;  // one per link
   std::uint32_t uniqueIdSeed = 0;       // the header's seed after the new records' IDs
-  Node* lastFolderWithLinks = nullptr;
 };
 
 // Raises TreeNotWritable when the tree cannot be written as it stands. `uniqueIdSeed` is the

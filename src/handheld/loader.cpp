@@ -53,7 +53,7 @@ pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes
 }
 
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
-                                                 EventPump& events, CompanionOnLoad companion) {
+                                                 CompanionOnLoad companion) {
   handheld.Clear();
   if (!files::PathExists(paths.database, "")) return std::nullopt;
 
@@ -76,7 +76,6 @@ std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabaseP
     pdb::RecordPieces records(db, size, [&](const pdb::BookmarkRecordView& record) {
       AddHandheldLink(handheld, record, db.entries[static_cast<std::size_t>(k)], k);
       ++k;
-      events.ProcessPendingEvents();
     });
     files::ReadInPieces(paths.database, [&records](std::string_view piece) {
       records.Add(piece);

@@ -7,7 +7,6 @@
 
 #include "handheld/database_paths.h"
 #include "handheld/pdb_format.h"
-#include "platform/ui_seams.h"
 #include "trees/tree.h"
 
 namespace linkstow {
@@ -23,14 +22,13 @@ pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes
 // nothing at all (a dry run).
 enum class CompanionOnLoad { Written, Untouched };
 
-// Empties the handheld tree and fills it anew from the database at `paths.database`, letting the
-// window handle its events between links; the companion file gets the database's header and
+// Empties the handheld tree and fills it anew from the database at `paths.database`, in one go (a
+// database holds at most a hundred links); the companion file gets the database's header and
 // record list unless `companion` says otherwise. Returns the header it read, or nullopt when there is no
 // database file (the tree is then left empty). The whole file is read and checked before the tree is touched;
 // a damaged database, or one that holds no bookmarks, raises an Error naming the file, and the tree is left
 // empty.
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
-                                                 EventPump& events,
                                                  CompanionOnLoad companion = CompanionOnLoad::Written);
 
 }  // namespace linkstow

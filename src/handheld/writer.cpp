@@ -18,19 +18,17 @@ namespace {
 pdb::PdbHeader ReadHeader(DatabaseFiles& files, const std::string& path) {
   const std::string bytes = files.ReadStart(path, pdb::kHeaderSize);
   if (bytes.size() < pdb::kHeaderSize) {
-    throw Error("The Bookmarks database \"" + path + "\" is damaged: it is " + std::to_string(bytes.size()) +
-                " bytes long, shorter than its " + std::to_string(pdb::kHeaderSize) + "-byte header.");
+    throw Error(
+        Failure{.kind = FailureKind::Program,
+                .file = path,
+                .reason = {},
+                .message = {"The Bookmarks database \"%1\" is damaged: it is %2 bytes long, shorter than "
+                            "its %3-byte header.",
+                            {path, std::to_string(bytes.size()), std::to_string(pdb::kHeaderSize)}}});
   }
   pdb::HeaderBytes header{};
   for (std::size_t i = 0; i < pdb::kHeaderSize; ++i) header[i] = static_cast<std::uint8_t>(bytes[i]);
   return pdb::DecodeHeader(header);
-}
-
-void ShowFailure(Seams& seams, const std::string& source, int number, const std::string& description,
-                 WriteStep step) {
-  seams.messages.Show(source + "\r\n" + std::to_string(number) + "\r\n" + description + "\r\n" +
-                          std::to_string(static_cast<int>(step)),
-                      MessageButtons::Ok, MessageIcon::None);
 }
 
 // The companion a load left beside the database (or in the cache folder) goes with the update.
@@ -50,19 +48,17 @@ void KeepModificationTime(DatabaseFiles& files, const std::string& database, fil
   try {
     if (files.ModificationTime(database) != kept) files.SetModificationTime(database, kept);
   } catch (const Error& e) {
-    throw Error("The new Bookmarks database \"" + database +
-                    "\" is in place, but its modification time could not be set back, so a backup run "
-                    "before the install would bring the handheld's old copy back over it: " +
-                    e.what(),
-                e.Source(), e.Number());
+    throw Error(e.Why(),
+                {"The new Bookmarks database \"%1\" is in place, but its modification time could not be "
+                 "set back, so a backup run before the install would bring the handheld's old copy back "
+                 "over it: %2",
+                 {database, e.what()}});
   }
 }
 
 }  // namespace
 
-void ShowWriteFailure(Seams& seams, const Error& error, WriteStep step) {
-  ShowFailure(seams, error.Source(), error.Number(), error.what(), step);
-}
+StepFailure WriteFailure(const Failure& failure, WriteStep step) { return {failure, static_cast<int>(step)}; }
 
 namespace {
 
@@ -113,7 +109,7 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
   Leftovers leftovers;
   try {
     if (!files.Exists(paths.database)) {
-      seams.messages.Show("The Bookmarks database does not exist for this user: " + paths.database,
+      seams.messages.Show(Format("The Bookmarks database does not exist for this user: %1", paths.database),
                           MessageButtons::Ok, MessageIcon::Exclamation);
       return outcome;
     }
@@ -177,23 +173,24 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     outcome.completed = true;
     return outcome;
   } catch (const TreeNotWritable& refusal) {
-    seams.messages.Show(std::string(refusal.what()) + " Nothing was written.", MessageButtons::Ok,
+    seams.messages.Show(Format("%1 Nothing was written.", refusal.what()), MessageButtons::Ok,
                         MessageIcon::Exclamation);
     return outcome;
   } catch (const HistoryNotWritable& refusal) {
     seams.messages.Show(refusal.what(), MessageButtons::Ok, MessageIcon::Exclamation);
     return outcome;
   } catch (const files::FileBusy& busy) {
-    seams.messages.Show(std::string(busy.what()) + " Nothing was written; try again once it has finished.",
+    seams.messages.Show(Format("%1 Nothing was written; try again once it has finished.", busy.what()),
                         MessageButtons::Ok, MessageIcon::Exclamation);
     return outcome;
   } catch (const Error& e) {
     leftovers.Clear();
-    ShowWriteFailure(seams, e, step);
+    outcome.failure = WriteFailure(e.Why(), step);
     return outcome;
   } catch (const std::exception& e) {
     leftovers.Clear();
-    ShowFailure(seams, kProgramTitle, 0, e.what(), step);
+    outcome.failure = WriteFailure(
+        Failure{.kind = FailureKind::Program, .file = {}, .reason = {}, .message = {e.what(), {}}}, step);
     return outcome;
   }
 }
@@ -211,7 +208,6 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
     // The bytes after the folder names are the device's, as the records' marks are: kept.
     measured->names.tail =
         pdb::PageNamesTail(files.ReadStart(paths.database, pdb::FrontSize(old.header.recordCount)));
-    if (measured->lastFolderWithLinks != nullptr) measured->lastFolderWithLinks->SetSelected(true);
 
     step = WriteStep::kRemoveCompanion;
     RemoveCompanion(files, paths.companion);
@@ -228,20 +224,23 @@ WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, S
 WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const DatabasePaths& paths, Seams& seams,
                                     const DatabaseHistory& history, DatabaseFiles& files,
                                     const HandOff& handOff) {
-  return Write(paths, seams, files, handOff, history, std::nullopt,
-               [&](OldDatabase& /*old*/, WriteStep& step) {
-                 step = WriteStep::kRemoveCompanion;
-                 RemoveCompanion(files, paths.companion);
+  return Write(
+      paths, seams, files, handOff, history, std::nullopt, [&](OldDatabase& /*old*/, WriteStep& step) {
+        step = WriteStep::kRemoveCompanion;
+        RemoveCompanion(files, paths.companion);
 
-                 step = WriteStep::kBuild;
-                 std::string kept = files::ReadFile(versionFile);
-                 const pdb::ParseResult parsed = pdb::ParseDatabaseFront(kept);
-                 if (!parsed.database) {
-                   throw TreeNotWritable("The kept version \"" + versionFile +
-                                         "\" is damaged: " + parsed.problem + ".");
-                 }
-                 return NewDatabase{std::move(kept), nullptr, nullptr};
-               });
+        step = WriteStep::kBuild;
+        std::string kept = files::ReadFile(versionFile);
+        const pdb::ParseResult parsed = pdb::ParseDatabaseFront(kept);
+        if (!parsed.database) {
+          throw TreeNotWritable(
+              Failure{.kind = FailureKind::Program,
+                      .file = versionFile,
+                      .reason = {},
+                      .message = {"The kept version \"%1\" is damaged: %2.", {versionFile, parsed.problem}}});
+        }
+        return NewDatabase{std::move(kept), nullptr, nullptr};
+      });
 }
 
 }  // namespace linkstow

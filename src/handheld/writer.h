@@ -31,15 +31,17 @@ enum class WriteStep : int {
   kHandOff = 100,         // the shell's open action on the new file (or what the layout does after)
 };
 
-// The four-line failure message of an update: the failing component, its number, the
-// description and the step.
-void ShowWriteFailure(Seams& seams, const Error& error, WriteStep step);
+// A failure that stopped an update in `step`, as the edge shows it (MessageBoxes::ShowFailure).
+StepFailure WriteFailure(const Failure& failure, WriteStep step);
 
 struct WriteOutcome {
   // The whole update ran to its end. False when the old database was missing, the tree cannot be
-  // written as it stands (a folder of more than ten links, a text the file cannot hold) or a
-  // failure was shown.
+  // written as it stands (a folder of more than ten links, a text the file cannot hold), or on a
+  // failure.
   bool completed = false;
+  // What stopped the update, and in which step; the writer shows refusals itself, but leaves a
+  // failure to its caller to show (MessageBoxes::ShowFailure).
+  std::optional<StepFailure> failure;
   // The new database's header, from the moment it took the old one's place (even if a later
   // step failed).
   std::optional<pdb::HeaderBytes> headerInPlace;
@@ -59,7 +61,8 @@ struct WriteOutcome {
 // the versions beyond the history's number go once the new database is in place; a write that
 // fails takes its version away again, so failures never push the real versions out. Given
 // `expected` (what the file was when the tree was loaded from it), a file that is no longer so
-// when the lock is held is left as it is (WriteOutcome::changedOnDisk).
+// when the lock is held is left as it is (WriteOutcome::changedOnDisk). The tree's selection
+// stays as it was.
 WriteOutcome WriteHandheldDatabase(Tree& handheld, const DatabasePaths& paths, Seams& seams,
                                    DatabaseFiles& files = DiskDatabaseFiles(),
                                    const HandOff& handOff = HotSyncHandOff(),

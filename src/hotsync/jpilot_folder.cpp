@@ -78,10 +78,10 @@ void JPilotFolder::InstallList::Announce(const std::string& database, Seams& sea
   try {
     AddToInstallList(listPath_, file);
   } catch (const Error& e) {
-    throw Error("The new Bookmarks database \"" + file +
-                    "\" is in place, but it could not be put on J-Pilot's install list: " + e.what() +
-                    " Install the file with J-Pilot's Install window before the next sync.",
-                e.Source(), e.Number());
+    throw Error(e.Why(),
+                {"The new Bookmarks database \"%1\" is in place, but it could not be put on J-Pilot's "
+                 "install list: %2 Install the file with J-Pilot's Install window before the next sync.",
+                 {file, e.what()}});
   }
   seams.messages.Show("The new Bookmarks database is on J-Pilot's install list:\r\n" + file +
                           "\r\nJ-Pilot will install it on your handheld at its next sync.",

@@ -3,6 +3,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "platform/failure.h"
 
 namespace linkstow {
 
@@ -12,24 +15,31 @@ namespace linkstow {
 //   that reason beside its result (pdb::ParseResult) and its callers name the file; the parsers
 //   that are given the file's name (the settings file, users.dat) raise an Error naming the file
 //   and the line.
-// - Everything else throws Error, or a type derived from it, with a description that names
-//   what failed and where. No other exception type is thrown on purpose.
+// - Everything else throws Error, or a type derived from it, carrying a Failure: its kind, the
+//   file it concerns, the system's reason and the sentence that describes it. No other exception
+//   type is thrown on purpose.
 // - Whoever runs a handler for the user (the window's RunHandler, start-up, the console
-//   companion's main) shows the description; nothing is only written to a log.
-//
-// Error carries what the user is told: the description, plus the failing component and a
-// number, which the database writer reports in its four-line failure message.
+//   companion's main) shows the description; nothing is only written to a log. A job that
+//   reports its failures as values (the database writer) hands the Failure on instead.
 class Error : public std::runtime_error {
  public:
-  explicit Error(const std::string& description, std::string source = "Linkstow", int number = 0)
-      : std::runtime_error(description), source_(std::move(source)), number_(number) {}
+  explicit Error(Failure failure) : std::runtime_error(failure.Text()), failure_(std::move(failure)) {}
+  // A whole sentence of the program's own, with nothing to fill in.
+  explicit Error(const std::string& description)
+      : Error(Failure{.kind = FailureKind::Program, .file = {}, .reason = {}, .message = {description, {}}}) {
+  }
+  // A description made before failures were values, with the component it names ("FileSystem",
+  // "Registry", "TreeView"; anything else counts as the program's) and the system's number.
+  Error(const std::string& description, std::string_view component, int number = 0);
 
-  [[nodiscard]] const std::string& Source() const { return source_; }
-  [[nodiscard]] int Number() const { return number_; }
+  // The failure `cause` told anew: its kind, file and reason, in the sentence `message`.
+  Error(const Failure& cause, Message message)
+      : Error(Failure{cause.kind, cause.file, cause.reason, std::move(message)}) {}
+
+  [[nodiscard]] const Failure& Why() const { return failure_; }
 
  private:
-  std::string source_;
-  int number_;
+  Failure failure_;
 };
 
 }  // namespace linkstow

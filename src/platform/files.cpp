@@ -22,12 +22,19 @@ namespace linkstow::files {
 namespace detail {
 
 void Fail(std::string_view action, std::string_view path, int number) {
-  throw Error(std::string(action) + " \"" + std::string(path) + "\": " + std::strerror(number), "FileSystem",
-              number);
+  // The action is one of a few fixed phrases, so the pattern is a whole sentence of its own.
+  std::string words = std::strerror(number);
+  throw Error(Failure{.kind = FailureKind::FileSystem,
+                      .file = std::string(path),
+                      .reason = {number, words},
+                      .message = {std::string(action) + " \"%1\": %2", {std::string(path), words}}});
 }
 
 void FailReadOnly(std::string_view path) {
-  throw Error("Cannot replace \"" + std::string(path) + "\": the file is read-only", "FileSystem", EACCES);
+  throw Error(Failure{.kind = FailureKind::FileSystem,
+                      .file = std::string(path),
+                      .reason = {EACCES, std::strerror(EACCES)},
+                      .message = {"Cannot replace \"%1\": the file is read-only", {std::string(path)}}});
 }
 
 namespace {
@@ -91,9 +98,12 @@ void SeeCreate(const CreateCall& call) {
 }
 
 FileBusy BusyError(std::string_view path) {
-  return FileBusy("Another program is writing \"" + std::string(path) + "\": it was still at it after " +
-                      std::to_string(kLockWaitSeconds) + " seconds.",
-                  "FileSystem", EBUSY);
+  return FileBusy(
+      Failure{.kind = FailureKind::FileSystem,
+              .file = std::string(path),
+              .reason = {EBUSY, std::strerror(EBUSY)},
+              .message = {"Another program is writing \"%1\": it was still at it after %2 seconds.",
+                          {std::string(path), std::to_string(kLockWaitSeconds)}}});
 }
 
 }  // namespace detail

@@ -13,6 +13,8 @@ Answer QuietMessages::Show(std::string_view /*text*/, MessageButtons /*buttons*/
   return Answer::Ok;
 }
 
+void QuietMessages::ShowFailure(const StepFailure& /*failure*/) {}
+
 void NoShell::Open(const std::string& /*target*/, ShowCommand /*showCommand*/) {}
 
 bool NoShell::Run(const std::string& /*program*/, const std::vector<std::string>& /*arguments*/) {

@@ -19,6 +19,7 @@ class QuietMessages final : public MessageBoxes {
  public:
   Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
               std::string_view title) override;
+  void ShowFailure(const StepFailure& failure) override;
 };
 
 class NoShell final : public Shell {

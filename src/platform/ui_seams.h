@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
+
 namespace linkstow {
 
 inline constexpr const char* kProgramTitle = "Linkstow";
@@ -25,6 +27,10 @@ class MessageBoxes {
   virtual ~MessageBoxes() = default;
   virtual Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
                       std::string_view title = kProgramTitle) = 0;
+  // A failure that stopped a job of numbered steps (the database writer), in the words of this
+  // edge: the window's four-line box (component, number, description, step), the console's one
+  // line.
+  virtual void ShowFailure(const StepFailure& failure) = 0;
 };
 
 // How the shell's open action shows what it opens, numbered as the platform numbers it.

@@ -17,7 +17,6 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "sync/duplicate_titles.h"
-#include "trees/tag_field.h"
 #include "trees/text_set.h"
 
 namespace linkstow {
@@ -62,7 +61,7 @@ class FolderNames {
     const std::vector<Node*>& children = folder_.ChildNodes();
     if (*found < children.size()) {
       const Node& child = *children[*found];
-      return TitleOwner{child.IsFolder(), false, child.IsFolder() ? std::string() : TagField(1, child.Tag()),
+      return TitleOwner{child.IsFolder(), false, child.IsFolder() ? std::string() : child.Address(),
                         child.Key()};
     }
     const PlannedCopy& copy = planned_[*found - children.size()];
@@ -172,7 +171,7 @@ class FolderNames {
 bool CopiedBefore(const Node& folder, FolderNames& names, const Node& link) {
   const std::string path = ShortcutPathFor(folder.Key(), link.Text());
   try {
-    return names.FileExists(path) && names.AddressInFile(path) == TagField(1, link.Tag());
+    return names.FileExists(path) && names.AddressInFile(path) == link.Address();
   } catch (const std::exception&) {
     return false;
   }
@@ -191,7 +190,7 @@ SkippedLink Skip(int n, int position, const Node& link, SkipReason reason, std::
 std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int n, int position,
                                     const Node& link) {
   const std::string& title = link.Text();
-  const std::string address = TagField(1, link.Tag());
+  const std::string& address = link.Address();
   const std::string key = ShortcutPathFor(target.Key(), title);
   const std::string fileName = FileNameFromPath(key);
   const std::string folderName = Quoted(LinksFolderName(n));
@@ -222,8 +221,8 @@ std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int 
     return Skip(n, position, link, SkipReason::WriteFailed,
                 std::string("the shortcut file could not be written: ") + e.what());
   }
-  names.Planned(
-      PlannedCopy{n, position, title, address, link.Tag(), target.Key(), key, names.NextWrite(key)});
+  names.Planned(PlannedCopy{n, position, title, address, link.Fields().extraText, target.Key(), key,
+                            names.NextWrite(key)});
   return std::nullopt;
 }
 
@@ -233,7 +232,7 @@ std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int 
 // this pass makes of an earlier link of the title (the duplicate warning named them both).
 std::optional<SkippedLink> PresentOrHeldElsewhere(const FolderNames::TitleOwner& owner, int n, int position,
                                                   const Node& link) {
-  if (owner.folder || owner.planned || owner.address == TagField(1, link.Tag())) return std::nullopt;
+  if (owner.folder || owner.planned || owner.address == link.Address()) return std::nullopt;
   return Skip(n, position, link, SkipReason::HeldByAnotherAddress,
               "its file " + Quoted(FileNameFromPath(owner.key)) + " in " + Quoted(LinksFolderName(n)) +
                   " holds another address, " + Quoted(owner.address));
@@ -256,7 +255,7 @@ void PlanFolder(const Node& source, const Tree& computer, const Node* target, in
     const int position = static_cast<int>(i);
     const std::optional<FolderNames::TitleOwner> owner = names.OwnerOfTitle(link.Text());
     if (owner && owner->folder) continue;
-    if (TagIsAmbiguous(link.Tag())) {
+    if (HoldsFieldSeparator(link.Fields())) {
       plan.skipped.push_back(Skip(n, position, link, SkipReason::AmbiguousAddress, kAmbiguousAddressReason));
       continue;
     }
@@ -286,8 +285,8 @@ std::optional<SkippedLink> CarryOut(const PlannedCopy& copy, Tree& computer) {
     // at the link's path now (another program's copy of the same link, say) is not this pass's.
     return skip(SkipReason::WriteFailed, std::string("the shortcut file could not be written: ") + e.what());
   }
-  Node& node = computer.AddChild(copy.folderKey, copy.file, copy.title, kImageLink);
-  node.SetTag(copy.tag);
+  Node& node = computer.AddChild(copy.folderKey, copy.file, copy.title, NodeKind::Link);
+  node.SetFields(Link{copy.url, copy.extraText});
   return std::nullopt;
 }
 
@@ -311,18 +310,15 @@ void CarryOut(SyncPlan plan, Tree& computer, SyncOutcome& outcome) {
   }
 }
 
-// Plans each folder in turn and hands its plan to `take`. The window handles what is waiting
-// between folders, never in the middle of one: the caller holds off every handler that touches
-// the trees meanwhile, and each folder is looked up afresh.
+// Plans each folder in turn and hands its plan to `take`, which may change the computer tree:
+// each folder is looked up afresh.
 template <typename Take>
-void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
-                    EventPump& events, Take take) {
+void PlanEachFolder(const Tree& handheld, const Tree& computer, std::string_view favoritesPath, Take take) {
   for (int n = 1; n <= kLinksFolderCount; ++n) {
     SyncPlan plan;
     PlanFolder(HandheldFolder(handheld, n), computer, computer.Find(LinksFolderPath(favoritesPath, n)), n,
                plan);
     take(std::move(plan));
-    events.ProcessPendingEvents();
   }
 }
 
@@ -353,11 +349,10 @@ int UnwrittenLinks(const SyncOutcome& outcome) {
                     [](const SkippedLink& s) { return s.reason == SkipReason::WriteFailed; }));
 }
 
-SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
-                         EventPump& events) {
+SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath) {
   SyncPlan whole;
   if (!HoldsHandheldFolders(handheld)) return whole;
-  PlanEachFolder(handheld, computer, favoritesPath, events, [&whole](SyncPlan plan) {
+  PlanEachFolder(handheld, computer, favoritesPath, [&whole](SyncPlan plan) {
     for (PlannedCopy& copy : plan.copies) whole.copies.push_back(std::move(copy));
     for (SkippedLink& skipped : plan.skipped) whole.skipped.push_back(std::move(skipped));
   });
@@ -378,7 +373,7 @@ SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view f
     }
   }
 
-  PlanEachFolder(handheld, computer, favoritesPath, seams.events,
+  PlanEachFolder(handheld, computer, favoritesPath,
                  [&](SyncPlan plan) { CarryOut(std::move(plan), computer, outcome); });
   if (!outcome.skipped.empty()) {
     seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ enum class SkipReason {
   WouldOverwrite,        // its file is another link's file, or a file already on disk
   WriteFailed,           // the shortcut file could not be written
   UnsafeAddress,         // its address would change the shortcut file's lines (UnsafeAddressReason)
-  AmbiguousAddress,      // its tag holds U+0001 more than once, so its URL is not known (TagIsAmbiguous)
+  AmbiguousAddress,      // its address or ExtraText holds U+0001 (HoldsFieldSeparator)
   HeldByAnotherAddress,  // the file of its title is there, holding another address
 };
 
@@ -53,10 +54,10 @@ struct PlannedCopy {
   int position = 0;  // the link's place in it, from 0
   std::string title;
   std::string url;
-  std::string tag;           // the handheld link's, which the new node takes
-  std::string folderKey;     // the "Links" folder it goes into
-  std::string file;          // its new shortcut file, the key of its new node
-  files::KnownFolder known;  // what the pass knows of the folder when the file is written
+  std::optional<std::string> extraText;  // the handheld link's, which the new node takes along
+  std::string folderKey;                 // the "Links" folder it goes into
+  std::string file;                      // its new shortcut file, the key of its new node
+  files::KnownFolder known;              // what the pass knows of the folder when the file is written
 };
 
 // What a pass will do, in the handheld's order: the links it copies and the ones it skips.
@@ -68,10 +69,8 @@ struct SyncPlan {
 // Everything "Synchronize" would copy and skip, as it would copy and skip it, written nowhere:
 // the pass itself carries out this plan. Only a write that fails when the pass makes it (a full
 // disk, a folder made read-only meanwhile) is not foreseen. The pass plans each folder so and
-// carries its plan out before it looks at the next. The window handles its events
-// between folders. An empty plan when the handheld tree holds no database.
-SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
-                         EventPump& events);
+// carries its plan out before it looks at the next. An empty plan when the handheld tree holds no database.
+SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string_view favoritesPath);
 
 // The message that lists the links a pass did not copy, one "Bookmark NN: title" line with its
 // reason for each: first those it left out, then, apart, those whose shortcut file could not be
@@ -85,8 +84,8 @@ int UnwrittenLinks(const SyncOutcome& outcome);
 // that its paired "Links 01" … "Links 10" folder lacks into it as a shortcut file and a node.
 // A link counts as present when a node of its title is there, or when the file at its safe
 // path holds its address (a copy an earlier run made under a safe file name). A link whose
-// title is there as a link of another address is left out and listed, as is one whose tag
-// holds U+0001 more than once (the writer of the database refuses it too).
+// title is there as a link of another address is left out and listed, as is one whose
+// address or ExtraText holds U+0001 (the writer of the database refuses it too).
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
 // "Links Synchronized.". What it copies and skips is PlanSynchronize's plan.

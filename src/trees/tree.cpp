@@ -9,9 +9,16 @@
 namespace linkstow {
 namespace {
 
-const char* const kTreeComponent = "TreeView";
+// The numbers a tree control gives its two failures.
 constexpr int kKeyNotUnique = 35602;
 constexpr int kElementNotFound = 35601;
+
+[[noreturn]] void FailNoSuchKey(std::string_view key) {
+  throw Error(Failure{.kind = FailureKind::Tree,
+                      .file = {},
+                      .reason = {kElementNotFound, {}},
+                      .message = {"Element not found: no node has the key \"%1\"", {std::string(key)}}});
+}
 
 void Renumber(std::vector<Node*>& siblings, std::size_t from, auto setRow) {
   for (std::size_t i = from; i < siblings.size(); ++i) setRow(*siblings[i], static_cast<int>(i));
@@ -47,8 +54,8 @@ void Node::SetText(std::string text) {
   tree_->Changed(*this);
 }
 
-void Node::SetTag(std::string tag) {
-  tag_ = std::move(tag);
+void Node::SetFields(Link link) {
+  link_ = std::move(link);
   tree_->Changed(*this);
 }
 
@@ -68,7 +75,7 @@ void Node::SetSelected(bool selected) {
 
 Tree::~Tree() { DeleteAllNodes(); }
 
-Node* Tree::NewNode(std::string key, std::string text, int image) {
+Node* Tree::NewNode(std::string key, std::string text, NodeKind kind) {
   NodeStorage* storage = nullptr;
   if (!freeStorage_.empty()) {
     storage = freeStorage_.back();
@@ -79,7 +86,7 @@ Node* Tree::NewNode(std::string key, std::string text, int image) {
     }
     storage = &blocks_.back()[usedInLastBlock_];
   }
-  Node* node = new (storage->bytes) Node(this, std::move(key), std::move(text), image);
+  Node* node = new (storage->bytes) Node(this, std::move(key), std::move(text), kind);
   // Taken only once the node stands, so a failure above leaves the storage free.
   if (!freeStorage_.empty()) {
     freeStorage_.pop_back();
@@ -102,22 +109,24 @@ void Tree::DeleteAllNodes() {
   usedInLastBlock_ = kNodesPerBlock;
 }
 
-Node& Tree::Add(std::string key, std::string text, int image) {
-  return Append(nullptr, std::move(key), std::move(text), image);
+Node& Tree::Add(std::string key, std::string text, NodeKind kind) {
+  return Append(nullptr, std::move(key), std::move(text), kind);
 }
 
-Node& Tree::AddChild(std::string_view parentKey, std::string key, std::string text, int image) {
+Node& Tree::AddChild(std::string_view parentKey, std::string key, std::string text, NodeKind kind) {
   Node* parent = Find(parentKey);
   if (parent == nullptr) {
-    throw Error("Element not found: no node has the key \"" + std::string(parentKey) + "\"", kTreeComponent,
-                kElementNotFound);
+    FailNoSuchKey(parentKey);
   }
-  return Append(parent, std::move(key), std::move(text), image);
+  return Append(parent, std::move(key), std::move(text), kind);
 }
 
-Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
+Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kind) {
   if (byKey_.Contains(key)) {
-    throw Error("Key is not unique in collection: \"" + key + "\"", kTreeComponent, kKeyNotUnique);
+    throw Error(Failure{.kind = FailureKind::Tree,
+                        .file = {},
+                        .reason = {kKeyNotUnique, {}},
+                        .message = {"Key is not unique in collection: \"%1\"", {key}}});
   }
   auto& siblings = parent != nullptr ? parent->children_ : roots_;
   // Everything that may fail comes before the first change.
@@ -127,7 +136,7 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, int image) {
   const int row = static_cast<int>(siblings.size());
   if (observer_ != nullptr) observer_->NodeAboutToBeAdded(parent, row);
 
-  Node* node = NewNode(std::move(key), std::move(text), image);
+  Node* node = NewNode(std::move(key), std::move(text), kind);
   node->parent_ = parent;
   node->row_ = row;
   node->index_ = static_cast<int>(nodes_.size()) + 1;
@@ -188,8 +197,10 @@ void Tree::Remove(int index) {
 
 Node& Tree::At(int index) const {
   if (index < 1 || index > Count()) {
-    throw Error("Element not found: no node at position " + std::to_string(index), kTreeComponent,
-                kElementNotFound);
+    throw Error(Failure{.kind = FailureKind::Tree,
+                        .file = {},
+                        .reason = {kElementNotFound, {}},
+                        .message = {"Element not found: no node at position %1", {std::to_string(index)}}});
   }
   return *nodes_[static_cast<std::size_t>(index - 1)];
 }
@@ -197,8 +208,7 @@ Node& Tree::At(int index) const {
 Node& Tree::At(std::string_view key) const {
   Node* node = Find(key);
   if (node == nullptr) {
-    throw Error("Element not found: no node has the key \"" + std::string(key) + "\"", kTreeComponent,
-                kElementNotFound);
+    FailNoSuchKey(key);
   }
   return *node;
 }

@@ -15,12 +15,12 @@
 
 #include "trees/handheld_record.h"
 #include "trees/key_index.h"
+#include "trees/link.h"
 
 namespace linkstow {
 
-inline constexpr int kImageFolder = 1;  // folders and the two roots
-inline constexpr int kImageOpenFolder = 2;
-inline constexpr int kImageLink = 3;
+// A folder (the two roots among them) holds nodes; a link holds an address and no nodes.
+enum class NodeKind { Folder, Link };
 
 class Tree;
 
@@ -31,9 +31,11 @@ class Node {
 
   [[nodiscard]] const std::string& Key() const { return key_; }
   [[nodiscard]] const std::string& Text() const { return text_; }
-  [[nodiscard]] const std::string& Tag() const { return tag_; }
-  [[nodiscard]] int Image() const { return image_; }
-  [[nodiscard]] bool IsFolder() const { return image_ == kImageFolder; }
+  [[nodiscard]] NodeKind Kind() const { return kind_; }
+  [[nodiscard]] bool IsFolder() const { return kind_ == NodeKind::Folder; }
+  // What a link holds besides its title (its Text); empty for a folder.
+  [[nodiscard]] const Link& Fields() const { return link_; }
+  [[nodiscard]] const std::string& Address() const { return link_.address; }
   // 1-based position in the tree's collection, in the order of adding.
   [[nodiscard]] int Index() const { return index_; }
 
@@ -55,7 +57,7 @@ class Node {
   void SetRecord(const std::optional<HandheldRecord>& record) { record_ = record; }
 
   void SetText(std::string text);
-  void SetTag(std::string tag);
+  void SetFields(Link link);
   void SetExpanded(bool expanded);
   // Selecting a node makes it the tree's SelectedItem; deselecting the selected node leaves
   // the tree with none.
@@ -65,14 +67,14 @@ class Node {
 
  private:
   friend class Tree;
-  Node(Tree* tree, std::string key, std::string text, int image)
-      : tree_(tree), key_(std::move(key)), text_(std::move(text)), image_(image) {}
+  Node(Tree* tree, std::string key, std::string text, NodeKind kind)
+      : tree_(tree), key_(std::move(key)), text_(std::move(text)), kind_(kind) {}
 
   Tree* tree_;
   std::string key_;
   std::string text_;
-  std::string tag_;
-  int image_;
+  NodeKind kind_;
+  Link link_;
   std::optional<HandheldRecord> record_;
   int index_ = 0;
   int row_ = 0;
@@ -107,10 +109,10 @@ class Tree {
   Tree& operator=(const Tree&) = delete;
 
   // A root, appended at the top level.
-  Node& Add(std::string key, std::string text, int image);
+  Node& Add(std::string key, std::string text, NodeKind kind);
   // The last child of the node whose key is `parentKey`. Raises an Error when the key is taken
   // or the parent is missing; the tree is then unchanged.
-  Node& AddChild(std::string_view parentKey, std::string key, std::string text, int image);
+  Node& AddChild(std::string_view parentKey, std::string key, std::string text, NodeKind kind);
 
   void Clear();
   // Removes the node at the 1-based `index` with all its descendants; later nodes move down.
@@ -137,14 +139,11 @@ class Tree {
   [[nodiscard]] Node* HeldNode() const { return held_; }
   void SetHeldNode(Node* node) { held_ = node; }
 
-  [[nodiscard]] double Indentation() const { return indentation_; }
-  void SetIndentation(double indentation) { indentation_ = indentation; }
-
   void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
  private:
   friend class Node;
-  Node& Append(Node* parent, std::string key, std::string text, int image);
+  Node& Append(Node* parent, std::string key, std::string text, NodeKind kind);
   void Changed(Node& node) {
     if (observer_ != nullptr) observer_->NodeChanged(node);
   }
@@ -155,7 +154,7 @@ class Tree {
     std::byte bytes[sizeof(Node)];
   };
   static constexpr std::size_t kNodesPerBlock = 1024;
-  Node* NewNode(std::string key, std::string text, int image);
+  Node* NewNode(std::string key, std::string text, NodeKind kind);
   void DeleteNode(Node* node);
   void DeleteAllNodes();
 
@@ -170,7 +169,6 @@ class Tree {
   Node* dropHighlight_ = nullptr;
   Node* pressed_ = nullptr;
   Node* held_ = nullptr;
-  double indentation_ = 0;
   TreeObserver* observer_ = nullptr;
 };
 

@@ -25,7 +25,7 @@ namespace linkstow {
 namespace {
 
 using test_support::ErrorOf;
-using test_support::HandheldTag;
+using test_support::HandheldFields;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -114,16 +114,11 @@ TEST_F(BookmarkTransferTest, TheHandheldTreeIsExportedAsItsTenFolders) {
   EXPECT_EQ(read.collection.At(2).description, "extra 0");
 }
 
-// Nothing to write, a tree still being built, or a file that cannot be written: an Error, and
+// Nothing to write or a file that cannot be written: an Error, and
 // no file is left where the export went.
 TEST_F(BookmarkTransferTest, AnExportThatCannotBeMadeIsRefusedAndWritesNothing) {
   const std::string file = temp.Join("out.html");
   EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Handheld, file); }), Not(IsEmpty()));
-
-  test_support::BuildHandheldTree(session.handheld, {1});
-  session.loading = true;
-  EXPECT_THAT(ErrorOf([&] { ExportBookmarks(session, ExportedTree::Handheld, file); }), HasSubstr("loading"));
-  session.loading = false;
 
   Session empty;
   EXPECT_THAT(ErrorOf([&] { ExportBookmarks(empty, ExportedTree::Computer, file); }), HasSubstr("empty"));
@@ -147,7 +142,7 @@ TEST_F(BookmarkTransferTest, AnHtmlFileGoesIntoANewDatedFolderUnderFavoritesShow
   ASSERT_TRUE(session.computer.Contains(folder));
   EXPECT_THAT(Texts(session.computer.At(folder)), UnorderedElementsAre("News", "Mail"));
   EXPECT_THAT(Texts(session.computer.At(JoinPath(folder, "News"))), ElementsAre("News & Weather"));
-  EXPECT_EQ(session.computer.At(JoinPath(folder, "Mail.url")).Tag(), "https://mail.example/");
+  EXPECT_EQ(session.computer.At(JoinPath(folder, "Mail.url")).Address(), "https://mail.example/");
   EXPECT_TRUE(files::PathExists("", JoinPath(folder, "Mail.url")));
   // The reader left out the bookmarklet; the report names it.
   ASSERT_EQ(outcome.skipped.size(), 1U);
@@ -189,7 +184,7 @@ TEST_F(BookmarkTransferTest, AHandheldFolderIsFilledInTheTreeAlone) {
   const Node& folder = HandheldFolder(session.handheld, 2);
   ASSERT_EQ(folder.ChildCount(), kMaxLinksPerFolder);
   EXPECT_EQ(folder.ChildNodes().back()->Text(), "News & Weather");
-  EXPECT_EQ(folder.ChildNodes().back()->Tag(), HandheldTag("https://news.example/", ""));
+  EXPECT_EQ(folder.ChildNodes().back()->Fields(), HandheldFields("https://news.example/", ""));
   // The reader's bookmarklet first, then the link that no longer fit.
   ASSERT_EQ(outcome.skipped.size(), 2U);
   EXPECT_EQ(outcome.skipped[0].title, "Bookmarklet");
@@ -211,15 +206,6 @@ TEST_F(BookmarkTransferTest, AHandheldFolderTakesWhatTheHandheldKeepsOfItsNewNam
   EXPECT_THAT(report, HasSubstr("1 link was imported into handheld folder \"Bookmarks from w\"."));
   EXPECT_THAT(report, HasSubstr("Mail <https://mail.example/>: the handheld folder"));
   EXPECT_THAT(report, HasSubstr("\"Bookmarks from work\" was cut to \"Bookmarks from w\""));
-}
-
-TEST_F(BookmarkTransferTest, NoHandheldImportWhileTheHandheldTreeLoads) {
-  test_support::BuildHandheldTree(session.handheld, {1});
-  const ImportedBookmarks read = ReadImportSource(HtmlFileSource(WriteExport("bookmarks.html")));
-  session.loading = true;
-  EXPECT_THAT(ErrorOf([&] { ImportIntoHandheldTree(session, 1, read); }), HasSubstr("loading"));
-  EXPECT_EQ(HandheldFolder(session.handheld, 1).ChildCount(), 1);
-  EXPECT_THAT(HandheldFolderChoices(session), IsEmpty());
 }
 
 // A cancel after the first link: the Favorites folder and both trees are as they were.
@@ -411,9 +397,6 @@ TEST(ImportPlan, RefusesWhatTheImportRefuses) {
               HasSubstr("no Favorites folder"));
   EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }),
               HasSubstr("no bookmark database"));
-  test_support::BuildHandheldTree(session.handheld, {1});
-  session.loading = true;
-  EXPECT_THAT(ErrorOf([&] { PlanImportIntoHandheldTree(session, 1, read); }), HasSubstr("still loading"));
 }
 
 TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {

@@ -30,6 +30,28 @@ TEST(ConsoleMessages, AFailedStepsMessagesGoToTheErrorStream) {
   }
 }
 
+// The console says a failure in one line: the description, then what failed, the system's number
+// and the step.
+TEST(ConsoleMessages, AFailureIsOneReadableLine) {
+  const Failure disk{FailureKind::FileSystem,
+                     "/b/x.pdb",
+                     {28, "No space left on device"},
+                     {"Cannot write \"%1\": %2", {"/b/x.pdb", "No space left on device"}}};
+  const Failure own{FailureKind::Program, "", {}, {"Out of memory", {}}};
+  EXPECT_EQ(ConsoleFailureLine({disk, 40}),
+            "Cannot write \"/b/x.pdb\": No space left on device (FileSystem error 28, step 40)");
+  EXPECT_EQ(ConsoleFailureLine({own, 30}), "Out of memory (Linkstow, step 30)");
+
+  std::ostringstream out;
+  std::ostringstream err;
+  ConsoleMessages messages(out, err);
+  messages.Hold();
+  messages.ShowFailure({disk, 40});
+  messages.Release(/*failed=*/true);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), ConsoleFailureLine({disk, 40}) + "\n");
+}
+
 // A message's CR LF becomes the one "\n" that the stream ends as the platform does: a script on
 // Linux that runs a printed command gets no stray CR, and Windows' text-mode stream adds its CR
 // once (the Windows build's smoke test looks at that side).

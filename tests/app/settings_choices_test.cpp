@@ -349,14 +349,6 @@ TEST_F(SettingsChoices, AReloadThatFailsIsShownTheChoiceStaysStoredAndTheButtons
   EXPECT_TRUE(state.updateEnabled);
 }
 
-TEST_F(SettingsChoices, NothingIsAppliedWhileTheHandheldTreeIsLoading) {
-  state.session.loading = true;
-  EXPECT_FALSE(ApplySettings(state, registry, fakes.seams,
-                             {"", BackupKind::Folder, PilotFolder("pilot"), "", ""}, places));
-  EXPECT_EQ(Stored("LSW-BackupLayout"), "");
-  EXPECT_TRUE(fakes.messages.shown.empty());
-}
-
 TEST_F(SettingsChoices, TheChoosersOpenInTheTypedFolderElseTheOneInEffectElseHome) {
   env.Set("HOME", dir.Join("home"));
   env.Set("USERPROFILE", dir.Join("home"));

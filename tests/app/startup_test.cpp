@@ -115,12 +115,11 @@ TEST_F(StartUp, MakesOnlyTheMissingBookmarkFolders) {
   EXPECT_EQ(root.Key(), Favorites());
   EXPECT_EQ(root.Text(), "Favorites");
   EXPECT_TRUE(root.Expanded());
-  EXPECT_DOUBLE_EQ(state.session.computer.Indentation(), 3.0);
   const std::string bookmarks = JoinPath(Favorites(), "Bookmarks");
   for (const char* links : {"Links 01", "Links 04", "Links 10"}) {
     const Node* folder = state.session.computer.Find(JoinPath(bookmarks, links));
     ASSERT_NE(folder, nullptr) << links;
-    EXPECT_EQ(folder->Image(), kImageFolder);
+    EXPECT_EQ(folder->Kind(), NodeKind::Folder);
   }
 }
 

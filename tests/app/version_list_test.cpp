@@ -98,12 +98,10 @@ class RestoreChoice : public test_support::HandheldFixture {
   void KeepOneVersion() {
     PutDatabase(SampleDatabase({Bookmark(0, "First", "http://first/")}));
     LoadHandheldBookmarks(state, seams);
-    AddLink(2, "Second", HandheldTag("http://second/"));
+    AddLink(2, "Second", "http://second/", "");
     ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
     fakes.messages.shown.clear();
   }
-
-  static std::string HandheldTag(const std::string& url) { return url + kTagSeparator; }
 };
 
 TEST_F(RestoreChoice, NoVersionsSaysWhetherTheHistoryIsOffOrEmpty) {
@@ -143,18 +141,6 @@ TEST_F(RestoreChoice, TheVersionIsPutBackOnlyWhenTheQuestionIsAnsweredYes) {
   const std::vector<DatabaseVersion> after = ListHandheldVersions(state);
   ASSERT_EQ(after.size(), 2U);
   EXPECT_EQ(files::ReadFile(after[0].file), current);
-}
-
-TEST_F(RestoreChoice, NothingIsAskedOrPutBackWhileTheHandheldTreeLoads) {
-  KeepOneVersion();
-  const std::string current = files::ReadFile(DatabasePath());
-  const DatabaseVersion version = ListHandheldVersions(state).at(0);
-  fakes.messages.answers = {Answer::Yes};
-  state.session.loading = true;
-  EXPECT_EQ(RestoreChosenVersion(state, seams, version), 0);
-  state.session.loading = false;
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(files::ReadFile(DatabasePath()), current);
 }
 
 }  // namespace

@@ -134,21 +134,6 @@ TEST_F(HandheldBrowsing, DeleteForgetsThePressedNodeItRemoves) {
   EXPECT_TRUE(view.drags.empty());
 }
 
-TEST_F(HandheldBrowsing, WhileLoadingNeitherDeleteNorRenameTakesEffect) {
-  session.loading = true;
-  tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
-  EXPECT_TRUE(tree().Contains("key1"));
-  EXPECT_TRUE(fakes.messages.shown.empty());
-
-  tree().At("Bookmarks2").SetSelected(true);
-  bool cancel = false;
-  std::string name = "A folder name of twenty";
-  handlers.AfterLabelEdit(cancel, name);
-  EXPECT_TRUE(cancel);
-}
-
 // --- Showing and pressing --------------------------------------------------------------------
 
 TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {
@@ -215,8 +200,8 @@ TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
 }
 
 TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
-  session.computer.Add("C:", "Favorites", kImageFolder);
-  Node& other = session.computer.AddChild("C:", "C:/a.url", "a", kImageLink);
+  session.computer.Add("C:", "Favorites", NodeKind::Folder);
+  Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
   session.Press(&other);
   handlers.MouseMove(kButtonLeft);
   EXPECT_TRUE(view.drags.empty());
@@ -380,7 +365,7 @@ TEST(ComputerRenaming, IsLeftAsItIs) {
   FakeSeams fakes;
   FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
-  session.computer.Add("C:", "Favorites", kImageFolder).SetSelected(true);
+  session.computer.Add("C:", "Favorites", NodeKind::Folder).SetSelected(true);
   bool cancel = false;
   std::string name = Repeat("x", 20);
   handlers.AfterLabelEdit(cancel, name);

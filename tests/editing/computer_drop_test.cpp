@@ -27,7 +27,7 @@ struct ComputerDrop : ::testing::Test {
     test_support::BuildHandheldTree(session.handheld, {2});
     Node& weather = session.handheld.At("key1");
     weather.SetText("Weather");
-    weather.SetTag(test_support::HandheldTag("http://weather.example/today", "Sunny side"));
+    weather.SetFields(test_support::HandheldFields("http://weather.example/today", "Sunny side"));
   }
 
   // Drags the handheld link `key` onto the computer node `target`, as the handlers leave it.
@@ -57,8 +57,8 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
   Node* added = session.computer.Find(path);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Text(), "Weather");
-  EXPECT_EQ(added->Image(), kImageLink);
-  EXPECT_EQ(added->Tag(), test_support::HandheldTag("http://weather.example/today", "Sunny side"));
+  EXPECT_EQ(added->Kind(), NodeKind::Link);
+  EXPECT_EQ(added->Fields(), test_support::HandheldFields("http://weather.example/today", "Sunny side"));
   EXPECT_EQ(added->Parent(), &session.computer.At(folder));
   EXPECT_TRUE(session.computer.At(folder).Expanded());
   EXPECT_EQ(session.computer.SelectedItem(), added);
@@ -86,7 +86,7 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
 
   const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
   ASSERT_TRUE(session.computer.Contains(copy));
-  EXPECT_EQ(session.computer.At(copy).Tag(), "http://news.example/");
+  EXPECT_EQ(session.computer.At(copy).Address(), "http://news.example/");
   EXPECT_TRUE(session.computer.Contains(original));
   EXPECT_TRUE(std::filesystem::exists(original));
   EXPECT_TRUE(std::filesystem::exists(copy));
@@ -193,7 +193,8 @@ TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
 
 TEST_F(ComputerDrop, AnAddressTheFileCannotHoldIsReportedAndGetsNoNode) {
   const std::string folder = test_support::LinksFolder(session, 8);
-  session.handheld.At("key1").SetTag("http://example.com/\u4E2D");  // outside Windows-1252
+  session.handheld.At("key1").SetFields(
+      Link{"http://example.com/\u4E2D", std::nullopt});  // outside Windows-1252
   const int before = session.computer.Count();
   DropHandheldLink("key1", folder);
 
@@ -219,7 +220,7 @@ TEST_P(ComputerDropOfAnUnsafeAddress, IsRefusedNamingTheLinkAndWritesNothing) {
   // A file no node stands for would be replaced by an accepted drop; this one is left alone.
   const std::string stale = JoinPath(folder, "Weather.url");
   files::WriteFile(stale, "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
-  session.handheld.At("key1").SetTag(test_support::HandheldTag(GetParam().address, "Sunny side"));
+  session.handheld.At("key1").SetFields(test_support::HandheldFields(GetParam().address, "Sunny side"));
   const int before = session.computer.Count();
 
   DropHandheldLink("key1", folder);
@@ -246,14 +247,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeAddressDrop{"ZeroCharacter", std::string("http://a/") + '\0' + "http://b/"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ComputerDrop, WaitsForTheHandheldLoaderButEndsTheDrag) {
-  session.loading = true;
-  const int before = session.computer.Count();
-  DropHandheldLink("key1", test_support::LinksFolder(session, 1));
-  EXPECT_EQ(session.computer.Count(), before);
-  ExpectDragOver();
-}
-
 // It comes back as a new record of the database, though: the computer holds a shortcut file,
 // not the handheld's record.
 TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIsANewRecord) {
@@ -269,8 +262,8 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIs
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->Parent()->Key(), "Bookmarks2");
   EXPECT_EQ(back->Text(), "Weather");
-  EXPECT_EQ(TagField(2, back->Tag()), "Sunny side");
-  EXPECT_EQ(back->Tag(), session.handheld.At("key1").Tag());
+  EXPECT_EQ(back->Fields().extraText, "Sunny side");
+  EXPECT_EQ(back->Fields(), session.handheld.At("key1").Fields());
   EXPECT_EQ(back->Record(), std::nullopt);
 }
 

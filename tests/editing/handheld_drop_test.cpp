@@ -13,16 +13,16 @@ namespace {
 
 using test_support::ChildKeys;
 using test_support::FakeSeams;
-using test_support::HandheldTag;
+using test_support::HandheldFields;
 
 // Handheld folders 1 to 3 hold 2, 9 and 10 links: key0 key1 | key2 … key10 | key11 … key20.
 // The computer tree holds one link, News.
 struct HandheldDrop : ::testing::Test {
   HandheldDrop() {
     test_support::BuildHandheldTree(session.handheld, {2, 9, 10});
-    session.computer.Add("C:", "Favorites", kImageFolder);
-    Node& news = session.computer.AddChild("C:", "C:\\News.url", "News", kImageLink);
-    news.SetTag("http://news.example/");
+    session.computer.Add("C:", "Favorites", NodeKind::Folder);
+    Node& news = session.computer.AddChild("C:", "C:\\News.url", "News", NodeKind::Link);
+    news.SetFields(Link{"http://news.example/", std::nullopt});
   }
 
   Tree& handheld() { return session.handheld; }
@@ -73,8 +73,8 @@ TEST_F(HandheldDrop, ACopyEndsTheFolderWithTheClockInItsKey) {
   EXPECT_EQ(ChildKeys(folder), (std::vector<std::string>{"key0", "key1", "Bookmarks1\\News0705"}));
   Node& added = handheld().At("Bookmarks1\\News0705");
   EXPECT_EQ(added.Text(), "News");
-  EXPECT_EQ(added.Image(), kImageLink);
-  EXPECT_EQ(added.Tag(), "http://news.example/");
+  EXPECT_EQ(added.Kind(), NodeKind::Link);
+  EXPECT_EQ(added.Address(), "http://news.example/");
   EXPECT_EQ(added.Index(), handheld().Count());
   EXPECT_TRUE(folder.Expanded());
   EXPECT_EQ(handheld().SelectedItem(), &added);
@@ -149,7 +149,7 @@ TEST_F(HandheldDrop, TheRootIsRefusedWithTheMaximumMessage) {
 
 TEST_F(HandheldDrop, TheRootIsRefusedEvenWithFewerThanTenChildren) {
   session.handheld.Clear();
-  handheld().Add("Root", "Database", kImageFolder);
+  handheld().Add("Root", "Database", NodeKind::Folder);
   CopyNewsOnto("Root");
   ExpectFolderFullMessage();
   EXPECT_EQ(handheld().Count(), 1);
@@ -158,12 +158,12 @@ TEST_F(HandheldDrop, TheRootIsRefusedEvenWithFewerThanTenChildren) {
 // --- Moves inside the handheld tree ----------------------------------------------------------
 
 TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
-  const std::string tag = handheld().At("key0").Tag();
+  const Link tag = handheld().At("key0").Fields();
   Move("key0", "Bookmarks4");
   EXPECT_FALSE(handheld().Contains("key0"));
   Node& moved = handheld().At("Bookmarks4\\Link 0");
   EXPECT_EQ(moved.Text(), "Link 0");
-  EXPECT_EQ(moved.Tag(), tag);
+  EXPECT_EQ(moved.Fields(), tag);
   EXPECT_EQ(moved.Parent()->Key(), "Bookmarks4");
   EXPECT_EQ(moved.Index(), handheld().Count());
   EXPECT_EQ(handheld().SelectedItem(), &moved);
@@ -178,19 +178,18 @@ TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
 // (which the sanitizer run catches) instead of what the link held.
 TEST_F(HandheldDrop, AMoveOfALinkWithLongTextsKeepsThemWhicheverWayItsKeyGoes) {
   const std::string title = "A title well beyond what a string keeps inline";
-  const std::string tag =
-      HandheldTag("http://example.com/a/long/address/that/needs/the/heap", "long extra text");
+  const Link tag = HandheldFields("http://example.com/a/long/address/that/needs/the/heap", "long extra text");
   handheld().At("key0").SetText(title);
-  handheld().At("key0").SetTag(tag);
+  handheld().At("key0").SetFields(tag);
 
   Move("key0", "Bookmarks4");  // a new key: the new node comes before the old one goes
   const std::string key = "Bookmarks4\\" + title;
   EXPECT_EQ(handheld().At(key).Text(), title);
-  EXPECT_EQ(handheld().At(key).Tag(), tag);
+  EXPECT_EQ(handheld().At(key).Fields(), tag);
 
   Move(key, "Bookmarks4");  // the same key: the old node goes first
   EXPECT_EQ(handheld().At(key).Text(), title);
-  EXPECT_EQ(handheld().At(key).Tag(), tag);
+  EXPECT_EQ(handheld().At(key).Fields(), tag);
   EXPECT_EQ(handheld().At(key).Index(), handheld().Count());
   ExpectDragOver();
 }
@@ -237,11 +236,11 @@ TEST_F(HandheldDrop, AMoveOntoAFolderHoldingTheSameTitleKeepsBothLinks) {
   handheld().At("key1").SetText("Same");
   Move("key1", "Bookmarks4");
   handheld().At("key0").SetText("Same");
-  const std::string tag = handheld().At("key0").Tag();
+  const Link tag = handheld().At("key0").Fields();
   Move("key0", "Bookmarks4");
   EXPECT_EQ(ChildKeys(handheld().At("Bookmarks4")),
             (std::vector<std::string>{"Bookmarks4\\Same", "Bookmarks4\\Same#2"}));
-  EXPECT_EQ(handheld().At("Bookmarks4\\Same#2").Tag(), tag);
+  EXPECT_EQ(handheld().At("Bookmarks4\\Same#2").Fields(), tag);
   EXPECT_EQ(handheld().At("Bookmarks1").ChildCount(), 0);
 }
 
@@ -264,18 +263,13 @@ TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIsAndShowsNothingEvenInAFull
 
 // --- Drops that do nothing -------------------------------------------------------------------
 
-TEST_F(HandheldDrop, NothingHappensWithoutATargetWhileLoadingOrWithoutALink) {
+TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
   const int before = handheld().Count();
 
   session.computer.At("C:\\News.url").SetSelected(true);
   session.Press(&session.computer.At("C:\\News.url"));
   HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer);  // over empty space
   ExpectDragOver();
-
-  session.loading = true;
-  CopyNewsOnto("Bookmarks1");
-  ExpectDragOver();
-  session.loading = false;
 
   session.computer.At("C:").SetSelected(true);  // a folder is never dragged
   handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
@@ -308,9 +302,9 @@ TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
 
 TEST(UniqueKeys, KeepTheFormedKeyWhenFreeElseAddTheFirstFreeNumber) {
   Tree tree;
-  tree.Add("a", "A", kImageFolder);
-  tree.AddChild("a", "a#2", "A2", kImageLink);
-  tree.AddChild("a", "b", "B", kImageLink);
+  tree.Add("a", "A", NodeKind::Folder);
+  tree.AddChild("a", "a#2", "A2", NodeKind::Link);
+  tree.AddChild("a", "b", "B", NodeKind::Link);
   EXPECT_EQ(UniqueKey(tree, "free"), "free");
   EXPECT_EQ(UniqueKey(tree, "b"), "b#2");
   EXPECT_EQ(UniqueKey(tree, "a"), "a#3");

@@ -54,7 +54,8 @@ struct World {
     for (const Tree* tree : {&session.computer, &session.handheld}) {
       for (int i = 1; i <= tree->Count(); ++i) {
         const Node& node = tree->At(i);
-        out += Relative(node.Key()) + " | " + node.Text() + " | " + node.Tag() + " | " +
+        out += Relative(node.Key()) + " | " + node.Text() + " | " + node.Address() + " | " +
+               node.Fields().extraText.value_or("-") + " | " +
                (node.Parent() != nullptr ? Relative(node.Parent()->Key()) : "-") + " | " +
                std::to_string(node.Row()) + (node.Expanded() ? " open" : "") + "\n";
       }
@@ -317,7 +318,7 @@ TEST_F(Clipboard, ALinkThatGoesIsHeldNoMore) {
   handheld().At("key0").SetSelected(true);
   clipboard.Copy(kHandheld);
   handheld().Remove(handheld().At("key0").Index());
-  handheld().AddChild("Bookmarks1", "other", "Other", kImageLink);
+  handheld().AddChild("Bookmarks1", "other", "Other", NodeKind::Link);
   EXPECT_EQ(clipboard.Held(), nullptr);
   world.At(kComputer, "Bookmarks/Links 01").SetSelected(true);
   EXPECT_FALSE(clipboard.CanPaste(kComputer));
@@ -348,34 +349,6 @@ TEST_F(Clipboard, OneLinkIsHeldAtATime) {
   clipboard.Paste(kHandheld);  // copies News; key0 stays where it was
   EXPECT_TRUE(handheld().Contains("key0"));
   EXPECT_TRUE(handheld().Contains("key2\\News0705"));
-}
-
-// The loader lets events in between links: the handheld tree gives nothing and takes nothing
-// meanwhile, and neither does the computer tree, whose drop waits for the loader too.
-TEST_F(Clipboard, NothingIsCutCopiedOrPastedWhileTheHandheldTreeLoads) {
-  News().SetSelected(true);
-  clipboard.Copy(kComputer);
-  world.session.loading = true;
-  handheld().At("key0").SetSelected(true);
-  EXPECT_FALSE(clipboard.CanCopy(kHandheld));
-  EXPECT_FALSE(clipboard.CanCut(kHandheld));
-  clipboard.Cut(kHandheld);
-  EXPECT_EQ(clipboard.Held(), &News());
-  handheld().At("Bookmarks4").SetSelected(true);
-  world.At(kComputer, "Bookmarks/Links 01").SetSelected(true);
-  EXPECT_FALSE(clipboard.CanPaste(kHandheld));
-  EXPECT_FALSE(clipboard.CanPaste(kComputer));
-  clipboard.Paste(kHandheld);
-  clipboard.Paste(kComputer);
-  EXPECT_EQ(handheld().At("Bookmarks4").ChildCount(), 0);
-  EXPECT_EQ(world.At(kComputer, "Bookmarks/Links 01").ChildCount(), 0);
-
-  News().SetSelected(true);
-  EXPECT_TRUE(clipboard.CanCopy(kComputer));  // only the handheld tree is busy
-
-  world.session.loading = false;
-  EXPECT_TRUE(clipboard.CanPaste(kComputer));
-  EXPECT_TRUE(clipboard.CanPaste(kHandheld));
 }
 
 }  // namespace

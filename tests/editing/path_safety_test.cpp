@@ -39,9 +39,9 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   // where the listing below sees it.
   const std::string favorites = temp.MakeFolder("one/two/three/Favorites");
   session.favoritesPath = favorites;
-  session.computer.Add(favorites, "Favorites", kImageFolder);
+  session.computer.Add(favorites, "Favorites", NodeKind::Folder);
   const std::string target = temp.MakeFolder("one/two/three/Favorites/Target");
-  session.computer.AddChild(favorites, target, "Target", kImageFolder);
+  session.computer.AddChild(favorites, target, "Target", NodeKind::Folder);
   test_support::BuildHandheldTree(session.handheld, {1});
   Node& link = session.handheld.At("key0");
   link.SetText(title);

@@ -18,7 +18,6 @@
 #include "handheld/handheld_tree.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
-#include "trees/tag_field.h"
 
 namespace linkstow::exchange {
 namespace {
@@ -134,7 +133,7 @@ TEST(TreeCollections, TheComputerTreeInItsOrder) {
   WriteShortcut(JoinPath(news, "Local"), "Town", "http://town.example/");
   WriteShortcut(news, "Weekly", "http://weekly.example/");
   Tree computer;
-  computer.Add(favorites, "Favorites", kImageFolder);
+  computer.Add(favorites, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, favorites);
 
   const BookmarkCollection collection = CollectionFromComputerTree(*computer.Roots().front());
@@ -153,7 +152,8 @@ TEST(TreeCollections, TheHandheldTreeComesBackFromItsFile) {
   HandheldFolder(handheld, 2).SetText("Caf\xC3\xA9 & <Bar>");
   Node& odd = *HandheldFolder(handheld, 1).Child();
   odd.SetText("  <b>Odd</b> \"title\" ");
-  odd.SetTag(test_support::HandheldTag("http://odd.example/?a=1&b=<2>", "extra\r\nlines &amp; \xE2\x82\xAC"));
+  odd.SetFields(
+      test_support::HandheldFields("http://odd.example/?a=1&b=<2>", "extra\r\nlines &amp; \xE2\x82\xAC"));
 
   const HtmlBookmarks read = ReadBookmarkHtml(WriteBookmarkHtml(CollectionFromHandheldTree(handheld)));
   ASSERT_THAT(read.skipped, IsEmpty());
@@ -182,7 +182,7 @@ TEST(TreeCollections, TheHandheldTreeComesBackFromItsFile) {
     ASSERT_EQ(after.ChildCount(), before.ChildCount()) << f;
     for (int k = 0; k < before.ChildCount(); ++k) {
       EXPECT_EQ(after.ChildNodes()[k]->Text(), before.ChildNodes()[k]->Text());
-      EXPECT_EQ(after.ChildNodes()[k]->Tag(), before.ChildNodes()[k]->Tag());
+      EXPECT_EQ(after.ChildNodes()[k]->Fields(), before.ChildNodes()[k]->Fields());
     }
   }
 }

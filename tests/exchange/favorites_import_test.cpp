@@ -178,7 +178,7 @@ TEST_F(FavoritesImportTest, TheComputerTreeShowsTheNewFolderAsALoadWould) {
   collection.AddLink(folder, "b", "http://b.example/");
   collection.AddLink(BookmarkCollection::kRoot, "a", "http://a.example/");
   Tree computer;
-  computer.Add(favorites, "Favorites", kImageFolder);
+  computer.Add(favorites, "Favorites", NodeKind::Folder);
   const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported");
   ShowImportedFolder(computer, favorites, result);
   const Node& added = computer.At(result.folderPath);
@@ -186,9 +186,9 @@ TEST_F(FavoritesImportTest, TheComputerTreeShowsTheNewFolderAsALoadWould) {
   EXPECT_EQ(added.Parent(), computer.Roots().front());
   ASSERT_EQ(added.ChildCount(), 2);
   EXPECT_EQ(added.ChildNodes()[0]->Text(), "a");
-  EXPECT_EQ(added.ChildNodes()[0]->Tag(), "http://a.example/");
+  EXPECT_EQ(added.ChildNodes()[0]->Address(), "http://a.example/");
   EXPECT_EQ(added.ChildNodes()[1]->Text(), "Inner");
-  EXPECT_EQ(added.ChildNodes()[1]->ChildNodes().at(0)->Tag(), "http://b.example/");
+  EXPECT_EQ(added.ChildNodes()[1]->ChildNodes().at(0)->Address(), "http://b.example/");
 
   FavoritesImport cancelled;
   cancelled.cancelled = true;

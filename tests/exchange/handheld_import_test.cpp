@@ -16,7 +16,7 @@
 namespace linkstow::exchange {
 namespace {
 
-using test_support::HandheldTag;
+using test_support::HandheldFields;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -49,7 +49,7 @@ TEST(HandheldImport, FillsTheFolderUpToTenLinksAndListsTheRest) {
   const Node& folder = HandheldFolder(handheld, 2);
   ASSERT_EQ(folder.ChildCount(), kMaxLinksPerFolder);
   EXPECT_EQ(folder.ChildNodes()[7]->Text(), "New 0");
-  EXPECT_EQ(folder.ChildNodes()[7]->Tag(), HandheldTag("http://new.example/0", "about 0"));
+  EXPECT_EQ(folder.ChildNodes()[7]->Fields(), HandheldFields("http://new.example/0", "about 0"));
   EXPECT_EQ(HandheldFolder(handheld, 1).ChildCount(), 1);
   EXPECT_NO_THROW(CollectHandheldTree(handheld));  // "Update Bookmarks" can write it as it stands
 }

@@ -39,15 +39,15 @@ class FavoritesLoader : public ::testing::Test {
   FavoritesLoader() : root(dir.MakeFolder("Favorites")) {}
 
   void Load() {
-    computer.Add(root, "Favorites", kImageFolder);
+    computer.Add(root, "Favorites", NodeKind::Folder);
     RegisterFolderFiles(computer, root);
   }
 
-  // The node's children as "text|image|key relative to the root".
+  // The node's children as "text|folder or link|key relative to the root".
   std::vector<std::string> ChildrenOf(const std::string& key) const {
     std::vector<std::string> shown;
     for (const Node* child : computer.At(key).ChildNodes()) {
-      shown.push_back(child->Text() + "|" + std::to_string(child->Image()) + "|" +
+      shown.push_back(child->Text() + "|" + (child->IsFolder() ? "folder" : "link") + "|" +
                       child->Key().substr(root.size() + 1));
     }
     return shown;
@@ -84,10 +84,11 @@ TEST_F(FavoritesLoader, LinksInNameOrderIgnoringCaseThenFolders) {
   Folder("z");
   Folder("M");
   Load();
-  EXPECT_EQ(ChildrenOf(root), (std::vector<std::string>{"A|3|A.url", "b|3|b.url", "M|1|M", "z|1|z"}));
-  EXPECT_EQ(computer.At(At("A.url")).Tag(), "http://a/");
-  EXPECT_EQ(computer.At(At("b.url")).Tag(), "http://b/");
-  EXPECT_EQ(computer.At(At("M")).Tag(), "");
+  EXPECT_EQ(ChildrenOf(root),
+            (std::vector<std::string>{"A|link|A.url", "b|link|b.url", "M|folder|M", "z|folder|z"}));
+  EXPECT_EQ(computer.At(At("A.url")).Address(), "http://a/");
+  EXPECT_EQ(computer.At(At("b.url")).Address(), "http://b/");
+  EXPECT_EQ(computer.At(At("M")).Address(), "");
   EXPECT_EQ(computer.At(At("z")).ChildCount(), 0);
 }
 
@@ -97,10 +98,10 @@ TEST_F(FavoritesLoader, TextsFollowTheDotsOfTheNames) {
   File("notes.txt", "URL=http://notes/\r\n");
   Folder("my.sites");
   Load();
-  EXPECT_EQ(ChildrenOf(root), (std::vector<std::string>{"a.b|3|a.b.url", "notes|3|notes.txt", "|3|readme",
-                                                        "my.sites|1|my.sites"}));
-  EXPECT_EQ(computer.At(At("readme")).Tag(), "");
-  EXPECT_EQ(computer.At(At("notes.txt")).Tag(), "http://notes/");
+  EXPECT_EQ(ChildrenOf(root), (std::vector<std::string>{"a.b|link|a.b.url", "notes|link|notes.txt",
+                                                        "|link|readme", "my.sites|folder|my.sites"}));
+  EXPECT_EQ(computer.At(At("readme")).Address(), "");
+  EXPECT_EQ(computer.At(At("notes.txt")).Address(), "http://notes/");
 }
 
 TEST_F(FavoritesLoader, LeavesOutHiddenAndSystemFiles) {
@@ -114,7 +115,7 @@ TEST_F(FavoritesLoader, LeavesOutHiddenAndSystemFiles) {
   Folder(".state");
   File(".state/inside.url", Shortcut("http://inside/"));
   Load();
-  EXPECT_EQ(ChildrenOf(root), (std::vector<std::string>{"shown|3|shown.url"}));
+  EXPECT_EQ(ChildrenOf(root), (std::vector<std::string>{"shown|link|shown.url"}));
   EXPECT_EQ(computer.Count(), 2);
 }
 
@@ -152,8 +153,8 @@ TEST_F(FavoritesLoader, NamesDifferingOnlyInCaseKeepAStableOrder) {
   File("NEWS.url");
   File("Apple.url");
   Load();
-  EXPECT_EQ(ChildrenOf(root), (std::vector<std::string>{"Apple|3|Apple.url", "NEWS|3|NEWS.url",
-                                                        "News|3|News.url", "news|3|news.url"}));
+  EXPECT_EQ(ChildrenOf(root), (std::vector<std::string>{"Apple|link|Apple.url", "NEWS|link|NEWS.url",
+                                                        "News|link|News.url", "news|link|news.url"}));
 }
 
 TEST_F(FavoritesLoader, KeepsNamesWindows1252CannotHoldAsTheyAre) {
@@ -166,10 +167,10 @@ TEST_F(FavoritesLoader, KeepsNamesWindows1252CannotHoldAsTheyAre) {
   Load();
   // Ordered by their lower-cased UTF-8 bytes: "z" before "ü".
   EXPECT_EQ(ChildrenOf(root),
-            (std::vector<std::string>{"Zürich|3|Zürich.url", "Ünïcödé ā 日本|3|Ünïcödé ā 日本.url",
-                                      "Ordner ğ|1|Ordner ğ"}));
-  EXPECT_EQ(computer.At(At("Ünïcödé ā 日本.url")).Tag(), "http://unicode/");
-  EXPECT_EQ(computer.At(At("Zürich.url")).Tag(), "http://zürich/");
+            (std::vector<std::string>{"Zürich|link|Zürich.url", "Ünïcödé ā 日本|link|Ünïcödé ā 日本.url",
+                                      "Ordner ğ|folder|Ordner ğ"}));
+  EXPECT_EQ(computer.At(At("Ünïcödé ā 日本.url")).Address(), "http://unicode/");
+  EXPECT_EQ(computer.At(At("Zürich.url")).Address(), "http://zürich/");
 }
 
 // The files are read on several threads while the walk goes on; what they read must land on
@@ -189,12 +190,12 @@ TEST_F(FavoritesLoader, EveryLinkGetsTheAddressOfItsOwnFileInTreeOrder) {
   int links = 0;
   for (int i = 1; i <= computer.Count(); ++i) {
     const Node& node = computer.At(i);
-    if (node.Image() != kImageLink) continue;
+    if (node.Kind() != NodeKind::Link) continue;
     ++links;
     std::string relative = node.Key().substr(root.size() + 1);
     std::replace(relative.begin(), relative.end(), kPathSeparator, '/');
-    EXPECT_EQ(node.Tag(), "http://" + relative.substr(0, relative.size() - 4)) << relative;
-    if (i > 2 && computer.At(i - 1).Image() == kImageLink) {
+    EXPECT_EQ(node.Address(), "http://" + relative.substr(0, relative.size() - 4)) << relative;
+    if (i > 2 && computer.At(i - 1).Kind() == NodeKind::Link) {
       EXPECT_LT(computer.At(i - 1).Key(), node.Key());
     }
   }
@@ -256,10 +257,10 @@ TEST_P(LinkedFolders, ShowTheirContentsUnlessTheyLeadBackUp) {
   EXPECT_EQ(KeysInOrder(), GetParam().keys);
   for (int i = 2; i <= computer.Count(); ++i) {
     const Node& node = computer.At(i);
-    if (node.Image() != kImageLink) continue;
+    if (node.Kind() != NodeKind::Link) continue;
     SCOPED_TRACE(node.Key());
     // Every link reads the file it stands for, through any link on the way.
-    EXPECT_EQ(node.Tag().substr(0, 7), "http://");
+    EXPECT_EQ(node.Address().substr(0, 7), "http://");
   }
 }
 
@@ -320,15 +321,15 @@ TEST_F(FavoritesLoader, LeavesOutWhatIsNeitherAFileNorAFolder) {
   ::close(fd);
   Load();
   EXPECT_EQ(KeysInOrder(), (std::vector<std::string>{"a.url", "Sub", "Sub/b.url"}));
-  EXPECT_EQ(computer.At(At("Sub/b.url")).Tag(), "http://b/");
+  EXPECT_EQ(computer.At(At("Sub/b.url")).Address(), "http://b/");
 }
 
 TEST_F(FavoritesLoader, ALinkToAFileIsALink) {
   File("Real/target.url", Shortcut("http://target/"));
   ASSERT_EQ(::symlink("Real/target.url", At("alias.url").c_str()), 0);
   Load();
-  EXPECT_EQ(computer.At(At("alias.url")).Tag(), "http://target/");
-  EXPECT_EQ(computer.At(At("alias.url")).Image(), kImageLink);
+  EXPECT_EQ(computer.At(At("alias.url")).Address(), "http://target/");
+  EXPECT_EQ(computer.At(At("alias.url")).Kind(), NodeKind::Link);
 }
 
 // A file that exists but cannot be read still ends the walk, named. The first page of the
@@ -359,8 +360,8 @@ TEST_F(FavoritesLoader, AFileThatCannotBeReadEndsTheTreeWhereAReadInOrderWouldSt
   std::vector<std::string> keys = {"z.url", "A"};
   for (int i = 100; i <= 115; ++i) keys.push_back(Rel("A/" + std::to_string(i) + ".url"));
   EXPECT_EQ(KeysInOrder(), keys);
-  EXPECT_EQ(computer.At(At("A/114.url")).Tag(), "http://a/");
-  EXPECT_EQ(computer.At(At("A/115.url")).Tag(), "");
+  EXPECT_EQ(computer.At(At("A/114.url")).Address(), "http://a/");
+  EXPECT_EQ(computer.At(At("A/115.url")).Address(), "");
 }
 
 TEST_F(FavoritesLoader, AMissingFavoritesFolderIsNamed) {

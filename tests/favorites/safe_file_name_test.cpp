@@ -87,9 +87,9 @@ TEST(SafeFileNames, ACutKeepsWholeCharactersAndAsMuchOfOtherBytesAsFits) {
 
 TEST(SafeFileNames, NodeOwningFileIgnoresLetterCase) {
   Tree tree;
-  tree.Add("F", "Favorites", kImageFolder);
+  tree.Add("F", "Favorites", NodeKind::Folder);
   const std::string news = JoinPath("F", "News.url");
-  tree.AddChild("F", news, "News", kImageLink);
+  tree.AddChild("F", news, "News", NodeKind::Link);
   EXPECT_EQ(NodeOwningFile(tree.At("F"), ShortcutPathFor("F", "news")), &tree.At(news));
   EXPECT_EQ(NodeOwningFile(tree.At("F"), ShortcutPathFor("F", "Weather")), nullptr);
 }

@@ -296,8 +296,8 @@ class AboutFromMainWindow : public AboutFixture {
  protected:
   void SetUp() override {
     state.session.favoritesPath = "/home/user/Favorites";
-    state.session.computer.Add(state.session.favoritesPath, "Favorites", kImageFolder);
-    state.session.handheld.Add("Root", "Database", kImageFolder);
+    state.session.computer.Add(state.session.favoritesPath, "Favorites", NodeKind::Folder);
+    state.session.handheld.Add("Root", "Database", NodeKind::Folder);
     mainWindow = std::make_unique<MainWindow>(state, *registry, fakes.seams);
     mainWindow->ShowCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get(), kWaitMilliseconds));

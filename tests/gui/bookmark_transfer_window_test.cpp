@@ -416,19 +416,6 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThro
                                          "Site 0", "Site 1", "Site 2"));
 }
 
-TEST_F(BookmarkTransferWindow, TheHandheldIsNotOfferedWhileItsTreeLoads) {
-  LoadDatabase();
-  fakes.messages.shown.clear();
-  state.session.loading = true;
-  WhenOpen<ImportDialog>([](ImportDialog& dialog) {
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "optHandheld").isEnabled());
-    Press(dialog, QDialogButtonBox::Cancel);
-  });
-  Choose("mnuImport");
-  state.session.loading = false;
-  EXPECT_TRUE(fakes.messages.shown.empty());
-}
-
 // A file that cannot be read is said in a message; nothing is made, and the next import works.
 TEST_F(BookmarkTransferWindow, AnImportErrorIsShownAndTheWindowCarriesOn) {
   const auto before = files::ListFolder(state.session.favoritesPath).size();

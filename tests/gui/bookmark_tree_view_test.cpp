@@ -22,12 +22,12 @@ namespace {
 class ViewFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    tree.Add("Root", "Database", kImageFolder);
-    tree.AddChild("Root", "F1", "Folder 1", kImageFolder);
-    tree.AddChild("Root", "F2", "Folder 2", kImageFolder);
-    tree.AddChild("F1", "a", "A", kImageLink);
-    tree.AddChild("F1", "b", "B", kImageLink);
-    tree.AddChild("F2", "c", "C", kImageLink);
+    tree.Add("Root", "Database", NodeKind::Folder);
+    tree.AddChild("Root", "F1", "Folder 1", NodeKind::Folder);
+    tree.AddChild("Root", "F2", "Folder 2", NodeKind::Folder);
+    tree.AddChild("F1", "a", "A", NodeKind::Link);
+    tree.AddChild("F1", "b", "B", NodeKind::Link);
+    tree.AddChild("F2", "c", "C", NodeKind::Link);
     tree.At("Root").SetExpanded(true);
     tree.At("F1").SetExpanded(true);
   }
@@ -200,7 +200,7 @@ TEST_F(ViewFixture, HitTestFindsTheNodeUnderAPoint) {
 
 TEST_F(ViewFixture, ScrollsOneLineAtATime) {
   for (int i = 0; i < 40; ++i) {
-    tree.AddChild("F2", "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
+    tree.AddChild("F2", "more" + std::to_string(i), "More " + std::to_string(i), NodeKind::Link);
   }
   tree.At("F2").SetExpanded(true);
   Show();
@@ -218,7 +218,7 @@ TEST_F(ViewFixture, ScrollsOneLineAtATime) {
 
 TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {
   for (int i = 0; i < 40; ++i) {
-    tree.AddChild("F2", "more" + std::to_string(i), "More " + std::to_string(i), kImageLink);
+    tree.AddChild("F2", "more" + std::to_string(i), "More " + std::to_string(i), NodeKind::Link);
   }
   tree.At("F2").SetExpanded(true);
   Show();
@@ -237,7 +237,7 @@ TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {
 // shows none.
 TEST_F(ViewFixture, ATitleCutOffByTheWidthShowsWholeAsATooltip) {
   const std::string title = "A title far too long for a tree two hundred pixels wide, shown whole";
-  tree.AddChild("F1", "long", title, kImageLink);
+  tree.AddChild("F1", "long", title, NodeKind::Link);
   Show();
   const auto toolTipAt = [&](const char* key) {
     const QPoint at = CentreOf(key);
@@ -287,7 +287,7 @@ TEST_F(ViewFixture, OutlivesItsModel) {
   Show();
   {
     Tree other;
-    other.Add("x", "X", kImageFolder);
+    other.Add("x", "X", NodeKind::Folder);
     TreeItemModel shortLived(other);
     view.SetTreeModel(&shortLived);
   }

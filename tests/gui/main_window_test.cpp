@@ -35,10 +35,10 @@ class MainWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     state.session.favoritesPath = "/home/user/Favorites";
-    state.session.computer.Add(state.session.favoritesPath, "Favorites", kImageFolder).SetExpanded(true);
+    state.session.computer.Add(state.session.favoritesPath, "Favorites", NodeKind::Folder).SetExpanded(true);
     state.session.computer.AddChild(state.session.favoritesPath, "/home/user/Favorites/Bookmarks",
-                                    "Bookmarks", kImageFolder);
-    state.session.handheld.Add("Root", "Database", kImageFolder);
+                                    "Bookmarks", NodeKind::Folder);
+    state.session.handheld.Add("Root", "Database", NodeKind::Folder);
     state.users.Add("Alice");
     state.users.Add("Bob");
     state.users.Select(1);
@@ -383,7 +383,7 @@ TEST_F(MainWindowFixture, TreesShowTheSessionsTrees) {
   EXPECT_TRUE(Window().HandheldView()->TreeModel()->IsEditable());
   // Nodes added later, as a drop or Synchronize adds them, appear at once.
   state.session.computer.AddChild("/home/user/Favorites/Bookmarks", "/home/user/Favorites/Bookmarks/x.url",
-                                  "x", kImageLink);
+                                  "x", NodeKind::Link);
   EXPECT_EQ(Window().ComputerView()->model()->rowCount(Window().ComputerView()->model()->index(1, 0, root)),
             1);
 }
@@ -395,22 +395,12 @@ TEST_F(MainWindowFixture, InfoButtonShowsTheDatabaseReport) {
   EXPECT_EQ(fakes.messages.shown.front().text, "32");
 }
 
-TEST_F(MainWindowFixture, HandheldButtonsWaitWhileTheLoaderRuns) {
-  state.synchronizeEnabled = true;
-  state.updateEnabled = true;
-  Shown();
-  state.session.loading = true;
-  for (const char* name : {"Command11", "Command10", "Command9"}) Find<QPushButton>(name)->click();
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_TRUE(fakes.shell.opened.empty());
-  EXPECT_EQ(state.session.handheld.Count(), 1);
-}
-
 TEST_F(MainWindowFixture, LetsGoOfTheStateWhenDestroyed) {
   Window();
   mainWindow.reset();
   state.StateChanged();  // must not reach the destroyed window
-  state.session.computer.AddChild(state.session.favoritesPath, "/home/user/Favorites/y.url", "y", kImageLink);
+  state.session.computer.AddChild(state.session.favoritesPath, "/home/user/Favorites/y.url", "y",
+                                  NodeKind::Link);
   EXPECT_FALSE(state.onStateChanged);
 }
 

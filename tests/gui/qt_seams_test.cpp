@@ -80,6 +80,23 @@ Answer ShowAndPress(MessageButtons buttons, Qt::Key key) {
   return messages.Show("Question", buttons, MessageIcon::None, kProgramTitle);
 }
 
+// The window's box for a failure that stopped an update: the component, the number, the
+// description and the step, one a line.
+TEST(QtMessageBoxes, AFailureIsFourLinesComponentNumberDescriptionStep) {
+  const Failure disk{FailureKind::FileSystem,
+                     "/b/x.pdb",
+                     {28, "No space left on device"},
+                     {"Cannot write \"%1\": %2", {"/b/x.pdb", "No space left on device"}}};
+  const Failure node{
+      FailureKind::Tree, "", {35601, ""}, {"Element not found: no node has the key \"%1\"", {"k"}}};
+  const Failure own{FailureKind::Program, "", {}, {"bad_alloc", {}}};
+  EXPECT_EQ(FourLineFailure({disk, 40}),
+            "FileSystem\r\n28\r\nCannot write \"/b/x.pdb\": No space left on device\r\n40");
+  EXPECT_EQ(FourLineFailure({node, 30}),
+            "TreeView\r\n35601\r\nElement not found: no node has the key \"k\"\r\n30");
+  EXPECT_EQ(FourLineFailure({own, 0}), "Linkstow\r\n0\r\nbad_alloc\r\n0");
+}
+
 TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Return), Answer::Yes);  // Yes is the default
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Escape), Answer::No);

@@ -75,7 +75,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   });
 
   const Node& onHandheld = handheld.At("Bookmarks2\\News0705");
-  EXPECT_EQ(onHandheld.Tag(), "http://news.example/");
+  EXPECT_EQ(onHandheld.Address(), "http://news.example/");
   EXPECT_EQ(onHandheld.Parent()->ChildNodes().back(), &onHandheld);
   ASSERT_TRUE(files::PathExists(folderCopy, ""));
   EXPECT_NE(files::ReadFile(folderCopy).find("URL=http://example.com/1\r\n"), std::string::npos);

@@ -66,7 +66,7 @@ class RestoreAndPreviewWindow : public test_support::HandheldFixture {
   // "Update Bookmarks" after one more link in folder 1; the database as it was before.
   std::string UpdateWithOneMoreLink(const std::string& title) {
     const std::string before = files::ReadFile(DatabasePath());
-    AddLink(1, title, "http://" + title + ".example/" + std::string(1, kTagSeparator));
+    AddLink(1, title, "http://" + title + ".example/", "");
     Child<QPushButton>(Window(), "Command9").click();
     EXPECT_NE(files::ReadFile(DatabasePath()), before);
     return before;
@@ -157,26 +157,6 @@ TEST_F(RestoreAndPreviewWindow, ADamagedVersionIsListedAndCannotBePutBack) {
                 HasSubstr("cannot be put back"));
   });
   Item("mnuRestore").trigger();
-}
-
-TEST_F(RestoreAndPreviewWindow, BothItemsAreHeldOffWhileTheHandheldTreeLoads) {
-  Load(test_support::SampleDatabase(test_support::BookmarksByFolder({1})));
-  UpdateWithOneMoreLink("Second");
-  EXPECT_TRUE(Item("mnuRestore").isEnabled());
-  EXPECT_TRUE(Item("mnuPreviewSync").isEnabled());
-  fakes.messages.shown.clear();
-  state.session.loading = true;
-  state.StateChanged();
-  EXPECT_FALSE(Item("mnuRestore").isEnabled());
-  EXPECT_FALSE(Item("mnuPreviewSync").isEnabled());
-  // Even reached another way, they do nothing meanwhile.
-  Window().RestoreBookmarks();
-  Window().PreviewSynchronizeWindow();
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(Window().findChild<QDialog*>(), nullptr);
-  state.session.loading = false;
-  state.StateChanged();
-  EXPECT_TRUE(Item("mnuRestore").isEnabled());
 }
 
 TEST_F(RestoreAndPreviewWindow, PreviewSynchronizeWaitsForADatabase) {

@@ -66,6 +66,7 @@ class NotingMessageBoxes : public MessageBoxes {
     shownWithWindow.push_back(program != nullptr && program->window != nullptr);
     return fakes.Show(text, buttons, icon, title);
   }
+  void ShowFailure(const StepFailure& failure) override { fakes.ShowFailure(failure); }
   test_support::FakeMessageBoxes fakes;
   std::vector<bool> shownWithWindow;
   const Program* program = nullptr;

@@ -212,7 +212,7 @@ TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
       c.computer ? news : &state.session.handheld.At(std::string(c.name) == "folder" ? "Bookmarks2" : "key0");
   const std::string key = node->Key();
   const QString text = QString::fromStdString(node->Text());
-  const std::string question = kDeleteQuestion + node->Text() + "\r\n" + TagField(1, node->Tag());
+  const std::string question = kDeleteQuestion + node->Text() + "\r\n" + node->Address();
   Node* parent = node->Parent();
   const QStringList rowsBefore = RowTexts(view, *parent);
   fakes.messages.answers.push_back(c.answer);
@@ -424,7 +424,7 @@ TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
 
 TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
   for (int i = 0; i < 30; ++i) {
-    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", kImageLink);
+    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
   }
   state.session.handheld.At("Bookmarks2").SetExpanded(true);
   state.session.handheld.At("Bookmarks3").SetExpanded(true);
@@ -467,7 +467,7 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   }));
   Node* added = handheld.Find("Bookmarks2\\News0705");
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->Tag(), "http://news.example/");
+  EXPECT_EQ(added->Address(), "http://news.example/");
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).back(), "News");
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
   EXPECT_EQ(ViewSelection(Handheld()), added);
@@ -488,14 +488,14 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
 TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
   Show();
   Tree& handheld = state.session.handheld;
-  const std::string tag = handheld.At("key0").Tag();
+  const Link tag = handheld.At("key0").Fields();
   ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key0"), [&](QDrag& drag) {
     EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")));
   }));
   EXPECT_FALSE(handheld.Contains("key0"));
   Node* moved = handheld.Find("Bookmarks3\\Link 0");
   ASSERT_NE(moved, nullptr);
-  EXPECT_EQ(moved->Tag(), tag);
+  EXPECT_EQ(moved->Fields(), tag);
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks3")), QStringList{"Link 0"});
   EXPECT_EQ(ViewSelection(Handheld()), moved);
@@ -721,7 +721,7 @@ TEST_F(LinkKeys, CtrlCOnAComputerLinkAndCtrlVOnAHandheldFolderCopyItThere) {
   ClickThenCtrl(Handheld(), handheld.At("Bookmarks2"), Qt::Key_V);
   Node* added = handheld.Find("Bookmarks2\\News0705");
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->Tag(), "http://news.example/");
+  EXPECT_EQ(added->Address(), "http://news.example/");
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).back(), "News");
   EXPECT_EQ(ViewSelection(Handheld()), added);
   EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
@@ -744,14 +744,14 @@ TEST_F(LinkKeys, CtrlCOnAHandheldLinkAndCtrlVOnAComputerLinkCopyItIntoThatLinksF
 TEST_F(LinkKeys, CtrlXThenCtrlVMovesAHandheldLinkOnce) {
   ShowActive();
   Tree& handheld = state.session.handheld;
-  const std::string tag = handheld.At("key0").Tag();
+  const Link tag = handheld.At("key0").Fields();
   ClickThenCtrl(Handheld(), handheld.At("key0"), Qt::Key_X);
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), (QStringList{"Link 0", "Link 1"}));  // not yet
   ClickThenCtrl(Handheld(), handheld.At("Bookmarks3"), Qt::Key_V);
   EXPECT_FALSE(handheld.Contains("key0"));
   Node* moved = handheld.Find("Bookmarks3\\Link 0");
   ASSERT_NE(moved, nullptr);
-  EXPECT_EQ(moved->Tag(), tag);
+  EXPECT_EQ(moved->Fields(), tag);
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks3")), QStringList{"Link 0"});
   EXPECT_EQ(ViewSelection(Handheld()), moved);
@@ -817,32 +817,6 @@ TEST_F(LinkKeys, TheRenameBoxKeepsTheKeysForItsText) {
   EXPECT_EQ(editor->text(), "Folder 3 and more");
   EXPECT_EQ(folder.ChildCount(), 0);
   QTest::keyClick(editor, Qt::Key_Escape);
-}
-
-// --- While the handheld loader runs ----------------------------------------------------------
-
-TEST_F(TreeEvents, TheHandheldTreeHoldsStillWhileItLoads) {
-  Show();
-  Tree& handheld = state.session.handheld;
-  Node& folder = handheld.At("Bookmarks2");
-  auto* editor = EditHandheld(folder);
-  ASSERT_NE(editor, nullptr);
-  state.session.loading = true;
-  editor->setText(QStringLiteral("Renamed"));
-  QTest::keyClick(editor, Qt::Key_Return);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(folder.Text(), "Folder 2");
-
-  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
-  fakes.messages.answers.push_back(Answer::Yes);
-  QTest::keyClick(Handheld(), Qt::Key_Delete);
-  EXPECT_TRUE(handheld.Contains("key0"));
-
-  const int count = handheld.Count();
-  ASSERT_TRUE(DragFrom(Computer(), *news,
-                       [&](QDrag& drag) { DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks3")); }));
-  EXPECT_EQ(handheld.Count(), count);
-  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ class TesterWarnings {
 };
 
 void BuildSample(Tree& tree) {
-  tree.Add("Root", "Database", kImageFolder);
-  tree.AddChild("Root", "F1", "Folder 1", kImageFolder);
-  tree.AddChild("Root", "F2", "Folder 2", kImageFolder);
-  tree.AddChild("F1", "a", "A", kImageLink);
-  tree.AddChild("F2", "b", "B", kImageLink);
-  tree.AddChild("F1", "S", "Sub", kImageFolder);
-  tree.AddChild("S", "c", "C", kImageLink);
+  tree.Add("Root", "Database", NodeKind::Folder);
+  tree.AddChild("Root", "F1", "Folder 1", NodeKind::Folder);
+  tree.AddChild("Root", "F2", "Folder 2", NodeKind::Folder);
+  tree.AddChild("F1", "a", "A", NodeKind::Link);
+  tree.AddChild("F2", "b", "B", NodeKind::Link);
+  tree.AddChild("F1", "S", "Sub", NodeKind::Folder);
+  tree.AddChild("S", "c", "C", NodeKind::Link);
 }
 
 // The model's structure, written out depth first as "text(children)"; it must match the tree's.
@@ -74,8 +74,8 @@ TEST(TreeItemModel, FollowsAddsRemovesRenamesAndClearsUnderTheTester) {
 
   BuildSample(tree);
   EXPECT_EQ(Outline(model), "Database(Folder 1(A Sub(C)) Folder 2(B))");
-  tree.Add("Second root", "Other", kImageFolder);
-  tree.AddChild("Second root", "x", "X", kImageLink);
+  tree.Add("Second root", "Other", NodeKind::Folder);
+  tree.AddChild("Second root", "x", "X", NodeKind::Link);
   EXPECT_EQ(Outline(model), Outline(tree.Roots()));
 
   tree.Remove(tree.At("F1").Index());  // a folder with a subfolder under it
@@ -94,8 +94,8 @@ TEST(TreeItemModel, FollowsAddsRemovesRenamesAndClearsUnderTheTester) {
 TEST(TreeItemModel, IndexesPointAtTheirNodesAfterSiblingsAreRemoved) {
   Tree tree;
   BuildSample(tree);
-  tree.AddChild("F2", "d", "D", kImageLink);
-  tree.AddChild("F2", "e", "E", kImageLink);
+  tree.AddChild("F2", "d", "D", NodeKind::Link);
+  tree.AddChild("F2", "e", "E", NodeKind::Link);
   TreeItemModel model(tree);
   tree.Remove(tree.At("b").Index());
   const QModelIndex folder2 = model.IndexOf(&tree.At("F2"));
@@ -122,17 +122,19 @@ TEST(TreeItemModel, ShowsTextsAndTheNodeImages) {
   EXPECT_EQ(link.data(Qt::EditRole).toString(), "A");
   EXPECT_EQ(link.data(TreeItemModel::kKeyRole).toString(), "a");
 
-  EXPECT_EQ(Picture(folder.data(Qt::DecorationRole)), NodeImage(kImageFolder).pixmap(16, 16).toImage());
-  EXPECT_EQ(Picture(link.data(Qt::DecorationRole)), NodeImage(kImageLink).pixmap(16, 16).toImage());
+  EXPECT_EQ(Picture(folder.data(Qt::DecorationRole)),
+            NodeImage(NodePicture::ClosedFolder).pixmap(16, 16).toImage());
+  EXPECT_EQ(Picture(link.data(Qt::DecorationRole)), NodeImage(NodePicture::Link).pixmap(16, 16).toImage());
   // An expanded folder shows the open folder, without changing its Image.
   tree.At("F1").SetExpanded(true);
-  EXPECT_EQ(Picture(folder.data(Qt::DecorationRole)), NodeImage(kImageOpenFolder).pixmap(16, 16).toImage());
-  EXPECT_EQ(tree.At("F1").Image(), kImageFolder);
+  EXPECT_EQ(Picture(folder.data(Qt::DecorationRole)),
+            NodeImage(NodePicture::OpenFolder).pixmap(16, 16).toImage());
+  EXPECT_EQ(tree.At("F1").Kind(), NodeKind::Folder);
 }
 
 TEST(TreeItemModel, TextsOutsideAsciiSurviveTheRoundTrip) {
   Tree tree;
-  tree.Add("Root", "Caf\xC3\xA9 \xE2\x82\xAC", kImageFolder);
+  tree.Add("Root", "Caf\xC3\xA9 \xE2\x82\xAC", NodeKind::Folder);
   TreeItemModel model(tree);
   model.SetEditable(true);
   const QModelIndex root = model.IndexOf(&tree.At("Root"));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "platform/text.h"
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
-#include "trees/tag_field.h"
 
 namespace linkstow::test_support {
 
@@ -24,14 +24,12 @@ struct TreeLink {
   int folder;
   std::string key;
   std::string title;
-  std::string tag;
+  std::string address;
+  std::optional<std::string> extraText;
   friend bool operator==(const TreeLink&, const TreeLink&) = default;
   friend std::ostream& operator<<(std::ostream& out, const TreeLink& l) {
-    std::string tag = l.tag;
-    for (char& c : tag) {
-      if (c == kTagSeparator) c = '|';
-    }
-    return out << "{" << l.folder << ", " << l.key << ", " << l.title << ", " << tag << "}";
+    return out << "{" << l.folder << ", " << l.key << ", " << l.title << ", " << l.address << ", "
+               << l.extraText.value_or("(none)") << "}";
   }
 };
 
@@ -61,7 +59,8 @@ class HandheldFixture : public ::testing::Test {
     for (int i = 1; i <= tree.Count(); ++i) {
       const Node& node = tree.At(i);
       if (node.IsFolder()) continue;
-      links.push_back({node.Parent()->Index() - 1, node.Key(), node.Text(), node.Tag()});
+      links.push_back(
+          {node.Parent()->Index() - 1, node.Key(), node.Text(), node.Address(), node.Fields().extraText});
     }
     return links;
   }
@@ -73,11 +72,13 @@ class HandheldFixture : public ::testing::Test {
     return names;
   }
 
-  // A link added to folder `folder` (1 … 10) as a drop would add it.
-  Node& AddLink(int folder, const std::string& title, const std::string& tag) {
+  // A link added to folder `folder` (1 … 10) as a drop would add it: without an ExtraText, one
+  // from the computer tree.
+  Node& AddLink(int folder, const std::string& title, const std::string& address,
+                const std::optional<std::string>& extraText = std::nullopt) {
     Node& node = state.session.handheld.AddChild("Bookmarks" + std::to_string(folder),
-                                                 "added" + std::to_string(nextKey_++), title, kImageLink);
-    node.SetTag(tag);
+                                                 "added" + std::to_string(nextKey_++), title, NodeKind::Link);
+    node.SetFields(Link{address, extraText});
     return node;
   }
 

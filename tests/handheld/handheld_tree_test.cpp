@@ -37,8 +37,7 @@ TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosit
   const pdb::Database database = Parsed(pdb::BuildDatabase(test_support::SampleHeader(), names, records));
 
   Tree tree;
-  test_support::FakeEventPump events;
-  BuildHandheldTree(tree, database, events);
+  BuildHandheldTree(tree, database);
   const CollectedTree collected = CollectHandheldTree(tree);
 
   EXPECT_EQ(collected.names, database.pageNames);
@@ -49,7 +48,6 @@ TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosit
   for (std::size_t k = 0; k < 10; ++k) expected.push_back(records[k]);
   expected.push_back(Bookmark(90, "j", "http://j", "extra with a space"));
   EXPECT_EQ(collected.records, expected);
-  EXPECT_EQ(collected.lastFolderWithLinks, &HandheldFolder(tree, 10));
 }
 
 struct RefusalCase {
@@ -86,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"EmptyTree", [](Tree&) {}, kNoDatabase},
                       RefusalCase{
                           "RootAlone",
-                          [](Tree& tree) { tree.Add(kHandheldRootKey, kHandheldRootText, kImageFolder); },
+                          [](Tree& tree) { tree.Add(kHandheldRootKey, kHandheldRootText, NodeKind::Folder); },
                           kNoDatabase},
                       RefusalCase{"NineFolders",
                                   [](Tree& tree) {
@@ -99,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Tree& tree) {
                                     AddHandheldFolders(tree, FolderNames());
                                     tree.Remove(tree.At(HandheldFolderKey(10)).Index());
-                                    tree.AddChild(HandheldFolderKey(1), "key0", "Link 0", kImageLink);
+                                    tree.AddChild(HandheldFolderKey(1), "key0", "Link 0", NodeKind::Link);
                                   },
                                   kNoDatabase},
                       RefusalCase{"ElevenLinks",
@@ -107,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     AddHandheldFolders(tree, FolderNames());
                                     for (int k = 0; k < 11; ++k) {
                                       const std::string n = std::to_string(k);
-                                      tree.AddChild(HandheldFolderKey(2), "key" + n, "Link " + n, kImageLink);
+                                      tree.AddChild(HandheldFolderKey(2), "key" + n, "Link " + n,
+                                                    NodeKind::Link);
                                     }
                                   },
                                   "The folder \"Folder 2\" holds 11 links; a folder of the handheld holds at "

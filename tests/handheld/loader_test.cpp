@@ -39,27 +39,23 @@ TEST_F(Loader, BuildsRootTenFoldersAndLinksInRecordOrder) {
   ASSERT_EQ(tree.Count(), 14);
   EXPECT_EQ(tree.At(1).Key(), "Root");
   EXPECT_EQ(tree.At(1).Text(), "Database");
-  EXPECT_EQ(tree.At(1).Image(), kImageFolder);
+  EXPECT_EQ(tree.At(1).Kind(), NodeKind::Folder);
   EXPECT_TRUE(tree.At(1).Expanded());
   for (int i = 2; i <= 11; ++i) {
     EXPECT_EQ(tree.At(i).Key(), "Bookmarks" + std::to_string(i - 1));
     EXPECT_EQ(tree.At(i).Text(), "Folder " + std::to_string(i - 1));
     EXPECT_EQ(tree.At(i).Parent(), &tree.At(1));
-    EXPECT_EQ(tree.At(i).Image(), kImageFolder);
+    EXPECT_EQ(tree.At(i).Kind(), NodeKind::Folder);
     EXPECT_EQ(tree.At(i).Expanded(), i == 2);
   }
-  EXPECT_EQ(tree.Indentation(), 2.0);
-  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "two",
-                                            "http://2\x01"
-                                            "e2"},
-                                   TreeLink{1, "key1", "zero", "http://0\x01"},
-                                   TreeLink{1, "key2", "one",
-                                            "http://1\x01"
-                                            "e1"}));
+  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "two", "http://2", "e2"},
+                                   TreeLink{1, "key1", "zero", "http://0", ""},
+                                   TreeLink{1, "key2", "one", "http://1", "e1"}));
   EXPECT_TRUE(state.updateEnabled);
   EXPECT_TRUE(state.synchronizeEnabled);
-  EXPECT_FALSE(state.session.loading);
   EXPECT_TRUE(fakes.messages.shown.empty());
+  // In one go: no handler of the window runs in the middle of a load.
+  EXPECT_EQ(fakes.events.calls, 0);
 }
 
 TEST_F(Loader, PlacesEachRecordInTheFolderOfItsSlot) {
@@ -89,7 +85,7 @@ TEST_F(Loader, FolderNamesAndTextsComeFromWindows1252) {
   LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(FolderNames(),
               ElementsAre("ABCDEFGHIJKLMNOP", "News", "Caf\u00E9", "", "", "", "", "", "", ""));
-  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "\u20AC price", "http://x/\u00E9\x01\u201Cq\u201D"}));
+  EXPECT_THAT(Links(), ElementsAre(TreeLink{1, "key0", "\u20AC price", "http://x/\u00E9", "\u201Cq\u201D"}));
 }
 
 TEST_F(Loader, KeepsTheHeaderForTheInfoReport) {
@@ -190,7 +186,7 @@ TEST_F(Loader, AReloadForgetsAPressedHandheldNodeButNotAComputerOne) {
   LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(state.session.PressedNode(), nullptr);
 
-  Node& computerRoot = state.session.computer.Add("C", "Favorites", kImageFolder);
+  Node& computerRoot = state.session.computer.Add("C", "Favorites", NodeKind::Folder);
   state.session.Press(&computerRoot);
   LoadHandheldBookmarks(state, seams);
   EXPECT_EQ(state.session.PressedNode(), &computerRoot);
@@ -218,56 +214,10 @@ TEST_P(DamagedLoad, LeavesTheTreeEmptyAndTheCommandsDisabled) {
   EXPECT_EQ(state.session.handheld.Count(), 0);
   EXPECT_FALSE(state.updateEnabled);
   EXPECT_FALSE(state.synchronizeEnabled);
-  EXPECT_FALSE(state.session.loading);
-  EXPECT_EQ(fakes.events.calls, 1);  // only the first, sound load's link
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedLoad, ::testing::ValuesIn(test_support::DamagedDatabases()),
                          [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(Loader, ProcessesEventsAfterEachLinkWhileMarkedAsLoading) {
-  PutDatabase(SampleDatabase(test_support::BookmarksByFolder({3, 0, 2})));
-  std::vector<int> linksSeen;
-  fakes.events.onEvents = [&] {
-    EXPECT_TRUE(state.session.loading);
-    linksSeen.push_back(static_cast<int>(Links().size()));
-  };
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_THAT(linksSeen, ElementsAre(1, 2, 3, 4, 5));
-  EXPECT_FALSE(state.session.loading);
-}
-
-TEST_F(Loader, HoldsOffRefreshAndUpdateWhileLoading) {
-  PutDatabase(SampleDatabase(test_support::BookmarksByFolder({2})));
-  const std::string before = files::ReadFile(DatabasePath());
-  class NoRegistry : public Registry {
-   public:
-    long OpenKey(RootKey, std::string_view, std::uint32_t, RegistryKey&) override { return ++calls, 2; }
-    long QueryValue(RegistryKey, std::string_view, std::uint32_t&, unsigned char*, std::uint32_t&) override {
-      return ++calls, 2;
-    }
-    long CreateKey(RootKey, std::string_view, RegistryKey&) override { return ++calls, 5; }
-    long SetValue(RegistryKey, std::string_view, std::uint32_t, const unsigned char*,
-                  std::uint32_t) override {
-      return ++calls, 5;
-    }
-    long CloseKey(RegistryKey) override { return ++calls, 0; }
-    int calls = 0;
-  } registry;
-  int results = 0;
-  fakes.events.onEvents = [&] {
-    Refresh(state, registry, seams);
-    LoadHandheldBookmarks(state, seams);
-    results += WriteHandheldBookmarks(state, seams);
-  };
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_EQ(fakes.events.calls, 2);
-  EXPECT_EQ(results, 0);
-  EXPECT_EQ(registry.calls, 0);
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
-  EXPECT_EQ(Links().size(), 2U);
-}
 
 // Settings kept in memory, as the registry would keep them.
 class MemoryRegistry : public Registry {

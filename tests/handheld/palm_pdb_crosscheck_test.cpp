@@ -206,11 +206,9 @@ TEST_F(PalmPdb, FilesItWritesLoadAsTheHandheldsOwn) {
   LoadHandheldBookmarks(state, seams);
   EXPECT_THAT(FolderNames(), ElementsAre("Palm 1", "Palm 2", "Palm 3", "ABCDEFGHIJKLMNOP", "Palm 5", "Palm 6",
                                          "Palm 7", "Palm 8", "Palm 9", "Palm 10"));
-  EXPECT_THAT(Links(), ElementsAre(TreeLink{4, "key0", "News", "http://news\x01"},
-                                   TreeLink{1, "key1", "Mail \u00E9", "http://mail\x01opaque"},
-                                   TreeLink{10, "key2", "Last",
-                                            "http://last\x01"
-                                            "e"}));
+  EXPECT_THAT(Links(), ElementsAre(TreeLink{4, "key0", "News", "http://news", ""},
+                                   TreeLink{1, "key1", "Mail \u00E9", "http://mail", "opaque"},
+                                   TreeLink{10, "key2", "Last", "http://last", "e"}));
   // Written back, it has our app-info block and no sort-info block, but its records keep their
   // attributes (private and busy among them, and the category), now marked dirty, their unique
   // IDs and their reserved bytes.

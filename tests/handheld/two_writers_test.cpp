@@ -57,8 +57,8 @@ void WriteOverAndOver(const std::string& database, int who, WriterRun& run) {
     }
     const std::string title = "writer " + std::to_string(who) + " link " + std::to_string(i);
     Node& link = state.session.handheld.AddChild("Bookmarks" + std::to_string(5 * who + i % 5 + 1),
-                                                 "new" + std::to_string(i), title, kImageLink);
-    link.SetTag("http://example.com/" + std::to_string(who) + "/" + std::to_string(i));
+                                                 "new" + std::to_string(i), title, NodeKind::Link);
+    link.SetFields(Link{"http://example.com/" + std::to_string(who) + "/" + std::to_string(i), std::nullopt});
     if (WriteHandheldBookmarks(state, fakes.seams) == 1) {
       run.written.push_back(title);
     } else {

@@ -60,6 +60,8 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   AddLink(2, "b", "http://b");
   AddLink(5, "d", "http://d");
   AddLink(2, "c", "http://c");
+  Node& selected = state.session.handheld.At("Bookmarks3");
+  selected.SetSelected(true);
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
 
   const pdb::Database db = Written();
@@ -82,8 +84,8 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   EXPECT_EQ(db.entries[0].offset, 246U + 32U);
   EXPECT_EQ(db.header.appInfoOffset, 80U + 32U);
   EXPECT_EQ(db.header.recordCount, 4);
-  // The last folder that has links stays selected, as the walk over the folders leaves it.
-  EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("Bookmarks5"));
+  // Writing reads the tree: what the user selected stays selected.
+  EXPECT_EQ(state.session.handheld.SelectedItem(), &selected);
 }
 
 // --- What the handheld set stays as it was -------------------------------------------------------
@@ -122,7 +124,7 @@ TEST_F(Writer, MovedAndRenamedLinksStayTheirRecordsAndNewOnesGetUnusedIds) {
   tree.At("key0").SetText("Headlines");
   DropOnHandheldTree(state.session, seams, &tree.At("Bookmarks5"), &tree.At("key2"), TreeSide::Handheld);
   AddLink(1, "Copied", "http://copied");
-  AddLink(10, "Imported", "http://imported\x01notes");
+  AddLink(10, "Imported", "http://imported", "notes");
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
 
   const pdb::Database db = Written();
@@ -225,18 +227,19 @@ TEST_F(Writer, EmptyTreeGivesTheSmallestDatabase) {
   EXPECT_EQ(U32At(bytes, pdb::header_offset::kAppInfoOffset), 80U);
 }
 
-struct TagCase {
+struct FieldsCase {
   const char* name;
-  std::string tag;
+  Link fields;
   std::string url;
   std::string extra;
 };
 
-class WriterTags : public Writer, public ::testing::WithParamInterface<TagCase> {};
+class WriterFields : public Writer, public ::testing::WithParamInterface<FieldsCase> {};
 
-TEST_P(WriterTags, SplitAtTheFirstSeparator) {
+// A link that never was a record (one from the computer tree) is written with an empty ExtraText.
+TEST_P(WriterFields, WritesTheAddressAndTheExtraText) {
   Load(SampleDatabase());
-  AddLink(1, "t", GetParam().tag);
+  AddLink(1, "t", GetParam().fields.address, GetParam().fields.extraText);
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   const pdb::Database db = Written();
   ASSERT_EQ(db.records.size(), 1U);
@@ -244,12 +247,13 @@ TEST_P(WriterTags, SplitAtTheFirstSeparator) {
   EXPECT_EQ(db.records[0].extraText, GetParam().extra);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WriterTags,
-                         ::testing::Values(TagCase{"FromComputer", "http://pc", "http://pc", ""},
-                                           TagCase{"EndsWithSeparator", "http://u\x01", "http://u", ""},
-                                           TagCase{"Extra", "http://u\x01x", "http://u", "x"},
-                                           TagCase{"Empty", "", "", ""}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WriterFields,
+    ::testing::Values(FieldsCase{"FromComputer", {"http://pc", std::nullopt}, "http://pc", ""},
+                      FieldsCase{"EmptyExtraText", {"http://u", ""}, "http://u", ""},
+                      FieldsCase{"Extra", {"http://u", "x"}, "http://u", "x"},
+                      FieldsCase{"Empty", {"", std::nullopt}, "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Writer, EndsWithTheNewDatabaseAloneAndHandsItOn) {
   Load(SampleDatabase({Bookmark(0, "a", "u")}));
@@ -352,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& f, Tree&) { f.AddLink(3, "s", "http://\u4E2D.cn"); },
                     {"The URL of the link \"s\" in the folder \"Folder 3\"", "\u4E2D"}},
         RefusalCase{"ExtraOutsideWindows1252",
-                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://s\x01\u0394"); },
+                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://s", "\u0394"); },
                     {"The ExtraText of the link \"s\"", "\u0394"}},
         RefusalCase{
             "FolderNameOutsideWindows1252",
@@ -364,12 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ZeroInFolderName",
                     [](auto&, Tree& tree) { tree.At("Bookmarks4").SetText(std::string("A\0B", 3)); },
                     {"The name of the folder \"A\"", "zero character"}},
-        // A tag with a second U+0001 no longer tells where the URL ends.
+        // U+0001 may mark where an older copy cut an address from its ExtraText.
         RefusalCase{"SeparatorInUrl",
                     [](auto& f, Tree&) {
                       f.AddLink(3, "s",
                                 "http://a/\x01"
-                                "b\x01"
+                                "b",
                                 "extra");
                     },
                     {"The URL or the ExtraText of the link \"s\" in the folder \"Folder 3\"", "U+0001"}},
@@ -377,11 +381,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& f, Tree&) {
                       f.AddLink(6, "t",
                                 "http://a/\x01"
-                                "b\x01");
+                                "b");
                     },
                     {"the link \"t\" in the folder \"Folder 6\"", "U+0001"}},
         RefusalCase{"SeparatorInExtraText",
-                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://a/\x01x\x01y"); },
+                    [](auto& f, Tree&) { f.AddLink(3, "s", "http://a/", "x\x01y"); },
                     {"the link \"s\" in the folder \"Folder 3\"", "U+0001"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -401,7 +405,8 @@ TEST_F(Writer, KeepsAZeroByteInsideAUrl) {
   // written back as it was.
   const std::string old = SampleDatabase({Bookmark(0, "t", std::string("http://a\0tail", 13), "e")});
   Load(old);
-  EXPECT_EQ(Links().at(0).tag, std::string("http://a\0tail", 13) + "\x01" + "e");
+  EXPECT_EQ(Links().at(0).address, std::string("http://a\0tail", 13));
+  EXPECT_EQ(Links().at(0).extraText, "e");
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   std::string expected = old;
   test_support::PutU32At(expected, pdb::header_offset::kModificationNumber, 6);
@@ -413,15 +418,6 @@ TEST_F(Writer, CutsFolderNamesToSixteenCharacters) {
   state.session.handheld.At("Bookmarks1").SetText("\u00C9tude des march\u00E9s financiers");
   ASSERT_EQ(WriteHandheldBookmarks(state, seams), 1);
   EXPECT_EQ(Written().pageNames.names[0], "\xC9tude des march\xE9");
-}
-
-TEST_F(Writer, DoesNothingWhileLoading) {
-  Load(SampleDatabase({Bookmark(0, "a", "u")}));
-  const std::string before = files::ReadFile(DatabasePath());
-  state.session.loading = true;
-  EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
-  EXPECT_EQ(files::ReadFile(DatabasePath()), before);
-  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 TEST_F(Writer, LoadWriteLoadKeepsFoldersLinksTextsAndOrder) {
@@ -531,8 +527,11 @@ TEST_F(Writer, RefusesAReadOnlyDatabase) {
   AddLink(2, "new", "http://new");
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   EXPECT_EQ(files::ReadFile(DatabasePath()), old);
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_THAT(fakes.messages.shown[0].text, HasSubstr("\"" + DatabasePath() + "\": the file is read-only"));
+  ASSERT_EQ(fakes.messages.failures.size(), 1U);
+  const Failure& failure = fakes.messages.failures[0].failure;
+  EXPECT_THAT(failure.Text(), HasSubstr("\"" + DatabasePath() + "\": the file is read-only"));
+  EXPECT_EQ(failure.kind, FailureKind::FileSystem);
+  EXPECT_EQ(failure.file, DatabasePath());
   EXPECT_FALSE(Exists(BackupPath("Bookmarks2.PDB")));
 }
 #endif
@@ -557,8 +556,12 @@ TEST_F(Writer, ReadsTheOldHeaderAloneAndRefusesAFileShorterThanIt) {
   fakes.messages.answers = {Answer::Yes};
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 0);
   EXPECT_EQ(files::ReadFile(DatabasePath()), shortFile);
-  ASSERT_EQ(fakes.messages.shown.size(), 2U);
-  EXPECT_THAT(fakes.messages.shown[1].text, HasSubstr("is 20 bytes long, shorter than its 78-byte header"));
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);  // the question whether to replace it
+  ASSERT_EQ(fakes.messages.failures.size(), 1U);
+  EXPECT_THAT(fakes.messages.failures[0].failure.Text(),
+              HasSubstr("is 20 bytes long, shorter than its 78-byte header"));
+  EXPECT_EQ(fakes.messages.failures[0].failure.file, DatabasePath());
+  EXPECT_EQ(fakes.messages.failures[0].step, static_cast<int>(WriteStep::kReadHeader));
 }
 
 TEST(DiskDatabaseFiles, ReadStartGivesTheFirstBytesOrTheWholeShorterFile) {
@@ -665,7 +668,7 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
   auto prepare = [&](test_support::HandheldFixture& f) {
     f.PutDatabase(old);
     LoadHandheldBookmarks(f.state, f.seams);
-    f.AddLink(3, "new", "http://new\x01x");
+    f.AddLink(3, "new", "http://new", "x");
   };
 
   // The file a run without failures produces, and how many file operations it takes.
@@ -694,26 +697,19 @@ TEST_F(Writer, AFailureAtAnyStepLeavesTheOldOrTheNewDatabaseWhole) {
     EXPECT_EQ(result, 0);
     // Every file operation comes before the new database takes the old one's place.
     EXPECT_EQ(files::ReadFile(run.DatabasePath()), old);
-    ASSERT_EQ(run.fakes.messages.shown.size(), 1U);
-    const std::string& text = run.fakes.messages.shown[0].text;
-    EXPECT_EQ(run.fakes.messages.shown[0].buttons, MessageButtons::Ok);
-    // Four lines: component, number, description, step.
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    ASSERT_EQ(lines.size(), 4U) << text;
-    EXPECT_EQ(lines[0], "FileSystem");
-    EXPECT_TRUE(lines[1] == "5" || lines[1] == "28") << lines[1];
-    const int step = std::stoi(lines[3]);
-    stepsReported.insert(step);
+    // One failure, handed to the edge with its kind, reason and step; no other message.
+    EXPECT_TRUE(run.fakes.messages.shown.empty());
+    ASSERT_EQ(run.fakes.messages.failures.size(), 1U);
+    const StepFailure& failure = run.fakes.messages.failures[0];
+    EXPECT_EQ(failure.failure.kind, FailureKind::FileSystem);
+    EXPECT_TRUE(failure.failure.reason.number == 5 || failure.failure.reason.number == 28)
+        << failure.failure.reason.number;
+    stepsReported.insert(failure.step);
     // A new database that never took the old one's place is not left behind, and the message
     // names the database alone.
     for (const auto& entry : files::ListFolder(run.dir.Join("Palm/John/Backup")))
       EXPECT_FALSE(entry.name.starts_with(".linkstow-")) << entry.name;
-    EXPECT_THAT(lines[2], ::testing::Not(HasSubstr("Bookmarks2.PDB")));
+    EXPECT_THAT(failure.failure.Text(), ::testing::Not(HasSubstr("Bookmarks2.PDB")));
     EXPECT_FALSE(Exists(run.BackupPath("Bookmarks.Bak")));
     EXPECT_TRUE(run.fakes.shell.opened.empty());
   }

@@ -76,8 +76,8 @@ class LinuxLayout : public ::testing::Test {
   }
 
   Node& AddLink(const std::string& title) {
-    Node& node = state.session.handheld.AddChild("Bookmarks2", "added" + title, title, kImageLink);
-    node.SetTag("http://" + title + "/");
+    Node& node = state.session.handheld.AddChild("Bookmarks2", "added" + title, title, NodeKind::Link);
+    node.SetFields(Link{"http://" + title + "/", std::nullopt});
     return node;
   }
 
@@ -344,10 +344,13 @@ TEST_F(LinuxLayout, AnInstallListThatCannotBeReplacedStaysAsItWasAndTheFailureIs
   }
   EXPECT_EQ(files::ReadFile(list), "/a.pdb\n");
   EXPECT_THAT(Listing(jpilot), ElementsAre("Bookmarks.pdb", kJPilotInstallList));
-  ASSERT_EQ(fakes.messages.shown.size(), 1U);
-  EXPECT_THAT(fakes.messages.shown[0].text,
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  ASSERT_EQ(fakes.messages.failures.size(), 1U);
+  EXPECT_THAT(fakes.messages.failures[0].failure.Text(),
               HasSubstr("is in place, but it could not be put on J-Pilot's install list"));
-  EXPECT_THAT(fakes.messages.shown[0].text, ::testing::EndsWith("\r\n90"));
+  EXPECT_EQ(fakes.messages.failures[0].failure.kind, FailureKind::FileSystem);
+  EXPECT_EQ(fakes.messages.failures[0].failure.reason.number, EIO);
+  EXPECT_EQ(fakes.messages.failures[0].step, 90);
 }
 
 #ifndef _WIN32  // a name with double quotes, which Windows refuses

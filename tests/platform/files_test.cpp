@@ -241,7 +241,7 @@ TEST(WriteFileAtomically, AFailedFlushOfTheFolderIsReported) {
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-    EXPECT_EQ(e.Number(), EIO);
+    EXPECT_EQ(e.Why().reason.number, EIO);
   }
   EXPECT_EQ(ReadFile(path), "new");
 }
@@ -453,7 +453,7 @@ TEST(FileCalls, ARefusedPermissionIsReportedAsTheSystemGivesIt) {
     } catch (const Error& e) {
       EXPECT_EQ(std::string(e.what()),
                 std::string(c.action) + " \"" + d.Join(c.named) + "\": " + std::strerror(EACCES));
-      EXPECT_EQ(e.Number(), EACCES);
+      EXPECT_EQ(e.Why().reason.number, EACCES);
     }
   };
   const auto expectUnchanged = [](const TempDir& d) {
@@ -496,7 +496,7 @@ TEST(WriteFile, AFullDiskIsReportedWithItsOwnNumber) {
     WriteFileDurably("/dev/full", "bytes");
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
-    EXPECT_EQ(e.Number(), ENOSPC) << e.what();
+    EXPECT_EQ(e.Why().reason.number, ENOSPC) << e.what();
   }
 }
 
@@ -522,7 +522,7 @@ TEST(WriteFileDurablyInPieces, WritesThePiecesInOrderAndFailsWithTheFirstPiecesE
       });
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-      EXPECT_EQ(e.Number(), ENOSPC) << e.what();
+      EXPECT_EQ(e.Why().reason.number, ENOSPC) << e.what();
     }
   }
 
@@ -600,7 +600,7 @@ TEST(WriteNewPrivateFileInPieces, TakesItsNameOnlyWhenWholeAndNeverOverAnotherFi
       WriteNewPrivateFileInPieces(taken, [](const PieceSink& put) { put("mine"); }, {});
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-      EXPECT_EQ(e.Number(), EEXIST) << e.what();
+      EXPECT_EQ(e.Why().reason.number, EEXIST) << e.what();
     }
   }
   EXPECT_EQ(ReadFile(taken), "the other writer's");
@@ -793,7 +793,7 @@ TEST(WriteFiles, AFailedStepIsReportedWithItsOwnNumber) {
       }
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-      EXPECT_EQ(e.Number(), c.number);
+      EXPECT_EQ(e.Why().reason.number, c.number);
       EXPECT_NE(std::string(e.what()).find("\"" + path + "\": " + std::strerror(c.number)), std::string::npos)
           << e.what();
     }

@@ -203,7 +203,7 @@ TEST_F(RegistryFile, FailedWriteLeavesTheOldFileWhole) {
     } catch (const Error& e) {
       EXPECT_THAT(e.what(), HasSubstr("\"" + file + "\""));
       EXPECT_THAT(e.what(), HasSubstr(std::strerror(ENOSPC)));
-      EXPECT_EQ(e.Number(), ENOSPC);
+      EXPECT_EQ(e.Why().reason.number, ENOSPC);
     }
     EXPECT_EQ(files::ReadFile(file), before);
     EXPECT_EQ(Read(store, RootKey::LocalMachine, kSettingsKey, "LSW-HotSyncID"), "Old");

@@ -35,6 +35,7 @@ class FakeMessageBoxes : public MessageBoxes {
     if (buttons == MessageButtons::YesNoCancel) return Answer::Cancel;
     return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
   }
+  void ShowFailure(const StepFailure& failure) override { failures.push_back(failure); }
   // Texts of every message shown, in order.
   [[nodiscard]] std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -43,7 +44,8 @@ class FakeMessageBoxes : public MessageBoxes {
   }
 
   std::vector<ShownMessage> shown;
-  std::deque<Answer> answers;  // for questions; without one, No (Cancel where there is one)
+  std::vector<StepFailure> failures;  // as the writer hands them to the edge, apart from `shown`
+  std::deque<Answer> answers;         // for questions; without one, No (Cancel where there is one)
 };
 
 class FakeShell : public Shell {

@@ -14,7 +14,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/temp_dir.h"
-#include "trees/tag_field.h"
 
 namespace linkstow::test_support {
 
@@ -41,9 +40,8 @@ class FakeTreeViewPort : public TreeViewPort {
   std::vector<Node*> drags;
 };
 
-inline std::string HandheldTag(const std::string& url, const std::string& extra) {
-  return url + kTagSeparator + extra;
-}
+// A link as a record of the handheld's database leaves it: with an ExtraText, however empty.
+inline Link HandheldFields(const std::string& url, const std::string& extra) { return Link{url, extra}; }
 
 // "Root", then "Bookmarks1" … "Bookmarks10" at positions 2 to 11, then `links[i]` links in
 // folder i + 1 with the keys "key0", "key1", … in order, titled "Link <k>", addressed
@@ -57,9 +55,9 @@ inline void BuildHandheldTree(Tree& tree, const std::vector<int>& links = {}) {
   for (std::size_t folder = 0; folder < links.size(); ++folder) {
     for (int i = 0; i < links[folder]; ++i, ++k) {
       const std::string n = std::to_string(k);
-      Node& link =
-          tree.AddChild(HandheldFolderKey(static_cast<int>(folder) + 1), "key" + n, "Link " + n, kImageLink);
-      link.SetTag(HandheldTag("http://example.com/" + n, "extra " + n));
+      Node& link = tree.AddChild(HandheldFolderKey(static_cast<int>(folder) + 1), "key" + n, "Link " + n,
+                                 NodeKind::Link);
+      link.SetFields(HandheldFields("http://example.com/" + n, "extra " + n));
     }
   }
 }
@@ -69,11 +67,11 @@ inline void BuildHandheldTree(Tree& tree, const std::vector<int>& links = {}) {
 inline void BuildFavorites(Session& session, const test_support::TempDir& temp) {
   session.favoritesPath = temp.MakeFolder("Favorites");
   Tree& tree = session.computer;
-  tree.Add(session.favoritesPath, "Favorites", kImageFolder);
+  tree.Add(session.favoritesPath, "Favorites", NodeKind::Folder);
   CreateMissingBookmarkFolders(session.favoritesPath);
   std::string parent = session.favoritesPath;
   for (const std::string& folder : BookmarkFolderPaths(session.favoritesPath)) {
-    tree.AddChild(parent, folder, FileNameFromPath(folder), kImageFolder);
+    tree.AddChild(parent, folder, FileNameFromPath(folder), NodeKind::Folder);
     if (parent == session.favoritesPath) parent = folder;  // the Links folders go into Bookmarks
   }
 }
@@ -87,8 +85,8 @@ inline Node& AddComputerLink(Tree& tree, const std::string& folder, const std::s
                              const std::string& url) {
   const std::string path = JoinPath(folder, title + ".url");
   files::WriteFile(path, "[InternetShortcut]\r\nURL=" + url + "\r\n");
-  Node& link = tree.AddChild(folder, path, title, kImageLink);
-  link.SetTag(url);
+  Node& link = tree.AddChild(folder, path, title, NodeKind::Link);
+  link.SetFields(Link{url, std::nullopt});
   return link;
 }
 

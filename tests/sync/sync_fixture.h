@@ -19,7 +19,6 @@
 #include "support/fake_seams.h"
 #include "support/temp_dir.h"
 #include "sync/synchronize.h"
-#include "trees/tag_field.h"
 
 namespace linkstow::test_support {
 
@@ -34,32 +33,34 @@ class SyncFixture : public ::testing::Test {
   SyncFixture() {
     state.session.favoritesPath = dir.MakeFolder("Favorites");
     Tree& computer = state.session.computer;
-    computer.Add(state.session.favoritesPath, "Favorites", kImageFolder);
+    computer.Add(state.session.favoritesPath, "Favorites", NodeKind::Folder);
     const std::string bookmarks = JoinPath(state.session.favoritesPath, "Bookmarks");
     files::CreateFolder(bookmarks);
-    computer.AddChild(state.session.favoritesPath, bookmarks, "Bookmarks", kImageFolder);
+    computer.AddChild(state.session.favoritesPath, bookmarks, "Bookmarks", NodeKind::Folder);
     for (int n = 1; n <= kLinksFolderCount; ++n) {
       const std::string links = LinksFolderPath(state.session.favoritesPath, n);
       files::CreateFolder(links);
-      computer.AddChild(bookmarks, links, FileNameFromPath(links), kImageFolder);
+      computer.AddChild(bookmarks, links, FileNameFromPath(links), NodeKind::Folder);
     }
 
     Tree& handheld = state.session.handheld;
-    handheld.Add("Root", "Database", kImageFolder);
+    handheld.Add("Root", "Database", NodeKind::Folder);
     for (int n = 1; n <= kLinksFolderCount; ++n) {
-      handheld.AddChild("Root", "Bookmarks" + std::to_string(n), "Folder " + std::to_string(n), kImageFolder);
+      handheld.AddChild("Root", "Bookmarks" + std::to_string(n), "Folder " + std::to_string(n),
+                        NodeKind::Folder);
     }
     state.synchronizeEnabled = true;
   }
 
   std::string LinksFolder(int n) const { return LinksFolderPath(state.session.favoritesPath, n); }
 
-  // A handheld link as the loader makes it: key "key" + k, tag URL, U+0001, ExtraText.
+  // A handheld link as the loader makes it: key "key" + k, the record's URL and ExtraText.
   Node& AddHandheldLink(int folder, const std::string& title, const std::string& url,
                         const std::string& extra = "") {
-    Node& node = state.session.handheld.AddChild(
-        "Bookmarks" + std::to_string(folder), "key" + std::to_string(nextHandheldKey++), title, kImageLink);
-    node.SetTag(url + kTagSeparator + extra);
+    Node& node =
+        state.session.handheld.AddChild("Bookmarks" + std::to_string(folder),
+                                        "key" + std::to_string(nextHandheldKey++), title, NodeKind::Link);
+    node.SetFields(Link{url, extra});
     return node;
   }
 
@@ -68,15 +69,15 @@ class SyncFixture : public ::testing::Test {
     const std::string path = JoinPath(LinksFolder(folder), fileName);
     files::WriteFile(path, ShortcutBytes(url));
     Node& node =
-        state.session.computer.AddChild(LinksFolder(folder), path, StripExtension(fileName), kImageLink);
-    node.SetTag(url);
+        state.session.computer.AddChild(LinksFolder(folder), path, StripExtension(fileName), NodeKind::Link);
+    node.SetFields(Link{url, std::nullopt});
     return node;
   }
 
   Node& AddComputerFolder(int folder, const std::string& name) {
     const std::string path = JoinPath(LinksFolder(folder), name);
     files::CreateFolder(path);
-    return state.session.computer.AddChild(LinksFolder(folder), path, name, kImageFolder);
+    return state.session.computer.AddChild(LinksFolder(folder), path, name, NodeKind::Folder);
   }
 
   std::string ShortcutPath(int folder, const std::string& title) const {

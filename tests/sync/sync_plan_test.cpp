@@ -174,8 +174,7 @@ TEST(SyncPlan, ListsWhatTheRealRunThenDoesCaseForCase) {
     const auto before = FilesBelow(favorites);
     const int nodesBefore = f.state.session.computer.Count();
 
-    const SyncPlan plan =
-        PlanSynchronize(f.state.session.handheld, f.state.session.computer, favorites, f.fakes.events);
+    const SyncPlan plan = PlanSynchronize(f.state.session.handheld, f.state.session.computer, favorites);
 
     EXPECT_EQ(plan.copies.size(), profile.copies);
     EXPECT_EQ(plan.skipped.size(), profile.skips);
@@ -200,7 +199,7 @@ TEST(SyncPlan, ListsWhatTheRealRunThenDoesCaseForCase) {
       const Node* node = f.state.session.computer.Find(copy.file);
       ASSERT_NE(node, nullptr) << copy.file;
       EXPECT_EQ(node->Text(), copy.title);
-      EXPECT_EQ(node->Tag(), copy.tag);
+      EXPECT_EQ(node->Fields(), (Link{copy.url, copy.extraText}));
       EXPECT_EQ(node->Parent()->Key(), copy.folderKey);
     }
     EXPECT_EQ(made, planned);
@@ -215,8 +214,8 @@ TEST(SyncPlan, AWriteThatFailsInTheRunIsListedInItsPlace) {
   f.AddHandheldLink(1, "Second", "http://second.example/");
   f.AddHandheldLink(1, "a/b", "http://one.example/");
   f.AddHandheldLink(1, "a_b", "http://two.example/");
-  const SyncPlan plan = PlanSynchronize(f.state.session.handheld, f.state.session.computer,
-                                        f.state.session.favoritesPath, f.fakes.events);
+  const SyncPlan plan =
+      PlanSynchronize(f.state.session.handheld, f.state.session.computer, f.state.session.favoritesPath);
   ASSERT_EQ(plan.copies.size(), 3U);
   ASSERT_EQ(plan.skipped.size(), 1U);
   // What the pass will write first is taken by a folder meanwhile.
@@ -231,20 +230,14 @@ TEST(SyncPlan, AWriteThatFailsInTheRunIsListedInItsPlace) {
   EXPECT_EQ(outcome.skipped[1].title, "a_b");
 }
 
-// The window's preview holds the other handlers off while it looks, as the pass does, and shows
-// nothing while a load is in progress.
-TEST(SyncPlan, ThePreviewHoldsOffTheHandlersAndWaitsForALoad) {
+// The window's preview plans what the pass would copy, and nothing without a database.
+TEST(SyncPlan, ThePreviewPlansThePassAndNothingWithoutADatabase) {
   SyncPlanProfile f;
   f.AddHandheldLink(1, "One", "http://one.example/");
-  std::vector<bool> loadingSeen;
-  f.fakes.events.onEvents = [&] { loadingSeen.push_back(f.state.session.loading); };
+  EXPECT_EQ(PreviewSynchronize(f.state).copies.size(), 1U);
 
-  EXPECT_EQ(PreviewSynchronize(f.state, f.fakes.seams).copies.size(), 1U);
-  EXPECT_EQ(loadingSeen, std::vector<bool>(kLinksFolderCount, true));
-  EXPECT_FALSE(f.state.session.loading);
-
-  f.state.session.loading = true;
-  EXPECT_TRUE(PreviewSynchronize(f.state, f.fakes.seams).copies.empty());
+  f.state.session.handheld.Clear();
+  EXPECT_TRUE(PreviewSynchronize(f.state).copies.empty());
 }
 
 }  // namespace

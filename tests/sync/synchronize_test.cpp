@@ -91,62 +91,23 @@ TEST_F(Synchronizing, WithoutDuplicatesTheCopyStartsAtOnce) {
   EXPECT_TRUE(files::PathExists(ShortcutPath(4, "Mail"), ""));
 }
 
-TEST_F(Synchronizing, DoesNothingWhileTheHandheldTreeIsLoading) {
-  AddHandheldLink(1, "News", "http://one.example/");
-  state.session.loading = true;
-  EXPECT_EQ(Run().end, SyncEnd::NotRun);
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(FilesIn(LinksFolder(1)), 0U);
-}
-
 TEST_F(Synchronizing, AnEmptyHandheldTreeIsNotTouched) {
   state.session.handheld.Clear();
   EXPECT_EQ(Run().end, SyncEnd::NotRun);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
-// The window handles its events once after each folder, with the session marked busy so the
-// handlers the events run hold off: a second "Synchronize" or a drop started meanwhile does
-// nothing, and the pass ends with the mark cleared.
-TEST_F(Synchronizing, HandsTheWindowItsEventsBetweenFoldersWhileHandlersHoldOff) {
+// A pass runs in one go, folder after folder: no handler of the window runs in the middle of it.
+TEST_F(Synchronizing, CopiesEveryFolderInOneGo) {
   for (int n = 1; n <= kLinksFolderCount; ++n)
     AddHandheldLink(n, "Link " + std::to_string(n), "http://x.example/");
-  std::vector<std::size_t> filesSeen;
-  std::vector<SyncEnd> nestedEnds;
-  fakes.events.onEvents = [&] {
-    EXPECT_TRUE(state.session.loading);
-    std::size_t total = 0;
-    for (int n = 1; n <= kLinksFolderCount; ++n) total += FilesIn(LinksFolder(n));
-    filesSeen.push_back(total);
-    nestedEnds.push_back(Synchronize(state, fakes.seams).end);
-  };
 
   const SyncOutcome outcome = Run();
 
   EXPECT_EQ(outcome.copied, kLinksFolderCount);
-  EXPECT_EQ(filesSeen, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(nestedEnds, std::vector<SyncEnd>(kLinksFolderCount, SyncEnd::NotRun));
-  EXPECT_FALSE(state.session.loading);
+  for (int n = 1; n <= kLinksFolderCount; ++n) EXPECT_EQ(FilesIn(LinksFolder(n)), 1U) << n;
+  EXPECT_EQ(fakes.events.calls, 0);
   EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
-}
-
-// A link the user deletes from the computer tree between folders is gone for the folders that
-// follow: each folder is looked at afresh when the pass reaches it.
-TEST_F(Synchronizing, AFolderChangedBetweenFoldersIsSeenAsItIsThen) {
-  AddHandheldLink(1, "One", "http://one.example/");
-  AddHandheldLink(2, "Two", "http://two.example/");
-  const Node& old = AddComputerLink(2, "Two.url", "http://old.example/");
-  const std::string oldPath = old.Key();
-  fakes.events.onEvents = [&] {
-    if (fakes.events.calls != 1) return;  // after the first folder
-    files::RemoveFile(oldPath);
-    state.session.computer.Remove(state.session.computer.At(oldPath).Index());
-  };
-
-  const SyncOutcome outcome = Run();
-
-  EXPECT_EQ(outcome.copied, 2);
-  EXPECT_EQ(files::ReadFile(ShortcutPath(2, "Two")), ShortcutBytes("http://two.example/"));
 }
 
 // --- the copy ----------------------------------------------------------------------------------
@@ -154,7 +115,7 @@ TEST_F(Synchronizing, AFolderChangedBetweenFoldersIsSeenAsItIsThen) {
 TEST_F(Synchronizing, ACopiedLinkBecomesTheLastChildOfItsLinksFolderAndAShortcutFile) {
   AddComputerLink(2, "Earlier.url", "http://earlier.example/");
   Node& source = AddHandheldLink(2, "Weather", "http://weather.example/", "extra text");
-  const std::string sourceTag = source.Tag();
+  const Link sourceFields = source.Fields();
   const int handheldNodes = state.session.handheld.Count();
 
   Run();
@@ -165,17 +126,15 @@ TEST_F(Synchronizing, ACopiedLinkBecomesTheLastChildOfItsLinksFolderAndAShortcut
   const Node* node = state.session.computer.Find(key);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->Text(), "Weather");
-  EXPECT_EQ(node->Image(), kImageLink);
-  EXPECT_EQ(node->Tag(),
-            "http://weather.example/\x01"
-            "extra text");
+  EXPECT_EQ(node->Kind(), NodeKind::Link);
+  EXPECT_EQ(node->Fields(), (Link{"http://weather.example/", "extra text"}));
   EXPECT_EQ(node->Parent(), &state.session.computer.At(LinksFolder(2)));
   EXPECT_EQ(ChildTexts(*node->Parent()), (std::vector<std::string>{"Earlier", "Weather"}));
-  // The ExtraText stays in the tag; the file holds the address alone.
+  // The ExtraText stays with the node; the file holds the address alone.
   EXPECT_EQ(files::ReadFile(key), ShortcutBytes("http://weather.example/"));
   // The handheld tree is read only.
   EXPECT_EQ(state.session.handheld.Count(), handheldNodes);
-  EXPECT_EQ(source.Tag(), sourceTag);
+  EXPECT_EQ(source.Fields(), sourceFields);
 }
 
 TEST_F(Synchronizing, FoldersArePairedByPositionAlone) {
@@ -386,7 +345,7 @@ TEST_F(Synchronizing, AfterARestartTheLinksCopiedUnderSafeNamesAreFoundAgain) {
   // What the next start shows: the nodes carry the file names, not the titles.
   Tree& computer = state.session.computer;
   computer.Clear();
-  computer.Add(state.session.favoritesPath, "Favorites", kImageFolder);
+  computer.Add(state.session.favoritesPath, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, state.session.favoritesPath);
   ASSERT_EQ(ChildTexts(computer.At(LinksFolder(1))),
             (std::vector<std::string>{"_._.._Evil", "A_B_ Q_", "Plain"}));

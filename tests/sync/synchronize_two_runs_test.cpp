@@ -22,11 +22,11 @@ class TwoSynchronizePasses : public test_support::SyncFixture {
   // The computer tree of another program that loaded the same Favorites folder.
   void FillOtherComputerTree(Tree& other) const {
     const std::string& favorites = state.session.favoritesPath;
-    other.Add(favorites, "Favorites", kImageFolder);
+    other.Add(favorites, "Favorites", NodeKind::Folder);
     const std::string bookmarks = JoinPath(favorites, "Bookmarks");
-    other.AddChild(favorites, bookmarks, "Bookmarks", kImageFolder);
+    other.AddChild(favorites, bookmarks, "Bookmarks", NodeKind::Folder);
     for (int n = 1; n <= kLinksFolderCount; ++n) {
-      other.AddChild(bookmarks, LinksFolder(n), LinksFolderName(n), kImageFolder);
+      other.AddChild(bookmarks, LinksFolder(n), LinksFolderName(n), NodeKind::Folder);
     }
   }
 };

@@ -16,13 +16,13 @@ namespace {
 // reuse of removed slots must never lose or invent a key.
 TEST(KeyIndex, AgreesWithAPlainSetThroughAddsAndRemovals) {
   Tree tree;
-  tree.Add("root", "Root", kImageFolder);
+  tree.Add("root", "Root", NodeKind::Folder);
   std::set<std::string> reference{"root"};
   std::mt19937 random(20261221);
   for (int step = 0; step < 20000; ++step) {
     const std::string key = "k" + std::to_string(random() % 700);
     if (!reference.contains(key)) {
-      tree.AddChild("root", key, key, kImageLink);
+      tree.AddChild("root", key, key, NodeKind::Link);
       reference.insert(key);
     } else if (random() % 2 == 0) {
       tree.Remove(tree.At(key).Index());

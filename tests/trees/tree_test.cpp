@@ -4,21 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "trees/tag_field.h"
 
 namespace linkstow {
 namespace {
 
 // Root, two folders, links under each; a subfolder under the first folder.
 void BuildSample(Tree& tree) {
-  tree.Add("Root", "Database", kImageFolder);
-  tree.AddChild("Root", "F1", "Folder 1", kImageFolder);
-  tree.AddChild("Root", "F2", "Folder 2", kImageFolder);
-  tree.AddChild("F1", "a", "A", kImageLink);
-  tree.AddChild("F2", "b", "B", kImageLink);
-  tree.AddChild("F1", "S", "Sub", kImageFolder);
-  tree.AddChild("S", "c", "C", kImageLink);
-  tree.AddChild("F2", "d", "D", kImageLink);
+  tree.Add("Root", "Database", NodeKind::Folder);
+  tree.AddChild("Root", "F1", "Folder 1", NodeKind::Folder);
+  tree.AddChild("Root", "F2", "Folder 2", NodeKind::Folder);
+  tree.AddChild("F1", "a", "A", NodeKind::Link);
+  tree.AddChild("F2", "b", "B", NodeKind::Link);
+  tree.AddChild("F1", "S", "Sub", NodeKind::Folder);
+  tree.AddChild("S", "c", "C", NodeKind::Link);
+  tree.AddChild("F2", "d", "D", NodeKind::Link);
 }
 
 std::vector<std::string> KeysInOrder(const Tree& tree) {
@@ -47,9 +46,9 @@ TEST(Tree, AddsChildrenInOrderWithStructure) {
 TEST(Tree, RefusesDuplicateKeysAndMissingRelativesWithoutChange) {
   Tree tree;
   BuildSample(tree);
-  EXPECT_THROW(tree.AddChild("F1", "a", "again", kImageLink), Error);
-  EXPECT_THROW(tree.AddChild("nowhere", "x", "X", kImageLink), Error);
-  EXPECT_THROW(tree.Add("Root", "again", kImageFolder), Error);
+  EXPECT_THROW(tree.AddChild("F1", "a", "again", NodeKind::Link), Error);
+  EXPECT_THROW(tree.AddChild("nowhere", "x", "X", NodeKind::Link), Error);
+  EXPECT_THROW(tree.Add("Root", "again", NodeKind::Folder), Error);
   EXPECT_EQ(tree.Count(), 8);
   EXPECT_EQ(tree.At("F1").ChildCount(), 2);
   EXPECT_THROW(static_cast<void>(tree.At(9)), Error);
@@ -70,7 +69,7 @@ TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
   EXPECT_EQ(tree.At("F2").Row(), 0);
   // A removed key is free again.
-  tree.AddChild("F2", "a", "A again", kImageLink);
+  tree.AddChild("F2", "a", "A again", NodeKind::Link);
   EXPECT_EQ(tree.At("a").Index(), 5);
 }
 
@@ -124,37 +123,35 @@ TEST(Tree, ReportsEveryChangeToItsObserver) {
   Tree tree;
   Recorder recorder;
   tree.SetObserver(&recorder);
-  tree.Add("Root", "Database", kImageFolder);
-  tree.AddChild("Root", "a", "A", kImageLink);
+  tree.Add("Root", "Database", NodeKind::Folder);
+  tree.AddChild("Root", "a", "A", NodeKind::Link);
   tree.At("a").SetText("renamed");
   tree.Remove(2);
   EXPECT_EQ(recorder.events,
             (std::vector<std::string>{"+?-@0", "+Root", "+?Root@0", "+a", "~a", "-?a", "-Root@0"}));
 }
 
-struct TagCase {
-  const char* text;
-  int field;
-  const char* expected;
-};
-
-class TagFieldCases : public ::testing::TestWithParam<TagCase> {};
-
-TEST_P(TagFieldCases, ReadsTheField) {
-  EXPECT_EQ(TagField(GetParam().field, GetParam().text), GetParam().expected);
+// U+0001 anywhere in the address or the ExtraText, and nowhere else, marks a link to refuse.
+TEST(Link, HoldsTheFieldSeparatorWhereverItStands) {
+  struct Case {
+    Link link;
+    bool holds;
+  };
+  const Case cases[] = {
+      {{"http://a/", std::nullopt}, false},
+      {{"http://a/", ""}, false},
+      {{"http://a/", "notes"}, false},
+      {{"http://a/\x01rest", std::nullopt}, true},
+      {{"\x01", ""}, true},
+      {{"http://a/", "x\x01y"}, true},
+      {{"http://a/", "\x01"}, true},
+      {{"", std::nullopt}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link.address + " / " + c.link.extraText.value_or("(none)"));
+    EXPECT_EQ(HoldsFieldSeparator(c.link), c.holds);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, TagFieldCases,
-                         ::testing::Values(TagCase{"abc", 1, "abc"}, TagCase{"abc", 2, "abc"},
-                                           TagCase{"u\x01x", 1, "u"}, TagCase{"u\x01x", 2, "x"},
-                                           TagCase{"u\x01x", 3, "x"}, TagCase{"u\x01", 2, ""},
-                                           TagCase{"", 1, ""}, TagCase{"\x01x", 1, ""},
-                                           TagCase{"a\x01\x01"
-                                                   "c",
-                                                   2, ""},
-                                           TagCase{"a\x01\x01"
-                                                   "c",
-                                                   3, "c"}));
 
 }  // namespace
 }  // namespace linkstow

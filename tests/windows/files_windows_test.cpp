@@ -140,7 +140,7 @@ TEST_F(WindowsFiles, FavoritesTreeLeavesOutHiddenAndSystemFiles) {
   SetAttributes(dir.WriteFile("Favorites/Links/system.url", "URL=http://system\r\n"), FILE_ATTRIBUTE_SYSTEM);
 
   Tree computer;
-  computer.Add(favorites, "Favorites", kImageFolder);
+  computer.Add(favorites, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, favorites);
   std::vector<std::string> keys;
   for (int i = 2; i <= computer.Count(); ++i) keys.push_back(computer.At(i).Key());
@@ -168,7 +168,7 @@ TEST_F(WindowsFiles, ListFolderLooksThroughSymbolicLinks) {
                                                             {"broken.url", files::EntryKind::Other}}));
 
   Tree computer;
-  computer.Add(favorites, "Favorites", kImageFolder);
+  computer.Add(favorites, "Favorites", NodeKind::Folder);
   RegisterFolderFiles(computer, favorites);
   std::vector<std::string> keys;
   for (int i = 2; i <= computer.Count(); ++i) keys.push_back(computer.At(i).Key());
@@ -183,7 +183,7 @@ TEST_F(WindowsFiles, ListFolderOfAMissingFolderNamesIt) {
     FAIL() << "listed a missing folder";
   } catch (const Error& e) {
     EXPECT_THAT(e.what(), HasSubstr(missing));
-    EXPECT_EQ(e.Number(), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(e.Why().reason.number, ERROR_PATH_NOT_FOUND);
   }
 }
 
@@ -214,7 +214,7 @@ TEST_F(WindowsFiles, ReplacementOfAFileHeldWithoutDeleteSharingFailsAndKeepsIt) 
   } catch (const Error& e) {
     EXPECT_THAT(e.what(), HasSubstr("\"" + database + "\""));
     EXPECT_THAT(e.what(), HasSubstr("another program may hold it open"));
-    EXPECT_EQ(e.Source(), "FileSystem");
+    EXPECT_EQ(ComponentName(e.Why().kind), "FileSystem");
   }
   EXPECT_EQ(reader.ReadAll(), "old database");
   reader.Close();
@@ -262,7 +262,7 @@ TEST_F(WindowsFiles, ARefusalThroughTheHookReadsAsTheSystemsOwn) {
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
       EXPECT_EQ(std::string(e.what()), message);
-      EXPECT_EQ(e.Number(), number);
+      EXPECT_EQ(e.Why().reason.number, number);
     }
   };
   expectRefused(

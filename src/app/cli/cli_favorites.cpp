@@ -18,6 +18,18 @@
 namespace linkstow::cli {
 namespace {
 
+// The listing names a node's kind and its link's fields as the tree control it was first written
+// for did: the picture number (1 a folder, 3 a link) and the "tag", the address followed, for a
+// link that was a record of the handheld's database, by U+0001 and its ExtraText.
+constexpr std::string_view kFolderImage = "1";
+constexpr std::string_view kLinkImage = "3";
+
+std::string ListedTag(const Node& node) {
+  const Link& fields = node.Fields();
+  if (!fields.extraText) return fields.address;
+  return fields.address + kFieldSeparator + *fields.extraText;
+}
+
 // Printable ASCII other than the quote and the backslash stands in JSON as it is.
 constexpr std::array<bool, 256> kPlainJsonBytes = [] {
   std::array<bool, 256> plain{};
@@ -53,9 +65,9 @@ void AppendNodeOpening(std::string& out, const Node& node) {
   out += R"(,"text":)"sv;
   AppendJsonString(out, node.Text());
   out += R"(,"image":)"sv;
-  out += std::to_string(node.Image());
+  out += node.IsFolder() ? kFolderImage : kLinkImage;
   out += R"(,"tag":)"sv;
-  AppendJsonString(out, node.Tag());
+  AppendJsonString(out, ListedTag(node));
   out += R"(,"children":[)"sv;
 }
 

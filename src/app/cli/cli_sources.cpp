@@ -6,7 +6,6 @@
 #include "favorites/favorites_loader.h"
 #include "handheld/handheld_tree.h"
 #include "platform/paths.h"
-#include "platform/quiet_seams.h"
 
 namespace linkstow::cli {
 namespace {
@@ -22,7 +21,7 @@ std::string RootKeyOf(std::string folder) {
 
 void BuildComputerTree(Tree& computer, const std::string& folder) {
   const std::string rootKey = RootKeyOf(folder);
-  computer.Add(rootKey, kFavoritesRootText, kImageFolder);
+  computer.Add(rootKey, kFavoritesRootText, NodeKind::Folder);
   RegisterFolderFiles(computer, rootKey);
 }
 
@@ -34,8 +33,7 @@ exchange::BookmarkCollection CollectionFromSource(const std::optional<std::strin
     return exchange::CollectionFromComputerTree(*computer.Roots().front());
   }
   Tree handheld;
-  NoEvents events;
-  BuildHandheldTree(handheld, ReadDatabaseFile(*database), events);
+  BuildHandheldTree(handheld, ReadDatabaseFile(*database));
   return exchange::CollectionFromHandheldTree(handheld);
 }
 

@@ -71,8 +71,7 @@ void PrintSyncPlan(const SyncOptions& options, Cli& cli) {
   if (const std::string report = DuplicateTitleReport(session.handheld, kDuplicateReportLimit);
       !report.empty())
     cli.err << ConsoleLines(DuplicateTitleWarning(report)) << "\n";
-  const SyncPlan plan =
-      PlanSynchronize(session.handheld, session.computer, session.favoritesPath, console.events);
+  const SyncPlan plan = PlanSynchronize(session.handheld, session.computer, session.favoritesPath);
   Json copies = Json::array();
   for (const PlannedCopy& copy : plan.copies)
     copies.push_back(Json{{"title", copy.title}, {"url", copy.url}, {"file", copy.file}});

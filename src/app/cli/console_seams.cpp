@@ -29,6 +29,19 @@ Answer ConsoleMessages::Show(std::string_view text, MessageButtons buttons, Mess
   return buttons == MessageButtons::YesNo ? yesNoAnswer_ : Answer::Ok;
 }
 
+std::string ConsoleFailureLine(const StepFailure& failure) {
+  const Failure& why = failure.failure;
+  const std::string step = std::to_string(failure.step);
+  if (why.reason.number == 0) return Format("%1 (%2, step %3)", why.Text(), ComponentName(why.kind), step);
+  return Format("%1 (%2 error %3, step %4)", why.Text(), ComponentName(why.kind),
+                std::to_string(why.reason.number), step);
+}
+
+void ConsoleMessages::ShowFailure(const StepFailure& failure) {
+  // Held, when a step's messages are held, as any other message of the step.
+  Show(ConsoleFailureLine(failure), MessageButtons::Ok, MessageIcon::None, "");
+}
+
 void ConsoleMessages::Hold() { holding_ = true; }
 
 void ConsoleMessages::Release(bool failed) {

@@ -19,6 +19,9 @@ namespace linkstow::cli {
 // platform's text files end lines, LF alone on Linux and CR LF on Windows. A CR alone stays.
 std::string ConsoleLines(std::string_view text);
 
+// The one line ConsoleMessages prints for a failure.
+std::string ConsoleFailureLine(const StepFailure& failure);
+
 // Prints each message's text (ConsoleLines) and a newline on the output stream, or, for a step
 // that failed, on the error stream. A Yes/No question gets `yesNoAnswer`, a question with Cancel
 // is cancelled; every other box answers OK.
@@ -27,6 +30,9 @@ class ConsoleMessages final : public MessageBoxes {
   ConsoleMessages(std::ostream& out, std::ostream& err, Answer yesNoAnswer = Answer::No);
   Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
               std::string_view title) override;
+  // One line: the description, then the component, the system's number (when there is one) and
+  // the step in brackets.
+  void ShowFailure(const StepFailure& failure) override;
 
   // A step tells only by its result whether it failed (the loader's message box, the writer's
   // four-line failure): its messages are held, then printed on the output stream after a

@@ -51,7 +51,7 @@ ExportedTree ExportDialog::Chosen() const {
 
 void RunExport(QWidget* window, const MainWindowState& state, Seams& seams) {
   const Session& session = state.session;
-  ExportDialog dialog(!session.loading && HoldsHandheldFolders(session.handheld), window);
+  ExportDialog dialog(HoldsHandheldFolders(session.handheld), window);
   if (dialog.exec() != QDialog::Accepted) return;
   const ExportedTree tree = dialog.Chosen();
 

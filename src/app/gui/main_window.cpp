@@ -177,8 +177,8 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   previewItem_ = addItem(QStringLiteral("&Preview Synchronize..."), QStringLiteral("mnuPreviewSync"),
                          &MainWindow::PreviewSynchronizeWindow);
-  restoreItem_ = addItem(QStringLiteral("&Restore Bookmarks..."), QStringLiteral("mnuRestore"),
-                         &MainWindow::RestoreBookmarks);
+  addItem(QStringLiteral("&Restore Bookmarks..."), QStringLiteral("mnuRestore"),
+          &MainWindow::RestoreBookmarks);
   file->addSeparator();
   addItem(QStringLiteral("&Settings..."), QStringLiteral("mnuSettings"), &MainWindow::ShowSettings);
   addItem(QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &MainWindow::Exit);
@@ -237,8 +237,7 @@ void MainWindow::FollowState() {
   updateButton_->setEnabled(state_.updateEnabled);
   // As the buttons: the preview needs what Synchronize needs; a restore needs no tree, only that
   // no load is under way (a damaged database is what it may have to put right).
-  previewItem_->setEnabled(state_.synchronizeEnabled && !state_.session.loading);
-  restoreItem_->setEnabled(!state_.session.loading);
+  previewItem_->setEnabled(state_.synchronizeEnabled);
 
   const UserList& users = state_.users;
   QStringList entries;
@@ -292,7 +291,7 @@ void MainWindow::ExportBookmarks() {
 }
 
 void MainWindow::PreviewSynchronizeWindow() {
-  RunHandler([this] { RunPreviewSynchronize(this, state_, seams_); });
+  RunHandler([this] { RunPreviewSynchronize(this, state_); });
 }
 
 void MainWindow::RestoreBookmarks() {
@@ -313,7 +312,6 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::ShowSettings() {
   RunHandler([this] {
-    if (state_.session.loading) return;
     SettingsWindow settings(state_, registry_, seams_, DetectionPlacesFromEnvironment(), this);
     settings.exec();
   });

@@ -68,7 +68,7 @@ class MainWindow : public QMainWindow {
   // "&About": opens the About window beside this one.
   void ShowAbout();
   // "&File" > "&Settings...": the Settings window, modal; its OK stores the choices and reloads
-  // both trees, which the views follow. Holds off while the handheld tree is loading.
+  // both trees, which the views follow.
   void ShowSettings();
 
  protected:
@@ -107,7 +107,6 @@ class MainWindow : public QMainWindow {
   QPushButton* updateButton_ = nullptr;
   QPushButton* infoButton_ = nullptr;
   QAction* previewItem_ = nullptr;
-  QAction* restoreItem_ = nullptr;
   BookmarkTreeView* computerView_ = nullptr;
   BookmarkTreeView* handheldView_ = nullptr;
   std::unique_ptr<TreeItemModel> computerModel_;

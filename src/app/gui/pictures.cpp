@@ -223,18 +223,17 @@ void DrawWindowIcon(QPainter& painter, qreal side) {
 
 }  // namespace
 
-QIcon NodeImage(int image) {
+QIcon NodeImage(NodePicture picture) {
   const QSize size(kNodeImageSize, kNodeImageSize);
-  switch (image) {
-    case kImageFolder:
+  switch (picture) {
+    case NodePicture::ClosedFolder:
       return IconAtAllRatios(size, DrawClosedFolder);
-    case kImageOpenFolder:
+    case NodePicture::OpenFolder:
       return IconAtAllRatios(size, DrawOpenFolder);
-    case kImageLink:
-      return IconAtAllRatios(size, DrawGlobe);
-    default:
-      return {};
+    case NodePicture::Link:
+      break;
   }
+  return IconAtAllRatios(size, DrawGlobe);
 }
 
 QPixmap BannerPicture(QSize logicalSize, qreal devicePixelRatio) {

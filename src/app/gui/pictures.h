@@ -13,9 +13,10 @@ namespace linkstow::gui {
 
 inline constexpr int kNodeImageSize = 16;  // the node images are 16 × 16
 
-// A node image: `image` 1 a closed folder, 2 an open folder, 3 a globe (the tree's Image numbers).
-// Any other number gives a null icon.
-QIcon NodeImage(int image);
+// The three node images: a closed folder, an open one (an expanded folder with nodes in it) and a
+// globe for a link.
+enum class NodePicture { ClosedFolder, OpenFolder, Link };
+QIcon NodeImage(NodePicture picture);
 
 // The banner at the top of the main window (Picture1) and the About window (Image1): the
 // program's name beside a PC and a handheld.

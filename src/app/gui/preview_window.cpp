@@ -83,9 +83,9 @@ PreviewWindow::PreviewWindow(const PreviewLists& lists, Buttons buttons, const Q
   resize(kWidth, kHeight);
 }
 
-void RunPreviewSynchronize(QWidget* window, MainWindowState& state, Seams& seams) {
-  if (state.session.loading || !state.synchronizeEnabled) return;
-  const SyncPlan plan = PreviewSynchronize(state, seams);
+void RunPreviewSynchronize(QWidget* window, const MainWindowState& state) {
+  if (!state.synchronizeEnabled) return;
+  const SyncPlan plan = PreviewSynchronize(state);
   const std::string duplicates = DuplicateTitleReport(state.session.handheld, kDuplicateReportLimit);
   PreviewWindow preview(SynchronizePreview(plan, duplicates), PreviewWindow::Buttons::Close, {}, window);
   preview.exec();

@@ -25,7 +25,7 @@ class PreviewWindow : public QDialog {
 };
 
 // "File" > "Preview Synchronize...": what "Synchronize" would copy and skip, in a window of its
-// own; nothing is written. Holds off while the handheld tree is loading or holds no database.
-void RunPreviewSynchronize(QWidget* window, MainWindowState& state, Seams& seams);
+// own; nothing is written. Holds off while the handheld tree holds no database.
+void RunPreviewSynchronize(QWidget* window, const MainWindowState& state);
 
 }  // namespace linkstow::gui

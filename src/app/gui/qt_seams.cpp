@@ -82,6 +82,16 @@ Answer AnswerOf(const QMessageBox& box, MessageButtons buttons) {
   return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+std::string FourLineFailure(const StepFailure& failure) {
+  const Failure& why = failure.failure;
+  return Format("%1\r\n%2\r\n%3\r\n%4", ComponentName(why.kind), std::to_string(why.reason.number),
+                why.Text(), std::to_string(failure.step));
+}
+
+void QtMessageBoxes::ShowFailure(const StepFailure& failure) {
+  Show(FourLineFailure(failure), MessageButtons::Ok, MessageIcon::None);
+}
+
 Answer QtMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
                             std::string_view title) {
   const auto box = MakeMessageBox(text, buttons, icon, title, parent_.data());
@@ -117,6 +127,10 @@ UINT StyleOf(MessageButtons buttons, MessageIcon icon) {
 }
 
 }  // namespace
+
+void WindowsMessageBoxes::ShowFailure(const StepFailure& failure) {
+  Show(FourLineFailure(failure), MessageButtons::Ok, MessageIcon::None);
+}
 
 Answer WindowsMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
                                  std::string_view title) {

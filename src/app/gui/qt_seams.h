@@ -27,11 +27,18 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
 // The platform's answer number for the button that closed `box`: 1 OK, 6 Yes, 7 No.
 Answer AnswerOf(const QMessageBox& box, MessageButtons buttons);
 
+// The text of the window's box for a failure that stopped a job of steps: four lines separated
+// by CR LF, the failing component, the system's number (0 without one), the description and the
+// step.
+std::string FourLineFailure(const StepFailure& failure);
+
 class QtMessageBoxes : public MessageBoxes {
  public:
   void SetParentWindow(QWidget* window) { parent_ = window; }
   Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
               std::string_view title = kProgramTitle) override;
+  // FourLineFailure, with an OK button and no icon.
+  void ShowFailure(const StepFailure& failure) override;
 
  private:
   QPointer<QWidget> parent_;
@@ -45,6 +52,7 @@ class WindowsMessageBoxes : public MessageBoxes {
   void SetParentWindow(QWidget* window) { parent_ = window; }
   Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
               std::string_view title = kProgramTitle) override;
+  void ShowFailure(const StepFailure& failure) override;
 
  private:
   QPointer<QWidget> parent_;

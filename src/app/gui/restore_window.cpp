@@ -102,7 +102,6 @@ void RestoreWindow::RestoreChosen() {
 }
 
 void RunRestore(QWidget* window, MainWindowState& state, Seams& seams) {
-  if (state.session.loading) return;
   std::vector<DatabaseVersion> versions = ListHandheldVersions(state);
   if (versions.empty()) {
     seams.messages.Show(NoVersionsMessage(state), MessageButtons::Ok, MessageIcon::Information,

@@ -43,7 +43,6 @@ class RestoreWindow : public QDialog {
 };
 
 // The whole of "Restore Bookmarks...": the window, or the message that no version is kept.
-// Holds off while the handheld tree is loading.
 void RunRestore(QWidget* window, MainWindowState& state, Seams& seams);
 
 }  // namespace linkstow::gui

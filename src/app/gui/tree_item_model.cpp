@@ -13,7 +13,8 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 TreeItemModel::TreeItemModel(Tree& tree, QObject* parent)
     : QAbstractItemModel(parent),
       tree_(tree),
-      images_{NodeImage(kImageFolder), NodeImage(kImageOpenFolder), NodeImage(kImageLink)} {
+      images_{NodeImage(NodePicture::ClosedFolder), NodeImage(NodePicture::OpenFolder),
+              NodeImage(NodePicture::Link)} {
   tree_.SetObserver(this);
 }
 
@@ -67,11 +68,12 @@ QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return ToQString(node->Text());
     case Qt::DecorationRole: {
-      // An expanded folder shows the open folder; the node's Image stays 1 all the same.
-      int image = node->Image();
-      if (image == kImageFolder && node->Expanded() && node->ChildCount() > 0) image = kImageOpenFolder;
-      if (image < 1 || image > static_cast<int>(images_.size())) return {};
-      return images_[static_cast<std::size_t>(image - 1)];
+      NodePicture picture = NodePicture::Link;
+      if (node->IsFolder()) {
+        const bool open = node->Expanded() && node->ChildCount() > 0;
+        picture = open ? NodePicture::OpenFolder : NodePicture::ClosedFolder;
+      }
+      return images_[static_cast<std::size_t>(picture)];
     }
     case kDropHighlightRole:
       return highlighted;

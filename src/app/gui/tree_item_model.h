@@ -78,7 +78,7 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   int restructuring_ = 0;
   // Where the highlight was drawn last; a persistent index forgets a removed node by itself.
   QPersistentModelIndex shownHighlight_;
-  std::array<QIcon, 3> images_;  // the node images, by Image number
+  std::array<QIcon, 3> images_;  // the node images, by NodePicture
 };
 
 }  // namespace linkstow::gui
