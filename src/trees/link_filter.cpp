@@ -8,9 +8,9 @@
 namespace linkstow {
 
 const std::string& LinkFilter::FoldedText(const Node& link) {
-  Folded& entry = folded_[&link];
-  // A node's storage is used again after it goes, so an entry counts only while its texts are
-  // the node's own.
+  const auto at = static_cast<std::size_t>(link.Index());
+  if (at >= folded_.size()) folded_.resize(at + 1);
+  Folded& entry = folded_[at];
   if (entry.text.empty() || entry.title != link.Text() || entry.address != link.Address()) {
     entry.title = link.Text();
     entry.address = link.Address();

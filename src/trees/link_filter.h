@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "trees/tree.h"
@@ -29,7 +28,7 @@ class LinkFilter {
   FilterOutcome Apply(const Tree& tree, std::string_view typed);
 
   // Lets go of what was folded, when the filter closes.
-  void Forget() { folded_.clear(); }
+  void Forget() { folded_ = {}; }
 
  private:
   // A link's title and address folded for searching, kept while they stay as they are: typing
@@ -41,7 +40,9 @@ class LinkFilter {
   };
   const std::string& FoldedText(const Node& link);
 
-  std::unordered_map<const Node*, Folded> folded_;
+  // By the link's Index: a removal moves later links down, and their entries then no longer
+  // hold their texts, so they are folded again once.
+  std::vector<Folded> folded_;
 };
 
 }  // namespace linkstow
