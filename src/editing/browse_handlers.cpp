@@ -134,6 +134,16 @@ void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
   }
 }
 
+void BrowseHandlers::AddressDrop(float x, float y, const std::string& title, const std::string& address) {
+  Node* target = view_.HitTest(x, y);
+  const Link link{address, std::nullopt};
+  if (side_ == TreeSide::Computer) {
+    DropAddressOnComputerTree(session_, seams_, target, title, link);
+  } else {
+    DropAddressOnHandheldTree(session_, seams_, target, title, link);
+  }
+}
+
 void BrowseHandlers::DragDrop(TreeSide source) {
   if (side_ == TreeSide::Computer) {
     ComputerTreeDragDrop(session_, seams_, source);

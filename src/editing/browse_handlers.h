@@ -47,6 +47,9 @@ class BrowseHandlers {
   void AfterLabelEdit(bool& cancel, std::string& newString);
   // A drag released over this tree, coming from `source`.
   void DragDrop(TreeSide source);
+  // An address another program dropped at a point of this tree: a new link, titled `title`, in
+  // the folder there, by the rules of a link from the other tree.
+  void AddressDrop(float x, float y, const std::string& title, const std::string& address);
 
  private:
   [[nodiscard]] Tree& OwnTree() const { return TreeOf(session_, side_); }

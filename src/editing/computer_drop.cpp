@@ -23,8 +23,8 @@ void TellNameTaken(Seams& seams, const Node& folder, const Node& link) {
                       MessageButtons::Ok, MessageIcon::Information);
 }
 
-void TellUnsafeAddress(Seams& seams, const Node& link, const UnsafeShortcutAddress& refusal) {
-  seams.messages.Show("The link \"" + link.Text() + "\" was not copied: " + refusal.Reason() + ".",
+void TellUnsafeAddress(Seams& seams, const std::string& title, const UnsafeShortcutAddress& refusal) {
+  seams.messages.Show(Format("The link \"%1\" was not copied: %2.", title, refusal.Reason()),
                       MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
@@ -38,8 +38,8 @@ void TellNotWritten(Seams& seams, const std::string& path, const Error& error) {
 // outside input, so its file name is made safe; the node keeps the title as its text and the
 // real file's path as its key. The file is written before the node is added, so a file that
 // could not be written never gets a node.
-void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) {
-  const std::string path = ShortcutPathFor(folder.Key(), link.Text());
+void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const std::string& title, const Link& link) {
+  const std::string path = ShortcutPathFor(folder.Key(), title);
   // Checked before anything reaches the disk. A file that differs only in letter case is the
   // same file where names ignore case, so its node would lose it to the new link.
   if (const Node* owner = computer.Find(path); owner != nullptr) {
@@ -51,18 +51,25 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const Node& link) 
     return;
   }
   try {
-    WriteShortcut(folder.Key(), SafeFileName(link.Text()), link.Address());
+    WriteShortcut(folder.Key(), SafeFileName(title), link.address);
   } catch (const UnsafeShortcutAddress& refusal) {
-    TellUnsafeAddress(seams, link, refusal);
+    TellUnsafeAddress(seams, title, refusal);
     return;
   } catch (const Error& error) {
     TellNotWritten(seams, path, error);
     return;
   }
-  Node& added = computer.AddChild(folder.Key(), path, link.Text(), NodeKind::Link);
-  added.SetFields(link.Fields());
+  Node& added = computer.AddChild(folder.Key(), path, title, NodeKind::Link);
+  added.SetFields(link);
   folder.SetExpanded(true);
   computer.At(added.Index()).SetSelected(true);
+}
+
+// The folder a drop onto `target` fills, or null when it takes none: links, the "Bookmarks"
+// container and empty space.
+Node* ReceivingFolder(const Session& session, Node* target) {
+  if (target == nullptr || !target->IsFolder() || IsBookmarksContainer(session, *target)) return nullptr;
+  return target;
 }
 
 }  // namespace
@@ -74,10 +81,16 @@ void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
   const DropEnd end(session, session.computer);
-  if (target == nullptr) return;
-  if (!target->IsFolder() || IsBookmarksContainer(session, *target)) return;
-  if (link == nullptr || link->IsFolder()) return;
-  CopyLinkInto(session.computer, seams, *target, *link);
+  Node* folder = ReceivingFolder(session, target);
+  if (folder == nullptr || link == nullptr || link->IsFolder()) return;
+  CopyLinkInto(session.computer, seams, *folder, link->Text(), link->Fields());
+}
+
+void DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                               const Link& link) {
+  const DropEnd end(session, session.computer);
+  if (Node* folder = ReceivingFolder(session, target))
+    CopyLinkInto(session.computer, seams, *folder, title, link);
 }
 
 }  // namespace linkstow

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "editing/session.h"
 #include "editing/tree_side.h"
 #include "platform/ui_seams.h"
@@ -18,5 +20,10 @@ void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 // The same drop with its target and link named: `target` (a node of the computer tree, or null)
 // takes `link` (a node of either tree, or null). A paste is this drop without the drag.
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link);
+
+// An address dropped from outside the program (a browser's link, a file manager's) onto `target`:
+// a new link titled `title`, by the rules of a link dragged from the other tree.
+void DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                               const Link& link);
 
 }  // namespace linkstow

@@ -28,12 +28,27 @@ Node* ReceivingFolder(Node& target) { return target.IsFolder() ? &target : targe
 
 // A copy is a new record of the database: it takes the link's title, address and ExtraText, not
 // its record.
-Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const Node& link) {
+Node& Copy(Tree& handheld, Seams& seams, const Node& target, const Node& folder, const std::string& title,
+           const Link& link) {
   const std::string key =
-      UniqueKey(handheld, target.Key() + kKeySeparator + link.Text() + ClockDigits(seams.clock));
-  Node& added = handheld.AddChild(folder.Key(), key, link.Text(), NodeKind::Link);
-  added.SetFields(link.Fields());
+      UniqueKey(handheld, target.Key() + kKeySeparator + title + ClockDigits(seams.clock));
+  Node& added = handheld.AddChild(folder.Key(), key, title, NodeKind::Link);
+  added.SetFields(link);
   return added;
+}
+
+// The folder a drop onto `target` fills, or null when it takes nothing: empty space, or a full
+// folder or the root, which say so.
+Node* FolderWithRoom(Seams& seams, Node* target) {
+  if (target == nullptr) return nullptr;
+  Node* folder = ReceivingFolder(*target);
+  if (folder == nullptr) return nullptr;
+  // The root holds the ten folders and never takes a link.
+  if (folder->ChildCount() >= kMaxLinksPerFolder || folder->Parent() == nullptr) {
+    seams.messages.Show(kFolderFullMessage, MessageButtons::Ok, MessageIcon::Information);
+    return nullptr;
+  }
+  return folder;
 }
 
 // What a moved link takes to its new place, its database record among it: moved, it is still
@@ -83,31 +98,34 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source) {
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
   const DropEnd end(session, session.handheld);
   Tree& handheld = session.handheld;
-  if (target == nullptr) return;
-  Node* folder = ReceivingFolder(*target);
-  if (folder == nullptr) return;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
   // moves, and so the folder's being full is nothing to tell either.
-  if (source == TreeSide::Handheld && link == target) return;
-
-  // Counted before anything is removed: a move inside a full folder is refused too. The root
-  // holds the ten folders and never takes a link.
-  if (folder->ChildCount() >= kMaxLinksPerFolder || folder->Parent() == nullptr) {
-    seams.messages.Show(kFolderFullMessage, MessageButtons::Ok, MessageIcon::Information);
-    return;
-  }
+  if (target == nullptr || (source == TreeSide::Handheld && link == target)) return;
+  // Counted before anything is removed: a move inside a full folder is refused too.
+  Node* folder = FolderWithRoom(seams, target);
+  if (folder == nullptr) return;
 
   // Only links travel; a folder moved would break the ten fixed folders.
   if (link == nullptr || link->IsFolder()) return;
 
   Node* added = nullptr;
   if (source == TreeSide::Computer) {
-    added = &Copy(handheld, seams, *target, *folder, *link);
+    added = &Copy(handheld, seams, *target, *folder, link->Text(), link->Fields());
   } else {
     added = &Move(handheld, *target, *folder, MovedLink(*link));  // *link is gone after this
   }
   target->SetExpanded(true);
   handheld.At(added->Index()).SetSelected(true);
+}
+
+void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                               const Link& link) {
+  const DropEnd end(session, session.handheld);
+  Node* folder = FolderWithRoom(seams, target);
+  if (folder == nullptr) return;
+  Node& added = Copy(session.handheld, seams, *target, *folder, title, link);
+  target->SetExpanded(true);
+  added.SetSelected(true);
 }
 
 }  // namespace linkstow

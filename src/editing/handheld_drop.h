@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "editing/session.h"
 #include "editing/tree_side.h"
 #include "platform/ui_seams.h"
@@ -22,5 +24,10 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source);
 // The same drop with its target and link named: `target` (a node of the handheld tree, or null)
 // takes `link` (a node of the tree on `source`, or null). A paste is this drop without the drag.
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source);
+
+// An address dropped from outside the program onto `target`: a new link titled `title`, by the
+// rules of a link dragged from the computer tree.
+void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                               const Link& link);
 
 }  // namespace linkstow

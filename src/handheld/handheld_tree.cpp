@@ -170,7 +170,7 @@ bool HoldsHandheldFolders(const Tree& handheld) {
   if (root.Key() != kHandheldRootKey || root.ChildCount() != kHandheldFolderCount) return false;
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const Node& folder = handheld.At(kFirstFolderIndex - 1 + n);
-    if (folder.Key() != HandheldFolderKey(n) || folder.Parent() != &root) return false;
+    if (folder.Key() != HandheldFolderKey(n) || folder.Parent() != &root || !folder.Fixed()) return false;
   }
   return true;
 }
@@ -181,8 +181,8 @@ void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNa
   handheld.Add(kHandheldRootKey, kHandheldRootText, NodeKind::Folder);
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
-    handheld.AddChild(kHandheldRootKey, HandheldFolderKey(n), i < folderNames.size() ? folderNames[i] : "",
-                      NodeKind::Folder);
+    handheld.Fix(handheld.AddChild(kHandheldRootKey, HandheldFolderKey(n),
+                                   i < folderNames.size() ? folderNames[i] : "", NodeKind::Folder));
   }
 }
 

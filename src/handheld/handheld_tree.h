@@ -33,14 +33,15 @@ inline constexpr std::size_t kMaxFolderNameCharacters = pdb::kFolderNameSize;
 // The key of folder n (1 … 10): "Bookmarks" + n.
 std::string HandheldFolderKey(int n);
 
-// Whether the tree holds the root and, at positions 2 to 11, its ten folders under their keys.
+// Whether the tree holds the root and, at positions 2 to 11, its ten fixed folders under their keys.
 bool HoldsHandheldFolders(const Tree& handheld);
 
 // Folder n (1 … 10), the node at position n + 1. Raises an Error when the tree does not hold it.
 Node& HandheldFolder(const Tree& handheld, int n);
 
 // The root and the ten folders with these names (texts of the tree, not of the file), all
-// collapsed. The tree must be empty.
+// collapsed and fixed in their places (Tree::Fix): no removal can delete or reorder them. The
+// tree must be empty.
 void AddHandheldFolders(Tree& handheld, const std::vector<std::string>& folderNames);
 
 // Fills an empty tree from a parsed database: the folders (the root and the first one expanded),

@@ -160,8 +160,20 @@ void Tree::Clear() {
   if (observer_ != nullptr) observer_->Cleared();
 }
 
+void Tree::Fix(Node& node) {
+  for (Node* n = &node; n != nullptr && !n->fixed_; n = n->parent_) n->fixed_ = true;
+}
+
 void Tree::Remove(int index) {
   Node& node = At(index);
+  // Every node above a fixed one is fixed too, so the node alone tells whether one would go.
+  if (node.fixed_) {
+    throw Error(
+        Failure{.kind = FailureKind::Tree,
+                .file = {},
+                .reason = {},
+                .message = {"The node \"%1\" is fixed in its place and cannot be removed.", {node.key_}}});
+  }
   if (observer_ != nullptr) observer_->NodeAboutToBeRemoved(node);
 
   // Mark the node and its descendants; they may lie anywhere after it in the collection.

@@ -48,6 +48,9 @@ class Node {
   // 0-based place among its siblings (roots count among the roots).
   [[nodiscard]] int Row() const { return row_; }
 
+  // A fixed node keeps its place for as long as the tree holds it: only Clear takes it away.
+  [[nodiscard]] bool Fixed() const { return fixed_; }
+
   [[nodiscard]] bool Expanded() const { return expanded_; }
   [[nodiscard]] bool Selected() const;
 
@@ -79,6 +82,7 @@ class Node {
   int index_ = 0;
   int row_ = 0;
   bool expanded_ = false;
+  bool fixed_ = false;
   bool removing_ = false;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
@@ -116,7 +120,11 @@ class Tree {
 
   void Clear();
   // Removes the node at the 1-based `index` with all its descendants; later nodes move down.
+  // Raises an Error for a fixed node; the tree is then unchanged.
   void Remove(int index);
+  // Fixes `node` and every node above it in its place (Node::Fixed): a shape others count on,
+  // such as the handheld's ten folders, cannot be taken apart by a removal.
+  void Fix(Node& node);
 
   [[nodiscard]] int Count() const { return static_cast<int>(nodes_.size()); }
   // Raise an Error when there is no such node.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/computer_drop.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 #include "editing/browse_handlers.h"
 #include "editing/handheld_drop.h"
+#include "favorites/bookmark_folders.h"
+#include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/files.h"
 #include "support/fake_seams.h"
@@ -68,6 +71,36 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(session.handheld.At("key1").Text(), "Weather");  // the source is left alone
   ExpectDragOver();
+}
+
+// An address another program drops is a new link by the same rules: a shortcut file in a folder,
+// nothing on a link or the "Bookmarks" container, an unsafe address refused with its reason.
+TEST_F(ComputerDrop, AnAddressFromOutsideBecomesAShortcutFileByTheSameRules) {
+  const std::string folder = test_support::LinksFolder(session, 3);
+  DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Weather: today",
+                            Link{"https://weather.example/", std::nullopt});
+  const std::string path = ShortcutPathFor(folder, "Weather: today");
+  const Node* added = session.computer.Find(path);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Text(), "Weather: today");
+  EXPECT_EQ(added->Fields(), (Link{"https://weather.example/", std::nullopt}));
+  EXPECT_EQ(session.computer.SelectedItem(), added);
+  EXPECT_NE(files::ReadFile(path).find("URL=https://weather.example/\r\n"), std::string::npos);
+  ExpectDragOver();
+
+  const int before = session.computer.Count();
+  DropAddressOnComputerTree(session, fakes.seams,
+                            &session.computer.At(BookmarksFolderPath(session.favoritesPath)), "x",
+                            Link{"https://x.example/", std::nullopt});
+  DropAddressOnComputerTree(session, fakes.seams, nullptr, "x", Link{"https://x.example/", std::nullopt});
+  EXPECT_EQ(session.computer.Count(), before);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+
+  DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Two",
+                            Link{"http://a/\r\nURL=http://b/", std::nullopt});
+  EXPECT_EQ(session.computer.Count(), before);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_THAT(fakes.messages.shown[0].text, ::testing::StartsWith("The link \"Two\" was not copied: "));
 }
 
 TEST_F(ComputerDrop, TheFavoritesRootTakesTheFileDirectly) {

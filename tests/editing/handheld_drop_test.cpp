@@ -65,6 +65,29 @@ struct HandheldDrop : ::testing::Test {
 
 // --- Copies from the computer tree -----------------------------------------------------------
 
+// An address another program drops is copied in as a computer link is: the clock in its key, no
+// ExtraText, the folder's last link, and a full folder says so.
+TEST_F(HandheldDrop, AnAddressFromOutsideIsCopiedInAsAComputerLinkIs) {
+  fakes.clock.now = {7, 5};
+  DropAddressOnHandheldTree(session, fakes.seams, &handheld().At("key0"), "Mozilla",
+                            Link{"https://www.mozilla.org/", std::nullopt});
+  Node& added = handheld().At("key0\\Mozilla0705");
+  EXPECT_EQ(added.Parent(), &handheld().At("Bookmarks1"));
+  EXPECT_EQ(added.Fields(), (Link{"https://www.mozilla.org/", std::nullopt}));
+  EXPECT_FALSE(added.Record());
+  EXPECT_EQ(handheld().SelectedItem(), &added);
+  ExpectDragOver();
+
+  const int before = handheld().Count();
+  DropAddressOnHandheldTree(session, fakes.seams, &handheld().At("Bookmarks3"), "Full",
+                            Link{"https://full.example/", std::nullopt});
+  DropAddressOnHandheldTree(session, fakes.seams, nullptr, "Nowhere",
+                            Link{"https://x.example/", std::nullopt});
+  EXPECT_EQ(handheld().Count(), before);
+  EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{kFolderFullMessage});
+  ExpectFoldersInPlace();
+}
+
 TEST_F(HandheldDrop, ACopyEndsTheFolderWithTheClockInItsKey) {
   fakes.clock.now = {7, 5};  // 10:07:05
   CopyNewsOnto("Bookmarks1");

@@ -35,6 +35,7 @@
 #include "app/gui/tree_item_model.h"
 #include "editing/browse_handlers.h"
 #include "editing/handheld_drop.h"
+#include "favorites/safe_file_name.h"
 #include "gui/null_registry.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -485,6 +486,59 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
 }
 
+// A browser's drag carries the address and the title (text/x-moz-url, UTF-16 from Firefox); a
+// file manager's the address alone; plain text is no link.
+TEST(OutsideLinks, TheFirstLinkADragCarriesIsTaken) {
+  QMimeData firefox;
+  const QString moz =
+      QStringLiteral("https://www.mozilla.org/\nMozilla \u00E9\nhttps://second.example/\nSecond");
+  firefox.setData(QStringLiteral("text/x-moz-url"),
+                  QByteArray(reinterpret_cast<const char*>(moz.utf16()), moz.size() * 2));
+  const std::optional<OutsideLink> fromFirefox = OutsideLinkIn(firefox);
+  ASSERT_TRUE(fromFirefox);
+  EXPECT_EQ(fromFirefox->address, "https://www.mozilla.org/");
+  EXPECT_EQ(fromFirefox->title, "Mozilla \u00E9");
+
+  QMimeData utf8;
+  utf8.setData(QStringLiteral("text/x-moz-url"), QByteArrayLiteral("https://a.example/\r\n"));
+  ASSERT_TRUE(OutsideLinkIn(utf8));
+  EXPECT_EQ(OutsideLinkIn(utf8)->title, "https://a.example/");
+
+  QMimeData files;
+  files.setUrls({QUrl(QStringLiteral("https://b.example/a b")), QUrl(QStringLiteral("https://c.example/"))});
+  ASSERT_TRUE(OutsideLinkIn(files));
+  EXPECT_EQ(OutsideLinkIn(files)->address, "https://b.example/a%20b");
+  EXPECT_EQ(OutsideLinkIn(files)->title, "https://b.example/a%20b");
+
+  QMimeData text;
+  text.setText(QStringLiteral("https://not.a.link/"));
+  EXPECT_FALSE(OutsideLinkIn(text));
+}
+
+// A link dragged in from another program lands where it is dropped, in either tree, as a link of
+// the other tree would.
+TEST_F(TreeEvents, ALinkFromAnotherProgramIsDroppedIntoEitherTree) {
+  Show();
+  Tree& handheld = state.session.handheld;
+  QMimeData firefox;
+  const QString moz = QStringLiteral("https://www.mozilla.org/\nMozilla");
+  firefox.setData(QStringLiteral("text/x-moz-url"),
+                  QByteArray(reinterpret_cast<const char*>(moz.utf16()), moz.size() * 2));
+  EXPECT_TRUE(DropOn(Handheld(), &firefox, handheld.At("Bookmarks1")));
+  Node* added = handheld.Find("Bookmarks1\\Mozilla0705");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Fields(), (Link{"https://www.mozilla.org/", std::nullopt}));
+  EXPECT_EQ(ViewSelection(Handheld()), added);
+
+  QMimeData files;
+  files.setUrls({QUrl(QStringLiteral("https://files.example/"))});
+  EXPECT_TRUE(DropOn(Computer(), &files, state.session.computer.At(Links(4))));
+  const Node* shortcut = state.session.computer.Find(ShortcutPathFor(Links(4), "https://files.example/"));
+  ASSERT_NE(shortcut, nullptr);
+  EXPECT_EQ(shortcut->Address(), "https://files.example/");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
 TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
   Show();
   Tree& handheld = state.session.handheld;
@@ -527,14 +581,16 @@ TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
 
 // --- Drags from elsewhere ------------------------------------------------------------------
 
-TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
+// Only the trees' own drags carry a node; another program's drag counts only for the link it
+// carries (ALinkFromAnotherProgramIsDroppedIntoEitherTree).
+TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   Show();
   Tree& handheld = state.session.handheld;
-  // Another program offering our type, a file manager's files, and a tree of another window.
+  // Another program offering our type, plain text, and a tree of another window.
   auto spoofed = std::make_unique<QMimeData>();
   spoofed->setData(QString::fromLatin1(kNodeMimeType), "computer");
-  auto files = std::make_unique<QMimeData>();
-  files->setUrls({QUrl::fromLocalFile(QString::fromStdString(temp.Path()))});
+  auto text = std::make_unique<QMimeData>();
+  text->setText(QString::fromStdString(temp.Path()));
   Session otherSession;
   linkstow::test_support::BuildHandheldTree(otherSession.computer, {1});
   BookmarkTreeView otherView;
@@ -551,8 +607,8 @@ TEST_F(TreeEvents, ADragFromAnywhereButTheseTwoTreesIsRefused) {
   state.session.Press(news);
   handheld.SetDropHighlight(&handheld.At("Bookmarks4"));
   const int count = handheld.Count();
-  for (const QMimeData* data : std::initializer_list<const QMimeData*>{spoofed.get(), files.get(),
-                                                                       otherWindow.get(), changed.get()}) {
+  for (const QMimeData* data :
+       std::initializer_list<const QMimeData*>{spoofed.get(), text.get(), otherWindow.get(), changed.get()}) {
     const QPoint at = PointOn(Handheld(), handheld.At("Bookmarks2"));
     EXPECT_FALSE(SendEnter(Handheld(), data, at));
     EXPECT_FALSE(SendMove(Handheld(), data, at));

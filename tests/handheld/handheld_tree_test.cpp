@@ -22,6 +22,19 @@ pdb::Database Parsed(const std::string& bytes) {
   return parsed.database ? *parsed.database : pdb::Database{};
 }
 
+// The root and the ten folders are the shape the writer and Synchronize count on: no removal
+// takes one away or moves the others up.
+TEST(HandheldTree, TheTenFoldersCannotBeRemoved) {
+  Tree tree;
+  AddHandheldFolders(tree, {});
+  ASSERT_TRUE(HoldsHandheldFolders(tree));
+  for (int index = 1; index <= 1 + kHandheldFolderCount; ++index) {
+    EXPECT_THROW(tree.Remove(index), Error) << index;
+  }
+  EXPECT_TRUE(HoldsHandheldFolders(tree));
+  EXPECT_EQ(tree.Count(), 1 + kHandheldFolderCount);
+}
+
 TEST(HandheldTree, CollectingABuiltTreeGivesBackItsFoldersAndLinksInSlotsByPosition) {
   pdb::PageNames names = test_support::SampleFolderNames();
   names.names[2] = "Caf\xE9";
@@ -79,6 +92,14 @@ std::vector<std::string> FolderNames() {
 
 const char* const kNoDatabase = "The handheld tree holds no database to write.";
 
+// The handheld's shape a folder short, as no load makes it (its folders cannot be removed).
+void AddNineFolders(Tree& tree) {
+  tree.Fix(tree.Add(kHandheldRootKey, kHandheldRootText, NodeKind::Folder));
+  for (int n = 1; n < kHandheldFolderCount; ++n)
+    tree.Fix(tree.AddChild(kHandheldRootKey, HandheldFolderKey(n), "Folder " + std::to_string(n),
+                           NodeKind::Folder));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, HandheldTreeRefusals,
     ::testing::Values(RefusalCase{"EmptyTree", [](Tree&) {}, kNoDatabase},
@@ -86,17 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "RootAlone",
                           [](Tree& tree) { tree.Add(kHandheldRootKey, kHandheldRootText, NodeKind::Folder); },
                           kNoDatabase},
-                      RefusalCase{"NineFolders",
-                                  [](Tree& tree) {
-                                    AddHandheldFolders(tree, FolderNames());
-                                    tree.Remove(tree.At(HandheldFolderKey(10)).Index());
-                                  },
-                                  kNoDatabase},
+                      RefusalCase{"NineFolders", [](Tree& tree) { AddNineFolders(tree); }, kNoDatabase},
                       // Eleven nodes, but the eleventh is a link: a folder short, whatever the count says.
                       RefusalCase{"NineFoldersAndALink",
                                   [](Tree& tree) {
-                                    AddHandheldFolders(tree, FolderNames());
-                                    tree.Remove(tree.At(HandheldFolderKey(10)).Index());
+                                    AddNineFolders(tree);
                                     tree.AddChild(HandheldFolderKey(1), "key0", "Link 0", NodeKind::Link);
                                   },
                                   kNoDatabase},

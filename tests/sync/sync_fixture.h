@@ -9,11 +9,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/main_window_state.h"
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
+#include "handheld/handheld_tree.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
@@ -43,12 +45,9 @@ class SyncFixture : public ::testing::Test {
       computer.AddChild(bookmarks, links, FileNameFromPath(links), NodeKind::Folder);
     }
 
-    Tree& handheld = state.session.handheld;
-    handheld.Add("Root", "Database", NodeKind::Folder);
-    for (int n = 1; n <= kLinksFolderCount; ++n) {
-      handheld.AddChild("Root", "Bookmarks" + std::to_string(n), "Folder " + std::to_string(n),
-                        NodeKind::Folder);
-    }
+    std::vector<std::string> names;
+    for (int n = 1; n <= kLinksFolderCount; ++n) names.push_back("Folder " + std::to_string(n));
+    AddHandheldFolders(state.session.handheld, names);
     state.synchronizeEnabled = true;
   }
 

@@ -73,6 +73,26 @@ TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   EXPECT_EQ(tree.At("a").Index(), 5);
 }
 
+// A fixed node, and every node above it, stays in its place: its removal is refused with nothing
+// changed, its links still come and go, and only Clear takes it.
+TEST(Tree, AFixedNodeAndThoseAboveItCannotBeRemoved) {
+  Tree tree;
+  BuildSample(tree);
+  tree.Fix(tree.At("F1"));
+  const std::vector<std::string> before = KeysInOrder(tree);
+  EXPECT_TRUE(tree.At("Root").Fixed());
+  EXPECT_FALSE(tree.At("F2").Fixed());
+  EXPECT_THROW(tree.Remove(tree.At("F1").Index()), Error);
+  EXPECT_THROW(tree.Remove(tree.At("Root").Index()), Error);
+  EXPECT_EQ(KeysInOrder(tree), before);
+
+  tree.Remove(tree.At("a").Index());
+  tree.Remove(tree.At("F2").Index());
+  EXPECT_TRUE(tree.Contains("F1"));
+  tree.Clear();
+  EXPECT_EQ(tree.Count(), 0);
+}
+
 // Nobody may be left holding a removed node: its storage is reused by the next node added.
 TEST(Tree, ForgetsThePressedAndTheHeldNodeWhenTheyGo) {
   Tree tree;

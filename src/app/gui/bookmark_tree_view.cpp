@@ -355,10 +355,17 @@ Qt::DropAction BookmarkTreeView::DropActionFrom(const BookmarkTreeView& source) 
   return source.side_ == TreeSide::Handheld && side_ == TreeSide::Handheld ? Qt::MoveAction : Qt::CopyAction;
 }
 
+bool BookmarkTreeView::TakesOutsideLink(QDropEvent& event) const {
+  if (handlers_ == nullptr || !OutsideLinkIn(*event.mimeData())) return false;
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+  return true;
+}
+
 void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
   const BookmarkTreeView* source = OwnDragSource(*event);
   if (source == nullptr) {
-    event->ignore();
+    if (!TakesOutsideLink(*event)) event->ignore();
     return;
   }
   // The platform follows the enter with a move at the same point; the handler runs on that.
@@ -368,11 +375,18 @@ void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
 
 void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
   const BookmarkTreeView* source = OwnDragSource(*event);
+  const QPointF at = TreeTwips(event->position().toPoint());
   if (source == nullptr) {
-    event->ignore();
+    if (!TakesOutsideLink(*event)) {
+      event->ignore();
+      return;
+    }
+    // Scrolls near the edges as for the trees' own drags; the drop goes where the pointer is.
+    Run([&](BrowseHandlers& handlers) {
+      handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    });
     return;
   }
-  const QPointF at = TreeTwips(event->position().toPoint());
   Run([&](BrowseHandlers& handlers) {
     handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
   });
@@ -389,7 +403,16 @@ void BookmarkTreeView::dragLeaveEvent(QDragLeaveEvent* event) {
 void BookmarkTreeView::dropEvent(QDropEvent* event) {
   const BookmarkTreeView* source = OwnDragSource(*event);
   if (source == nullptr) {
-    event->ignore();
+    const std::optional<OutsideLink> link = OutsideLinkIn(*event->mimeData());
+    if (!link || !TakesOutsideLink(*event)) {
+      event->ignore();
+      return;
+    }
+    const QPointF at = TreeTwips(event->position().toPoint());
+    Run([&](BrowseHandlers& handlers) {
+      handlers.AddressDrop(static_cast<float>(at.x()), static_cast<float>(at.y()), link->title,
+                           link->address);
+    });
     return;
   }
   const TreeSide from = source->side_;

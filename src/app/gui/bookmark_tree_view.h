@@ -103,6 +103,8 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   // The view that started the drag, when it is one of the two trees of this window; else null.
   [[nodiscard]] BookmarkTreeView* OwnDragSource(const QDropEvent& event) const;
   [[nodiscard]] Qt::DropAction DropActionFrom(const BookmarkTreeView& source) const;
+  // Accepts a drag of another program's that carries a link (OutsideLinkIn), as a copy.
+  bool TakesOutsideLink(QDropEvent& event) const;
   void SyncSelectionFromTree();
   void SyncExpansionFromTree(const QModelIndex& index);
   void ApplyTreeExpansion();

@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+#include <QUrl>
 #include <algorithm>
 
 #include "app/gui/pictures.h"
@@ -25,6 +27,39 @@ NodeDragData::NodeDragData(QObject* source, TreeSide side) : source_(source), si
 
 std::optional<TreeSide> NodeDragData::NamedSide() const {
   return TreeSideFromName(QString::fromLatin1(data(QString::fromLatin1(kNodeMimeType))));
+}
+
+namespace {
+
+// Firefox writes text/x-moz-url in UTF-16 (its byte order the machine's), other programs in
+// UTF-8: a zero byte among the first two tells them apart, as no address begins with one.
+QString MozUrlText(const QByteArray& bytes) {
+  if (bytes.size() >= 2 && bytes.size() % 2 == 0 && (bytes[0] == '\0' || bytes[1] == '\0')) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  }
+  return QString::fromUtf8(bytes);
+}
+
+}  // namespace
+
+std::optional<OutsideLink> OutsideLinkIn(const QMimeData& data) {
+  const QString mozUrl = QStringLiteral("text/x-moz-url");
+  if (data.hasFormat(mozUrl)) {
+    // Lines in pairs: an address, then its title.
+    const QStringList lines = MozUrlText(data.data(mozUrl)).split(QLatin1Char('\n'));
+    const QString address = lines.value(0).trimmed();
+    if (!address.isEmpty()) {
+      QString title = lines.value(1).remove(QLatin1Char('\r')).remove(QChar(0));
+      if (title.trimmed().isEmpty()) title = address;
+      return OutsideLink{title.toStdString(), address.toStdString()};
+    }
+  }
+  for (const QUrl& url : data.urls()) {
+    if (!url.isValid() || url.isEmpty()) continue;
+    const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
+    return OutsideLink{address, address};
+  }
+  return std::nullopt;
 }
 
 QPixmap NodeDragImage(const QIcon& icon, const QString& text, const QFont& font, const QColor& textColour,

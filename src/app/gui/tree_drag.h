@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "editing/tree_side.h"
 
@@ -41,6 +42,16 @@ class NodeDragData : public QMimeData {
   QPointer<QObject> source_;  // null again once the source view is gone
   TreeSide side_;
 };
+
+// A link another program drags in: a browser's (text/x-moz-url, its address and title) or a file
+// manager's or any other's (text/uri-list, an address alone, which then serves as the title too).
+struct OutsideLink {
+  std::string title;
+  std::string address;
+};
+// The first link `data` carries, or nothing when it carries none. Only the first is taken: one
+// drop makes one link, as a drag from the other tree does.
+std::optional<OutsideLink> OutsideLinkIn(const QMimeData& data);
 
 // The picture under the pointer while a node is dragged: its icon and its text in `font`, on a
 // transparent ground. `hotSpot` receives the point that sits under the pointer (the icon's middle).
