@@ -5,7 +5,9 @@
 #   app/demo, app/gui
 # A file may include its own folder's headers and those of any layer below its own; favorites
 # and handheld stand side by side and know nothing of each other, as do sync and exchange (the
-# bookmark file formats) and the three programs.
+# bookmark file formats) and the three programs. The build enforces the same (each library
+# compiles against an include root that holds only itself and what it links, src/CMakeLists.txt);
+# this says in words which include broke which rule.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root/src"

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the core and widget tests (the widget
 # tests on Qt's offscreen platform, the real drag between the two trees on an Xvfb display of
-# their own), the format and clang-tidy checks, the core tests again under ASan and UBSan, a
-# short fuzzing run of each parser, and the Windows build's tests under Wine (the window
+# their own), the format and clang-tidy checks, the core and widget tests again under ASan and
+# UBSan, a short fuzzing run of each parser, and the Windows build's tests under Wine (the window
 # program's too when Qt for mingw-w64 is cached or its ready copy is at hand:
 # scripts/windows-qt.sh). Every step runs even when one before it failed; at the end a summary
 # gives each step's time and result and, for what failed, the failing tests and the last lines
@@ -37,7 +37,7 @@ ci_step "core and widget tests" --junit "$junit" "$root/scripts/with-xvfb.sh" \
 steps=(
   "format:check-format.sh"
   "clang-tidy:clang-tidy.sh"
-  "core tests under ASan and UBSan:sanitize-test.sh"
+  "core and widget tests under ASan and UBSan:sanitize-test.sh"
   "fuzzing the database parser:fuzz-handheld.sh"
   "fuzzing the settings files:fuzz-settings.sh"
   "fuzzing the bookmark HTML:fuzz-html.sh"

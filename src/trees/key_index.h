@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The tree's lookup by key: an open-addressing table of views into the nodes' own keys. A
-// hash map with a node per entry costs an allocation for every tree node and a cache miss for
-// every lookup; this one keeps the hashes beside the entries in one array.
+// The tree's lookup by key: views into the nodes' own keys, in a flat table (flat_hash_table.h)
+// rather than a hash map with an allocation per tree node.
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
+
+#include "trees/flat_hash_table.h"
 
 namespace linkstow {
 
 class Node;
 
-// The index reads a node's key through this, so its slots need not hold the key themselves.
+// The index reads a node's key through this, so its entries need not hold the key themselves.
 std::string_view KeyOf(const Node& node);
 
 class KeyIndex {
@@ -29,19 +29,11 @@ class KeyIndex {
   void Reserve(std::size_t count);
 
  private:
-  // Sixteen bytes, four to a cache line: a lookup of a missing key, which every add makes,
-  // reads one or two lines and no key at all unless a whole 64-bit hash matches.
-  struct Slot {
-    Node* node = nullptr;  // null: empty; kRemoved: a removed entry
-    std::size_t hash = 0;
+  struct KeyOfNode {
+    std::string_view operator()(Node* const& node) const { return KeyOf(*node); }
   };
-
-  [[nodiscard]] std::size_t SlotOf(std::string_view key, std::size_t hash) const;
-  void Rebuild(std::size_t capacity);
-
-  std::vector<Slot> slots_;  // a power of two long, or empty
-  std::size_t used_ = 0;     // live entries
-  std::size_t removed_ = 0;  // tombstones
+  // Sixteen bytes to an entry, four to a cache line.
+  FlatHashTable<Node*, KeyOfNode> table_;
 };
 
 }  // namespace linkstow

@@ -2,42 +2,39 @@
 #pragma once
 
 // A set of texts held elsewhere (the nodes' own, mostly), for a pass that looks up every link
-// of a folder by its title: an open-addressing table of views with their hashes in one array.
-// A node-based set costs an allocation and a cache miss for every text; a pass over a folder of
+// of a folder by its title: views with a value each, in a flat table (flat_hash_table.h). A
+// node-based set costs an allocation and a cache miss for every text; a pass over a folder of
 // 40,000 links spent most of its time on those.
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "trees/flat_hash_table.h"
 
 namespace linkstow {
 
 class TextSet {
  public:
   // Room for `count` texts without growing.
-  void Reserve(std::size_t count);
+  void Reserve(std::size_t count) { table_.Reserve(count); }
   // False when the set held `text` already; it then keeps the value it had. The text it views
   // must outlive the set.
-  bool Insert(std::string_view text, std::size_t value = 0);
-  [[nodiscard]] bool Contains(std::string_view text) const;
+  bool Insert(std::string_view text, std::size_t value = 0) { return table_.Insert({text, value}).second; }
+  [[nodiscard]] bool Contains(std::string_view text) const { return table_.Find(text) != nullptr; }
   // The value `text` was first inserted with; nullopt when the set does not hold it.
   [[nodiscard]] std::optional<std::size_t> Find(std::string_view text) const;
-  [[nodiscard]] bool Empty() const { return used_ == 0; }
+  [[nodiscard]] bool Empty() const { return table_.Size() == 0; }
 
  private:
-  struct Slot {
-    const char* data = nullptr;  // null: empty
-    std::size_t size = 0;
-    std::size_t hash = 0;
+  struct Entry {
+    std::string_view text;
     std::size_t value = 0;
   };
-
-  [[nodiscard]] std::size_t SlotOf(std::string_view text, std::size_t hash) const;
-  void Rebuild(std::size_t capacity);
-
-  std::vector<Slot> slots_;  // a power of two long, or empty
-  std::size_t used_ = 0;
+  struct TextOf {
+    std::string_view operator()(const Entry& entry) const { return entry.text; }
+  };
+  FlatHashTable<Entry, TextOf> table_;
 };
 
 }  // namespace linkstow

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -76,6 +78,12 @@ constexpr Placement kPlacements[] = {
     {"Line1", 120, 3720, 6720, 15},  // the line from (120, 3720) to (6840, 3720), one pixel high
 };
 
+// A widget's place in the window.
+QRect PlaceIn(const QWidget& widget, const QWidget& window) {
+  return {widget.mapTo(&window, QPoint(0, 0)), widget.size()};
+}
+
+// Where the window's layout starts when every text fits.
 TEST_F(AboutFixture, EveryControlSitsAtItsPlaceInTwips) {
   AboutWindow& window = Shown();
   EXPECT_EQ(window.size(), QSize(7020 / 15, 4845 / 15));
@@ -83,12 +91,10 @@ TEST_F(AboutFixture, EveryControlSitsAtItsPlaceInTwips) {
     SCOPED_TRACE(p.name);
     auto* widget = Find<QWidget>(p.name);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->parentWidget(), &window);
-    EXPECT_EQ(widget->geometry(), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15));
+    EXPECT_EQ(PlaceIn(*widget, window), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15));
   }
   // The version is drawn over the banner, not under it.
-  const QObjectList& children = window.children();
-  EXPECT_GT(children.indexOf(Find<QLabel>("lblVersion")), children.indexOf(Find<QLabel>("Image1")));
+  EXPECT_EQ(Find<QLabel>("lblVersion")->parentWidget(), Find<QLabel>("Image1"));
   EXPECT_FALSE(Find<QLabel>("lblVersion")->autoFillBackground());
   EXPECT_FALSE(Find<QLabel>("Image1")->pixmap().isNull());
 }
@@ -120,21 +126,47 @@ TEST_F(AboutFixture, OpensWithItsExactTexts) {
   EXPECT_TRUE(Find<QLineEdit>("txtDBPath")->text().isEmpty());  // no database chosen by hand
 }
 
-TEST_F(AboutFixture, EveryTextFitsItsControl) {
-  Shown();
-  auto* description = Find<QLabel>("lblDescription");
+void ExpectEveryTextFits(AboutWindow& window) {
+  auto* description = window.findChild<QLabel*>(QStringLiteral("lblDescription"));
   const QRect needed = description->fontMetrics().boundingRect(
       QRect(0, 0, description->contentsRect().width(), 10'000), Qt::TextWordWrap, description->text());
   EXPECT_LE(needed.height(), description->contentsRect().height()) << "the description is cut off";
   for (const char* name : {"lblVersion", "Label1", "Label2", "Label3"}) {
-    auto* label = Find<QLabel>(name);
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << name;
+    EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height()) << name;
   }
   for (const char* name : {"cmdOK", "cmdSysInfo", "cmdSelectDB"}) {
-    auto* button = Find<QPushButton>(name);
+    auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
     const QString caption = QString(button->text()).remove(QLatin1Char('&'));
     EXPECT_LT(button->fontMetrics().horizontalAdvance(caption), button->width() - 4) << name;
+    EXPECT_LT(button->fontMetrics().height(), button->height() - 4) << name;
   }
+}
+
+TEST_F(AboutFixture, EveryTextFitsItsControl) { ExpectEveryTextFits(Shown()); }
+
+// A larger font makes the window grow instead of cutting a text off; it stays a fixed dialog,
+// with its rows in their order.
+TEST_F(AboutFixture, GrowsWithALargerFont) {
+  AboutWindow& window = Shown();
+  const QSize designed = window.size();
+  QFont font = window.font();
+  font.setPointSizeF(font.pointSizeF() * 1.75);
+  window.setFont(font);
+  for (int i = 0; i < 4; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_GT(window.width(), designed.width());
+  EXPECT_GT(window.height(), designed.height());
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  ExpectEveryTextFits(window);
+  const auto place = [&](const char* name) { return PlaceIn(*Find<QWidget>(name), window); };
+  EXPECT_LE(place("lblDescription").bottom(), place("Label1").top());
+  EXPECT_LT(place("cmdOK").right(), place("cmdSysInfo").left());
+  EXPECT_LT(place("cmdSysInfo").bottom(), place("Line1").top());
+  EXPECT_LT(place("Line1").bottom(), place("txtDBPath").top());
+  EXPECT_LT(place("Label3").right(), place("txtDBPath").left());
+  EXPECT_LT(place("txtDBPath").right(), place("cmdSelectDB").left());
+  EXPECT_LE(place("cmdSelectDB").bottom(), window.contentsRect().bottom());
 }
 
 TEST_F(AboutFixture, TheVersionIsDrawnLightOnADarkPartOfTheBanner) {
@@ -146,7 +178,7 @@ TEST_F(AboutFixture, TheVersionIsDrawnLightOnADarkPartOfTheBanner) {
   // program's name runs into it.
   const QImage banner = image->pixmap().toImage();
   const qreal ratio = banner.devicePixelRatio();
-  const QRect text(version->geometry().topLeft() - image->geometry().topLeft(),
+  const QRect text(version->mapTo(image, QPoint(0, 0)),
                    QSize(version->fontMetrics().horizontalAdvance(version->text()), version->height()));
   int bright = 0;
   for (int y = text.top(); y <= text.bottom(); ++y) {

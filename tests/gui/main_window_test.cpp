@@ -7,17 +7,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFont>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <tuple>
@@ -72,7 +76,8 @@ struct Placement {
   int left, top, width, height;  // twips
 };
 
-// Every visible control at its place in twips, relative to its container.
+// Every visible control at its place in twips, relative to its container: where the window's
+// layout starts when every text fits.
 constexpr Placement kPlacements[] = {
     {"Picture1", "client", 120, 120, 6735, 1575},   {"Frame1", "client", 120, 1680, 6735, 4605},
     {"Label1", "Frame1", 120, 240, 495, 255},       {"Combo1", "client", 720, 1920, 2295, 315},
@@ -82,15 +87,27 @@ constexpr Placement kPlacements[] = {
     {"TreeView2", "Frame1", 3480, 960, 3135, 3495}, {"Command6", "client", 720, 6480, 615, 375},
 };
 
+// Lets every layout that a change of size asked for do its work, as the event loop would.
+void SettleLayouts() {
+  for (int i = 0; i < 4; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// A widget's place in `container`, which holds it or one of its parents.
+QRect PlaceIn(const QWidget& widget, const QWidget& container) {
+  return {widget.mapTo(&container, QPoint(0, 0)), widget.size()};
+}
+
 TEST_F(MainWindowFixture, EveryControlSitsAtItsPlaceInTwips) {
   Shown();
   for (const Placement& p : kPlacements) {
     SCOPED_TRACE(p.name);
     auto* widget = Find<QWidget>(p.name);
+    auto* container = Find<QWidget>(p.container);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->parentWidget()->objectName(), p.container);
+    ASSERT_NE(container, nullptr);
+    ASSERT_TRUE(container->isAncestorOf(widget));
     // 15 twips to the device-independent pixel.
-    EXPECT_EQ(widget->geometry(), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15));
+    EXPECT_EQ(PlaceIn(*widget, *container), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15));
   }
 }
 
@@ -114,16 +131,76 @@ TEST_F(MainWindowFixture, ControlsCarryTheirCaptionsAndKinds) {
   EXPECT_EQ(banner.deviceIndependentSize().toSize(), QSize(449, 105));
 }
 
-TEST_F(MainWindowFixture, EveryCaptionFitsItsControl) {
-  Shown();
-  for (const auto* label : Window().findChildren<QLabel*>()) {
+void ExpectEveryCaptionFits(const QWidget& window) {
+  for (const auto* label : window.findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
         << label->objectName().toStdString();
+    EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height())
+        << label->objectName().toStdString();
   }
-  for (const auto* button : Window().findChildren<QPushButton*>()) {
+  for (const auto* button : window.findChildren<QPushButton*>()) {
     EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 4)
         << button->objectName().toStdString();
+    EXPECT_LT(button->fontMetrics().height(), button->height() - 4) << button->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowFixture, EveryCaptionFitsItsControl) {
+  Shown();
+  ExpectEveryCaptionFits(Window());
+}
+
+// A larger font or a longer caption (as a translation brings) makes the window grow instead of
+// cutting a text off: every caption fits, the controls keep their order without running into
+// each other, the trees keep at least their room, and the window keeps one fixed size.
+TEST_F(MainWindowFixture, GrowsWithALargerFontOrALongerCaption) {
+  struct Case {
+    const char* what;
+    std::function<void(MainWindow&)> change;
+  };
+  const Case cases[] = {
+      {"a larger font",
+       [](MainWindow& window) {
+         QFont font = window.font();
+         font.setPointSizeF(font.pointSizeF() * 1.75);
+         window.setFont(font);
+       }},
+      {"a longer caption",
+       [](MainWindow& window) {
+         window.findChild<QPushButton*>(QStringLiteral("Command9"))
+             ->setText(QStringLiteral("Lesezeichen auf das Handheld schreiben"));
+         window.findChild<QLabel*>(QStringLiteral("Label3"))
+             ->setText(QStringLiteral("Handheld-Gerät des Benutzers:"));
+         QEvent languageChange(QEvent::LanguageChange);
+         QApplication::sendEvent(&window, &languageChange);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mainWindow.reset();
+    MainWindow& window = Shown();
+    const QSize designed = window.size();
+    const QSize tree = Find<QWidget>("TreeView2")->size();
+    c.change(window);
+    SettleLayouts();
+    EXPECT_GT(window.width(), designed.width());
+    EXPECT_GE(window.height(), designed.height());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    ExpectEveryCaptionFits(window);
+    const QWidget& frame = *Find<QWidget>("Frame1");
+    const auto right = [&](const char* name) { return PlaceIn(*Find<QWidget>(name), frame).right(); };
+    const auto left = [&](const char* name) { return PlaceIn(*Find<QWidget>(name), frame).left(); };
+    EXPECT_LE(right("Combo1"), left("Command11"));
+    EXPECT_LT(right("Command11"), left("Command10"));
+    EXPECT_LT(right("Command10"), left("Command9"));
+    EXPECT_LE(right("Command9"), frame.contentsRect().right());
+    EXPECT_LT(right("TreeView1"), left("TreeView2"));
+    EXPECT_LT(right("Label2"), left("Label3"));
+    EXPECT_EQ(left("Label3"), left("TreeView2"));  // each caption stays over its tree
+    EXPECT_GE(Find<QWidget>("TreeView2")->width(), tree.width());
+    EXPECT_GE(Find<QWidget>("TreeView2")->height(), tree.height());
+    EXPECT_GE(Find<QWidget>("Command6")->y(), window.centralWidget()->height());  // still out of sight
   }
 }
 

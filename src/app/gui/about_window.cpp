@@ -3,33 +3,47 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <climits>
+#include <QVBoxLayout>
 #include <optional>
 #include <string>
 
 #include "app/about/about_actions.h"
+#include "app/gui/designed_sizes.h"
 #include "app/gui/pictures.h"
-#include "app/gui/twips.h"
 #include "app/gui/window_placement.h"
 
 namespace linkstow::gui {
 namespace {
 
-QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* label = Place(new QLabel(parent), name, left, top, width, height);
+// The window as it was designed, in device-independent pixels: margins, gaps and each control's
+// size. A control grows where its text needs more room (designed_sizes.h); the layouts then move
+// the others along, and the window grows with them.
+constexpr QMargins kMargins(8, 8, 9, 10);
+constexpr QSize kBannerSize(450, 100);
+constexpr QPoint kVersionInBanner(88, 48);
+constexpr int kGap = 7;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name) {
+  auto* label = Named(new QLabel(parent), name);
   // Texts from the settings are shown as they are, never taken for markup.
   label->setTextFormat(Qt::PlainText);
   return label;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                    int height) {
-  return Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  return Named(new QPushButton(QString::fromUtf8(caption), parent), name);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -44,24 +58,6 @@ const QColor kTextColour(0, 0, 0);
 const QColor kLinkColour(0, 0, 255);
 const QColor kLineColour(128, 128, 128);
 
-// Room a button's frame leaves for its caption.
-constexpr int kButtonCaptionPadding = 6;
-
-QString Caption(const QString& text) {
-  // A mnemonic's "&" takes no room.
-  QString shown = text;
-  return shown.remove(QLatin1Char('&'));
-}
-
-bool OneLineFits(const QFontMetrics& metrics, const QString& text, int width) {
-  return metrics.horizontalAdvance(text) <= width;
-}
-
-bool WrappedFits(const QFontMetrics& metrics, const QString& text, QRect box) {
-  const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), INT_MAX), Qt::TextWordWrap, text);
-  return needed.width() <= box.width() && needed.height() <= box.height();
-}
-
 }  // namespace
 
 AboutWindow::AboutWindow(MainWindowState& state, Registry& registry, Seams& seams, QWidget* parent)
@@ -74,60 +70,113 @@ AboutWindow::AboutWindow(MainWindowState& state, Registry& registry, Seams& seam
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowIcon(WindowIcon());
-  setFixedSize(TwipsToPixelsSize(kClientWidthTwips, kClientHeightTwips));
   BuildControls();
+  LayOutControls();
   ShowOpeningTexts();
   FitFontToTexts();
   WireControls();
 }
 
 void AboutWindow::BuildControls() {
-  banner_ = Place(new QLabel(this), "Image1", 120, 120, 6750, 1500);
+  banner_ = Named(new QLabel(this), "Image1");
+  banner_->setFixedSize(kBannerSize);
   banner_->setPixmap(BannerPicture(banner_->size(), devicePixelRatioF()));
 
-  // Created after the banner, so it lies over it; a label fills no background of its own.
-  versionLabel_ = Label(this, "lblVersion", 1440, 840, 3285, 225);
+  // A child of the banner, so it is drawn over it; a label fills no background of its own.
+  versionLabel_ = sizes_.Add(Label(banner_, "lblVersion"), {219, 15}, TextGrowth::kWidthAndHeight);
   versionLabel_->setAutoFillBackground(false);
   versionLabel_->setAttribute(Qt::WA_TranslucentBackground);
   SetTextColour(versionLabel_, kVersionColour);
-  versionLabel_->raise();
 
-  descriptionLabel_ = Label(this, "lblDescription", 120, 1680, 6765, 810);
+  descriptionLabel_ = sizes_.Add(Label(this, "lblDescription"), {451, 54}, TextGrowth::kHeightOnly);
   descriptionLabel_->setWordWrap(true);
   descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetTextColour(descriptionLabel_, kTextColour);
 
-  supportLabel_ = Label(this, "Label1", 120, 2640, 6765, 525);
+  supportLabel_ = sizes_.Add(Label(this, "Label1"), {451, 35}, TextGrowth::kWidthAndHeight);
   supportLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetTextColour(supportLabel_, kTextColour);
 
-  supportLink_ = Label(this, "Label2", 120, 3120, 4485, 210);
+  // The support address is a setting and may be of any length: the label keeps its width, and
+  // the whole address is in its tooltip.
+  supportLink_ = sizes_.Add(Label(this, "Label2"), {299, 14}, TextGrowth::kHeightOnly);
   SetTextColour(supportLink_, kLinkColour);
   supportLink_->setCursor(Qt::PointingHandCursor);
   supportLink_->installEventFilter(this);
 
-  closeButton_ = Button(this, "cmdOK", kAboutCloseCaption, 4560, 3240, 1140, 345);
+  closeButton_ = sizes_.Add(Button(this, "cmdOK", kAboutCloseCaption), {76, 23}, TextGrowth::kWidthAndHeight);
   closeButton_->setDefault(true);  // Enter; Esc closes every dialog
-  systemInfoButton_ = Button(this, "cmdSysInfo", kAboutSysInfoCaption, 5760, 3240, 1125, 345);
+  systemInfoButton_ =
+      sizes_.Add(Button(this, "cmdSysInfo", kAboutSysInfoCaption), {75, 23}, TextGrowth::kWidthAndHeight);
 
-  // From (120, 3720) to (6840, 3720): one pixel high.
-  auto* line = Place(new QFrame(this), "Line1", 120, 3720, 6840 - 120, kTwipsPerPixel);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Plain);
-  line->setLineWidth(1);
-  SetTextColour(line, kLineColour);
+  line_ = Named(new QFrame(this), "Line1");
+  line_->setFixedSize(448, 1);
+  line_->setFrameShape(QFrame::HLine);
+  line_->setFrameShadow(QFrame::Plain);
+  line_->setLineWidth(1);
+  SetTextColour(line_, kLineColour);
 
-  databasePathLabel_ = Label(this, "Label3", 120, 4440, 1215, 255);
+  databasePathLabel_ = sizes_.Add(Label(this, "Label3"), {81, 17}, TextGrowth::kWidthAndHeight);
   databasePathLabel_->setText(QString::fromUtf8(kAboutDatabasePathLabel));
   databasePathLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  databasePathBox_ = Place(new QLineEdit(this), "txtDBPath", 1440, 4320, 4335, 375);
-  browseButton_ = Button(this, "cmdSelectDB", kAboutBrowseCaption, 5880, 4320, 975, 375);
+  databasePathBox_ = sizes_.Add(Named(new QLineEdit(this), "txtDBPath"), {289, 25}, TextGrowth::kHeightOnly);
+  browseButton_ =
+      sizes_.Add(Button(this, "cmdSelectDB", kAboutBrowseCaption), {65, 25}, TextGrowth::kWidthAndHeight);
 
   setTabOrder(closeButton_, systemInfoButton_);
   setTabOrder(systemInfoButton_, databasePathBox_);
   setTabOrder(databasePathBox_, browseButton_);
   closeButton_->setFocus();
+}
+
+void AboutWindow::LayOutControls() {
+  auto* version = new QVBoxLayout(banner_);
+  version->setContentsMargins(kVersionInBanner.x(), kVersionInBanner.y(), 0, 0);
+  version->addWidget(versionLabel_, 0, Qt::AlignLeft | Qt::AlignTop);
+  version->addStretch();
+
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(kMargins);
+  window->setSpacing(0);
+  window->addWidget(banner_, 0, Qt::AlignLeft);
+  window->addSpacing(4);
+  window->addWidget(descriptionLabel_);
+  window->addSpacing(10);
+  window->addWidget(supportLabel_);
+  // Designed so: the address starts in the support line's last pixels, and the buttons, a little
+  // lower, start under the address's end.
+  window->addSpacing(-3);
+  auto* link = new QHBoxLayout;
+  link->setSpacing(0);
+  link->addWidget(supportLink_, 0, Qt::AlignTop);
+  link->addStretch();
+  link->addSpacing(-3);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(4);
+  buttons->addWidget(closeButton_);
+  buttons->addWidget(systemInfoButton_);
+  auto* lower = new QVBoxLayout;
+  lower->setSpacing(0);
+  lower->addSpacing(8);
+  lower->addLayout(buttons);
+  link->addLayout(lower);
+  window->addLayout(link);
+  window->addSpacing(9);
+  window->addWidget(line_, 0, Qt::AlignLeft);
+  window->addSpacing(39);
+
+  auto* database = new QHBoxLayout;
+  database->setSpacing(kGap);
+  database->addWidget(databasePathLabel_, 0, Qt::AlignBottom);
+  database->addWidget(databasePathBox_);
+  database->addWidget(browseButton_);
+  database->addStretch();
+  window->addLayout(database);
+
+  // A fixed dialog: the size its layout asks for, which is the designed size unless a text needs
+  // more.
+  window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void AboutWindow::ShowOpeningTexts() {
@@ -143,28 +192,12 @@ void AboutWindow::ShowOpeningTexts() {
   databasePathBox_->setCursorPosition(0);
 }
 
-void AboutWindow::FitFontToTexts() {
-  // The controls keep their places and sizes whatever the font, so the font must fit them:
-  // 8 points as the window was designed for, less where the desktop's typeface runs wider.
-  // The support address is left out: it is a setting and may be of any length.
-  constexpr double kDesignPoints = 8.0;
-  constexpr double kSmallestPoints = 6.0;
-  const auto fits = [this](const QFont& font) {
-    const QFontMetrics metrics(font);
-    for (const QLabel* label : {versionLabel_, supportLabel_, databasePathLabel_}) {
-      if (!OneLineFits(metrics, label->text(), label->contentsRect().width())) return false;
-    }
-    for (const QPushButton* button : findChildren<QPushButton*>()) {
-      if (!OneLineFits(metrics, Caption(button->text()), button->width() - kButtonCaptionPadding))
-        return false;
-    }
-    return WrappedFits(metrics, descriptionLabel_->text(), descriptionLabel_->contentsRect());
-  };
-  QFont fitted = font();
-  fitted.setPointSizeF(kDesignPoints);
-  while (!fits(fitted) && fitted.pointSizeF() > kSmallestPoints)
-    fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-  setFont(fitted);
+void AboutWindow::FitFontToTexts() { sizes_.FitFont(*this); }
+
+void AboutWindow::changeEvent(QEvent* event) {
+  // A new font, or the texts of another language, may need more room than the controls have.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) sizes_.FitAll();
+  QDialog::changeEvent(event);
 }
 
 void AboutWindow::WireControls() {

@@ -8,9 +8,11 @@
 
 #include <QDialog>
 
+#include "app/gui/designed_sizes.h"
 #include "app/main_window_state.h"
 #include "platform/ui_seams.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,10 +27,6 @@ class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // The client area in twips.
-  static constexpr int kClientWidthTwips = 7020;
-  static constexpr int kClientHeightTwips = 4845;
-
   // Runs the window's opening: the texts, and DatabasePath as it is now. `state`, `registry`
   // and `seams` must outlive the window; Browse opens where the state's backup is. With the main window as
   // `parent` it stays off the task bar and in front of it.
@@ -45,9 +43,11 @@ class AboutWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
+  void LayOutControls();
   void FitFontToTexts();
   void ShowOpeningTexts();
   void WireControls();
@@ -58,6 +58,7 @@ class AboutWindow : public QDialog {
 
   // The controls, named by what they are; each one's objectName stays the control name it has
   // always had (Image1, lblVersion, Label2, cmdOK, txtDBPath, ...), by which tests and tools find it.
+  DesignedSizes sizes_;
   QLabel* banner_ = nullptr;
   QLabel* versionLabel_ = nullptr;
   QLabel* descriptionLabel_ = nullptr;
@@ -66,6 +67,7 @@ class AboutWindow : public QDialog {
   QLabel* databasePathLabel_ = nullptr;
   QPushButton* closeButton_ = nullptr;
   QPushButton* systemInfoButton_ = nullptr;
+  QFrame* line_ = nullptr;
   QLineEdit* databasePathBox_ = nullptr;
   QPushButton* browseButton_ = nullptr;
 };

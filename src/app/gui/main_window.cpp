@@ -4,19 +4,25 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <utility>
 
 #include "app/commands.h"
 #include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/designed_sizes.h"
 #include "app/gui/edit_menu.h"
 #include "app/gui/export_dialog.h"
 #include "app/gui/import_dialog.h"
@@ -25,25 +31,48 @@
 #include "app/gui/restore_window.h"
 #include "app/gui/settings_window.h"
 #include "app/gui/tree_item_model.h"
-#include "app/gui/twips.h"
 #include "app/gui/window_placement.h"
 #include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                    int height) {
-  auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, left, top, width, height);
+// The window as it was designed, in device-independent pixels: the margins and gaps between the
+// controls, and each control's size. A control grows where its text needs more room
+// (designed_sizes.h); the layouts then move the others along.
+constexpr int kMargin = 8;
+constexpr int kBottomMargin = 10;
+constexpr int kFrameTop = 16;  // the frame's top row starts below its (empty) caption line
+constexpr int kGap = 7;
+// Designed so: the banner's last row of pixels lies under the frame, the "User:" label's last
+// column under the box beside it, and each tree's caption's last row under the tree.
+constexpr int kOverlap = -1;
+constexpr QSize kBannerSize(449, 105);
+constexpr QPoint kInfoBelowClientArea(48, 3);  // from the client area's bottom-left corner
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent), name);
   button->setAutoDefault(false);
   return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-              int height) {
-  auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+QLabel* Label(QWidget* parent, const char* name, const char* caption) {
+  auto* label = Named(new QLabel(QString::fromLatin1(caption), parent), name);
   label->setTextFormat(Qt::PlainText);
   return label;
+}
+
+// A tree takes at least its designed size and whatever room the window has beyond that.
+void SizeTree(QWidget& tree, QSize designed) {
+  tree.setMinimumSize(designed);
+  // Its own size hint (a scroll area's 256 × 192) would widen the window past its design.
+  tree.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 }  // namespace
@@ -81,35 +110,88 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildControls() {
-  // The client area has the fixed size; the window around it is the client plus the menu bar.
-  client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("client"));
-  client_->setFixedSize(TwipsToPixelsSize(kClientWidthTwips, kClientHeightTwips));
+  client_ = Named(new QWidget(this), "client");
   setCentralWidget(client_);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  banner_ = Place(new QLabel(client_), "Picture1", 120, 120, 6735, 1575);
+  banner_ = Named(new QLabel(client_), "Picture1");
+  banner_->setFixedSize(kBannerSize);
   banner_->setPixmap(BannerPicture(banner_->size(), devicePixelRatioF()));
 
-  frame_ = Place(new QGroupBox(client_), "Frame1", 120, 1680, 6735, 4605);
-  Label(frame_, "Label1", "User:", 120, 240, 495, 255);
-  refreshButton_ = Button(frame_, "Command11", "Refresh", 3000, 240, 735, 375);
-  synchronizeButton_ = Button(frame_, "Command10", "Synchronize", 3840, 240, 1095, 375);
-  updateButton_ = Button(frame_, "Command9", "Update Bookmarks", 5040, 240, 1575, 375);
-  Label(frame_, "Label2", "Computer:", 120, 720, 735, 255);
-  Label(frame_, "Label3", "Handheld Device:", 3480, 720, 1335, 255);
-  computerView_ = Place(new BookmarkTreeView(frame_), "TreeView1", 120, 960, 3255, 3495);
-  handheldView_ = Place(new BookmarkTreeView(frame_), "TreeView2", 3480, 960, 3135, 3495);
-
-  // The "User:" box belongs to the window and lies over the frame's top row.
-  userBox_ = Place(new QComboBox(client_), "Combo1", 720, 1920, 2295, 315);
+  frame_ = Named(new QGroupBox(client_), "Frame1");
+  userLabel_ = sizes_.Add(Label(frame_, "Label1", "User:"), {33, 17}, TextGrowth::kWidthAndHeight);
+  userBox_ = sizes_.Add(Named(new QComboBox(frame_), "Combo1"), {153, 21}, TextGrowth::kHeightOnly);
   userBox_->setEditable(true);
   userBox_->setInsertPolicy(QComboBox::NoInsert);  // typing a name adds no entry
   userBox_->setCompleter(nullptr);
-  userBox_->raise();
+  userBox_->raise();  // over the label's last column
+  refreshButton_ = sizes_.Add(Button(frame_, "Command11", "Refresh"), {49, 25}, TextGrowth::kWidthAndHeight);
+  synchronizeButton_ =
+      sizes_.Add(Button(frame_, "Command10", "Synchronize"), {73, 25}, TextGrowth::kWidthAndHeight);
+  updateButton_ =
+      sizes_.Add(Button(frame_, "Command9", "Update Bookmarks"), {105, 25}, TextGrowth::kWidthAndHeight);
+  computerLabel_ = sizes_.Add(Label(frame_, "Label2", "Computer:"), {49, 17}, TextGrowth::kWidthAndHeight);
+  handheldLabel_ =
+      sizes_.Add(Label(frame_, "Label3", "Handheld Device:"), {89, 17}, TextGrowth::kWidthAndHeight);
+  computerView_ = Named(new BookmarkTreeView(frame_), "TreeView1");
+  SizeTree(*computerView_, {217, 233});
+  handheldView_ = Named(new BookmarkTreeView(frame_), "TreeView2");
+  SizeTree(*handheldView_, {209, 233});
 
-  // Below the bottom edge of the client area: never seen, never clicked, still reached by Tab.
-  infoButton_ = Button(client_, "Command6", "Info", 720, 6480, 615, 375);
+  // Below the bottom edge of the client area, outside its layout: never seen, never clicked,
+  // still reached by Tab.
+  infoButton_ = sizes_.Add(Button(client_, "Command6", "Info"), {41, 25}, TextGrowth::kWidthAndHeight);
+  client_->installEventFilter(this);
+
+  LayOutControls();
+}
+
+void MainWindow::LayOutControls() {
+  auto* window = new QVBoxLayout(client_);
+  window->setContentsMargins(kMargin, kMargin, kMargin, kBottomMargin);
+  window->setSpacing(0);
+  window->addWidget(banner_, 0, Qt::AlignLeft);
+  window->addSpacing(kOverlap);
+  window->addWidget(frame_);
+
+  auto* frame = new QVBoxLayout(frame_);
+  FitFrameMargins();
+  frame_->installEventFilter(this);
+  frame->setSpacing(0);
+
+  // The user and the buttons along the top; the buttons keep to the right edge.
+  auto* top = new QHBoxLayout;
+  top->setSpacing(0);
+  top->addWidget(userLabel_, 0, Qt::AlignTop);
+  top->addSpacing(kOverlap);
+  top->addWidget(userBox_, 0, Qt::AlignTop);
+  top->addStretch();
+  top->addSpacing(kGap);
+  top->addWidget(refreshButton_, 0, Qt::AlignTop);
+  top->addSpacing(kGap);
+  top->addWidget(synchronizeButton_, 0, Qt::AlignTop);
+  top->addSpacing(kGap);
+  top->addWidget(updateButton_, 0, Qt::AlignTop);
+  frame->addLayout(top);
+  frame->addSpacing(kGap);
+
+  // The two trees side by side, each under its caption; they share whatever room there is.
+  auto* trees = new QHBoxLayout;
+  trees->setSpacing(kGap);
+  for (const auto& [caption, tree] : {std::pair<QLabel*, QWidget*>{computerLabel_, computerView_},
+                                      std::pair<QLabel*, QWidget*>{handheldLabel_, handheldView_}}) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(caption, 0, Qt::AlignLeft);
+    column->addSpacing(kOverlap);
+    column->addWidget(tree, 1);
+    trees->addLayout(column, tree->minimumWidth());
+  }
+  frame->addLayout(trees, 1);
+
+  // The window keeps the size its layout asks for: the designed size, or more where a text needs
+  // it. A resizable window takes SetMinimumSize here (and a maximize button): the trees then take
+  // whatever the window gains.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void MainWindow::OrderTabStops() {
@@ -130,35 +212,30 @@ void MainWindow::NameForScreenReaders() {
   }
 }
 
-namespace {
+void MainWindow::FitFontToCaptions() { sizes_.FitFont(*this); }
 
-// Room a button's frame leaves for its caption.
-constexpr int kButtonCaptionPadding = 6;
-
-bool CaptionsFit(const QWidget& window, const QFont& font) {
-  const QFontMetrics metrics(font);
-  for (const auto* label : window.findChildren<QLabel*>()) {
-    if (!label->text().isEmpty() && metrics.horizontalAdvance(label->text()) > label->width()) return false;
-  }
-  for (const auto* button : window.findChildren<QPushButton*>()) {
-    if (metrics.horizontalAdvance(button->text()) + kButtonCaptionPadding > button->width()) return false;
-  }
-  return true;
+void MainWindow::changeEvent(QEvent* event) {
+  // A new font, or the texts of another language, may need more room than the controls have.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) sizes_.FitAll();
+  QMainWindow::changeEvent(event);
 }
 
-}  // namespace
-
-void MainWindow::FitFontToCaptions() {
-  // The controls keep their places and sizes whatever the font, so the font must fit them:
-  // 8 points as the window was designed for, less where the desktop's typeface runs wider.
-  constexpr double kDesignPoints = 8.0;
-  constexpr double kSmallestPoints = 6.0;
-  QFont fitted = font();
-  fitted.setPointSizeF(kDesignPoints);
-  while (!CaptionsFit(*this, fitted) && fitted.pointSizeF() > kSmallestPoints) {
-    fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    infoButton_->move(kInfoBelowClientArea + QPoint(0, client_->height()));
   }
-  setFont(fitted);
+  if (watched == frame_ && event->type() == QEvent::ContentsRectChange) FitFrameMargins();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FitFrameMargins() {
+  // The frame's own border (and its caption line, though it has no caption) lies inside the
+  // designed margins; how wide it is depends on the style and the font.
+  const QMargins border = frame_->contentsMargins();
+  const QMargins designed(kMargin, kFrameTop, kMargin, kBottomMargin);
+  const QMargins inside = designed - border;
+  frame_->layout()->setContentsMargins(std::max(inside.left(), 0), std::max(inside.top(), 0),
+                                       std::max(inside.right(), 0), std::max(inside.bottom(), 0));
 }
 
 void MainWindow::BuildMenus() {

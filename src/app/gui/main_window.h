@@ -2,7 +2,7 @@
 #pragma once
 
 // The main window: the banner, the "User:" box, the three buttons and the two trees, laid out
-// at their places in twips, and the menus "&File" ("&Import Bookmarks...", "E&xport
+// as they were designed (designed_sizes.h), and the menus "&File" ("&Import Bookmarks...", "E&xport
 // Bookmarks...", "&Preview Synchronize...", "&Restore Bookmarks...", "&Settings...", "&Exit"), "&Edit"
 // (edit_menu.h) and "&About". It shows the state that start-up filled and hands every button press to the
 // core's handler for it.
@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/gui/designed_sizes.h"
 #include "app/main_window_state.h"
 #include "platform/ui_seams.h"
 
@@ -36,10 +37,6 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The client area, below the menu bar, in twips.
-  static constexpr int kClientWidthTwips = 6975;
-  static constexpr int kClientHeightTwips = 6435;
-
   // `state`, `registry` and `seams` must outlive the window. The trees are shown as they are
   // now (start-up builds them before the window exists) and followed from then on.
   MainWindow(MainWindowState& state, Registry& registry, Seams& seams, QWidget* parent = nullptr);
@@ -73,9 +70,13 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
+  void LayOutControls();
+  void FitFrameMargins();
   void OrderTabStops();
   void NameForScreenReaders();
   void FitFontToCaptions();
@@ -98,9 +99,13 @@ class MainWindow : public QMainWindow {
 
   // The controls, named by what they are; each one's objectName stays the control name it has
   // always had (Picture1, Frame1, Combo1, Command11, ...), by which tests and tools find it.
+  DesignedSizes sizes_;
   QWidget* client_ = nullptr;
   QLabel* banner_ = nullptr;
   QGroupBox* frame_ = nullptr;
+  QLabel* userLabel_ = nullptr;
+  QLabel* computerLabel_ = nullptr;
+  QLabel* handheldLabel_ = nullptr;
   QComboBox* userBox_ = nullptr;
   QPushButton* refreshButton_ = nullptr;
   QPushButton* synchronizeButton_ = nullptr;
