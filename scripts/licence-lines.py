@@ -29,7 +29,7 @@ SEMICOLON = "; {}"
 XML = "<!-- {} -->"
 SIDECAR = None  # no comments possible: the line goes into FILE.license beside it, as REUSE does
 RULES = [
-    (["*.cpp", "*.h", "*.h.in", "*.rc.in"], SLASHES),
+    (["*.cpp", "*.h", "*.inc", "*.h.in", "*.rc.in"], SLASHES),
     (["CMakeLists.txt", "*.cmake", "*.sh", "*.py", "*.pl", ".ci/run", "*.bash-completion",
       "*.desktop", "*.desktop.in", "*.h2m", "*.yml", "*.yaml", ".clang-format", ".clang-tidy",
       ".gitignore"], HASH),

@@ -137,7 +137,7 @@ TEST_F(CliSettings, AnUnknownCommandIsNamedWithTheCommandsThereAre) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_THAT(result.err, AllOf(HasSubstr(c.named), HasSubstr("settings, users, favorites"),
-                                  HasSubstr("import-browser, export-html, import-html, help.")));
+                                  HasSubstr("import-browser, export-html, import-html, find, find-duplicates, help.")));
   }
   // A known command keeps its own message.
   EXPECT_THAT(RunCompanion(dir, "sync frobnicate").err, HasSubstr("not expected: frobnicate"));

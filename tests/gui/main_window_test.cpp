@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -30,6 +31,8 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "gui/modal_dialogs.h"
+#include "app/gui/duplicates_window.h"
 #include "app/unwritten_changes.h"
 #include "gui/null_registry.h"
 #include "handheld/handheld_tree.h"
@@ -279,7 +282,7 @@ TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
       {"mnuCut", "Cu&t", QKeySequence::Cut},
       {"mnuCopy", "&Copy", QKeySequence::Copy},
       {"mnuPaste", "&Paste", QKeySequence::Paste}};
-  ASSERT_EQ(edit.size(), std::size(items));
+  ASSERT_EQ(edit.size(), std::size(items) + 3);
   for (std::size_t i = 0; i < std::size(items); ++i) {
     const auto& [name, caption, key] = items[i];
     EXPECT_EQ(edit[i]->objectName(), name);
@@ -288,6 +291,51 @@ TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
     EXPECT_FALSE(edit[i]->shortcut().isEmpty());
   }
   EXPECT_EQ(QKeySequence(QKeySequence::Copy), QKeySequence(Qt::CTRL | Qt::Key_C));  // the usual keys here
+  // Then, apart, finding links.
+  EXPECT_TRUE(edit[3]->isSeparator());
+  EXPECT_EQ(edit[4]->objectName(), "mnuFind");
+  EXPECT_EQ(edit[4]->text(), "&Find...");
+  EXPECT_EQ(edit[4]->shortcut(), QKeySequence(QKeySequence::Find));
+  EXPECT_EQ(edit[5]->objectName(), "mnuFindDuplicates");
+  EXPECT_EQ(edit[5]->text(), "Find &Duplicates");
+}
+
+TEST_F(MainWindowFixture, FindOpensTheFilterFieldAboveTheTreesWithTheKeyboard) {
+  MainWindow& window = Shown();
+  auto* field = Find<QLineEdit>("txtFind");
+  EXPECT_FALSE(field->isVisible());
+  window.findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
+  EXPECT_TRUE(field->isVisible());
+  EXPECT_TRUE(field->hasFocus() ||
+              QApplication::focusWidget() == nullptr);  // no focus offscreen without a window manager
+  EXPECT_LT(field->mapTo(&window, QPoint()).y(), Find<QWidget>("TreeView1")->mapTo(&window, QPoint()).y());
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_FALSE(field->isVisible());
+}
+
+TEST_F(MainWindowFixture, FindDuplicatesListsThemAndDeletesAsTheDeleteKeyDoes) {
+  Tree& computer = state.session.computer;
+  for (const char* name : {"News", "News again"}) {
+    computer
+        .AddChild(state.session.favoritesPath, std::string("/home/user/Favorites/") + name + ".url", name,
+                  NodeKind::Link)
+        .SetFields({"http://news.example/", std::nullopt});
+  }
+  Shown();
+  fakes.messages.answers = {Answer::Yes};
+  test_support::WhenOpen<DuplicatesWindow>([](DuplicatesWindow& dialog) {
+    auto& list = test_support::Child<QTreeWidget>(dialog, "lstDuplicates");
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    ASSERT_EQ(list.topLevelItem(0)->childCount(), 2);
+    list.setCurrentItem(list.topLevelItem(0)->child(1));
+    test_support::Child<QPushButton>(dialog, "cmdDelete").click();
+    EXPECT_EQ(list.topLevelItemCount(), 0) << "one of the pair gone, no duplicate is left";
+  });
+  Window().findChild<QAction*>(QStringLiteral("mnuFindDuplicates"))->trigger();
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text.rfind("Are you sure you want to delete the following?", 0), 0U);
+  EXPECT_EQ(computer.Find("/home/user/Favorites/News again.url"), nullptr);
+  EXPECT_NE(computer.Find("/home/user/Favorites/News.url"), nullptr);
 }
 
 // With every button enabled, Tab goes round the window as it reads: the user, the buttons along

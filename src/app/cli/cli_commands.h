@@ -31,6 +31,7 @@ void AddSyncCommand(CLI::App& app, Cli& cli);        // sync
 void AddUpdateCommand(CLI::App& app, Cli& cli);      // update
 void AddHistoryCommands(CLI::App& app, Cli& cli);    // history, restore
 void AddHtmlCommands(CLI::App& app, Cli& cli);       // export-html, import-html
+void AddFindCommands(CLI::App& app, Cli& cli);       // find, find-duplicates
 void AddHelpCommand(CLI::App& app, Cli& cli);        // help [COMMAND]
 // import-browser
 void AddBrowserImportCommand(CLI::App& app, Cli& cli);

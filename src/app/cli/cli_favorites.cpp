@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_sources.h"
 #include "app/cli/json_string.h"
 #include "favorites/favorites_loader.h"
 #include "favorites/shortcut_file.h"
@@ -21,8 +22,6 @@
 
 namespace linkstow::cli {
 namespace {
-
-constexpr const char* kRootText = "Favorites";
 
 // The listing names a node's kind and its link's fields as the tree control it was first written
 // for did: the picture number (1 a folder, 3 a link) and the "tag", the address followed, for a
@@ -117,12 +116,6 @@ void WriteTreeAsJson(const Node& root, std::ostream& stream) {
   stream.flush();
 }
 
-// The folder as the tree's root key: without trailing separators, as start-up keeps it.
-std::string RootKeyOf(std::string folder) {
-  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-  return folder;
-}
-
 }  // namespace
 
 void AddFavoritesCommands(CLI::App& app, Cli& cli) {
@@ -132,9 +125,7 @@ void AddFavoritesCommands(CLI::App& app, Cli& cli) {
   favorites->add_option("DIR", *folder, i18n::Tr("Console", "The Favorites folder"))->required();
   favorites->callback([folder, &cli] {
     Tree computer;
-    const std::string rootKey = RootKeyOf(*folder);
-    computer.Add(rootKey, kRootText, NodeKind::Folder);
-    RegisterFolderFiles(computer, rootKey);
+    BuildComputerTree(computer, *folder);
     WriteTreeAsJson(*computer.Roots().front(), cli.out);
   });
 

@@ -12,6 +12,7 @@
 
 #include "app/cli/cli_backup.h"
 #include "app/cli/cli_commands.h"
+#include "app/cli/cli_sources.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
 #include "exchange/bookmark_html_reader.h"
@@ -32,8 +33,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kFavoritesRootText = "Favorites";
-
 struct ExportOptions {
   std::optional<std::string> favorites;
   std::optional<std::string> database;
@@ -52,34 +51,14 @@ struct ImportOptions {
   std::optional<std::string> codePage;
 };
 
-// The folder as the tree's root key: without trailing separators, as start-up keeps it.
-std::string RootKeyOf(std::string folder) {
-  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-  return folder;
-}
-
 // The name of the file at `path`, a bare name included.
 std::string SourceName(const std::string& path) {
   const std::size_t separator = path.find_last_of(kPathSeparator);
   return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-exchange::BookmarkCollection CollectionToExport(const ExportOptions& options) {
-  if (options.favorites) {
-    Tree computer;
-    const std::string rootKey = RootKeyOf(*options.favorites);
-    computer.Add(rootKey, kFavoritesRootText, NodeKind::Folder);
-    RegisterFolderFiles(computer, rootKey);
-    return exchange::CollectionFromComputerTree(*computer.Roots().front());
-  }
-  Tree handheld;
-  BuildHandheldTree(handheld, ReadDatabaseFile(*options.database),
-                    CodePageForThisRun(options.codePage, std::nullopt));
-  return exchange::CollectionFromHandheldTree(handheld);
-}
-
 void Export(const ExportOptions& options, Cli& cli) {
-  const exchange::BookmarkCollection collection = CollectionToExport(options);
+  const exchange::BookmarkCollection collection = CollectionFromSource(options.favorites, options.database, options.codePage);
   const std::string html = exchange::WriteBookmarkHtml(collection);
   if (!options.output) {
     cli.out << html;

@@ -12,19 +12,11 @@
 #include "app/commands.h"
 #include "exchange/favorites_import.h"
 #include "exchange/handheld_import.h"
+#include "app/cli/cli_sources.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 
 namespace linkstow::cli {
-namespace {
-
-// The folder as the tree's root key: without trailing separators, as start-up keeps it.
-std::string RootKeyOf(std::string folder) {
-  while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-  return folder;
-}
-
-}  // namespace
 
 ImportReport ImportIntoFavorites(const exchange::BookmarkCollection& bookmarks,
                                  const FavoritesDestination& destination, Cli& /*cli*/) {

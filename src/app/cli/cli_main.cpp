@@ -96,6 +96,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddHistoryCommands(app, cli);
   AddBrowserImportCommand(app, cli);
   AddHtmlCommands(app, cli);
+  AddFindCommands(app, cli);
   AddHelpCommand(app, cli);
   try {
     app.parse(argc, argv);

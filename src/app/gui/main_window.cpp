@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +24,9 @@
 #include "app/gui/about_window.h"
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/designed_sizes.h"
+#include "app/gui/duplicates_window.h"
 #include "app/gui/edit_menu.h"
+#include "app/gui/find_bar.h"
 #include "app/gui/export_dialog.h"
 #include "app/gui/help_menu.h"
 #include "app/gui/import_dialog.h"
@@ -35,6 +38,7 @@
 #include "app/gui/window_placement.h"
 #include "app/unwritten_changes.h"
 #include "editing/browse_handlers.h"
+#include "favorites/duplicate_shortcuts.h"
 
 namespace linkstow::gui {
 namespace {
@@ -95,6 +99,7 @@ MainWindow::MainWindow(MainWindowState& state, Registry& registry, Seams& seams,
   BuildMenus();
   AttachTrees();
   AttachEditMenu();
+  AttachFindBar();
   new HelpMenu(*this, seams_);  // after "&About"; a child of the window
   WireButtons();
   WireUserList();
@@ -292,8 +297,47 @@ void MainWindow::AttachTrees() {
 
 void MainWindow::AttachEditMenu() {
   // Cut, copy and paste of links act on the tree with the focus; the menu is the window's child.
-  new EditMenu(*this, state_.session, seams_, *computerView_, *handheldView_,
-               [this](const std::function<void()>& handler) { RunHandler(handler); });
+  editMenu_ = new EditMenu(*this, state_.session, seams_, *computerView_, *handheldView_,
+                           [this](const std::function<void()>& handler) { RunHandler(handler); });
+}
+
+void MainWindow::AttachFindBar() {
+  // Between the buttons and the trees, shown only while the user filters.
+  findBar_ = Named(new FindBar(*computerView_, *computerModel_, *handheldView_, *handheldModel_, frame_), "fraFind");
+  auto* frame = static_cast<QVBoxLayout*>(frame_->layout());
+  frame->insertWidget(frame->count() - 1, findBar_);
+  // Its gap to the trees is its own, so that hidden it takes no room at all.
+  findBar_->layout()->setContentsMargins(0, 0, 0, kGap);
+  QMenu* edit = editMenu_->Menu();
+  edit->addSeparator();
+  QAction* find = edit->addAction(QStringLiteral("&Find..."));
+  find->setObjectName(QStringLiteral("mnuFind"));
+  find->setShortcut(QKeySequence::Find);
+  connect(find, &QAction::triggered, this, &MainWindow::ShowFindBar);
+  QAction* duplicates = edit->addAction(QStringLiteral("Find &Duplicates"));
+  duplicates->setObjectName(QStringLiteral("mnuFindDuplicates"));
+  connect(duplicates, &QAction::triggered, this, &MainWindow::FindDuplicates);
+}
+
+void MainWindow::ShowFindBar() { findBar_->Open(); }
+
+void MainWindow::FindDuplicates() {
+  RunHandler([this] {
+    Tree& computer = state_.session.computer;
+    if (computer.Roots().empty()) return;
+    const DuplicateReport report = FindDuplicateShortcuts(ShortcutsBelow(*computer.Roots().front()));
+    // Deleted as the Delete key deletes the link chosen in the computer tree: the same question,
+    // the same refusals, the file and its link gone together.
+    const auto deleteShortcut = [this, &computer](const std::string& path) {
+      Node* node = computer.Find(path);
+      if (node == nullptr) return true;  // gone from the tree already
+      computer.SetSelectedItem(node);
+      RunHandler([this] { computerHandlers_->KeyDown(kKeyDelete); });
+      return computer.Find(path) == nullptr;
+    };
+    DuplicatesWindow window(report, seams_.shell, deleteShortcut, this);
+    window.exec();
+  });
 }
 
 void MainWindow::WireButtons() {

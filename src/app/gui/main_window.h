@@ -31,6 +31,8 @@ namespace linkstow::gui {
 
 class BookmarkTreeView;
 class AboutWindow;
+class EditMenu;
+class FindBar;
 class TreeItemModel;
 
 class MainWindow : public QMainWindow {
@@ -67,6 +69,11 @@ class MainWindow : public QMainWindow {
   // "&File" > "&Settings...": the Settings window, modal; its OK stores the choices and reloads
   // both trees, which the views follow.
   void ShowSettings();
+  // "&Edit" > "&Find...": the filter field above the trees, with the keyboard.
+  void ShowFindBar();
+  // "&Edit" > "Find &Duplicates": the Favorites folder's shortcuts that share an address or hold
+  // none, in a window from which the user opens their folders or deletes them.
+  void FindDuplicates();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -83,6 +90,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void AttachTrees();
   void AttachEditMenu();
+  void AttachFindBar();
   void WireButtons();
   void WireUserList();
   void FollowState();
@@ -121,6 +129,8 @@ class MainWindow : public QMainWindow {
   // What the user does in each tree; the views feed them their events.
   std::unique_ptr<BrowseHandlers> computerHandlers_;
   std::unique_ptr<BrowseHandlers> handheldHandlers_;
+  EditMenu* editMenu_ = nullptr;
+  FindBar* findBar_ = nullptr;
 };
 
 }  // namespace linkstow::gui
