@@ -36,7 +36,10 @@
 #include "app/unwritten_changes.h"
 #include "gui/null_registry.h"
 #include "handheld/handheld_tree.h"
+#include "platform/files.h"
+#include "platform/registry_file_store.h"
 #include "support/fake_seams.h"
+#include "support/temp_dir.h"
 #include "test_waits.h"
 
 namespace linkstow::gui {
@@ -193,7 +196,7 @@ TEST_F(MainWindowFixture, GrowsWithALargerFontOrALongerCaption) {
     SettleLayouts();
     EXPECT_GT(window.width(), designed.width());
     EXPECT_GE(window.height(), designed.height());
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.size(), window.minimumSize()) << "it grows to what its texts need";
     ExpectEveryCaptionFits(window);
     const QWidget& frame = *Find<QWidget>("Frame1");
     const auto right = [&](const char* name) { return PlaceIn(*Find<QWidget>(name), frame).right(); };
@@ -211,19 +214,63 @@ TEST_F(MainWindowFixture, GrowsWithALargerFontOrALongerCaption) {
   }
 }
 
-TEST_F(MainWindowFixture, ClientAreaBelowTheMenuHasTheFixedSize) {
+TEST_F(MainWindowFixture, OpensAtTheDesignedSizeAndCanBeResizedAndMaximised) {
   MainWindow& window = Shown();
   const QWidget* client = window.centralWidget();
   EXPECT_EQ(client->size(), QSize(6975 / 15, 6435 / 15));
   EXPECT_EQ(client->geometry().top(), window.menuBar()->geometry().bottom() + 1);
   EXPECT_EQ(window.height(), window.menuBar()->height() + client->height());
   EXPECT_EQ(window.width(), client->width());
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.size(), window.minimumSize());
+  EXPECT_EQ(window.size(), window.minimumSize()) << "no smaller than designed";
+  EXPECT_GT(window.maximumWidth(), 4000);
+  EXPECT_GT(window.maximumHeight(), 4000);
   const Qt::WindowFlags flags = window.windowFlags();
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+
+  // The trees take what the window gains; the buttons and the banner keep their sizes.
+  const auto sizeOf = [this](const char* name) { return Find<QWidget>(name)->size(); };
+  const QSize computer = sizeOf("TreeView1");
+  const QSize handheld = sizeOf("TreeView2");
+  const QSize update = sizeOf("Command9");
+  const QSize banner = sizeOf("Picture1");
+  window.resize(window.size() + QSize(400, 300));
+  SettleLayouts();
+  EXPECT_EQ(sizeOf("TreeView1").height(), computer.height() + 300);
+  EXPECT_EQ(sizeOf("TreeView2").height(), handheld.height() + 300);
+  EXPECT_EQ(sizeOf("TreeView1").width() + sizeOf("TreeView2").width(),
+            computer.width() + handheld.width() + 400);
+  EXPECT_EQ(sizeOf("Command9"), update);
+  EXPECT_EQ(sizeOf("Picture1"), banner);
+  ExpectEveryCaptionFits(window);
+}
+
+TEST_F(MainWindowFixture, RemembersItsSizeBetweenRuns) {
+  test_support::TempDir dir;
+  RegistryFileStore settings(dir.Join("settings.reg"));
+  QSize left;
+  {
+    MainWindow first(state, settings, fakes.seams);
+    first.ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first, kWaitMilliseconds));
+    first.resize(first.size() + QSize(120, 80));
+    SettleLayouts();
+    left = first.size();
+    first.close();
+  }
+  MainWindow second(state, settings, fakes.seams);
+  second.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, kWaitMilliseconds));
+  EXPECT_EQ(second.size(), left);
+  // A size the settings file spells wrongly, or one smaller than the window can be, is not taken.
+  files::WriteFile(dir.Join("settings.reg"),
+                   "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quellby\\LSW\\1.0]\r\n"
+                   "\"LSW-WindowWidth\"=dword:00000010\r\n\"LSW-WindowHeight\"=\"tall\"\r\n");
+  MainWindow third(state, settings, fakes.seams);
+  third.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&third, kWaitMilliseconds));
+  EXPECT_EQ(third.centralWidget()->size(), QSize(6975 / 15, 6435 / 15));
 }
 
 TEST_F(MainWindowFixture, OpensCentredOnItsScreen) {

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "app/commands.h"
@@ -37,6 +38,7 @@
 #include "app/gui/tree_item_model.h"
 #include "app/gui/window_placement.h"
 #include "app/unwritten_changes.h"
+#include "app/window_size_setting.h"
 #include "editing/browse_handlers.h"
 #include "favorites/duplicate_shortcuts.h"
 
@@ -85,7 +87,8 @@ void SizeTree(QWidget& tree, QSize designed) {
 
 MainWindow::MainWindow(MainWindowState& state, Registry& registry, Seams& seams, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                              Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                              Qt::WindowCloseButtonHint),
       state_(state),
       registry_(registry),
       seams_(seams) {
@@ -197,10 +200,9 @@ void MainWindow::LayOutControls() {
   }
   frame->addLayout(trees, 1);
 
-  // The window keeps the size its layout asks for: the designed size, or more where a text needs
-  // it. A resizable window takes SetMinimumSize here (and a maximize button): the trees then take
-  // whatever the window gains.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The window opens at the size its layout asks for (the designed size, or more where a text
+  // needs it) and can grow from there: the trees take whatever it gains, the buttons keep theirs.
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 void MainWindow::OrderTabStops() {
@@ -406,6 +408,12 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
 
 void MainWindow::ShowCentred() {
   adjustSize();
+  // As large as the user left it, within the screen and never below what the layout needs.
+  if (const std::optional<WindowSize> kept = ReadMainWindowSize(registry_)) {
+    QSize size(kept->width, kept->height);
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+    resize(size.expandedTo(minimumSizeHint()));
+  }
   ShowCentredOnScreen(*this, screen());
 }
 
@@ -456,6 +464,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  const QSize kept = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+  WriteMainWindowSize(registry_, {kept.width(), kept.height()});
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->close();
   }
