@@ -9,9 +9,9 @@
 #include "handheld/database_history.h"
 #include "hotsync/jpilot_folder.h"
 #include "platform/error.h"
-#include "platform/translation.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {

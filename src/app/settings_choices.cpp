@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "app/startup.h"
-#include "hotsync/hotsync_folder.h"
 #include "handheld/pdb_format.h"
+#include "hotsync/hotsync_folder.h"
 #include "hotsync/jpilot_folder.h"
 #include "platform/code_page.h"
 #include "platform/environment.h"

@@ -100,7 +100,8 @@ pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName, text
 // show it) and its slot, in writing order. Raises TreeNotWritable when the tree cannot be
 // written as it stands.
 template <typename TakeLink>
-void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNames& names, TakeLink takeLink) {
+void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNames& names,
+                     TakeLink takeLink) {
   if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
   for (int f = 0; f < kHandheldFolderCount; ++f) {
     Node& folder = HandheldFolder(handheld, f + 1);

@@ -53,8 +53,7 @@ pdb::Database CheckDatabaseFront(const std::string& path, std::string_view bytes
 }
 
 std::optional<pdb::HeaderBytes> LoadHandheldTree(Tree& handheld, const DatabasePaths& paths,
-                                                 text::CodePage codePage,
-                                                 CompanionOnLoad companion) {
+                                                 text::CodePage codePage, CompanionOnLoad companion) {
   handheld.Clear();
   if (!files::PathExists(paths.database, "")) return std::nullopt;
 

@@ -63,11 +63,11 @@ void Fail(std::string_view action, std::string_view path, int number) {
 }
 
 void FailReadOnly(std::string_view path) {
-  throw Error(Failure{.kind = FailureKind::FileSystem,
-                      .file = std::string(path),
-                      .reason = {EACCES, std::strerror(EACCES)},
-                      .message = {i18n::Tr("Files", "Cannot replace \"%1\": the file is read-only"),
-                                  {std::string(path)}}});
+  throw Error(Failure{
+      .kind = FailureKind::FileSystem,
+      .file = std::string(path),
+      .reason = {EACCES, std::strerror(EACCES)},
+      .message = {i18n::Tr("Files", "Cannot replace \"%1\": the file is read-only"), {std::string(path)}}});
 }
 
 namespace {

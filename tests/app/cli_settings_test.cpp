@@ -136,8 +136,9 @@ TEST_F(CliSettings, AnUnknownCommandIsNamedWithTheCommandsThereAre) {
     const auto result = RunCompanion(dir, c.args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_THAT(result.err, AllOf(HasSubstr(c.named), HasSubstr("settings, users, favorites"),
-                                  HasSubstr("import-browser, export-html, import-html, find, find-duplicates, help.")));
+    EXPECT_THAT(result.err,
+                AllOf(HasSubstr(c.named), HasSubstr("settings, users, favorites"),
+                      HasSubstr("import-browser, export-html, import-html, find, find-duplicates, help.")));
   }
   // A known command keeps its own message.
   EXPECT_THAT(RunCompanion(dir, "sync frobnicate").err, HasSubstr("not expected: frobnicate"));

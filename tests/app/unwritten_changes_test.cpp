@@ -42,7 +42,9 @@ TEST_F(UnwrittenChanges, SeesEveryKindOfEditAndNothingElse) {
   const std::function<void(Tree&)> edits[] = {
       [](Tree& t) { HandheldFolder(t, 2).SetText("Renamed"); },
       [](Tree& t) { HandheldFolder(t, 1).ChildNodes().front()->SetText("Other title"); },
-      [](Tree& t) { HandheldFolder(t, 1).ChildNodes().front()->SetFields({"http://other.example/", std::nullopt}); },
+      [](Tree& t) {
+        HandheldFolder(t, 1).ChildNodes().front()->SetFields({"http://other.example/", std::nullopt});
+      },
       [](Tree& t) { t.Remove(HandheldFolder(t, 1).ChildNodes().front()->Index()); },
   };
   for (const auto& edit : edits) {

@@ -168,7 +168,8 @@ TEST_F(FavoritesLoader, KeepsNamesWindows1252CannotHoldAsTheyAre) {
   // Ordered by their lower-cased UTF-8 bytes: "z" before "ü".
   EXPECT_EQ(ChildrenOf(root),
             (std::vector<std::string>{"Zürich|link|Zürich.url", "Ünïcödé ā 日本|link|Ünïcödé ā 日本.url",
-                                      "Новости \U0001F4F0|link|Новости \U0001F4F0.url", "Ordner ğ|folder|Ordner ğ"}));
+                                      "Новости \U0001F4F0|link|Новости \U0001F4F0.url",
+                                      "Ordner ğ|folder|Ordner ğ"}));
   EXPECT_EQ(computer.At(At("Ünïcödé ā 日本.url")).Address(), "http://unicode/");
   EXPECT_EQ(computer.At(At("Zürich.url")).Address(), "http://zürich/");
 }

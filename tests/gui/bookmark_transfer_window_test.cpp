@@ -456,7 +456,8 @@ TEST_F(BookmarkTransferWindow, AnImportIntoAHandheldFolderReachesTheDatabaseThro
 TEST_F(BookmarkTransferWindow, TheWindowsOfALargeImportFitTheScreenAndKeepEveryColumnInView) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   // The offscreen platform of the test run has the small laptop's screen; a real one has its own.
-  if (screen.size() != QSize(1024, 768)) GTEST_SKIP() << "needs the 1024x768 offscreen screen of the test run";
+  if (screen.size() != QSize(1024, 768))
+    GTEST_SKIP() << "needs the 1024x768 offscreen screen of the test run";
   LoadDatabase();
   const std::string longAddress = "https://long.example/?q=" + std::string(1500 - 24, 'x');
   std::string html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";

@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
-#include "gui/modal_dialogs.h"
 #include "app/gui/duplicates_window.h"
 #include "app/unwritten_changes.h"
+#include "gui/modal_dialogs.h"
 #include "gui/null_registry.h"
 #include "handheld/handheld_tree.h"
 #include "platform/files.h"

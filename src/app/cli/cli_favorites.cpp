@@ -16,8 +16,8 @@
 #include "favorites/favorites_loader.h"
 #include "favorites/shortcut_file.h"
 #include "platform/paths.h"
-#include "platform/translation.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 #include "trees/tree.h"
 
 namespace linkstow::cli {

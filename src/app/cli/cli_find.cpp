@@ -31,7 +31,8 @@ void PrintJson(Cli& cli, const Json& json) {
 }
 
 void Find(const FindOptions& options, Cli& cli) {
-  const exchange::BookmarkCollection collection = CollectionFromSource(options.favorites, options.database, options.codePage);
+  const exchange::BookmarkCollection collection =
+      CollectionFromSource(options.favorites, options.database, options.codePage);
   Json found = Json::array();
   for (const exchange::FoundBookmark& link : exchange::FindBookmarks(collection, options.text)) {
     found.push_back(Json{{"title", link.title}, {"url", link.address}, {"folder", link.folders}});

@@ -58,7 +58,8 @@ std::string SourceName(const std::string& path) {
 }
 
 void Export(const ExportOptions& options, Cli& cli) {
-  const exchange::BookmarkCollection collection = CollectionFromSource(options.favorites, options.database, options.codePage);
+  const exchange::BookmarkCollection collection =
+      CollectionFromSource(options.favorites, options.database, options.codePage);
   const std::string html = exchange::WriteBookmarkHtml(collection);
   if (!options.output) {
     cli.out << html;

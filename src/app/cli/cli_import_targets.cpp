@@ -8,11 +8,11 @@
 #include <ostream>
 
 #include "app/cli/cli_backup.h"
+#include "app/cli/cli_sources.h"
 #include "app/cli/console_seams.h"
 #include "app/commands.h"
 #include "exchange/favorites_import.h"
 #include "exchange/handheld_import.h"
-#include "app/cli/cli_sources.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 

@@ -27,8 +27,8 @@
 #include "app/gui/designed_sizes.h"
 #include "app/gui/duplicates_window.h"
 #include "app/gui/edit_menu.h"
-#include "app/gui/find_bar.h"
 #include "app/gui/export_dialog.h"
+#include "app/gui/find_bar.h"
 #include "app/gui/help_menu.h"
 #include "app/gui/import_dialog.h"
 #include "app/gui/pictures.h"
@@ -305,7 +305,8 @@ void MainWindow::AttachEditMenu() {
 
 void MainWindow::AttachFindBar() {
   // Between the buttons and the trees, shown only while the user filters.
-  findBar_ = Named(new FindBar(*computerView_, *computerModel_, *handheldView_, *handheldModel_, frame_), "fraFind");
+  findBar_ =
+      Named(new FindBar(*computerView_, *computerModel_, *handheldView_, *handheldModel_, frame_), "fraFind");
   auto* frame = static_cast<QVBoxLayout*>(frame_->layout());
   frame->insertWidget(frame->count() - 1, findBar_);
   // Its gap to the trees is its own, so that hidden it takes no room at all.
