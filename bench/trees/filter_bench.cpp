@@ -9,47 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "honest_runs.h"
 #include "trees/link_filter.h"
+#include "trees/outsider_tree.h"
 
 namespace linkstow::bench {
 namespace {
-
-constexpr int kLinks = 100'000;
-
-const char* const kWords[] = {"Новости", "Погода",    "ニュース", "天気",   "東京", "Café",
-                              "Crème",   "São Paulo", "Zürich",   "Straße", "wiki", "blog",
-                              "forum",   "shop",      "Recipes",  "Kraków"};
-
-// Folders of 5 to 200 links, each folder up to five deep under the root, named and filled from
-// the words above in a fixed pseudo-random order.
-void BuildOutsiderTree(Tree& tree) {
-  std::mt19937 random(20270102);
-  tree.Add("root", "Favorites", NodeKind::Folder);
-  std::vector<std::pair<std::string, int>> folders{{"root", 0}};
-  int links = 0;
-  int folderCount = 0;
-  while (links < kLinks) {
-    const auto& [parent, depth] = folders[random() % folders.size()];
-    const std::string key = "f" + std::to_string(++folderCount);
-    const std::string parentKey = depth < 5 ? parent : std::string("root");
-    tree.AddChild(parentKey, key, std::string(kWords[random() % 16]) + " " + std::to_string(folderCount),
-                  NodeKind::Folder);
-    folders.emplace_back(key, (depth < 5 ? depth : 0) + 1);
-    const int count = 5 + static_cast<int>(random() % 196);
-    for (int i = 0; i < count && links < kLinks; ++i, ++links) {
-      const std::string n = std::to_string(links);
-      const std::string title = std::string(kWords[random() % 16]) + " " + kWords[random() % 16] + " " + n;
-      tree.AddChild(key, "l" + n, title, NodeKind::Link)
-          .SetFields({"https://www.example" + std::to_string(random() % 500) + ".org/" + n + "/index.html",
-                      std::nullopt});
-    }
-  }
-}
 
 const Tree& SharedTree() {
   static Tree tree;
@@ -91,12 +59,14 @@ void BM_TypeLatin(benchmark::State& state) { TypeWord(state, "cafe", false); }
 void BM_TypeCyrillic(benchmark::State& state) { TypeWord(state, "новости", false); }
 void BM_TypeJapanese(benchmark::State& state) { TypeWord(state, "ニュース", false); }
 void BM_TypeAddress(benchmark::State& state) { TypeWord(state, "example42.org/9", false); }
+void BM_TypeOneLinksNumber(benchmark::State& state) { TypeWord(state, "99999", false); }
 void BM_FirstKeystrokeCold(benchmark::State& state) { TypeWord(state, "w", true); }
 
 BENCHMARK(BM_TypeLatin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeCyrillic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeJapanese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeAddress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeOneLinksNumber)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstKeystrokeCold)->Unit(benchmark::kMillisecond);
 
 }  // namespace
