@@ -235,18 +235,17 @@ void StoreSettingsForm(Registry& registry, const SettingsForm& form) {
     WriteRegValue(registry, RootKey::LocalMachine, kSettingsKey, kRegSz, "LSW-HotsyncID", form.hotSyncUser);
   }
   // An unset value keeps following the default; one that cannot be read is put right.
-  bool same = false;
-  try {
-    same = ReadHistoryVersions(registry) == form.historyVersions;
-  } catch (const Error&) {
-  }
-  if (!same) WriteHistoryVersions(registry, form.historyVersions);
-  same = false;
-  try {
-    same = ReadHandheldCodePage(registry) == form.codePage;
-  } catch (const Error&) {
-  }
-  if (!same) WriteHandheldCodePage(registry, form.codePage);
+  const auto unchanged = [](const auto& stored) {
+    try {
+      return stored();
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  if (!unchanged([&] { return ReadHistoryVersions(registry) == form.historyVersions; }))
+    WriteHistoryVersions(registry, form.historyVersions);
+  if (!unchanged([&] { return ReadHandheldCodePage(registry) == form.codePage; }))
+    WriteHandheldCodePage(registry, form.codePage);
 }
 
 void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams,

@@ -41,7 +41,8 @@ class Converter {
  public:
   Converter(const char* to, const char* from, int number) {
     handle_ = iconv_open(to, from);
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+    // iconv_open says it failed with the pointer whose value is -1, as POSIX defines it.
+    if (handle_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
       throw Error("This system cannot convert texts in the character set of code page " +
                   std::to_string(number) + ".");
     }
