@@ -37,6 +37,15 @@ std::string AsWritten(std::string_view text) {
   return out;
 }
 
+// A description without the blanks around it: the reader leaves them out, since in a file they
+// are the line break and the indent before the next tag rather than part of the text.
+std::string WithoutOuterBlanks(const std::string& text) {
+  constexpr const char* kBlanks = " \t\r\n\f";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 void CheckCollection(const BookmarkCollection& collection) {
   const auto& entries = collection.Entries();
   Check(!entries.empty() && entries.front().kind == BookmarkEntry::Kind::Folder);
@@ -63,7 +72,7 @@ void CheckRoundTrip(const BookmarkCollection& read) {
     Check(AsWritten(before[i].title) == after[i].title);
     if (before[i].kind == BookmarkEntry::Kind::Link) {
       Check(AsWritten(before[i].address) == after[i].address && before[i].added == after[i].added &&
-            AsWritten(before[i].description) == after[i].description);
+            WithoutOuterBlanks(AsWritten(before[i].description)) == WithoutOuterBlanks(after[i].description));
     }
   }
 }
