@@ -32,6 +32,9 @@ void WriteShortcut(const test_support::TempDir& dir, const std::string& relative
 class CliFind : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << "the console test runs the companion as a POSIX process";
+#endif
     WriteShortcut(dir, "Favorites/Le Café.url", "http://cafe.example/");
     WriteShortcut(dir, "Favorites/Новости/Café again.url", "HTTP://CAFE.example");
     WriteShortcut(dir, "Favorites/Новости/Heise.url", "https://www.heise.de/");
