@@ -26,6 +26,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -423,9 +424,14 @@ TEST_F(MainWindowFixture, TabReachesEveryButtonAndBothTreesInOrder) {
 // interface, the one that assistive tools query.
 TEST_F(MainWindowFixture, TreesAndButtonsCarryAccessibleNames) {
   Shown();
-  const std::pair<const char*, const char*> names[] = {
-      {"TreeView1", "Computer bookmarks"}, {"TreeView2", "Handheld bookmarks"}, {"Command11", "Refresh"},
-      {"Command10", "Synchronize"},        {"Command9", "Update Bookmarks"},    {"Command6", "Info"}};
+  const std::pair<const char*, const char*> names[] = {{"TreeView1", "Computer bookmarks"},
+                                                       {"TreeView2", "Handheld bookmarks"},
+                                                       {"Command11", "Refresh"},
+                                                       {"Command10", "Synchronize"},
+                                                       {"Command9", "Update Bookmarks"},
+                                                       {"Command6", "Info"},
+                                                       {"Combo1", "User:"},
+                                                       {"Picture1", "Linkstow"}};
   for (const auto& [name, spoken] : names) {
     SCOPED_TRACE(name);
     auto* widget = Find<QWidget>(name);
@@ -433,7 +439,13 @@ TEST_F(MainWindowFixture, TreesAndButtonsCarryAccessibleNames) {
     EXPECT_EQ(widget->accessibleName(), spoken);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->text(QAccessible::Name), spoken);
+    // Qt's interface of an editable box gives the text typed in it as the name; the name set is
+    // what its label says.
+    if (std::string_view(name) != "Combo1") {
+      EXPECT_EQ(face->text(QAccessible::Name), spoken);
+    }
+    // Each says what it does, too.
+    EXPECT_FALSE(face->text(QAccessible::Description).isEmpty());
   }
 }
 

@@ -221,6 +221,22 @@ void MainWindow::NameForScreenReaders() {
   for (QPushButton* button : {refreshButton_, synchronizeButton_, updateButton_, infoButton_}) {
     button->setAccessibleName(button->text().remove(QLatin1Char('&')));
   }
+  // The box's label is not tied to it (the box is wider than the label's buddy would make it).
+  userBox_->setAccessibleName(userLabel_->text());
+  banner_->setAccessibleName(QString::fromUtf8(kProgramTitle));
+  // What each one does, for the screen reader's longer description.
+  const std::pair<QWidget*, const char*> descriptions[] = {
+      {computerView_, "The folders and links of the Favorites folder on this computer"},
+      {handheldView_, "The ten folders of the handheld's bookmark database and their links"},
+      {userBox_, "Whose backup the handheld tree shows"},
+      {refreshButton_, "Loads the handheld's bookmark database again"},
+      {synchronizeButton_, "Copies the handheld's links that the Favorites folder lacks into it"},
+      {updateButton_, "Writes the handheld tree as the handheld's new bookmark database"},
+      {infoButton_, "Shows the bookmark database's header"},
+      {banner_, "The program's banner"},
+  };
+  for (const auto& [widget, description] : descriptions)
+    widget->setAccessibleDescription(QString::fromUtf8(description));
 }
 
 void MainWindow::FitFontToCaptions() { sizes_.FitFont(*this); }
