@@ -30,18 +30,9 @@ void Write(Registry& registry, std::string_view value, std::string_view text) {
 // user's name and that backup folder.
 std::vector<std::pair<std::string, std::string>> UserBackupFolders(const std::string& palmDesktop) {
   std::vector<std::pair<std::string, std::string>> found;
-  std::vector<files::FolderEntry> entries;
-  try {
-    entries = files::ListFolder(files::ResolveExisting(palmDesktop));
-  } catch (const Error&) {
-    return found;
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const files::FolderEntry& a, const files::FolderEntry& b) { return a.name < b.name; });
-  for (const files::FolderEntry& entry : entries) {
-    if (entry.kind != files::EntryKind::Folder) continue;
-    const std::string backup = files::ResolveExisting(JoinPath(JoinPath(palmDesktop, entry.name), "Backup"));
-    if (files::IsFolder(backup)) found.emplace_back(entry.name, backup);
+  for (const std::string& name : SubfolderNames(palmDesktop)) {
+    const std::string backup = files::ResolveExisting(JoinPath(JoinPath(palmDesktop, name), "Backup"));
+    if (files::IsFolder(backup)) found.emplace_back(name, backup);
   }
   return found;
 }

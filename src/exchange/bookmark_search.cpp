@@ -26,10 +26,7 @@ std::vector<FoundBookmark> FindBookmarks(const BookmarkCollection& collection, s
   for (const BookmarkEntry& entry : collection.Entries()) {
     if (entry.kind != BookmarkEntry::Kind::Link) continue;
     folded.clear();
-    text::AppendFoldedForSearch(folded, entry.title);
-    // A line feed between the two, so a match never spans the end of the title and the address.
-    folded += '\n';
-    text::AppendFoldedForSearch(folded, entry.address);
+    text::AppendFoldedLink(folded, entry.title, entry.address);
     if (needle.FoundIn(folded))
       found.push_back({entry.title, entry.address, FolderPath(collection, entry.parent)});
   }

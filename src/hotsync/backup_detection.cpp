@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "hotsync/jpilot_folder.h"
 #include "hotsync/users_dat.h"
@@ -24,17 +25,9 @@ bool HoldsUsersFile(const std::string& folder);
 // The folders of `folder` that hold a users.dat, in name order.
 std::vector<std::string> HotSyncFoldersIn(const std::string& folder) {
   std::vector<std::string> found;
-  std::vector<files::FolderEntry> entries;
-  try {
-    entries = files::ListFolder(files::ResolveExisting(folder));
-  } catch (const Error&) {
-    return found;
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const files::FolderEntry& a, const files::FolderEntry& b) { return a.name < b.name; });
-  for (const files::FolderEntry& entry : entries) {
-    if (entry.kind != files::EntryKind::Folder) continue;
-    const std::string candidate = JoinPath(files::ResolveExisting(folder), entry.name);
+  const std::string resolved = files::ResolveExisting(folder);
+  for (const std::string& name : SubfolderNames(folder)) {
+    const std::string candidate = JoinPath(resolved, name);
     if (HoldsUsersFile(candidate)) found.push_back(candidate);
   }
   return found;
@@ -70,6 +63,21 @@ std::vector<std::string> HotSyncFoldersInHome(const std::string& home) {
 #endif
 
 }  // namespace
+
+std::vector<std::string> SubfolderNames(const std::string& folder) {
+  std::vector<files::FolderEntry> entries;
+  try {
+    entries = files::ListFolder(files::ResolveExisting(folder));
+  } catch (const Error&) {
+    return {};
+  }
+  std::vector<std::string> names;
+  for (files::FolderEntry& entry : entries) {
+    if (entry.kind == files::EntryKind::Folder) names.push_back(std::move(entry.name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 DetectionPlaces DetectionPlacesFromEnvironment() {
   return {Variable("HOME"), Variable("JPILOT_HOME"), Variable("WINEPREFIX")};

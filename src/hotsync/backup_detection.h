@@ -49,6 +49,10 @@ struct BackupCandidate {
 // one); empty when none is there or the folder cannot be read.
 std::string FindBookmarkDatabase(const BackupChoice& choice);
 
+// The names of the folders directly in `folder`, in name order; none when it cannot be listed
+// (a place looked at for backups may be missing or closed).
+std::vector<std::string> SubfolderNames(const std::string& folder);
+
 // A candidate for `choice`, with what FindBookmarkDatabase finds there.
 BackupCandidate Candidate(const BackupChoice& choice, std::string origin);
 

@@ -65,6 +65,12 @@ std::string FoldForSearch(std::string_view utf8) {
   return out;
 }
 
+void AppendFoldedLink(std::string& out, std::string_view title, std::string_view address) {
+  AppendFoldedForSearch(out, title);
+  out += '\n';
+  AppendFoldedForSearch(out, address);
+}
+
 SearchNeedle::SearchNeedle(std::string_view typed) : folded_(FoldForSearch(Trimmed(typed))) {}
 
 bool SearchNeedle::FoundIn(std::string_view folded) const {

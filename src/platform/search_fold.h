@@ -16,6 +16,10 @@ std::string FoldForSearch(std::string_view utf8);
 // FoldForSearch appended to `out`.
 void AppendFoldedForSearch(std::string& out, std::string_view utf8);
 
+// A link's title and address folded as one searched text, a line feed between the two so that no
+// match spans the end of the title.
+void AppendFoldedLink(std::string& out, std::string_view title, std::string_view address);
+
 // What a user typed into a search, folded once, found in texts folded with FoldForSearch.
 class SearchNeedle {
  public:

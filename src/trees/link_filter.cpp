@@ -15,10 +15,7 @@ const std::string& LinkFilter::FoldedText(const Node& link) {
     entry.title = link.Text();
     entry.address = link.Address();
     entry.text.clear();
-    text::AppendFoldedForSearch(entry.text, entry.title);
-    // A line feed between the two, so a match never spans the end of the title.
-    entry.text += '\n';
-    text::AppendFoldedForSearch(entry.text, entry.address);
+    text::AppendFoldedLink(entry.text, entry.title, entry.address);
   }
   return entry.text;
 }
