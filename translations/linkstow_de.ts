@@ -422,6 +422,17 @@
     </message>
 </context>
 <context>
+    <name>linkstow::gui::EditMenu</name>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
     <name>linkstow::gui::SettingsWindow</name>
     <message>
         <source>Browse...</source>

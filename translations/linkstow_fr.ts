@@ -422,6 +422,17 @@
     </message>
 </context>
 <context>
+    <name>linkstow::gui::EditMenu</name>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>linkstow::gui::SettingsWindow</name>
     <message>
         <source>Browse...</source>

@@ -421,6 +421,17 @@
     </message>
 </context>
 <context>
+    <name>linkstow::gui::EditMenu</name>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前の変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+</context>
+<context>
     <name>linkstow::gui::SettingsWindow</name>
     <message>
         <source>Browse...</source>

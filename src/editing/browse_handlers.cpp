@@ -52,10 +52,7 @@ void BrowseHandlers::DblClick() {
 void BrowseHandlers::KeyDown(int keyCode) {
   if (keyCode != kKeyDelete) return;
   Node* node = OwnTree().SelectedItem();
-  if (node == nullptr) return;
-  // Computer folders are never deleted; the handheld root and its ten folders are fixed nodes
-  // whose positions 1 to 11 the writer and Synchronize rely on.
-  if (node->IsFolder()) return;
+  if (node == nullptr || !Deletes(*node)) return;
   if (seams_.messages.Show(DeleteQuestion(*node), MessageButtons::YesNo, MessageIcon::None) != Answer::Yes)
     return;
 
@@ -68,6 +65,12 @@ void BrowseHandlers::KeyDown(int keyCode) {
   Node* next = NeighbourOrFolder(*node);
   OwnTree().Remove(node->Index());
   if (next != nullptr) next->SetSelected(true);
+}
+
+bool BrowseHandlers::Deletes(const Node& node) {
+  // Computer folders are never deleted; the handheld root and its ten folders are fixed nodes
+  // whose positions 1 to 11 the writer and Synchronize rely on.
+  return !node.IsFolder();
 }
 
 // The computer tree mirrors the disk: the node goes only when its file is gone.

@@ -35,6 +35,8 @@ class BrowseHandlers {
   void DblClick();
   // The Delete key (Shift and Ctrl make no difference) removes the selected link after asking.
   void KeyDown(int keyCode);
+  // Whether the Delete key would offer to remove `node`: links only, in either tree.
+  [[nodiscard]] static bool Deletes(const Node& node);
   // The right button shows the selected node; every press remembers the node under it.
   void MouseDown(int button, float x, float y);
   // The first move with the left button alone after a press on a link starts dragging it.

@@ -318,7 +318,7 @@ TEST_F(MainWindowFixture, MenusHoldImportExportPreviewRestoreSettingsAndExitUnde
   bar[2]->trigger();                   // opens nothing yet, and must not fail
 }
 
-TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
+TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyPasteRenameAndDeleteShowingTheirKeys) {
   const QList<QAction*> bar = Window().menuBar()->actions();
   ASSERT_GE(bar.size(), 2);
   EXPECT_EQ(bar[0]->text(), "&File");
@@ -330,7 +330,7 @@ TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
       {"mnuCut", "Cu&t", QKeySequence::Cut},
       {"mnuCopy", "&Copy", QKeySequence::Copy},
       {"mnuPaste", "&Paste", QKeySequence::Paste}};
-  ASSERT_EQ(edit.size(), std::size(items) + 3);
+  ASSERT_EQ(edit.size(), std::size(items) + 6);
   for (std::size_t i = 0; i < std::size(items); ++i) {
     const auto& [name, caption, key] = items[i];
     EXPECT_EQ(edit[i]->objectName(), name);
@@ -339,13 +339,21 @@ TEST_F(MainWindowFixture, EditFollowsFileWithCutCopyAndPasteShowingTheirKeys) {
     EXPECT_FALSE(edit[i]->shortcut().isEmpty());
   }
   EXPECT_EQ(QKeySequence(QKeySequence::Copy), QKeySequence(Qt::CTRL | Qt::Key_C));  // the usual keys here
-  // Then, apart, finding links.
+  // Then, apart, the trees' own keys.
   EXPECT_TRUE(edit[3]->isSeparator());
-  EXPECT_EQ(edit[4]->objectName(), "mnuFind");
-  EXPECT_EQ(edit[4]->text(), "&Find...");
-  EXPECT_EQ(edit[4]->shortcut(), QKeySequence(QKeySequence::Find));
-  EXPECT_EQ(edit[5]->objectName(), "mnuFindDuplicates");
-  EXPECT_EQ(edit[5]->text(), "Find &Duplicates");
+  EXPECT_EQ(edit[4]->objectName(), "mnuRename");
+  EXPECT_EQ(edit[4]->text(), "&Rename");
+  EXPECT_EQ(edit[4]->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(edit[5]->objectName(), "mnuDelete");
+  EXPECT_EQ(edit[5]->text(), "&Delete");
+  EXPECT_EQ(edit[5]->shortcut(), QKeySequence(Qt::Key_Delete));
+  // Then finding links.
+  EXPECT_TRUE(edit[6]->isSeparator());
+  EXPECT_EQ(edit[7]->objectName(), "mnuFind");
+  EXPECT_EQ(edit[7]->text(), "&Find...");
+  EXPECT_EQ(edit[7]->shortcut(), QKeySequence(QKeySequence::Find));
+  EXPECT_EQ(edit[8]->objectName(), "mnuFindDuplicates");
+  EXPECT_EQ(edit[8]->text(), "Find &Duplicates");
 }
 
 TEST_F(MainWindowFixture, FindOpensTheFilterFieldAboveTheTreesWithTheKeyboard) {

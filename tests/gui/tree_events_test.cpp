@@ -818,12 +818,12 @@ class LinkKeys : public TreeEvents {
   }
   QAction* Item(const char* name) const { return mainWindow->findChild<QAction*>(QString::fromLatin1(name)); }
   QMenu* EditMenu() const { return mainWindow->findChild<QMenu*>(QStringLiteral("mnuEdit")); }
-  // Which of Cut, Copy and Paste the open menu offers.
-  std::vector<bool> Offered() {
+  // Which of `items` (by default Cut, Copy and Paste) the open menu offers.
+  std::vector<bool> Offered(std::initializer_list<const char*> items = {"mnuCut", "mnuCopy", "mnuPaste"}) {
     QMenu* menu = EditMenu();
     menu->popup(mainWindow->mapToGlobal(QPoint(0, 0)));
     std::vector<bool> offered;
-    for (const char* name : {"mnuCut", "mnuCopy", "mnuPaste"}) offered.push_back(Item(name)->isEnabled());
+    for (const char* name : items) offered.push_back(Item(name)->isEnabled());
     menu->hide();
     return offered;
   }
@@ -936,7 +936,129 @@ TEST_F(LinkKeys, TheRenameBoxKeepsTheKeysForItsText) {
   QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(editor->text(), "Folder 3 and more");
   EXPECT_EQ(folder.ChildCount(), 0);
+  // Delete and F2 too: the menu's Delete would ask to remove the node being renamed.
+  editor->home(false);
+  QTest::keyClick(editor, Qt::Key_Delete);
+  QTest::keyClick(editor, Qt::Key_F2);
+  EXPECT_EQ(editor->text(), "older 3 and more");
+  EXPECT_EQ(Handheld()->findChild<QLineEdit*>(), editor);
+  EXPECT_TRUE(fakes.messages.shown.empty());
   QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// --- Rename and Delete in the menu ----------------------------------------------------------
+
+struct OfferCase {
+  const char* name;
+  bool computer;    // the tree with the focus, else the handheld tree
+  const char* key;  // the node selected there; null for none, "news" for the computer's link
+  bool rename;
+  bool remove;
+};
+
+class RenameDeleteOffer : public LinkKeys, public ::testing::WithParamInterface<OfferCase> {};
+
+// The open menu offers Rename where F2 opens an edit box, and Delete where the Delete key asks.
+TEST_P(RenameDeleteOffer, FollowsWhatTheTreesKeysWouldDo) {
+  const OfferCase& c = GetParam();
+  ShowActive();
+  BookmarkTreeView* view = c.computer ? Computer() : Handheld();
+  Tree& tree = TreeOf(view);
+  if (c.key == nullptr) {
+    tree.SetSelectedItem(nullptr);
+    view->setFocus(Qt::TabFocusReason);
+  } else {
+    const std::string key = c.computer ? JoinPath(state.session.favoritesPath, c.key) : c.key;
+    const Node& node = std::string(c.key) == "news" ? *news : tree.At(key);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointOn(view, node));
+  }
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  EXPECT_EQ(Offered({"mnuRename", "mnuDelete"}), (std::vector<bool>{c.rename, c.remove}));
+
+  // What the keys themselves do there, straight to the tree: an edit box opens, a question comes.
+  fakes.messages.answers.push_back(Answer::No);
+  QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  QApplication::sendEvent(view, &f2);
+  EXPECT_EQ(view->findChild<QLineEdit*>() != nullptr, c.rename);
+  if (auto* editor = view->findChild<QLineEdit*>()) QTest::keyClick(editor, Qt::Key_Escape);
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(view, &del);
+  EXPECT_EQ(fakes.messages.shown.size(), c.remove ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, RenameDeleteOffer,
+                         ::testing::Values(OfferCase{"computerNothing", true, nullptr, false, false},
+                                           OfferCase{"computerFolder", true, "Bookmarks", false, false},
+                                           OfferCase{"computerLink", true, "news", false, true},
+                                           OfferCase{"handheldNothing", false, nullptr, false, false},
+                                           OfferCase{"handheldFolder", false, "Bookmarks2", true, false},
+                                           OfferCase{"handheldLink", false, "key0", true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(LinkKeys, RenameAndDeleteOfferNothingAwayFromTheTrees) {
+  ShowActive();
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {},
+                    PointOn(Handheld(), state.session.handheld.At("key0")));
+  mainWindow->findChild<QPushButton*>(QStringLiteral("Command11"))->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Offered({"mnuRename", "mnuDelete"}), (std::vector<bool>{false, false}));
+  // Closed, the menu takes the keys again, and they do nothing here.
+  EXPECT_TRUE(Item("mnuDelete")->isEnabled());
+  const int count = state.session.handheld.Count();
+  Item("mnuDelete")->trigger();
+  Item("mnuRename")->trigger();
+  EXPECT_EQ(state.session.handheld.Count(), count);
+  EXPECT_EQ(Handheld()->findChild<QLineEdit*>(), nullptr);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+// The item and the key, as the window gets it, ask the same question and remove the same way.
+TEST_F(LinkKeys, DeleteInTheMenuOrByTheKeyRemovesTheFocusedTreesLinkAfterAsking) {
+  ShowActive();
+  Tree& handheld = state.session.handheld;
+  fakes.messages.answers = {Answer::Yes, Answer::Yes, Answer::No};
+  QTest::mouseClick(Computer()->viewport(), Qt::LeftButton, {}, PointOn(Computer(), *news));
+  const std::string path = news->Key();
+  Item("mnuDelete")->trigger();
+  EXPECT_FALSE(files::PathExists(path, "")) << "the shortcut file goes with its link";
+  EXPECT_EQ(state.session.computer.Find(path), nullptr);
+
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
+  QTest::keyClick(Handheld(), Qt::Key_Delete);
+  EXPECT_FALSE(handheld.Contains("key0"));
+  EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1")) << "the selection goes on from its neighbour";
+  Item("mnuDelete")->trigger();  // answered No
+  EXPECT_TRUE(handheld.Contains("key1"));
+  EXPECT_EQ(fakes.messages.Texts(),
+            (std::vector<std::string>{kDeleteQuestion + std::string("News\r\nhttp://news.example/"),
+                                      kDeleteQuestion + std::string("Link 0\r\nhttp://example.com/0"),
+                                      kDeleteQuestion + std::string("Link 1\r\nhttp://example.com/1")}));
+}
+
+// The item opens the edit box F2 opens, and what is typed there is cut as ever.
+TEST_F(LinkKeys, RenameInTheMenuEditsTheFocusedHandheldNodeInPlace) {
+  ShowActive();
+  Node& folder = state.session.handheld.At("Bookmarks2");
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
+  Item("mnuRename")->trigger();
+  auto* editor = Handheld()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "Folder 2");
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  editor->setText(QStringLiteral("Twenty characters!!!"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Handheld()->findChild<QLineEdit*>() == nullptr; }, kWaitMilliseconds));
+  EXPECT_EQ(folder.Text(), "Twenty character");
+
+  // F2 as the window gets it goes through the same item, on a link.
+  Node& link = state.session.handheld.At("key1");
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), link));
+  QTest::keyClick(Handheld(), Qt::Key_F2);
+  editor = Handheld()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "Link 1");
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(link.Text(), "Link 1");
 }
 
 }  // namespace

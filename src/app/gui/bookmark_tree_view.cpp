@@ -200,6 +200,37 @@ void BookmarkTreeView::SetLabelEditing(bool enabled) {
   if (treeModel_ != nullptr) treeModel_->SetEditable(enabled);
 }
 
+Node* BookmarkTreeView::SelectedNode() const {
+  if (treeModel_ == nullptr || selectionModel() == nullptr) return nullptr;
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? nullptr : treeModel_->NodeAt(selected.front());
+}
+
+bool BookmarkTreeView::CanDeleteSelected() const {
+  const Node* node = SelectedNode();
+  return handlers_ != nullptr && node != nullptr && BrowseHandlers::Deletes(*node);
+}
+
+void BookmarkTreeView::DeleteSelected() {
+  Run([](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete); });
+}
+
+bool BookmarkTreeView::CanRenameSelected() const {
+  const Node* node = SelectedNode();
+  if (node == nullptr || state() == EditingState) return false;
+  // The rule F2 follows: the view's edit keys, and the model's say for the node.
+  return (editTriggers() & EditKeyPressed) != 0 &&
+         (treeModel_->flags(treeModel_->IndexOf(node)) & Qt::ItemIsEditable) != 0;
+}
+
+bool BookmarkTreeView::RenameSelected() {
+  if (!CanRenameSelected()) return false;
+  const QModelIndex index = treeModel_->IndexOf(SelectedNode());
+  // The edit box opens on the current row, as it does for F2.
+  if (currentIndex() != index) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  return edit(index, EditKeyPressed, nullptr);
+}
+
 void BookmarkTreeView::CommitLabelEdit(const QModelIndex& index, const QString& text) {
   Node* node = treeModel_ != nullptr ? treeModel_->NodeAt(index) : nullptr;
   if (node == nullptr) return;
@@ -333,12 +364,16 @@ void BookmarkTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+    if (!RenameSelected()) event->ignore();
+    return;
+  }
   if (event->key() != Qt::Key_Delete || handlers_ == nullptr) {
     QTreeView::keyPressEvent(event);
     return;
   }
   event->accept();
-  Run([](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete); });
+  DeleteSelected();
 }
 
 BookmarkTreeView* BookmarkTreeView::OwnDragSource(const QDropEvent& event) const {

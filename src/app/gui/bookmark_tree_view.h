@@ -54,6 +54,17 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   // Label editing in place: off for the computer tree, on for the handheld tree.
   void SetLabelEditing(bool enabled);
 
+  // The node chosen in the view, or null: what the Delete key, F2 and the "&Edit" menu act on.
+  [[nodiscard]] Node* SelectedNode() const;
+  // What the Delete key does: whether it would offer to remove the selected node now, and doing
+  // it (the handlers ask first).
+  [[nodiscard]] bool CanDeleteSelected() const;
+  void DeleteSelected();
+  // What F2 does: whether the selected node's label can be edited in place now, and opening its
+  // edit box; false when none opened.
+  [[nodiscard]] bool CanRenameSelected() const;
+  bool RenameSelected();
+
   // Runs when an in-place edit is committed, after the attached handlers' AfterLabelEdit and
   // before the node takes the text; it may change `newString`.
   std::function<void(std::string& newString)> afterLabelEdit;

@@ -26,6 +26,11 @@ EditMenu::EditMenu(QMainWindow& window, Session& session, Seams& seams, Bookmark
   cut_ = AddItem("mnuCut", "Cu&t", QKeySequence::Cut, &LinkClipboard::Cut);
   copy_ = AddItem("mnuCopy", "&Copy", QKeySequence::Copy, &LinkClipboard::Copy);
   paste_ = AddItem("mnuPaste", "&Paste", QKeySequence::Paste, &LinkClipboard::Paste);
+  menu_->addSeparator();
+  rename_ = AddTreeKeyItem("mnuRename", tr("&Rename"), QKeySequence(Qt::Key_F2),
+                           [](BookmarkTreeView& view) { view.RenameSelected(); });
+  delete_ = AddTreeKeyItem("mnuDelete", tr("&Delete"), QKeySequence(QKeySequence::Delete),
+                           [](BookmarkTreeView& view) { view.DeleteSelected(); });
   connect(menu_, &QMenu::aboutToShow, this, [this] { OfferWhatApplies(); });
   connect(menu_, &QMenu::aboutToHide, this, [this] { OfferEverything(); });
 
@@ -57,10 +62,30 @@ QAction* EditMenu::AddItem(const char* name, const char* caption, QKeySequence::
   return item;
 }
 
+QAction* EditMenu::AddTreeKeyItem(const char* name, const QString& caption, const QKeySequence& key,
+                                  void (*command)(BookmarkTreeView&)) {
+  QAction* item = menu_->addAction(caption);
+  item->setObjectName(QString::fromLatin1(name));
+  // The key reaches the menu before the tree; the item then does just what the tree's own key
+  // would have done. Shift+Delete and Ctrl+Delete are not taken and reach the tree as before.
+  item->setShortcut(key);
+  connect(item, &QAction::triggered, this, [this, command] {
+    if (BookmarkTreeView* view = FocusedView()) command(*view);
+  });
+  return item;
+}
+
+BookmarkTreeView* EditMenu::FocusedView() const {
+  QWidget* focused = window_.focusWidget();
+  if (focused == &computer_) return &computer_;
+  if (focused == &handheld_) return &handheld_;
+  return nullptr;
+}
+
 std::optional<TreeSide> EditMenu::FocusedTree() const {
-  const QWidget* focused = window_.focusWidget();
-  if (focused == &computer_) return TreeSide::Computer;
-  if (focused == &handheld_) return TreeSide::Handheld;
+  const BookmarkTreeView* view = FocusedView();
+  if (view == &computer_) return TreeSide::Computer;
+  if (view == &handheld_) return TreeSide::Handheld;
   return std::nullopt;
 }
 
@@ -69,10 +94,13 @@ void EditMenu::OfferWhatApplies() {
   cut_->setEnabled(side && clipboard_->CanCut(*side));
   copy_->setEnabled(side && clipboard_->CanCopy(*side));
   paste_->setEnabled(side && clipboard_->CanPaste(*side));
+  const BookmarkTreeView* view = FocusedView();
+  rename_->setEnabled(view != nullptr && view->CanRenameSelected());
+  delete_->setEnabled(view != nullptr && view->CanDeleteSelected());
 }
 
 void EditMenu::OfferEverything() {
-  for (QAction* item : {cut_, copy_, paste_}) item->setEnabled(true);
+  for (QAction* item : {cut_, copy_, paste_, rename_, delete_}) item->setEnabled(true);
 }
 
 }  // namespace linkstow::gui

@@ -2,10 +2,11 @@
 #pragma once
 
 // The main window's "&Edit" menu: "Cu&t", "&Copy" and "&Paste" with the platform's keys
-// (Ctrl+X, Ctrl+C, Ctrl+V), for moving links between the trees without a drag. Each acts on
-// the tree that has the keyboard focus, through the core's LinkClipboard; the menu only maps
-// keys and items to it. An in-place rename's edit box and the "User:" box keep the keys for
-// their own text.
+// (Ctrl+X, Ctrl+C, Ctrl+V), for moving links between the trees without a drag, then "&Rename"
+// (F2) and "&Delete" (Del). Each acts on the tree that has the keyboard focus: the first three
+// through the core's LinkClipboard, the other two as the tree's own F2 and Delete keys do; the
+// menu only maps keys and items to them. An in-place rename's edit box and the "User:" box keep
+// the keys for their own text.
 
 #include <QKeySequence>
 #include <QObject>
@@ -41,9 +42,12 @@ class EditMenu : public QObject {
 
  private:
   // The tree that has the keyboard focus in the window (a menu opened over it leaves it so).
+  [[nodiscard]] BookmarkTreeView* FocusedView() const;
   [[nodiscard]] std::optional<TreeSide> FocusedTree() const;
   QAction* AddItem(const char* name, const char* caption, QKeySequence::StandardKey key,
                    void (LinkClipboard::*command)(TreeSide));
+  QAction* AddTreeKeyItem(const char* name, const QString& caption, const QKeySequence& key,
+                          void (*command)(BookmarkTreeView&));
   // While the menu is open its items say what would do anything; closed, every key is taken and
   // the clipboard itself decides, since nothing else keeps the items up to date.
   void OfferWhatApplies();
@@ -58,6 +62,8 @@ class EditMenu : public QObject {
   QAction* cut_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* paste_ = nullptr;
+  QAction* rename_ = nullptr;
+  QAction* delete_ = nullptr;
 };
 
 }  // namespace linkstow::gui
