@@ -34,6 +34,7 @@
 #include "app/gui/pictures.h"
 #include "app/gui/preview_window.h"
 #include "app/gui/restore_window.h"
+#include "app/gui/screen_fit.h"
 #include "app/gui/settings_window.h"
 #include "app/gui/tree_item_model.h"
 #include "app/gui/window_placement.h"
@@ -104,6 +105,8 @@ MainWindow::MainWindow(MainWindowState& state, Registry& registry, Seams& seams,
   AttachEditMenu();
   AttachFindBar();
   new HelpMenu(*this, seams_);  // after "&About"; a child of the window
+  // This window, and every dialog and message box over it, stays on its screen.
+  FitEveryWindowOnScreen(*this);
   WireButtons();
   WireUserList();
   state_.onStateChanged = [this] { FollowState(); };

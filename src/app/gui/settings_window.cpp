@@ -84,6 +84,8 @@ SettingsWindow::SettingsWindow(MainWindowState& state, Registry& registry, Seams
 void SettingsWindow::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
+  // On a narrow screen a field goes below its label rather than off the window's edge.
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   layout->addLayout(form);
 
   favoritesBox_ = PathBox(this, "txtFavorites");
