@@ -191,14 +191,29 @@ TEST_F(AboutFixture, TheVersionIsDrawnLightOnADarkPartOfTheBanner) {
   EXPECT_EQ(bright, 0);
 }
 
-TEST_F(AboutFixture, ColoursOfTheTextsAndTheLine) {
-  Window();
-  EXPECT_EQ(Find<QLabel>("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_EQ(Find<QLabel>("lblDescription")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-  EXPECT_EQ(Find<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-  auto* line = Find<QFrame>("Line1");
-  EXPECT_EQ(line->frameShape(), QFrame::HLine);
-  EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+// The texts, the link and the line follow the palette, whatever the theme makes it; only the
+// version, drawn over the dark banner picture, stays light.
+TEST_F(AboutFixture, TextsLinkAndLineTakeThePalettesColours) {
+  AboutWindow& window = Window();
+  QPalette palette = window.palette();
+  const QColor text(0x12, 0x34, 0x56);
+  const QColor link(0x65, 0x43, 0x21);
+  const QColor mid(0xab, 0xcd, 0xef);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Link, link);
+  palette.setColor(QPalette::Mid, mid);
+  window.setPalette(palette);
+  const auto shown = [this](const char* name) {
+    const auto* widget = Find<QWidget>(name);
+    return widget->palette().color(widget->foregroundRole());
+  };
+  EXPECT_EQ(shown("Label2"), link);
+  EXPECT_EQ(shown("lblDescription"), text);
+  EXPECT_EQ(shown("Label1"), text);
+  EXPECT_EQ(shown("Label3"), text);
+  EXPECT_EQ(shown("Line1"), mid);
+  EXPECT_EQ(Find<QFrame>("Line1")->frameShape(), QFrame::HLine);
+  EXPECT_EQ(shown("lblVersion"), QColor(255, 255, 255));
 }
 
 TEST_F(AboutFixture, IsAFixedDialogWithAnIconThatBlocksNoOtherWindow) {

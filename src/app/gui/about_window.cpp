@@ -46,17 +46,14 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   return Named(new QPushButton(QString::fromUtf8(caption), parent), name);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
+// The banner is a picture, dark whatever the theme, so the version on it is drawn light. Every
+// other text takes its colours from the palette, so that it reads in a dark theme as in a light
+// one.
+void DrawLightOnTheBanner(QWidget* widget) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::WindowText, QColor(255, 255, 255));
   widget->setPalette(palette);
 }
-
-// The banner behind the version is dark, so the version is drawn light on it.
-const QColor kVersionColour(255, 255, 255);
-const QColor kTextColour(0, 0, 0);
-const QColor kLinkColour(0, 0, 255);
-const QColor kLineColour(128, 128, 128);
 
 }  // namespace
 
@@ -86,21 +83,19 @@ void AboutWindow::BuildControls() {
   versionLabel_ = sizes_.Add(Label(banner_, "lblVersion"), {219, 15}, TextGrowth::kWidthAndHeight);
   versionLabel_->setAutoFillBackground(false);
   versionLabel_->setAttribute(Qt::WA_TranslucentBackground);
-  SetTextColour(versionLabel_, kVersionColour);
+  DrawLightOnTheBanner(versionLabel_);
 
   descriptionLabel_ = sizes_.Add(Label(this, "lblDescription"), {451, 54}, TextGrowth::kHeightOnly);
   descriptionLabel_->setWordWrap(true);
   descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetTextColour(descriptionLabel_, kTextColour);
 
   supportLabel_ = sizes_.Add(Label(this, "Label1"), {451, 35}, TextGrowth::kWidthAndHeight);
   supportLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetTextColour(supportLabel_, kTextColour);
 
   // The support address is a setting and may be of any length: the label keeps its width, and
   // the whole address is in its tooltip.
   supportLink_ = sizes_.Add(Label(this, "Label2"), {299, 14}, TextGrowth::kHeightOnly);
-  SetTextColour(supportLink_, kLinkColour);
+  supportLink_->setForegroundRole(QPalette::Link);
   supportLink_->setCursor(Qt::PointingHandCursor);
   supportLink_->installEventFilter(this);
 
@@ -114,7 +109,7 @@ void AboutWindow::BuildControls() {
   line_->setFrameShape(QFrame::HLine);
   line_->setFrameShadow(QFrame::Plain);
   line_->setLineWidth(1);
-  SetTextColour(line_, kLineColour);
+  line_->setForegroundRole(QPalette::Mid);  // a plain line is drawn in the foreground colour
 
   databasePathLabel_ = sizes_.Add(Label(this, "Label3"), {81, 17}, TextGrowth::kWidthAndHeight);
   databasePathLabel_->setText(QString::fromUtf8(kAboutDatabasePathLabel));
