@@ -12,6 +12,9 @@ packages=(
   libsqlite3-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth x11-utils xdotool imagemagick
+  # A small window manager for the test of the main window as a desktop frames, resizes and
+  # closes it (tests/gui/real_window_manager_test.cpp); Xvfb alone has none.
+  openbox
   libpalm-pdb-perl perl
   hyperfine time python3 fonts-dejavu-core
   # The compiler cache that the test run keeps between runs (scripts/test.sh).
