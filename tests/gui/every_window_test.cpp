@@ -6,13 +6,16 @@
 //   a scroll area that brings it into view). ctest runs these on a small laptop's screen, again
 //   at twice the scale on 1280x1024 and on an 800x600 screen (tests/gui/CMakeLists.txt);
 // - reads in a dark theme: each text, drawn with a dark palette, stands out from what it is
-//   drawn on.
+//   drawn on;
+// - names each of its controls for a screen reader, in the accessibility tree that assistive
+//   tools walk (Qt's own, which on Linux it hands on to AT-SPI as it stands).
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +29,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -238,6 +242,42 @@ void ExpectTextsStandOut(QWidget& window) {
   }
 }
 
+// What a screen reader finds in the window, walked as assistive tools walk it: each button, field,
+// list and tree it reaches carries a name to say (a text of its own, the label that stands for
+// it, or a name given).
+void ExpectEveryControlNamed(QWidget& window) {
+  const std::string title = NameOf(window).toStdString();
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(root, nullptr);
+  EXPECT_FALSE(root->text(QAccessible::Name).isEmpty()) << title << " has no name";
+  const std::vector<QAccessible::Role> named = {
+      QAccessible::PushButton,   QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
+      QAccessible::EditableText, QAccessible::SpinBox,  QAccessible::Tree,        QAccessible::List,
+      QAccessible::Table,        QAccessible::Slider};
+  int reached = 0;
+  std::function<void(QAccessibleInterface&)> walk = [&](QAccessibleInterface& face) {
+    for (int i = 0; i < face.childCount(); ++i) {
+      QAccessibleInterface* child = face.child(i);
+      if (child == nullptr || child->state().invisible) continue;
+      const QAccessible::Role role = child->role();
+      if (std::find(named.begin(), named.end(), role) != named.end()) {
+        ++reached;
+        const auto* widget = qobject_cast<const QWidget*>(child->object());
+        EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty())
+            << title << ": the control (role " << static_cast<int>(role) << ") "
+            << (widget != nullptr ? NameOf(*widget).toStdString() : std::string("?")) << " has no name";
+      }
+      // A box's own edit field, a list's rows and headers are the box's and the list's parts.
+      if (role == QAccessible::ComboBox || role == QAccessible::SpinBox || role == QAccessible::Tree ||
+          role == QAccessible::List || role == QAccessible::Table)
+        continue;
+      walk(*child);
+    }
+  };
+  walk(*root);
+  EXPECT_GT(reached, 0) << title;
+}
+
 constexpr const char* kLongTitle = "A rather long title of a link that somebody kept for years and years";
 constexpr const char* kLongAddress =
     "https://news.example.org/archive/2009/11/a-long-path/with/many/parts/article.html?ref=home&lang=en";
@@ -341,6 +381,10 @@ TEST_P(EveryWindow, ReadsInADarkPalette) {
   QApplication::setPalette(DarkPalette());
   InWindow(GetParam(), [](QWidget& shown) { ExpectTextsStandOut(shown); });
   QApplication::setPalette(before);
+}
+
+TEST_P(EveryWindow, NamesEveryControlForScreenReaders) {
+  InWindow(GetParam(), [](QWidget& shown) { ExpectEveryControlNamed(shown); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow,

@@ -116,6 +116,7 @@ void AboutWindow::BuildControls() {
   databasePathLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   databasePathBox_ = sizes_.Add(Named(new QLineEdit(this), "txtDBPath"), {289, 25}, TextGrowth::kHeightOnly);
+  databasePathLabel_->setBuddy(databasePathBox_);  // a screen reader names the box after it
   browseButton_ =
       sizes_.Add(Button(this, "cmdSelectDB", kAboutBrowseCaption), {65, 25}, TextGrowth::kWidthAndHeight);
 

@@ -49,6 +49,16 @@ QWidget* Row(QWidget* parent, QWidget* box, QWidget* button) {
   return row;
 }
 
+// A screen reader takes a field's name from the label that stands for it only where both lie
+// in one widget; a field sharing a row with its Browse button is named after the label itself,
+// and the label's Alt+letter goes into the field rather than the row.
+void NameAfterItsLabel(const QFormLayout& form, QWidget& row, QWidget& field) {
+  auto* label = qobject_cast<QLabel*>(form.labelForField(&row));
+  if (label == nullptr) return;
+  if (&row != &field) label->setBuddy(&field);
+  field.setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
+}
+
 // The list of backups found shows every entry on one line, as tall as its entries up to this
 // many; more scroll.
 constexpr int kMostOfferedRowsShown = 6;
@@ -92,7 +102,9 @@ void SettingsWindow::BuildControls() {
   // Left empty, the Favorites folder start-up finds stays in use; it is shown greyed.
   favoritesBox_->setPlaceholderText(Text(state_.session.favoritesPath));
   favoritesButton_ = BrowseButton(this, "cmdFavorites");
-  form->addRow(tr("&Favorites folder:"), Row(this, favoritesBox_, favoritesButton_));
+  QWidget* favoritesRow = Row(this, favoritesBox_, favoritesButton_);
+  form->addRow(tr("&Favorites folder:"), favoritesRow);
+  NameAfterItsLabel(*form, *favoritesRow, *favoritesBox_);
 
   offeredList_ = new QListWidget(this);
   offeredList_->setObjectName(QStringLiteral("lstFound"));
@@ -106,6 +118,7 @@ void SettingsWindow::BuildControls() {
   }
   FitOfferedListToItsEntries(*offeredList_);
   form->addRow(QStringLiteral("Backups found:"), offeredList_);
+  NameAfterItsLabel(*form, *offeredList_, *offeredList_);  // a list asks no label for its name
 
   layoutBox_ = new QComboBox(this);
   layoutBox_->setObjectName(QStringLiteral("cboLayout"));
@@ -116,12 +129,16 @@ void SettingsWindow::BuildControls() {
 
   backupFolderBox_ = PathBox(this, "txtBackupFolder");
   backupFolderButton_ = BrowseButton(this, "cmdBackupFolder");
-  form->addRow(tr("Backup f&older:"), Row(this, backupFolderBox_, backupFolderButton_));
+  QWidget* backupFolderRow = Row(this, backupFolderBox_, backupFolderButton_);
+  form->addRow(tr("Backup f&older:"), backupFolderRow);
+  NameAfterItsLabel(*form, *backupFolderRow, *backupFolderBox_);
 
   databaseBox_ = PathBox(this, "txtDatabase");
   databaseBox_->setPlaceholderText(tr("the backup's own bookmark database"));
   databaseButton_ = BrowseButton(this, "cmdDatabase");
-  form->addRow(tr("Bookmark &database:"), Row(this, databaseBox_, databaseButton_));
+  QWidget* databaseRow = Row(this, databaseBox_, databaseButton_);
+  form->addRow(tr("Bookmark &database:"), databaseRow);
+  NameAfterItsLabel(*form, *databaseRow, *databaseBox_);
 
   portBox_ = new QLineEdit(this);
   portBox_->setObjectName(QStringLiteral("txtPort"));
