@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a real window manager (openbox on Xvfb in CI), as a desktop user has
 // it: the manager frames the window, resizes it when asked to, and closes it on Alt+F4 by asking
-// the window to close. The trees take the room a resize gives, and a close with unwritten
-// handheld edits asks first, in the program's own message box. Without an X display, xdotool or
+// the window to close. The trees take the room a resize gives, a close with unwritten handheld
+// edits asks first, in the program's own message box, and a window larger than the screen
+// opens inside it with the frame the manager gives it. Without an X display, xdotool or
 // openbox the tests report themselves skipped; a window manager already running on the display
 // is used as it is.
 
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
@@ -21,7 +23,9 @@
 #include <vector>
 
 #include "app/gui/bookmark_tree_view.h"
+#include "app/gui/preview_window.h"
 #include "app/gui/qt_seams.h"
+#include "app/preview_lists.h"
 #include "app/unwritten_changes.h"
 #include "gui/x_window.h"
 #include "handheld/handheld_tree.h"
@@ -203,6 +207,31 @@ TEST_F(UnderAWindowManager, AltF4WithUnwrittenHandheldEditsAsksWriteDiscardOrCan
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2 * kWaitMilliseconds))
       << "Discard lets the window close";
   EXPECT_EQ(asked.size(), 2);
+}
+
+// A window as large as a long list asks, larger than the screen: the manager's frame, known
+// only once the window is mapped, lies inside the screen too.
+TEST_F(UnderAWindowManager, AWindowLargerThanTheScreenOpensInsideItFrameAndAll) {
+  ShowFramed();
+  PreviewLists lists{"Preview Synchronize", "A long list.", {}};
+  PreviewWindow preview(lists, PreviewWindow::Buttons::Close, {}, mainWindow.get());
+  const QRect room = mainWindow->screen()->availableGeometry();
+  preview.resize(room.size() + QSize(200, 200));
+  QRect frame;
+  QRect inside;
+  QTimer::singleShot(0, &preview, [&] {
+    // Until the manager has framed the window and the program has had its word.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return preview.frameGeometry().top() < preview.geometry().top(); }, kWaitMilliseconds));
+    QTest::qWait(200);
+    frame = preview.frameGeometry();
+    inside = preview.geometry();
+    preview.reject();
+  });
+  preview.exec();
+  EXPECT_LT(frame.top(), inside.top()) << "the window manager put no frame around the window";
+  EXPECT_TRUE(room.contains(frame)) << frame.width() << "x" << frame.height() << " at " << frame.x() << ","
+                                    << frame.y() << " on " << room.width() << "x" << room.height();
 }
 
 }  // namespace
