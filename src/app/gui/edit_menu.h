@@ -42,7 +42,7 @@ class EditMenu : public QObject {
  private:
   // The tree that has the keyboard focus in the window (a menu opened over it leaves it so).
   [[nodiscard]] std::optional<TreeSide> FocusedTree() const;
-  QAction* AddItem(const char* name, const char* caption, QKeySequence::StandardKey key,
+  QAction* AddItem(const char* name, const QString& caption, QKeySequence::StandardKey key,
                    void (LinkClipboard::*command)(TreeSide));
   // While the menu is open its items say what would do anything; closed, every key is taken and
   // the clipboard itself decides, since nothing else keeps the items up to date.

@@ -99,11 +99,11 @@ void SettingsWindow::BuildControls() {
     item->setToolTip(Text(candidate.choice.folder));  // the whole path where the line cuts it
   }
   if (offered_.empty()) {
-    offeredList_->addItem(QStringLiteral("No backup was found on this computer."));
+    offeredList_->addItem(tr("No backup was found on this computer."));
     offeredList_->setEnabled(false);
   }
   FitOfferedListToItsEntries(*offeredList_);
-  form->addRow(QStringLiteral("Backups found:"), offeredList_);
+  form->addRow(tr("Backups found:"), offeredList_);
 
   layoutBox_ = new QComboBox(this);
   layoutBox_->setObjectName(QStringLiteral("cboLayout"));
@@ -269,7 +269,8 @@ void SettingsWindow::BrowseBackupFolder() {
 void SettingsWindow::BrowseDatabase() {
   const std::string start = ChooserStartFolder(Text(backupFolderBox_->text()), BrowseStartFolder(state_));
   try {
-    const OpenFileRequest request{start, kBrowseTitle, kBrowseFilterName, kBrowseFilterPattern};
+    const OpenFileRequest request{start, i18n::Tr("About", kBrowseTitle),
+                                  i18n::Tr("About", kBrowseFilterName), kBrowseFilterPattern};
     if (auto chosen = seams_.fileDialog.ChooseOpenFile(request)) databaseBox_->setText(Text(*chosen));
   } catch (const std::exception& error) {
     seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
