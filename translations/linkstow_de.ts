@@ -696,6 +696,26 @@ Die jetzige Datenbank wird ebenfalls als Version aufbewahrt, das lässt sich als
         <source>The setting &quot;LSW-HandheldCodePage&quot; holds &quot;%1&quot;, which names no character set Linkstow knows; it knows %2.</source>
         <translation>Die Einstellung „LSW-HandheldCodePage“ enthält „%1“, und das ist kein Zeichensatz, den Linkstow kennt; bekannt sind %2.</translation>
     </message>
+    <message>
+        <source>%1 in %2, with a bookmark database</source>
+        <translation>%1 in %2, mit Lesezeichen-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database</source>
+        <translation>%1 in %2, ohne Lesezeichen-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1 in %2, with a bookmark database, in use now</source>
+        <translation>%1 in %2, mit Lesezeichen-Datenbank, zurzeit verwendet</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database, in use now</source>
+        <translation>%1 in %2, ohne Lesezeichen-Datenbank, zurzeit verwendet</translation>
+    </message>
+    <message>
+        <source>HotSync folder under Wine</source>
+        <translation>HotSync-Ordner unter Wine</translation>
+    </message>
 </context>
 <context>
     <name>Settings file</name>

@@ -696,6 +696,26 @@ La base actuelle est elle aussi conservée comme version, l’opération peut do
         <source>The setting &quot;LSW-HandheldCodePage&quot; holds &quot;%1&quot;, which names no character set Linkstow knows; it knows %2.</source>
         <translation>Le paramètre «&#x202f;LSW-HandheldCodePage&#x202f;» contient «&#x202f;%1&#x202f;», qui ne désigne aucun jeu de caractères connu de Linkstow&#x202f;; les jeux connus sont&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>%1 in %2, with a bookmark database</source>
+        <translation>%1 dans %2, avec une base de signets</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database</source>
+        <translation>%1 dans %2, sans base de signets</translation>
+    </message>
+    <message>
+        <source>%1 in %2, with a bookmark database, in use now</source>
+        <translation>%1 dans %2, avec une base de signets, en service</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database, in use now</source>
+        <translation>%1 dans %2, sans base de signets, en service</translation>
+    </message>
+    <message>
+        <source>HotSync folder under Wine</source>
+        <translation>Dossier HotSync sous Wine</translation>
+    </message>
 </context>
 <context>
     <name>Settings file</name>

@@ -688,6 +688,26 @@ The database as it is now is kept as a version too, so this can be undone. Chang
         <source>The setting &quot;LSW-HandheldCodePage&quot; holds &quot;%1&quot;, which names no character set Linkstow knows; it knows %2.</source>
         <translation>設定「LSW-HandheldCodePage」の値「%1」は、Linkstow が扱える文字セットではありません。扱える文字セット：%2。</translation>
     </message>
+    <message>
+        <source>%1 in %2, with a bookmark database</source>
+        <translation>%1：%2（ブックマークデータベースあり）</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database</source>
+        <translation>%1：%2（ブックマークデータベースなし）</translation>
+    </message>
+    <message>
+        <source>%1 in %2, with a bookmark database, in use now</source>
+        <translation>%1：%2（ブックマークデータベースあり、使用中）</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database, in use now</source>
+        <translation>%1：%2（ブックマークデータベースなし、使用中）</translation>
+    </message>
+    <message>
+        <source>HotSync folder under Wine</source>
+        <translation>Wine 上の HotSync フォルダー</translation>
+    </message>
 </context>
 <context>
     <name>Settings file</name>
