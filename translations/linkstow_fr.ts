@@ -836,7 +836,7 @@ Annuler laisse les deux en l’état.</translation>
     <name>linkstow::gui::EditMenu</name>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
