@@ -405,16 +405,16 @@
         <source>%n links would be imported into handheld folder &quot;%1&quot;, %2 left out.</source>
         <comment>%n link would be imported into handheld folder &quot;%1&quot;, %2 left out.</comment>
         <translation>
-            <numerusform>%n lien serait importé dans le dossier «&#x202f;%1&#x202f;» de l’organiseur, %2 laissés de côté.</numerusform>
-            <numerusform>%n liens seraient importés dans le dossier «&#x202f;%1&#x202f;» de l’organiseur, %2 laissés de côté.</numerusform>
+            <numerusform>%n lien serait importé dans le dossier «&#x202f;%1&#x202f;» de l’organiseur&#x202f;; laissés de côté&#xa0;: %2.</numerusform>
+            <numerusform>%n liens seraient importés dans le dossier «&#x202f;%1&#x202f;» de l’organiseur&#x202f;; laissés de côté&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n links would be imported into the new folder &quot;%1&quot; under Favorites, %2 left out.</source>
         <comment>%n link would be imported into the new folder &quot;%1&quot; under Favorites, %2 left out.</comment>
         <translation>
-            <numerusform>%n lien serait importé dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris, %2 laissés de côté.</numerusform>
-            <numerusform>%n liens seraient importés dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris, %2 laissés de côté.</numerusform>
+            <numerusform>%n lien serait importé dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris&#x202f;; laissés de côté&#xa0;: %2.</numerusform>
+            <numerusform>%n liens seraient importés dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris&#x202f;; laissés de côté&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>%1 added, %2 removed, %3 renamed</source>
-        <translation>%1 ajoutés, %2 supprimés, %3 renommés</translation>
+        <translation>ajoutés&#xa0;: %1, supprimés&#xa0;: %2, renommés&#xa0;: %3</translation>
     </message>
     <message>
         <source>This version cannot be put back: %1</source>
@@ -576,8 +576,8 @@ La base actuelle est elle aussi conservée comme version, l’opération peut do
         <source>%1 added, %2 removed, %3 renamed, %n folders renamed</source>
         <comment>%1 added, %2 removed, %3 renamed, %n folder renamed</comment>
         <translation>
-            <numerusform>%1 ajoutés, %2 supprimés, %3 renommés, %n dossier renommé</numerusform>
-            <numerusform>%1 ajoutés, %2 supprimés, %3 renommés, %n dossiers renommés</numerusform>
+            <numerusform>ajoutés&#xa0;: %1, supprimés&#xa0;: %2, renommés&#xa0;: %3, %n dossier renommé</numerusform>
+            <numerusform>ajoutés&#xa0;: %1, supprimés&#xa0;: %2, renommés&#xa0;: %3, %n dossiers renommés</numerusform>
         </translation>
     </message>
 </context>
