@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>Command line</name>
+    <message>
+        <source>Keep the settings in the registry file FILE.</source>
+        <translation>Hält die Einstellungen in der Registrierungsdatei FILE.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Moves web bookmarks between the Favorites folder and a Palm OS handheld&apos;s bookmark database.</source>
+        <translation>Überträgt Web-Lesezeichen zwischen dem Favoritenordner und der Lesezeichen-Datenbank eines Palm-OS-Handhelds.</translation>
+    </message>
+    <message>
+        <source>A bookmark database to open for this run, as if chosen with Browse.</source>
+        <translation>Eine Lesezeichen-Datenbank, die für diesen Lauf geöffnet wird, als wäre sie mit „Durchsuchen“ gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>Command line</name>
+    <message>
+        <source>Keep the settings in the registry file FILE.</source>
+        <translation>Garde les paramètres dans le fichier de registre FILE.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Moves web bookmarks between the Favorites folder and a Palm OS handheld&apos;s bookmark database.</source>
+        <translation>Fait passer les signets web entre le dossier des favoris et la base de signets d’un organiseur Palm OS.</translation>
+    </message>
+    <message>
+        <source>A bookmark database to open for this run, as if chosen with Browse.</source>
+        <translation>Une base de signets à ouvrir pour cette exécution, comme si elle était choisie avec «&#x202f;Parcourir&#x202f;».</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>

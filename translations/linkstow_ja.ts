@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>Command line</name>
+    <message>
+        <source>Keep the settings in the registry file FILE.</source>
+        <translation>設定をレジストリファイル FILE に保存します。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
+    </message>
+    <message>
+        <source>Moves web bookmarks between the Favorites folder and a Palm OS handheld&apos;s bookmark database.</source>
+        <translation>お気に入りフォルダーと Palm OS ハンドヘルドのブックマークデータベースとの間でウェブのブックマークを移します。</translation>
+    </message>
+    <message>
+        <source>A bookmark database to open for this run, as if chosen with Browse.</source>
+        <translation>今回の実行で開くブックマークデータベース（「参照」で選んだ場合と同じ扱い）。</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>
