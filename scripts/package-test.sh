@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder with CPack and checks it without installing it:
 # unpacks it into a scratch folder, checks that every file an installed Linkstow needs is in it,
-# runs the unpacked linkstow-cli --version and linkstow --help (offscreen), validates the desktop
-# entry and the metainfo, and runs lintian (errors fail; warnings are printed). Nothing outside
-# the build folder is touched.
+# runs the unpacked linkstow-cli --version and linkstow --help (offscreen), each in German too,
+# validates the desktop entry and the metainfo, and runs lintian (errors fail; warnings are
+# printed). Nothing outside the build folder is touched.
 #
 #   scripts/package-test.sh [BUILD_FOLDER]     (default: build/)
 set -euo pipefail
@@ -77,9 +77,15 @@ zcat "$unpacked/usr/share/man/man1/linkstow.1.gz" | grep -qF "GNU GPL version 3 
   fail "the manual page of linkstow names no licence"
 grep -q '^License: GPL-3+$' "$unpacked/usr/share/doc/linkstow/copyright" ||
   fail "the package's copyright file names no GPL-3+"
+# The translations travel inside the programs, not as files of their own.
+out="$(LANGUAGE=de "$unpacked/usr/bin/linkstow-cli" dump /nowhere.pdb 2>&1)" && fail "linkstow-cli dump of no file"
+grep -qF "„/nowhere.pdb“ kann nicht geöffnet werden" <<<"$out" ||
+  fail "the unpacked linkstow-cli speaks no German: \"$out\""
 out="$(QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/linkstow" --help)" || fail "linkstow --help"
 grep -qF -- "--registry <FILE>" <<<"$out" || fail "linkstow --help names no --registry"
 grep -qF "registry.reg" <<<"$out" || fail "linkstow --help does not say where the settings live"
+out="$(LANGUAGE=de QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/linkstow" --help)" || fail "linkstow --help in German"
+grep -qF "Überträgt Web-Lesezeichen" <<<"$out" || fail "the unpacked linkstow speaks no German: \"$out\""
 zcat "$unpacked/usr/share/man/man1/linkstow-cli.1.gz" | grep -qF "LINKSTOW_REGISTRY" ||
   fail "the manual page of linkstow-cli names no LINKSTOW_REGISTRY"
 # The options of an option group are items of their own, as the command's other options are.

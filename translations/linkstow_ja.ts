@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>About </source>
+        <translation>バージョン情報 </translation>
+    </message>
+    <message>
+        <source>Import your favorite internet links from your PC to your handheld device and vice versa.  No more copying down, memorizing long URL links, or juggling your links through e-mail just to visit your favorite websites.  With the Linkstow, you can synchronize your website links from your handheld to your PC with just a click of a button!</source>
+        <translation>お気に入りのインターネットのリンクを PC からハンドヘルドへ、またハンドヘルドから PC へ取り込めます。よく見るウェブサイトを開くために、長い URL を書き写したり覚えたり、メールでリンクをやり取りしたりする必要はもうありません。Linkstow なら、ハンドヘルドのリンクをボタン 1 つで PC と同期できます！</translation>
+    </message>
+    <message>
+        <source>Visit our website for support and FAQ:</source>
+        <translation>サポートと FAQ はウェブサイトをご覧ください：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>システム情報(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Database Path:</source>
+        <translation>データベースのパス：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>システム情報は現在利用できません。</translation>
+    </message>
+    <message>
+        <source>Specify Bookmark Database Path</source>
+        <translation>ブックマークデータベースの指定</translation>
+    </message>
+    <message>
+        <source>Bookmark Database</source>
+        <translation>ブックマークデータベース</translation>
+    </message>
+</context>
+<context>
+    <name>Command line</name>
+    <message>
+        <source>Keep the settings in the registry file FILE.</source>
+        <translation>設定をレジストリファイル FILE に保存します。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
+    </message>
+    <message>
+        <source>Moves web bookmarks between the Favorites folder and a Palm OS handheld&apos;s bookmark database.</source>
+        <translation>お気に入りフォルダーと Palm OS ハンドヘルドのブックマークデータベースとの間でウェブのブックマークを移します。</translation>
+    </message>
+    <message>
+        <source>A bookmark database to open for this run, as if chosen with Browse.</source>
+        <translation>今回の実行で開くブックマークデータベース（「参照」で選んだ場合と同じ扱い）。</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>
@@ -192,6 +254,16 @@
     </message>
 </context>
 <context>
+    <name>Export Bookmarks</name>
+    <message numerus="yes">
+        <source>%n links were written to &quot;%1&quot;.</source>
+        <comment>%n link was written to &quot;%1&quot;.</comment>
+        <translation>
+            <numerusform>%n 件のリンクを「%1」に書き込みました。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
@@ -253,6 +325,271 @@
 %2</source>
         <translation>このユーザーのブックマークデータベースがありません：%1<byte value="xd"/>
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>The user guide that comes with Linkstow was not found beside the program in &quot;%1&quot;; reinstall Linkstow to have it back.</source>
+        <translation>Linkstow に付属のユーザーガイドが、プログラムと同じ場所「%1」に見つかりません。Linkstow を再インストールすると元に戻ります。</translation>
+    </message>
+</context>
+<context>
+    <name>Import and export</name>
+    <message numerus="yes">
+        <source>%n links were imported into handheld folder &quot;%1&quot;.</source>
+        <comment>%n link was imported into handheld folder &quot;%1&quot;.</comment>
+        <translation>
+            <numerusform>%n 件のリンクをハンドヘルドのフォルダー「%1」にインポートしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links were imported into the new folder &quot;%1&quot; under Favorites.</source>
+        <comment>%n link was imported into the new folder &quot;%1&quot; under Favorites.</comment>
+        <translation>
+            <numerusform>%n 件のリンクをお気に入りの新しいフォルダー「%1」にインポートしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer tree is empty, so there is nothing to export.</source>
+        <translation>コンピューターのツリーが空なので、エクスポートするものがありません。</translation>
+    </message>
+    <message>
+        <source>%1: %2 (default)</source>
+        <translation>%1：%2（既定）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>This build of Linkstow cannot read Firefox&apos;s bookmarks (&quot;%1&quot;). Export them from Firefox as an HTML file and import that file.</source>
+        <translation>このビルドの Linkstow は Firefox のブックマーク（「%1」）を読み込めません。Firefox から HTML ファイルとしてエクスポートし、そのファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no bookmarks, so nothing was imported.</source>
+        <translation>「%1」にはブックマークがないため、何もインポートしませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1（%2/%3）</translation>
+    </message>
+    <message>
+        <source>The computer tree shows no Favorites folder to import into, so nothing was imported.</source>
+        <translation>コンピューターのツリーにインポート先のお気に入りフォルダーがないため、何もインポートしませんでした。</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was imported.</source>
+        <translation>インポートは取り消されました。何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>Not imported:</source>
+        <translation>インポートしなかったもの：</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>（タイトルなし）</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: %3</source>
+        <translation>%1 &lt;%2&gt;：%3</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>...ほか %1 件。</translation>
+    </message>
+</context>
+<context>
+    <name>Message boxes</name>
+    <message>
+        <source>Write</source>
+        <translation>書き込む</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message numerus="yes">
+        <source>Synchronize would copy %n links to the computer and skip %1.</source>
+        <comment>Synchronize would copy %n link to the computer and skip %1.</comment>
+        <translation>
+            <numerusform>同期すると、%n 件のリンクをコンピューターにコピーし、%1 件を除外します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links would be imported into handheld folder &quot;%1&quot;, %2 left out.</source>
+        <comment>%n link would be imported into handheld folder &quot;%1&quot;, %2 left out.</comment>
+        <translation>
+            <numerusform>%n 件のリンクをハンドヘルドのフォルダー「%1」にインポートし、%2 件を除外します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links would be imported into the new folder &quot;%1&quot; under Favorites, %2 left out.</source>
+        <comment>%n link would be imported into the new folder &quot;%1&quot; under Favorites, %2 left out.</comment>
+        <translation>
+            <numerusform>%n 件のリンクをお気に入りの新しいフォルダー「%1」にインポートし、%2 件を除外します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>（タイトルなし）</translation>
+    </message>
+    <message>
+        <source>Preview Synchronize</source>
+        <translation>同期のプレビュー</translation>
+    </message>
+    <message>
+        <source>Synchronize would copy nothing: every handheld link is in its &quot;Links&quot; folder already.</source>
+        <translation>同期してもコピーするものはありません。ハンドヘルドのリンクはすべて対応する「Links」フォルダーにあります。</translation>
+    </message>
+    <message>
+        <source>Some handheld links share a title: Synchronize will first ask whether to go on. The lists are what it does when the answer is Yes.</source>
+        <translation>ハンドヘルドのリンクに同じタイトルのものがあります。同期は最初に続行するかどうかを確認します。一覧は「はい」と答えたときの動作です。</translation>
+    </message>
+    <message>
+        <source>Nothing has been written.</source>
+        <translation>何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>To be copied (%1):</source>
+        <translation>コピーするもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Not to be copied (%1):</source>
+        <translation>コピーしないもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>ブックマークのインポート</translation>
+    </message>
+    <message>
+        <source>Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; leaves everything as it is.</source>
+        <translation>まだ何もインポートしていません。「インポート」で続行し、「キャンセル」ですべてそのままにします。</translation>
+    </message>
+    <message>
+        <source>To be imported (%1):</source>
+        <translation>インポートするもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>インポート先</translation>
+    </message>
+    <message>
+        <source>Not to be imported (%1):</source>
+        <translation>インポートしないもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Not imported (%1):</source>
+        <translation>インポートしなかったもの（%1）：</translation>
+    </message>
+</context>
+<context>
+    <name>Restore</name>
+    <message>
+        <source>There is no kept version &quot;%1&quot; of the Bookmarks database &quot;%2&quot;.</source>
+        <translation>ブックマークデータベース「%2」のバージョン「%1」は保存されていません。</translation>
+    </message>
+    <message>
+        <source>%1: %2 &lt;%3&gt;</source>
+        <translation>%1：%2 &lt;%3&gt;</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>cannot be compared</source>
+        <translation>比較できません</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 renamed</source>
+        <translation>追加 %1、削除 %2、名前の変更 %3</translation>
+    </message>
+    <message>
+        <source>This version cannot be put back: %1</source>
+        <translation>このバージョンは元に戻せません：%1</translation>
+    </message>
+    <message>
+        <source>The database as it is now cannot be read, so this version cannot be compared with it. It can be put back.</source>
+        <translation>現在のデータベースを読み込めないため、このバージョンと比較できません。元に戻すことはできます。</translation>
+    </message>
+    <message>
+        <source>Putting it back renames the folders:</source>
+        <translation>元に戻すと、次のフォルダーの名前が変わります：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>「%1」→「%2」</translation>
+    </message>
+    <message>
+        <source>Putting it back adds:</source>
+        <translation>元に戻すと、次のものが追加されます：</translation>
+    </message>
+    <message>
+        <source>Putting it back removes:</source>
+        <translation>元に戻すと、次のものが削除されます：</translation>
+    </message>
+    <message>
+        <source>Putting it back renames:</source>
+        <translation>元に戻すと、次のものの名前が変わります：</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; to &quot;%3&quot; &lt;%4&gt;</source>
+        <translation>%1：「%2」→「%3」 &lt;%4&gt;</translation>
+    </message>
+    <message>
+        <source>This version holds the same links as the database now.</source>
+        <translation>このバージョンのリンクは現在のデータベースと同じです。</translation>
+    </message>
+    <message>
+        <source>No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File &gt; Settings...).</source>
+        <translation>保存するバージョン数が 0 のため、ブックマークデータベースのバージョンは保存されていません（[ファイル] &gt; [設定...]）。</translation>
+    </message>
+    <message>
+        <source>No version of the Bookmarks database &quot;%1&quot; has been kept yet. One is kept each time the database is replaced, as by &quot;Update Bookmarks&quot;.</source>
+        <translation>ブックマークデータベース「%1」のバージョンはまだ保存されていません。「ブックマークの更新」などでデータベースが置き換えられるたびに 1 つ保存されます。</translation>
+    </message>
+    <message>
+        <source>Put back the version of %1 in place of the Bookmarks database &quot;%2&quot;?<byte value="xd"/>
+<byte value="xd"/>
+The database as it is now is kept as a version too, so this can be undone. Changes to the handheld tree that &quot;Update Bookmarks&quot; has not written are lost.</source>
+        <translation>ブックマークデータベース「%2」を %1 のバージョンに戻しますか？<byte value="xd"/>
+<byte value="xd"/>
+現在のデータベースもバージョンとして保存されるので、元に戻せます。「ブックマークの更新」でまだ書き込んでいないハンドヘルドのツリーの変更は失われます。</translation>
+    </message>
+    <message>
+        <source>Restore Bookmarks</source>
+        <translation>ブックマークの復元</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added, %2 removed, %3 renamed, %n folders renamed</source>
+        <comment>%1 added, %2 removed, %3 renamed, %n folder renamed</comment>
+        <translation>
+            <numerusform>追加 %1、削除 %2、名前の変更 %3、フォルダー名の変更 %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -370,6 +707,26 @@
         <source>The setting &quot;LSW-HandheldCodePage&quot; holds &quot;%1&quot;, which names no character set Linkstow knows; it knows %2.</source>
         <translation>設定「LSW-HandheldCodePage」の値「%1」は、Linkstow が扱える文字セットではありません。扱える文字セット：%2。</translation>
     </message>
+    <message>
+        <source>%1 in %2, with a bookmark database</source>
+        <translation>%1：%2（ブックマークデータベースあり）</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database</source>
+        <translation>%1：%2（ブックマークデータベースなし）</translation>
+    </message>
+    <message>
+        <source>%1 in %2, with a bookmark database, in use now</source>
+        <translation>%1：%2（ブックマークデータベースあり、使用中）</translation>
+    </message>
+    <message>
+        <source>%1 in %2, without a bookmark database, in use now</source>
+        <translation>%1：%2（ブックマークデータベースなし、使用中）</translation>
+    </message>
+    <message>
+        <source>HotSync folder under Wine</source>
+        <translation>Wine 上の HotSync フォルダー</translation>
+    </message>
 </context>
 <context>
     <name>Settings file</name>
@@ -391,6 +748,10 @@
     <message>
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
         <translation>ハンドヘルドのバックアップが見つかりませんでした。「File &gt; Settings...」でバックアップの場所を選ぶと、ハンドヘルドのブックマークが読み込まれます。</translation>
+    </message>
+    <message>
+        <source>%1 The last %2 versions are kept.</source>
+        <translation>%1 直近の %2 バージョンを保存します。</translation>
     </message>
 </context>
 <context>
@@ -421,7 +782,85 @@
     </message>
 </context>
 <context>
+    <name>Update Bookmarks</name>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; has been changed by another program since it was loaded.<byte value="xd"/>
+<byte value="xd"/>
+Yes replaces it with the handheld tree shown here; that program&apos;s changes are lost.<byte value="xd"/>
+No loads it again; the changes made here are lost.<byte value="xd"/>
+Cancel leaves both as they are.</source>
+        <translation>ブックマークデータベース「%1」は、読み込んだ後に別のプログラムによって変更されています。<byte value="xd"/>
+<byte value="xd"/>
+「はい」を選ぶと、ここに表示されているハンドヘルドのツリーで置き換えます。別のプログラムによる変更は失われます。<byte value="xd"/>
+「いいえ」を選ぶと、もう一度読み込みます。ここでの変更は失われます。<byte value="xd"/>
+「キャンセル」を選ぶと、どちらもそのままにします。</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; was written by another program after it was read here, so nothing was written: writing now would undo that program&apos;s changes. Run the command again to start from what it wrote.</source>
+        <translation>ブックマークデータベース「%1」は、ここで読み込んだ後に別のプログラムによって書き込まれたため、何も書き込みませんでした。今書き込むと、そのプログラムによる変更が失われます。そのプログラムが書き込んだ内容から始めるには、もう一度コマンドを実行してください。</translation>
+    </message>
+    <message>
+        <source>Write the changes to the handheld&apos;s bookmarks first?</source>
+        <translation>先にハンドヘルドのブックマークへの変更を書き込みますか？</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::DuplicatesWindow</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>重複の検索</translation>
+    </message>
+    <message>
+        <source>No two shortcuts of the Favorites folder lead to the same address, and every shortcut holds one.</source>
+        <translation>お気に入りフォルダーに同じアドレスを指すショートカットはなく、どのショートカットにもアドレスがあります。</translation>
+    </message>
+    <message>
+        <source>Shortcuts of the Favorites folder that lead to the same address, and shortcuts that hold no address. Choose one to open its folder or to delete it.</source>
+        <translation>お気に入りフォルダーのうち、同じアドレスを指すショートカットと、アドレスのないショートカットです。1 つ選んで、そのフォルダーを開くか削除してください。</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Shortcuts that hold no address</source>
+        <translation>アドレスのないショートカット</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>フォルダーを開く(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+</context>
+<context>
     <name>linkstow::gui::EditMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>名前の変更(&amp;R)</translation>
@@ -429,6 +868,282 @@
     <message>
         <source>&amp;Delete</source>
         <translation>削除(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::ExportDialog</name>
+    <message>
+        <source>Export Bookmarks</source>
+        <translation>ブックマークのエクスポート</translation>
+    </message>
+    <message>
+        <source>Write to a bookmark file (HTML)</source>
+        <translation>ブックマークファイル（HTML） に書き出す</translation>
+    </message>
+    <message>
+        <source>The &amp;computer&apos;s bookmarks (Favorites)</source>
+        <translation>コンピューターのブックマーク（お気に入り）(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The &amp;handheld&apos;s bookmarks</source>
+        <translation>ハンドヘルドのブックマーク(&amp;H)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>エクスポート(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Bookmark File</source>
+        <translation>ブックマークファイル</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>検索(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Shows only the links whose title or address holds the text, in both trees</source>
+        <translation>両方のツリーで、タイトルかアドレスにこの文字列を含むリンクだけを表示します</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::HelpMenu</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Linkstow &amp;Help</source>
+        <translation>Linkstow ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::ImportDialog</name>
+    <message numerus="yes">
+        <source>Importing %n links...</source>
+        <translation>
+            <numerusform>%n 件のリンクをインポートしています...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>ブックマークのインポート</translation>
+    </message>
+    <message>
+        <source>Import from</source>
+        <translation>インポート元</translation>
+    </message>
+    <message>
+        <source>A bookmark &amp;file (HTML):</source>
+        <translation>ブックマークファイル（HTML）(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>参照(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>A bro&amp;wser&apos;s bookmarks:</source>
+        <translation>ブラウザーのブックマーク(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>(no browser profile found)</source>
+        <translation>（ブラウザーのプロファイルが見つかりません）</translation>
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation>インポート先</translation>
+    </message>
+    <message>
+        <source>A &amp;new folder under Favorites, named after the source and the date</source>
+        <translation>お気に入りの新しいフォルダー（インポート元と日付の名前）(&amp;N)</translation>
+    </message>
+    <message>
+        <source>The &amp;handheld folder:</source>
+        <translation>ハンドヘルドのフォルダー(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>(no handheld bookmarks loaded)</source>
+        <translation>（ハンドヘルドのブックマークが読み込まれていません）</translation>
+    </message>
+    <message>
+        <source>&amp;Rename it to:</source>
+        <translation>新しい名前(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>(it keeps its name)</source>
+        <translation>（名前は変わりません）</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>インポート(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Choose a Bookmark File</source>
+        <translation>ブックマークファイルの選択</translation>
+    </message>
+    <message>
+        <source>Bookmark File</source>
+        <translation>ブックマークファイル</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::MainWindow</name>
+    <message>
+        <source>User:</source>
+        <translation>ユーザー：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Update Bookmarks</source>
+        <translation>ブックマークの更新</translation>
+    </message>
+    <message>
+        <source>Computer:</source>
+        <translation>コンピューター：</translation>
+    </message>
+    <message>
+        <source>Handheld Device:</source>
+        <translation>ハンドヘルド：</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Computer bookmarks</source>
+        <translation>コンピューターのブックマーク</translation>
+    </message>
+    <message>
+        <source>Handheld bookmarks</source>
+        <translation>ハンドヘルドのブックマーク</translation>
+    </message>
+    <message>
+        <source>The folders and links of the Favorites folder on this computer</source>
+        <translation>このコンピューターのお気に入りフォルダーにあるフォルダーとリンク</translation>
+    </message>
+    <message>
+        <source>The ten folders of the handheld&apos;s bookmark database and their links</source>
+        <translation>ハンドヘルドのブックマークデータベースの 10 個のフォルダーとそのリンク</translation>
+    </message>
+    <message>
+        <source>Whose backup the handheld tree shows</source>
+        <translation>ハンドヘルドのツリーに表示するバックアップのユーザー</translation>
+    </message>
+    <message>
+        <source>Loads the handheld&apos;s bookmark database again</source>
+        <translation>ハンドヘルドのブックマークデータベースを読み込み直します</translation>
+    </message>
+    <message>
+        <source>Copies the handheld&apos;s links that the Favorites folder lacks into it</source>
+        <translation>お気に入りフォルダーにないハンドヘルドのリンクをそこへコピーします</translation>
+    </message>
+    <message>
+        <source>Writes the handheld tree as the handheld&apos;s new bookmark database</source>
+        <translation>ハンドヘルドのツリーを新しいブックマークデータベースとして書き込みます</translation>
+    </message>
+    <message>
+        <source>Shows the bookmark database&apos;s header</source>
+        <translation>ブックマークデータベースのヘッダーを表示します</translation>
+    </message>
+    <message>
+        <source>The program&apos;s banner</source>
+        <translation>プログラムのバナー</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bookmarks...</source>
+        <translation>ブックマークのインポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Bookmarks...</source>
+        <translation>ブックマークのエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Preview Synchronize...</source>
+        <translation>同期のプレビュー(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Bookmarks...</source>
+        <translation>ブックマークの復元(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>設定(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>検索(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates</source>
+        <translation>重複の検索(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::RestoreWindow</name>
+    <message>
+        <source>Restore Bookmarks</source>
+        <translation>ブックマークの復元</translation>
+    </message>
+    <message>
+        <source>&amp;Kept versions of the Bookmarks database, newest first:</source>
+        <translation>保存されているブックマークデータベースのバージョン（新しい順）(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Kept versions</source>
+        <translation>保存されているバージョン</translation>
+    </message>
+    <message>
+        <source>&amp;What putting it back changes:</source>
+        <translation>元に戻したときの変更(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>What putting it back changes</source>
+        <translation>元に戻したときの変更</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>復元(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -472,6 +1187,14 @@
     <message>
         <source>C&amp;haracter set of the handheld:</source>
         <translation>ハンドヘルドの文字セット(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>No backup was found on this computer.</source>
+        <translation>このコンピューターにバックアップは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Backups found:</source>
+        <translation>見つかったバックアップ：</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -23,12 +24,8 @@ constexpr const char* kLineEnd = "\r\n";
 const Node& ComputerTop(const Session& session) {
   if (const Node* favorites = session.computer.Find(session.favoritesPath)) return *favorites;
   if (!session.computer.Roots().empty()) return *session.computer.Roots().front();
-  throw Error("The computer tree is empty, so there is nothing to export.");
+  throw Error(i18n::Tr("Import and export", "The computer tree is empty, so there is nothing to export."));
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::string Links(std::size_t count) { return std::to_string(count) + (count == 1 ? " link" : " links"); }
 
 }  // namespace
 
@@ -57,9 +54,10 @@ ImportSource BrowserProfileSource(const exchange::BrowserProfile& profile) {
 }
 
 std::string BrowserProfileLabel(const exchange::BrowserProfile& profile) {
-  std::string label = std::string(exchange::BrowserKindName(profile.kind)) + ": " + profile.name;
-  if (profile.isDefault) label += " (default)";
-  return label;
+  const std::string browser = exchange::BrowserKindName(profile.kind);
+  return profile.isDefault
+             ? i18n::Arg(i18n::Tr("Import and export", "%1: %2 (default)"), {browser, profile.name})
+             : i18n::Arg(i18n::Tr("Import and export", "%1: %2"), {browser, profile.name});
 }
 
 namespace {
@@ -81,8 +79,13 @@ ImportedBookmarks ReadSource(const ImportSource& source) {
   exchange::BrowserStoreRead read = exchange::ReadFirefoxBookmarks(source.path, source.name);
   return {std::move(read.bookmarks), std::move(read.skipped)};
 #else
-  throw Error("This build of Linkstow cannot read Firefox's bookmarks (\"" + source.path +
-              "\"). Export them from Firefox as an HTML file and import that file.");
+  throw Error(i18n::Arg(
+      i18n::Tr(
+          "Import and export",
+          "This build of Linkstow cannot read Firefox's bookmarks (\"%1\"). Export them from Firefox as an "
+          "HTML file "
+          "and import that file."),
+      {source.path}));
 #endif
 }
 
@@ -93,7 +96,8 @@ ImportedBookmarks ReadImportSource(const ImportSource& source) {
   // The bookmark file reader takes any bytes: a file chosen by mistake reads as no links at all,
   // and would leave an empty folder under Favorites.
   if (read.collection.LinkCount() == 0 && read.skipped.empty()) {
-    throw Error("\"" + source.path + "\" holds no bookmarks, so nothing was imported.");
+    throw Error(i18n::Arg(
+        i18n::Tr("Import and export", "\"%1\" holds no bookmarks, so nothing was imported."), {source.path}));
   }
   return read;
 }
@@ -103,8 +107,9 @@ std::vector<std::string> HandheldFolderChoices(const Session& session) {
   if (!HoldsHandheldFolders(session.handheld)) return choices;
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const Node& folder = HandheldFolder(session.handheld, n);
-    choices.push_back(folder.Text() + " (" + std::to_string(folder.ChildCount()) + " of " +
-                      std::to_string(kMaxLinksPerFolder) + ")");
+    choices.push_back(
+        i18n::Arg(i18n::Tr("Import and export", "%1 (%2 of %3)"),
+                  {folder.Text(), std::to_string(folder.ChildCount()), std::to_string(kMaxLinksPerFolder)}));
   }
   return choices;
 }
@@ -113,13 +118,15 @@ namespace {
 
 void RequireFavorites(const Session& session) {
   if (!session.computer.Contains(session.favoritesPath)) {
-    throw Error("The computer tree shows no Favorites folder to import into, so nothing was imported.");
+    throw Error(
+        i18n::Tr("Import and export",
+                 "The computer tree shows no Favorites folder to import into, so nothing was imported."));
   }
 }
 
 ImportOutcome ComputerOutcome(const ImportedBookmarks& read, exchange::FavoritesImport result) {
   ImportOutcome outcome;
-  outcome.destination = "the new folder " + Quoted(result.folderName) + " under Favorites";
+  outcome.folderName = result.folderName;
   outcome.imported = result.imported;
   outcome.cancelled = result.cancelled;
   outcome.placed = std::move(result.placed);
@@ -130,7 +137,8 @@ ImportOutcome ComputerOutcome(const ImportedBookmarks& read, exchange::Favorites
 
 ImportOutcome HandheldOutcome(const ImportedBookmarks& read, exchange::HandheldImport result) {
   ImportOutcome outcome;
-  outcome.destination = "handheld folder " + Quoted(result.folderName);
+  outcome.intoHandheld = true;
+  outcome.folderName = result.folderName;
   outcome.imported = result.imported;
   outcome.cancelled = result.cancelled;
   outcome.placed = std::move(result.placed);
@@ -174,20 +182,33 @@ ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, con
 }
 
 std::string ImportReportText(const ImportOutcome& outcome) {
-  if (outcome.cancelled) return "The import was cancelled. Nothing was imported.";
-  std::string text = Links(outcome.imported) + (outcome.imported == 1 ? " was" : " were") +
-                     " imported into " + outcome.destination + ".";
+  if (outcome.cancelled)
+    return i18n::Tr("Import and export", "The import was cancelled. Nothing was imported.");
+  const int imported = static_cast<int>(outcome.imported);
+  std::string text =
+      outcome.intoHandheld
+          ? i18n::Arg(i18n::Tr("Import and export", "%n links were imported into handheld folder \"%1\".",
+                               "%n link was imported into handheld folder \"%1\".", imported),
+                      {outcome.folderName})
+          : i18n::Arg(i18n::Tr("Import and export",
+                               "%n links were imported into the new folder \"%1\" under Favorites.",
+                               "%n link was imported into the new folder \"%1\" under Favorites.", imported),
+                      {outcome.folderName});
   if (!outcome.skipped.empty()) {
-    text += std::string(kLineEnd) + kLineEnd + "Not imported:" + kLineEnd;
+    text += std::string(kLineEnd) + kLineEnd + i18n::Tr("Import and export", "Not imported:") + kLineEnd;
     const std::size_t listed = std::min(outcome.skipped.size(), kListedSkippedLinks);
     for (std::size_t i = 0; i < listed; ++i) {
       const exchange::SkippedBookmark& link = outcome.skipped[i];
-      text += link.title.empty() ? std::string("(no title)") : link.title;
-      if (!link.address.empty()) text += " <" + link.address + ">";
-      text += ": " + link.reason + kLineEnd;
+      const std::string title = link.title.empty() ? i18n::Tr("Import and export", "(no title)") : link.title;
+      text += link.address.empty() ? i18n::Arg(i18n::Tr("Import and export", "%1: %2"), {title, link.reason})
+                                   : i18n::Arg(i18n::Tr("Import and export", "%1 <%2>: %3"),
+                                               {title, link.address, link.reason});
+      text += kLineEnd;
     }
     if (outcome.skipped.size() > listed) {
-      text += "... and " + std::to_string(outcome.skipped.size() - listed) + " more." + kLineEnd;
+      text += i18n::Arg(i18n::Tr("Import and export", "... and %1 more."),
+                        {std::to_string(outcome.skipped.size() - listed)}) +
+              kLineEnd;
     }
   }
   if (!outcome.notes.empty()) {

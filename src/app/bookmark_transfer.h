@@ -58,7 +58,8 @@ ImportedBookmarks ReadImportSource(const ImportSource& source);
 std::vector<std::string> HandheldFolderChoices(const Session& session);
 
 struct ImportOutcome {
-  std::string destination;  // "the new folder "Firefox 2026-12-21" under Favorites", "handheld folder "Mail""
+  bool intoHandheld = false;  // into a handheld folder, else into a new folder under Favorites
+  std::string folderName;     // that folder's name: "Firefox 2026-12-21", "Mail"
   std::size_t imported = 0;
   std::vector<exchange::SkippedBookmark> skipped;  // the source's and the destination's, in that order
   std::vector<std::string> notes;

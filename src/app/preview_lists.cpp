@@ -3,20 +3,24 @@
 
 #include "favorites/bookmark_folders.h"
 #include "handheld/handheld_tree.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
 
-std::string Links(std::size_t count) { return std::to_string(count) + (count == 1 ? " link" : " links"); }
-
-std::string Caption(const char* what, std::size_t count) {
-  return std::string(what) + " (" + std::to_string(count) + "):";
+// A list's caption with the number of its rows: "To be copied (%1):".
+std::string Caption(const char* english, std::size_t count) {
+  return i18n::Arg(i18n::Tr("Preview", english), {std::to_string(count)});
 }
+
+int Counted(std::size_t count) { return static_cast<int>(count); }
 
 // As the message after a pass names a handheld folder: "Bookmark 03".
 std::string NumberedFolderName(int folder) { return "Bookmark " + TwoDigits(folder); }
 
-std::string TitleOrNone(const std::string& title) { return title.empty() ? "(no title)" : title; }
+std::string TitleOrNone(const std::string& title) {
+  return title.empty() ? i18n::Tr("Preview", "(no title)") : title;
+}
 
 }  // namespace
 
@@ -42,25 +46,34 @@ PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicate
                                 const std::vector<std::string>& folderNames) {
   const auto folderName = [&folderNames](int folder) { return PairedFolderName(folderNames, folder); };
   PreviewLists lists;
-  lists.title = "Preview Synchronize";
+  lists.title = i18n::Tr("Preview", "Preview Synchronize");
   if (plan.copies.empty() && plan.skipped.empty()) {
-    lists.summary = "Synchronize would copy nothing: every handheld link is in its \"Links\" folder already.";
+    lists.summary = i18n::Tr(
+        "Preview", "Synchronize would copy nothing: every handheld link is in its \"Links\" folder already.");
   } else {
-    lists.summary = "Synchronize would copy " + Links(plan.copies.size()) + " to the computer and skip " +
-                    std::to_string(plan.skipped.size()) + ".";
+    lists.summary = i18n::Arg(
+        i18n::Tr("Preview", "Synchronize would copy %n links to the computer and skip %1.",
+                 "Synchronize would copy %n link to the computer and skip %1.", Counted(plan.copies.size())),
+        {std::to_string(plan.skipped.size())});
   }
   if (!duplicateReport.empty()) {
     lists.summary +=
-        "\nSome handheld links share a title: Synchronize will first ask whether to go on. The lists are "
-        "what it does when the answer is Yes.";
+        "\n" + i18n::Tr("Preview",
+                        "Some handheld links share a title: Synchronize will first ask whether to go on. The "
+                        "lists are what it does when the answer is Yes.");
   }
-  lists.summary += "\nNothing has been written.";
+  lists.summary += "\n" + i18n::Tr("Preview", "Nothing has been written.");
 
-  PreviewTable copies{
-      Caption("To be copied", plan.copies.size()), {"Folder", "Title", "Address", "File"}, {}};
+  PreviewTable copies{Caption(LSW_TR_NOOP("Preview", "To be copied (%1):"), plan.copies.size()),
+                      {i18n::Tr("Preview", "Folder"), i18n::Tr("Preview", "Title"),
+                       i18n::Tr("Preview", "Address"), i18n::Tr("Preview", "File")},
+                      {}};
   for (const PlannedCopy& copy : plan.copies)
     copies.rows.push_back({folderName(copy.folder), TitleOrNone(copy.title), copy.url, copy.file});
-  PreviewTable skipped{Caption("Not to be copied", plan.skipped.size()), {"Folder", "Title", "Reason"}, {}};
+  PreviewTable skipped{
+      Caption(LSW_TR_NOOP("Preview", "Not to be copied (%1):"), plan.skipped.size()),
+      {i18n::Tr("Preview", "Folder"), i18n::Tr("Preview", "Title"), i18n::Tr("Preview", "Reason")},
+      {}};
   for (const SkippedLink& link : plan.skipped)
     skipped.rows.push_back({folderName(link.folder), TitleOrNone(link.title), link.why});
   lists.tables = {std::move(copies), std::move(skipped)};
@@ -69,18 +82,38 @@ PreviewLists SynchronizePreview(const SyncPlan& plan, std::string_view duplicate
 
 PreviewLists ImportPreview(const ImportOutcome& planned) {
   PreviewLists lists;
-  lists.title = "Import Bookmarks";
-  lists.summary = Links(planned.imported) + " would be" + " imported into " + planned.destination + ", " +
-                  std::to_string(planned.skipped.size()) + " left out.";
+  lists.title = i18n::Tr("Preview", "Import Bookmarks");
+  const std::string left = std::to_string(planned.skipped.size());
+  lists.summary =
+      planned.intoHandheld
+          ? i18n::Arg(
+                i18n::Tr("Preview", "%n links would be imported into handheld folder \"%1\", %2 left out.",
+                         "%n link would be imported into handheld folder \"%1\", %2 left out.",
+                         Counted(planned.imported)),
+                {planned.folderName, left})
+          : i18n::Arg(
+                i18n::Tr(
+                    "Preview",
+                    "%n links would be imported into the new folder \"%1\" under Favorites, %2 left out.",
+                    "%n link would be imported into the new folder \"%1\" under Favorites, %2 left out.",
+                    Counted(planned.imported)),
+                {planned.folderName, left});
   for (const std::string& note : planned.notes) lists.summary += "\n" + note;
   lists.summary +=
-      "\nNothing has been imported yet: \"Import\" goes on, \"Cancel\" leaves everything as it is.";
+      "\n" +
+      i18n::Tr("Preview",
+               "Nothing has been imported yet: \"Import\" goes on, \"Cancel\" leaves everything as it is.");
 
-  PreviewTable placed{Caption("To be imported", planned.placed.size()), {"Title", "Address", "Into"}, {}};
+  PreviewTable placed{
+      Caption(LSW_TR_NOOP("Preview", "To be imported (%1):"), planned.placed.size()),
+      {i18n::Tr("Preview", "Title"), i18n::Tr("Preview", "Address"), i18n::Tr("Preview", "Into")},
+      {}};
   for (const exchange::PlacedBookmark& link : planned.placed)
     placed.rows.push_back({TitleOrNone(link.title), link.address, link.place});
   PreviewTable skipped{
-      Caption("Not to be imported", planned.skipped.size()), {"Title", "Address", "Reason"}, {}};
+      Caption(LSW_TR_NOOP("Preview", "Not to be imported (%1):"), planned.skipped.size()),
+      {i18n::Tr("Preview", "Title"), i18n::Tr("Preview", "Address"), i18n::Tr("Preview", "Reason")},
+      {}};
   for (const exchange::SkippedBookmark& link : planned.skipped)
     skipped.rows.push_back({TitleOrNone(link.title), link.address, link.reason});
   lists.tables = {std::move(placed), std::move(skipped)};
@@ -89,9 +122,10 @@ PreviewLists ImportPreview(const ImportOutcome& planned) {
 
 PreviewLists ImportResultLists(const ImportOutcome& outcome) {
   PreviewLists lists;
-  lists.title = "Import Bookmarks";
+  lists.title = i18n::Tr("Preview", "Import Bookmarks");
   ImportOutcome counted;
-  counted.destination = outcome.destination;
+  counted.intoHandheld = outcome.intoHandheld;
+  counted.folderName = outcome.folderName;
   counted.imported = outcome.imported;
   counted.notes = outcome.notes;
   counted.cancelled = outcome.cancelled;
@@ -101,7 +135,10 @@ PreviewLists ImportResultLists(const ImportOutcome& outcome) {
     if (report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n') continue;
     lists.summary += report[i];
   }
-  PreviewTable skipped{Caption("Not imported", outcome.skipped.size()), {"Title", "Address", "Reason"}, {}};
+  PreviewTable skipped{
+      Caption(LSW_TR_NOOP("Preview", "Not imported (%1):"), outcome.skipped.size()),
+      {i18n::Tr("Preview", "Title"), i18n::Tr("Preview", "Address"), i18n::Tr("Preview", "Reason")},
+      {}};
   for (const exchange::SkippedBookmark& link : outcome.skipped)
     skipped.rows.push_back({TitleOrNone(link.title), link.address, link.reason});
   lists.tables = {std::move(skipped)};

@@ -80,7 +80,7 @@ namespace {
 
 std::string CandidateKind(const BackupCandidate& candidate) {
   if (candidate.choice.kind == BackupKind::HotSync && candidate.origin == kOriginWine)
-    return kHotSyncUnderWine;
+    return i18n::Tr("Settings", kHotSyncUnderWine);
   return LayoutCaption(candidate.choice.kind);
 }
 
@@ -99,11 +99,8 @@ std::string CandidateCaption(const BackupCandidate& candidate, const std::string
   const char* caption = candidate.databaseFound
                             ? (inUse ? kCandidateInUseWithDatabase : kCandidateWithDatabase)
                             : (inUse ? kCandidateInUseWithoutDatabase : kCandidateWithoutDatabase);
-  std::string line = caption;
-  // The kind first, so a "%2" in a folder's name is never taken for the placeholder.
-  line.replace(line.find("%1"), 2, CandidateKind(candidate));
-  line.replace(line.find("%2"), 2, ShortPlace(candidate.choice.folder, home));
-  return line;
+  return i18n::Arg(i18n::Tr("Settings", caption),
+                   {CandidateKind(candidate), ShortPlace(candidate.choice.folder, home)});
 }
 
 SettingsForm WithCandidate(SettingsForm form, const BackupCandidate& candidate) {

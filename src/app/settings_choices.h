@@ -76,12 +76,15 @@ std::vector<BackupCandidate> OfferedBackups(Registry& registry, const DetectionP
 
 // One entry of that list, one line: the kind of backup, its place (the home folder written "~"),
 // whether a bookmark database is there, and whether it is the one in use now.
-inline constexpr const char* kCandidateWithDatabase = "%1 in %2, with a bookmark database";
-inline constexpr const char* kCandidateWithoutDatabase = "%1 in %2, without a bookmark database";
-inline constexpr const char* kCandidateInUseWithDatabase = "%1 in %2, with a bookmark database, in use now";
+inline constexpr const char* kCandidateWithDatabase =
+    LSW_TR_NOOP("Settings", "%1 in %2, with a bookmark database");
+inline constexpr const char* kCandidateWithoutDatabase =
+    LSW_TR_NOOP("Settings", "%1 in %2, without a bookmark database");
+inline constexpr const char* kCandidateInUseWithDatabase =
+    LSW_TR_NOOP("Settings", "%1 in %2, with a bookmark database, in use now");
 inline constexpr const char* kCandidateInUseWithoutDatabase =
-    "%1 in %2, without a bookmark database, in use now";
-inline constexpr const char* kHotSyncUnderWine = "HotSync folder under Wine";
+    LSW_TR_NOOP("Settings", "%1 in %2, without a bookmark database, in use now");
+inline constexpr const char* kHotSyncUnderWine = LSW_TR_NOOP("Settings", "HotSync folder under Wine");
 std::string CandidateCaption(const BackupCandidate& candidate, const std::string& home);
 
 // The form with `candidate`'s layout and folder taken. A database chosen by hand is let go,

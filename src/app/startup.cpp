@@ -142,8 +142,8 @@ void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams) {
   try {
     state.history.versions = ReadHistoryVersions(registry);
   } catch (const Error& e) {
-    seams.messages.Show(std::string(e.what()) + " The last " + std::to_string(kDefaultHistoryVersions) +
-                            " versions are kept.",
+    seams.messages.Show(i18n::Arg(i18n::Tr("Start-up", "%1 The last %2 versions are kept."),
+                                  {e.what(), std::to_string(kDefaultHistoryVersions)}),
                         MessageButtons::Ok, MessageIcon::Exclamation);
   }
 }

@@ -41,8 +41,8 @@ bool HasUnwrittenHandheldChanges(const MainWindowState& state) {
 
 BeforeDiscarding AskBeforeDiscardingHandheldEdits(MainWindowState& state, Seams& seams) {
   if (!HasUnwrittenHandheldChanges(state)) return BeforeDiscarding::Go;
-  switch (seams.messages.Show(kWriteChangesFirstQuestion, MessageButtons::WriteDiscardCancel,
-                              MessageIcon::Exclamation)) {
+  switch (seams.messages.Show(i18n::Tr("Update Bookmarks", kWriteChangesFirstQuestion),
+                              MessageButtons::WriteDiscardCancel, MessageIcon::Exclamation)) {
     case Answer::Yes:
       return WriteHandheldBookmarks(state, seams) == 1 ? BeforeDiscarding::Go : BeforeDiscarding::Stay;
     case Answer::No:

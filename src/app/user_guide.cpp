@@ -7,10 +7,8 @@
 namespace linkstow {
 namespace {
 
-std::string WithPlaceholder(std::string message, const std::string& value) {
-  const auto at = message.find("%1");
-  if (at != std::string::npos) message.replace(at, 2, value);
-  return message;
+std::string WithPlaceholder(const char* message, const std::string& value) {
+  return i18n::Arg(i18n::Tr("Help", message), {value});
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ TEST_F(BookmarkTransferTest, AnHtmlFileGoesIntoANewDatedFolderUnderFavoritesShow
   const std::string folder = JoinPath(session.favoritesPath, name);
   EXPECT_EQ(outcome.imported, 2U);
   EXPECT_FALSE(outcome.cancelled);
-  EXPECT_EQ(outcome.destination, "the new folder \"" + name + "\" under Favorites");
+  EXPECT_FALSE(outcome.intoHandheld);
+  EXPECT_EQ(outcome.folderName, name);
   ASSERT_TRUE(session.computer.Contains(folder));
   EXPECT_THAT(Texts(session.computer.At(folder)), UnorderedElementsAre("News", "Mail"));
   EXPECT_THAT(Texts(session.computer.At(JoinPath(folder, "News"))), ElementsAre("News & Weather"));
@@ -160,8 +161,8 @@ TEST_F(BookmarkTransferTest, ASecondImportNeverWritesOverTheFirst) {
 
   const ImportOutcome second = ImportIntoComputerTree(session, source, ReadImportSource(source), kWhen);
   EXPECT_EQ(second.imported, 2U);
-  EXPECT_NE(second.destination, first.destination);
-  EXPECT_THAT(second.destination, HasSubstr(" (2)"));
+  EXPECT_NE(second.folderName, first.folderName);
+  EXPECT_THAT(second.folderName, HasSubstr(" (2)"));
   EXPECT_EQ(files::ReadFile(mail), "[InternetShortcut]\r\nURL=https://mine.example/\r\n");
 }
 
@@ -180,7 +181,8 @@ TEST_F(BookmarkTransferTest, AHandheldFolderIsFilledInTheTreeAlone) {
   const ImportOutcome outcome = ImportIntoHandheldTree(session, 2, ReadImportSource(source));
 
   EXPECT_EQ(outcome.imported, 1U);
-  EXPECT_EQ(outcome.destination, "handheld folder \"Folder 2\"");
+  EXPECT_TRUE(outcome.intoHandheld);
+  EXPECT_EQ(outcome.folderName, "Folder 2");
   const Node& folder = HandheldFolder(session.handheld, 2);
   ASSERT_EQ(folder.ChildCount(), kMaxLinksPerFolder);
   EXPECT_EQ(folder.ChildNodes().back()->Text(), "News & Weather");
@@ -201,7 +203,8 @@ TEST_F(BookmarkTransferTest, AHandheldFolderTakesWhatTheHandheldKeepsOfItsNewNam
   const ImportOutcome outcome = ImportIntoHandheldTree(session, 2, read, "Bookmarks from work");
 
   EXPECT_EQ(HandheldFolder(session.handheld, 2).Text(), "Bookmarks from w");
-  EXPECT_EQ(outcome.destination, "handheld folder \"Bookmarks from w\"");
+  EXPECT_TRUE(outcome.intoHandheld);
+  EXPECT_EQ(outcome.folderName, "Bookmarks from w");
   const std::string report = ImportReportText(outcome);
   EXPECT_THAT(report, HasSubstr("1 link was imported into handheld folder \"Bookmarks from w\"."));
   EXPECT_THAT(report, HasSubstr("Mail <https://mail.example/>: the handheld folder"));
@@ -369,7 +372,8 @@ TEST(ImportPlan, IsWhatTheImportThenDoesAndWritesNothing) {
 
     const ImportOutcome done = c.folder > 0 ? ImportIntoHandheldTree(session, c.folder, read, c.folderName)
                                             : ImportIntoComputerTree(session, source, read, kWhen);
-    EXPECT_EQ(planned.destination, done.destination);
+    EXPECT_EQ(planned.intoHandheld, done.intoHandheld);
+    EXPECT_EQ(planned.folderName, done.folderName);
     EXPECT_EQ(planned.imported, done.imported);
     EXPECT_EQ(planned.placed, done.placed);
     EXPECT_EQ(planned.placed.size(), done.imported);
@@ -402,28 +406,33 @@ TEST(ImportPlan, RefusesWhatTheImportRefuses) {
 TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {
   const ReportCase cases[] = {
       {"one link",
-       {"handheld folder \"Mail\"", 1, {}, {}, false, {}},
+       {true, "Mail", 1, {}, {}, false, {}},
        "1 link was imported into handheld folder \"Mail\"."},
       {"nothing left out",
-       {"the new folder \"x\" under Favorites", 3, {}, {}, false, {}},
+       {false, "x", 3, {}, {}, false, {}},
        "3 links were imported into the new folder \"x\" under Favorites."},
       {"left out, without title or address",
-       {"d", 0, {{"", "", "it has no address"}, {"Run", "javascript:x", "not a link"}}, {}, false, {}},
-       "0 links were imported into d.\r\n\r\nNot imported:\r\n(no title): it has no address\r\n"
+       {true, "d", 0, {{"", "", "it has no address"}, {"Run", "javascript:x", "not a link"}}, {}, false, {}},
+       "0 links were imported into handheld folder \"d\".\r\n\r\nNot imported:\r\n(no title): it has no "
+       "address\r\n"
        "Run <javascript:x>: not a link"},
       {"notes",
-       {"d", 2, {}, {"Folders were put side by side.", "The name was cut."}, false, {}},
-       "2 links were imported into d.\r\n\r\nFolders were put side by side.\r\nThe name was cut."},
+       {true, "d", 2, {}, {"Folders were put side by side.", "The name was cut."}, false, {}},
+       "2 links were imported into handheld folder \"d\".\r\n\r\nFolders were put side by side.\r\nThe name "
+       "was cut."},
       {"all listed",
-       {"d", 10, Skipped(kListedSkippedLinks), {}, false, {}},
-       "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks - 1) +
-           "T" + std::to_string(kListedSkippedLinks - 1) + " <http://x/" +
-           std::to_string(kListedSkippedLinks - 1) + ">: full"},
+       {true, "d", 10, Skipped(kListedSkippedLinks), {}, false, {}},
+       "10 links were imported into handheld folder \"d\".\r\n\r\nNot imported:\r\n" +
+           ListedLines(kListedSkippedLinks - 1) + "T" + std::to_string(kListedSkippedLinks - 1) +
+           " <http://x/" + std::to_string(kListedSkippedLinks - 1) + ">: full"},
       {"too many to list",
-       {"d", 10, Skipped(99990), {"A note."}, false, {}},
-       "10 links were imported into d.\r\n\r\nNot imported:\r\n" + ListedLines(kListedSkippedLinks) +
-           "... and " + std::to_string(99990 - kListedSkippedLinks) + " more.\r\n\r\nA note."},
-      {"cancelled", {"d", 0, Skipped(3), {}, true, {}}, "The import was cancelled. Nothing was imported."},
+       {true, "d", 10, Skipped(99990), {"A note."}, false, {}},
+       "10 links were imported into handheld folder \"d\".\r\n\r\nNot imported:\r\n" +
+           ListedLines(kListedSkippedLinks) + "... and " + std::to_string(99990 - kListedSkippedLinks) +
+           " more.\r\n\r\nA note."},
+      {"cancelled",
+       {true, "d", 0, Skipped(3), {}, true, {}},
+       "The import was cancelled. Nothing was imported."},
   };
   for (const ReportCase& c : cases) EXPECT_EQ(ImportReportText(c.outcome), c.expected) << c.name;
 }

@@ -70,7 +70,8 @@ TEST(SynchronizePreview, SummarySaysWhenThereIsNothingToDoAndWhenThePassWillAskF
 
 TEST(ImportPreview, ListsWhereEachLinkGoesWhatIsLeftOutAndTheNotes) {
   ImportOutcome planned;
-  planned.destination = "handheld folder \"Work\"";
+  planned.intoHandheld = true;
+  planned.folderName = "Work";
   planned.imported = 2;
   planned.placed = {{"Docs", "https://docs/", "Work"}, {"", "https://x/", "Work"}};
   planned.skipped = {{"Run", "javascript:x", "it is a bookmarklet"}};

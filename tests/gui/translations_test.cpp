@@ -3,18 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/gui/about_window.h"
+#include "app/gui/duplicates_window.h"
+#include "app/gui/export_dialog.h"
+#include "app/gui/import_dialog.h"
+#include "app/gui/main_window.h"
+#include "app/gui/preview_window.h"
+#include "app/gui/restore_window.h"
 #include "app/gui/settings_window.h"
+#include "app/preview_lists.h"
 #include "null_registry.h"
 #include "platform/translation.h"
 #include "support/fake_seams.h"
+#include "test_waits.h"
+#include "window_texts.h"
 
 namespace linkstow::gui {
 namespace {
@@ -50,44 +64,150 @@ TEST(Translations, EnglishOrALanguageWithoutTranslationsInstallsNone) {
   }
 }
 
-// Every caption of the Settings window shows whole in every language: the window grows with its
-// texts, and no label, button or list cuts one.
-TEST(Translations, TheSettingsWindowFitsItsTextsInEveryLanguage) {
+// What the windows are shown with: a user, the Favorites folder with a folder in it, a database.
+struct WindowData {
+  WindowData() {
+    state.session.favoritesPath = "/home/user/Favorites";
+    state.session.computer.Add(state.session.favoritesPath, "Favorites", NodeKind::Folder).SetExpanded(true);
+    state.session.computer.AddChild(state.session.favoritesPath, "/home/user/Favorites/Links 01", "Links 01",
+                                    NodeKind::Folder);
+    state.session.handheld.Add("Root", "Database", NodeKind::Folder);
+    state.users.Add("Alice");
+    state.users.Select(0);
+  }
+
+  MainWindowState state;
+  test_support::NullRegistry registry;
+  test_support::FakeSeams fakes;
+};
+
+SyncPlan PlanWithACopyAndASkip() {
+  SyncPlan plan;
+  PlannedCopy copy;
+  copy.folder = 1;
+  copy.title = "News";
+  copy.url = "http://news.example/";
+  copy.file = "/home/user/Favorites/Links 01/News.url";
+  plan.copies.push_back(copy);
+  plan.skipped.push_back({2, "", SkipReason::WriteFailed, "the disk is full", 0});
+  return plan;
+}
+
+std::vector<DatabaseVersion> TwoVersions() {
+  VersionChanges changes;
+  changes.added = {{1, "News", "http://news.example/"}};
+  changes.renamedFolders = {{2, "Mail", "Post"}};
+  DatabaseVersion readable{"20261221T135418.123Z", "/kept/1.pdb", HistoryClock::now(), 4, changes, {}};
+  DatabaseVersion broken{"20261220T101010.000Z", "/kept/2.pdb", HistoryClock::now(),
+                         std::nullopt,           std::nullopt,  "the file is too short"};
+  return {readable, broken};
+}
+
+DuplicateReport TwoSharedAddresses() {
+  DuplicateReport report;
+  report.duplicates.push_back({"http://news.example",
+                               {{"/home/user/Favorites/News.url", "News", "http://news.example/"},
+                                {"/home/user/Favorites/Old/News.url", "News", "http://news.example"}}});
+  report.withoutAddress.push_back({"/home/user/Favorites/Empty.url", "Empty", ""});
+  return report;
+}
+
+struct WindowCase {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>(WindowData&)> make;
+  // Controls that show the user's data, the program's name or its version.
+  QStringList data;
+};
+
+const WindowCase kWindows[] = {
+    {"main window with the find bar",
+     [](WindowData& d) {
+       auto window = std::make_unique<MainWindow>(d.state, d.registry, d.fakes.seams);
+       window->ShowCentred();
+       window->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
+       return std::unique_ptr<QWidget>(std::move(window));
+     },
+     {QStringLiteral("Form1"), QStringLiteral("Picture1")}},
+    {"About",
+     [](WindowData& d) {
+       auto window = std::make_unique<AboutWindow>(d.state, d.registry, d.fakes.seams);
+       window->setAttribute(Qt::WA_DeleteOnClose, false);
+       window->ShowCentred();
+       return std::unique_ptr<QWidget>(std::move(window));
+     },
+     {QStringLiteral("lblVersion"), QStringLiteral("Label2"), QStringLiteral("Image1")}},
+    {"Settings",
+     [](WindowData& d) {
+       return std::unique_ptr<QWidget>(
+           std::make_unique<SettingsWindow>(d.state, d.registry, d.fakes.seams, DetectionPlaces{}));
+     },
+     // The Favorites folder in effect and the default port, shown greyed; OK is Japanese too.
+     {QStringLiteral("txtFavorites"), QStringLiteral("txtPort"), QStringLiteral("cmdOK")}},
+    {"Import Bookmarks",
+     [](WindowData& d) {
+       const exchange::BrowserProfile profile{exchange::BrowserKind::Firefox, "default",
+                                              "/home/user/.mozilla", true};
+       return std::unique_ptr<QWidget>(std::make_unique<ImportDialog>(
+           std::vector{profile}, std::vector<std::string>{"Mail (7 of 10)"}, d.fakes.fileDialog));
+     },
+     {}},
+    {"Import Bookmarks without a profile or a handheld folder",
+     [](WindowData& d) {
+       return std::unique_ptr<QWidget>(std::make_unique<ImportDialog>(
+           std::vector<exchange::BrowserProfile>{}, std::vector<std::string>{}, d.fakes.fileDialog));
+     },
+     {}},
+    {"Export Bookmarks",
+     [](WindowData&) { return std::unique_ptr<QWidget>(std::make_unique<ExportDialog>(true)); },
+     {}},
+    {"Preview Synchronize",
+     [](WindowData&) {
+       return std::unique_ptr<QWidget>(std::make_unique<PreviewWindow>(
+           SynchronizePreview(PlanWithACopyAndASkip(), "Bookmark 01: News", {}),
+           PreviewWindow::Buttons::Close));
+     },
+     {}},
+    {"the import's preview",
+     [](WindowData&) {
+       ImportOutcome planned;
+       planned.intoHandheld = true;
+       planned.folderName = "Mail";
+       planned.imported = 1;
+       planned.placed = {{"News", "http://news.example/", "Mail"}};
+       planned.skipped = {{"Run", "javascript:x", "it is a bookmarklet"}};
+       return std::unique_ptr<QWidget>(std::make_unique<PreviewWindow>(
+           ImportPreview(planned), PreviewWindow::Buttons::GoOnOrCancel, ImportDialog::tr("&Import")));
+     },
+     {}},
+    {"Restore Bookmarks",
+     [](WindowData& d) {
+       return std::unique_ptr<QWidget>(
+           std::make_unique<RestoreWindow>(d.state, d.fakes.seams, TwoVersions()));
+     },
+     {}},
+    {"Find Duplicates",
+     [](WindowData& d) {
+       return std::unique_ptr<QWidget>(std::make_unique<DuplicatesWindow>(
+           TwoSharedAddresses(), d.fakes.shell, [](const std::string&) { return false; }));
+     },
+     {}},
+};
+
+// Every window shows each of its texts whole in every language: the windows grow with their
+// texts, and no label, button, menu or column cuts one. In Japanese none of them stayed English.
+TEST(Translations, EveryWindowFitsItsTextsInEveryLanguage) {
   for (const char* language : {"en", "de", "fr", "ja"}) {
-    SCOPED_TRACE(language);
     InstalledTranslations installed;
     InstallTranslations(installed, {language});
-    MainWindowState state;
-    test_support::NullRegistry registry;
-    test_support::FakeSeams fakes;
-    SettingsWindow window(state, registry, fakes.seams, DetectionPlaces{});
-    window.show();
-    QApplication::processEvents();
-    // Whole, and inside the window.
-    const auto inside = [&window](const QWidget* widget) {
-      const QRect where(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-      return window.rect().contains(where);
-    };
-    for (const QWidget* widget : window.findChildren<QWidget*>()) {
-      if (!widget->isVisible() || widget->parentWidget() != &window) continue;
-      EXPECT_TRUE(inside(widget)) << widget->objectName().toStdString();
-    }
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-      if (!label->isVisible() || label->wordWrap()) continue;
-      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    }
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-      if (!button->isVisible()) continue;
-      EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
-    }
-    for (const QComboBox* box : window.findChildren<QComboBox*>()) {
-      for (int i = 0; i < box->count(); ++i) {
-        const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
-        EXPECT_GT(box->width(), needed) << box->itemText(i).toStdString();
-      }
-    }
-    for (const QSpinBox* box : window.findChildren<QSpinBox*>()) {
-      EXPECT_GE(box->width(), box->sizeHint().width());
+    for (const WindowCase& window : kWindows) {
+      SCOPED_TRACE(std::string(language) + ": " + window.name);
+      WindowData data;
+      const std::unique_ptr<QWidget> shown = window.make(data);
+      shown->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get(), kWaitMilliseconds));
+      QApplication::processEvents();
+      test_support::ExpectTextsFit(*shown);
+      if (std::string_view(language) == "ja") test_support::ExpectNoEnglishCaption(*shown, window.data);
     }
   }
 }

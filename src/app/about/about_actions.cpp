@@ -65,8 +65,12 @@ std::string SupportAddress(Registry& registry) {
 }
 
 AboutTexts OpenAbout(const Session& session, Registry& registry) {
-  return AboutTexts{kAboutCaption,      std::string(kVersion) + " ", kAboutDescription,
-                    kAboutSupportLabel, SupportAddress(registry),    session.databasePath};
+  return AboutTexts{i18n::Tr("About", kAboutCaption),
+                    std::string(kVersion) + " ",
+                    i18n::Tr("About", kAboutDescription),
+                    i18n::Tr("About", kAboutSupportLabel),
+                    SupportAddress(registry),
+                    session.databasePath};
 }
 
 void StartSystemInfo(Registry& registry, Seams& seams) {
@@ -76,7 +80,8 @@ void StartSystemInfo(Registry& registry, Seams& seams) {
   } catch (const std::exception&) {
     started = false;
   }
-  if (!started) seams.messages.Show(kSysInfoUnavailable, MessageButtons::Ok, MessageIcon::None);
+  if (!started)
+    seams.messages.Show(i18n::Tr("About", kSysInfoUnavailable), MessageButtons::Ok, MessageIcon::None);
 }
 
 void OpenSupportLink(const std::string& address, Seams& seams) {
@@ -148,8 +153,8 @@ std::string BrowseStartFolder(const MainWindowState& state) {
 
 std::optional<std::string> Browse(Session& session, Seams& seams, std::string_view startFolder) {
   try {
-    const OpenFileRequest request{std::string(startFolder), kBrowseTitle, kBrowseFilterName,
-                                  kBrowseFilterPattern};
+    const OpenFileRequest request{std::string(startFolder), i18n::Tr("About", kBrowseTitle),
+                                  i18n::Tr("About", kBrowseFilterName), kBrowseFilterPattern};
     const std::optional<std::string> picked = seams.fileDialog.ChooseOpenFile(request);
     if (!picked || picked->empty()) return std::nullopt;
     std::string path = ChosenDatabasePath(*picked);

@@ -12,24 +12,30 @@
 #include "app/main_window_state.h"
 #include "editing/session.h"
 #include "platform/registry.h"
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow {
 
-inline constexpr const char* kAboutCaption = "About ";
-inline constexpr const char* kAboutDescription =
+// The window's texts, in English; each is shown through i18n::Tr("About", …).
+
+inline constexpr const char* kAboutCaption = LSW_TR_NOOP("About", "About ");
+inline constexpr const char* kAboutDescription = LSW_TR_NOOP(
+    "About",
     "Import your favorite internet links from your PC to your handheld device and vice versa.  No more "
     "copying down, memorizing long URL links, or juggling your links through e-mail just to visit your "
     "favorite websites.  With the Linkstow, you can synchronize your website links from your handheld to "
     "your "
-    "PC with just a click of a button!";
-inline constexpr const char* kAboutSupportLabel = "Visit our website for support and FAQ:";
-inline constexpr const char* kAboutCloseCaption = "Close";
-inline constexpr const char* kAboutSysInfoCaption = "&System Info...";
-inline constexpr const char* kAboutDatabasePathLabel = "Database Path:";
-inline constexpr const char* kAboutBrowseCaption = "Browse";
+    "PC with just a click of a button!");
+inline constexpr const char* kAboutSupportLabel =
+    LSW_TR_NOOP("About", "Visit our website for support and FAQ:");
+inline constexpr const char* kAboutCloseCaption = LSW_TR_NOOP("About", "Close");
+inline constexpr const char* kAboutSysInfoCaption = LSW_TR_NOOP("About", "&System Info...");
+inline constexpr const char* kAboutDatabasePathLabel = LSW_TR_NOOP("About", "Database Path:");
+inline constexpr const char* kAboutBrowseCaption = LSW_TR_NOOP("About", "Browse");
 
-inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+inline constexpr const char* kSysInfoUnavailable =
+    LSW_TR_NOOP("About", "System Information Is Unavailable At This Time");
 
 // The support page's address: the REG_SZ value "LSW-SupportURL" in the settings key, else the
 // default. Only http and https addresses are taken from the setting, since the shell would
@@ -45,8 +51,8 @@ inline constexpr const char* kSysInfoFolderKey = "SOFTWARE\\Microsoft\\Shared To
 inline constexpr const char* kSysInfoFolderValue = "MSINFO";
 inline constexpr const char* kSysInfoProgram = "MSINFO32.EXE";
 
-inline constexpr const char* kBrowseTitle = "Specify Bookmark Database Path";
-inline constexpr const char* kBrowseFilterName = "Bookmark Database";
+inline constexpr const char* kBrowseTitle = LSW_TR_NOOP("About", "Specify Bookmark Database Path");
+inline constexpr const char* kBrowseFilterName = LSW_TR_NOOP("About", "Bookmark Database");
 inline constexpr const char* kBrowseFilterPattern = "*Bookmarks.pdb";
 
 // The window's texts as it opens.

@@ -42,8 +42,11 @@ QLabel* Label(QWidget* parent, const char* name) {
   return label;
 }
 
+// One of the window's texts (about_actions.h) in the user's language.
+QString Translated(const char* english) { return QString::fromStdString(i18n::Tr("About", english)); }
+
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  return Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+  return Named(new QPushButton(Translated(caption), parent), name);
 }
 
 // The banner is a picture, dark whatever the theme, so the version on it is drawn light. Every
@@ -112,7 +115,7 @@ void AboutWindow::BuildControls() {
   line_->setForegroundRole(QPalette::Mid);  // a plain line is drawn in the foreground colour
 
   databasePathLabel_ = sizes_.Add(Label(this, "Label3"), {81, 17}, TextGrowth::kWidthAndHeight);
-  databasePathLabel_->setText(QString::fromUtf8(kAboutDatabasePathLabel));
+  databasePathLabel_->setText(Translated(kAboutDatabasePathLabel));
   databasePathLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   databasePathBox_ = sizes_.Add(Named(new QLineEdit(this), "txtDBPath"), {289, 25}, TextGrowth::kHeightOnly);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <climits>
 
 namespace linkstow::gui {
@@ -33,7 +34,14 @@ QSize TextRoom(const QWidget& control, int width, const QFont& font) {
           metrics.boundingRect(QRect(0, 0, width - frame, INT_MAX), Qt::TextWordWrap, label->text());
       return {width, wrapped.height() + frame};
     }
-    return {metrics.horizontalAdvance(label->text()) + frame, metrics.height() + frame};
+    // As the label measures itself: a glyph may reach past its advance (an italic's or a
+    // typeface's overhang), and the label asks for that room too.
+    const int needed = std::max(metrics.horizontalAdvance(label->text()),
+                                metrics
+                                    .boundingRect(QRect(0, 0, INT_MAX / 2, INT_MAX / 2),
+                                                  Qt::AlignLeft | Qt::TextSingleLine, label->text())
+                                    .width());
+    return {needed + frame, metrics.height() + frame};
   }
   if (qobject_cast<const QLineEdit*>(&control) != nullptr ||
       qobject_cast<const QComboBox*>(&control) != nullptr)

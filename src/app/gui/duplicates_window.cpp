@@ -43,16 +43,16 @@ DuplicatesWindow::DuplicatesWindow(const DuplicateReport& report, Shell& shell, 
                                    QWidget* parent)
     : QDialog(parent), shell_(shell), deleteShortcut_(std::move(deleteShortcut)) {
   setObjectName(QStringLiteral("frmDuplicates"));
-  setWindowTitle(QStringLiteral("Find Duplicates"));
+  setWindowTitle(tr("Find Duplicates"));
   auto* layout = new QVBoxLayout(this);
 
   const bool nothing = report.duplicates.empty() && report.withoutAddress.empty();
   auto* summary = new QLabel(
       nothing
-          ? QStringLiteral("No two shortcuts of the Favorites folder lead to the same address, and every "
-                           "shortcut holds one.")
-          : QStringLiteral("Shortcuts of the Favorites folder that lead to the same address, and shortcuts "
-                           "that hold no address. Choose one to open its folder or to delete it."),
+          ? tr("No two shortcuts of the Favorites folder lead to the same address, and every shortcut holds "
+               "one.")
+          : tr("Shortcuts of the Favorites folder that lead to the same address, and shortcuts that hold no "
+               "address. Choose one to open its folder or to delete it."),
       this);
   summary->setObjectName(QStringLiteral("lblSummary"));
   summary->setWordWrap(true);
@@ -60,8 +60,8 @@ DuplicatesWindow::DuplicatesWindow(const DuplicateReport& report, Shell& shell, 
 
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("lstDuplicates"));
-  list_->setAccessibleName(QStringLiteral("Duplicates"));
-  list_->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("File")});
+  list_->setAccessibleName(tr("Duplicates"));
+  list_->setHeaderLabels({tr("Title"), tr("File")});
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setUniformRowHeights(true);
   list_->setTextElideMode(Qt::ElideMiddle);
@@ -71,7 +71,7 @@ DuplicatesWindow::DuplicatesWindow(const DuplicateReport& report, Shell& shell, 
     for (const ShortcutEntry& shortcut : group.shortcuts) AddShortcut(*item, shortcut);
   }
   if (!report.withoutAddress.empty()) {
-    auto* item = new QTreeWidgetItem(list_, {QStringLiteral("Shortcuts that hold no address")});
+    auto* item = new QTreeWidgetItem(list_, {tr("Shortcuts that hold no address")});
     item->setData(0, kGroupKindRole, kWithoutAddressGroup);
     item->setFirstColumnSpanned(true);
     for (const ShortcutEntry& shortcut : report.withoutAddress) AddShortcut(*item, shortcut);
@@ -83,9 +83,9 @@ DuplicatesWindow::DuplicatesWindow(const DuplicateReport& report, Shell& shell, 
 
   auto* box = new QDialogButtonBox(this);
   box->setObjectName(QStringLiteral("buttons"));
-  openFolder_ = box->addButton(QStringLiteral("Open &Folder"), QDialogButtonBox::ActionRole);
+  openFolder_ = box->addButton(tr("Open &Folder"), QDialogButtonBox::ActionRole);
   openFolder_->setObjectName(QStringLiteral("cmdOpenFolder"));
-  delete_ = box->addButton(QStringLiteral("&Delete"), QDialogButtonBox::ActionRole);
+  delete_ = box->addButton(tr("&Delete"), QDialogButtonBox::ActionRole);
   delete_->setObjectName(QStringLiteral("cmdDelete"));
   box->addButton(QDialogButtonBox::Close);
   connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -20,12 +20,12 @@ EditMenu::EditMenu(QMainWindow& window, Session& session, Seams& seams, Bookmark
       run_(std::move(run)),
       clipboard_(std::make_unique<LinkClipboard>(session, seams)) {
   QMenuBar* bar = window.menuBar();
-  menu_ = new QMenu(QStringLiteral("&Edit"), bar);
+  menu_ = new QMenu(tr("&Edit"), bar);
   menu_->setObjectName(QStringLiteral("mnuEdit"));
   menu_->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
-  cut_ = AddItem("mnuCut", "Cu&t", QKeySequence::Cut, &LinkClipboard::Cut);
-  copy_ = AddItem("mnuCopy", "&Copy", QKeySequence::Copy, &LinkClipboard::Copy);
-  paste_ = AddItem("mnuPaste", "&Paste", QKeySequence::Paste, &LinkClipboard::Paste);
+  cut_ = AddItem("mnuCut", tr("Cu&t"), QKeySequence::Cut, &LinkClipboard::Cut);
+  copy_ = AddItem("mnuCopy", tr("&Copy"), QKeySequence::Copy, &LinkClipboard::Copy);
+  paste_ = AddItem("mnuPaste", tr("&Paste"), QKeySequence::Paste, &LinkClipboard::Paste);
   menu_->addSeparator();
   rename_ = AddTreeKeyItem("mnuRename", tr("&Rename"), QKeySequence(Qt::Key_F2),
                            [](BookmarkTreeView& view) { view.RenameSelected(); });
@@ -47,9 +47,9 @@ EditMenu::EditMenu(QMainWindow& window, Session& session, Seams& seams, Bookmark
 
 EditMenu::~EditMenu() = default;
 
-QAction* EditMenu::AddItem(const char* name, const char* caption, QKeySequence::StandardKey key,
+QAction* EditMenu::AddItem(const char* name, const QString& caption, QKeySequence::StandardKey key,
                            void (LinkClipboard::*command)(TreeSide)) {
-  QAction* item = menu_->addAction(QString::fromLatin1(caption));
+  QAction* item = menu_->addAction(caption);
   item->setObjectName(QString::fromLatin1(name));
   // The first of the platform's keys only: the others include Shift+Delete and Ctrl+Insert,
   // and Shift+Delete deletes a link, as Delete does.

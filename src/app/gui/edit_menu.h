@@ -44,7 +44,7 @@ class EditMenu : public QObject {
   // The tree that has the keyboard focus in the window (a menu opened over it leaves it so).
   [[nodiscard]] BookmarkTreeView* FocusedView() const;
   [[nodiscard]] std::optional<TreeSide> FocusedTree() const;
-  QAction* AddItem(const char* name, const char* caption, QKeySequence::StandardKey key,
+  QAction* AddItem(const char* name, const QString& caption, QKeySequence::StandardKey key,
                    void (LinkClipboard::*command)(TreeSide));
   QAction* AddTreeKeyItem(const char* name, const QString& caption, const QKeySequence& key,
                           void (*command)(BookmarkTreeView&));

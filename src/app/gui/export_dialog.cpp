@@ -12,18 +12,19 @@
 #include <string>
 
 #include "handheld/handheld_tree.h"
+#include "platform/translation.h"
 
 namespace linkstow::gui {
 
 ExportDialog::ExportDialog(bool handheldReady, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmExport"));
-  setWindowTitle(QStringLiteral("Export Bookmarks"));
+  setWindowTitle(tr("Export Bookmarks"));
 
-  auto* which = new QGroupBox(QStringLiteral("Write to a bookmark file (HTML)"), this);
+  auto* which = new QGroupBox(tr("Write to a bookmark file (HTML)"), this);
   which->setObjectName(QStringLiteral("fraTree"));
-  computer_ = new QRadioButton(QStringLiteral("The &computer's bookmarks (Favorites)"), which);
+  computer_ = new QRadioButton(tr("The &computer's bookmarks (Favorites)"), which);
   computer_->setObjectName(QStringLiteral("optComputer"));
-  handheld_ = new QRadioButton(QStringLiteral("The &handheld's bookmarks"), which);
+  handheld_ = new QRadioButton(tr("The &handheld's bookmarks"), which);
   handheld_->setObjectName(QStringLiteral("optHandheld"));
   handheld_->setEnabled(handheldReady);
   auto* group = new QButtonGroup(this);
@@ -36,7 +37,7 @@ ExportDialog::ExportDialog(bool handheldReady, QWidget* parent) : QDialog(parent
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("buttons"));
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("E&xport..."));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("E&xport..."));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -55,14 +56,18 @@ void RunExport(QWidget* window, const MainWindowState& state, Seams& seams) {
   if (dialog.exec() != QDialog::Accepted) return;
   const ExportedTree tree = dialog.Chosen();
 
-  const SaveFileRequest request{QDir::homePath().toStdString(), ExportFileName(tree), "Export Bookmarks",
-                                "Bookmark File", "*.html *.htm"};
+  const SaveFileRequest request{QDir::homePath().toStdString(), ExportFileName(tree),
+                                ExportDialog::tr("Export Bookmarks").toStdString(),
+                                ExportDialog::tr("Bookmark File").toStdString(), "*.html *.htm"};
   const std::optional<std::string> path = seams.fileDialog.ChooseSaveFile(request);
   if (!path) return;
-  const std::size_t links = ExportBookmarks(session, tree, *path);
-  seams.messages.Show(
-      std::to_string(links) + (links == 1 ? " link was" : " links were") + " written to \"" + *path + "\".",
-      MessageButtons::Ok, MessageIcon::Information, "Export Bookmarks");
+  const int links = static_cast<int>(ExportBookmarks(session, tree, *path));
+  // Through the core's seam, which gives the English singular for one link.
+  const std::string written = i18n::Arg(i18n::Tr("Export Bookmarks", "%n links were written to \"%1\".",
+                                                 "%n link was written to \"%1\".", links),
+                                        {*path});
+  seams.messages.Show(written, MessageButtons::Ok, MessageIcon::Information,
+                      ExportDialog::tr("Export Bookmarks").toStdString());
 }
 
 }  // namespace linkstow::gui

@@ -17,12 +17,12 @@ FindBar::FindBar(QTreeView& computer, TreeItemModel& computerModel, QTreeView& h
   setObjectName(QStringLiteral("fraFind"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
+  auto* label = new QLabel(tr("Fi&nd:"), this);
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("txtFind"));
-  field_->setAccessibleName(QStringLiteral("Find"));
+  field_->setAccessibleName(tr("Find"));
   field_->setAccessibleDescription(
-      QStringLiteral("Shows only the links whose title or address holds the text, in both trees"));
+      tr("Shows only the links whose title or address holds the text, in both trees"));
   field_->setClearButtonEnabled(true);
   label->setBuddy(field_);
   layout->addWidget(label);

@@ -15,10 +15,10 @@ namespace linkstow::gui {
 HelpMenu::HelpMenu(QMainWindow& window, Seams& seams)
     : QObject(&window), seams_(seams), programFolder_(QCoreApplication::applicationDirPath()) {
   setObjectName(QStringLiteral("HelpMenu"));
-  menu_ = window.menuBar()->addMenu(QStringLiteral("&Help"));
+  menu_ = window.menuBar()->addMenu(tr("&Help"));
   menu_->setObjectName(QStringLiteral("mnuHelp"));
   menu_->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-  guide_ = menu_->addAction(QStringLiteral("Linkstow &Help"));
+  guide_ = menu_->addAction(tr("Linkstow &Help"));
   guide_->setObjectName(QStringLiteral("mnuHelpGuide"));
   guide_->setShortcut(QKeySequence(Qt::Key_F1));
   // F1 works wherever the focus is in the window, the trees and the "User:" box included.

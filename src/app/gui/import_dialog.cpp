@@ -38,10 +38,11 @@ class ImportProgressWindow {
  public:
   ImportProgressWindow(QWidget* parent, std::size_t links, EventPump& events) : events_(events) {
     if (links < kLinksWorthShowingProgress) return;
-    dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Importing %1 links...").arg(links),
-                                                QStringLiteral("Cancel"), 0, kSteps, parent);
+    const int count = static_cast<int>(links);  // many, so never one
+    dialog_ = std::make_unique<QProgressDialog>(ImportDialog::tr("Importing %n links...", nullptr, count),
+                                                ImportDialog::tr("Cancel"), 0, kSteps, parent);
     dialog_->setObjectName(QStringLiteral("frmImportProgress"));
-    dialog_->setWindowTitle(QStringLiteral("Import Bookmarks"));
+    dialog_->setWindowTitle(ImportDialog::tr("Import Bookmarks"));
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
@@ -76,14 +77,14 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
                            QWidget* parent)
     : QDialog(parent), profiles_(std::move(profiles)), fileDialog_(fileDialog) {
   setObjectName(QStringLiteral("frmImport"));
-  setWindowTitle(QStringLiteral("Import Bookmarks"));
+  setWindowTitle(tr("Import Bookmarks"));
 
-  auto* from = Named(new QGroupBox(QStringLiteral("Import from"), this), "fraFrom");
-  fromFile_ = Named(new QRadioButton(QStringLiteral("A bookmark &file (HTML):"), from), "optFile");
+  auto* from = Named(new QGroupBox(tr("Import from"), this), "fraFrom");
+  fromFile_ = Named(new QRadioButton(tr("A bookmark &file (HTML):"), from), "optFile");
   fileBox_ = Named(new QLineEdit(from), "txtFile");
-  browseButton_ = Named(new QPushButton(QStringLiteral("&Browse..."), from), "cmdBrowse");
+  browseButton_ = Named(new QPushButton(tr("&Browse..."), from), "cmdBrowse");
   browseButton_->setAutoDefault(false);
-  fromBrowser_ = Named(new QRadioButton(QStringLiteral("A bro&wser's bookmarks:"), from), "optBrowser");
+  fromBrowser_ = Named(new QRadioButton(tr("A bro&wser's bookmarks:"), from), "optBrowser");
   profileBox_ = Named(new QComboBox(from), "cboProfile");
   // Two profiles of one name (a browser's own and its snap's or Flatpak's) are told apart by the
   // folder each lies in, shown as the item's tip.
@@ -92,7 +93,7 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
     profileBox_->setItemData(profileBox_->count() - 1, FromUtf8(profile.path), Qt::ToolTipRole);
   }
   if (profiles_.empty()) {
-    profileBox_->addItem(QStringLiteral("(no browser profile found)"));
+    profileBox_->addItem(tr("(no browser profile found)"));
     fromBrowser_->setEnabled(false);
   }
   auto* fromLayout = new QGridLayout(from);
@@ -106,21 +107,20 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
   fromGroup->addButton(fromBrowser_);
   fromFile_->setChecked(true);
 
-  auto* into = Named(new QGroupBox(QStringLiteral("Import into"), this), "fraInto");
+  auto* into = Named(new QGroupBox(tr("Import into"), this), "fraInto");
   intoFavorites_ =
-      Named(new QRadioButton(
-                QStringLiteral("A &new folder under Favorites, named after the source and the date"), into),
+      Named(new QRadioButton(tr("A &new folder under Favorites, named after the source and the date"), into),
             "optFavorites");
-  intoHandheld_ = Named(new QRadioButton(QStringLiteral("The &handheld folder:"), into), "optHandheld");
+  intoHandheld_ = Named(new QRadioButton(tr("The &handheld folder:"), into), "optHandheld");
   folderBox_ = Named(new QComboBox(into), "cboFolder");
   for (const auto& folder : handheldFolders) folderBox_->addItem(FromUtf8(folder));
   if (handheldFolders.empty()) {
-    folderBox_->addItem(QStringLiteral("(no handheld bookmarks loaded)"));
+    folderBox_->addItem(tr("(no handheld bookmarks loaded)"));
     intoHandheld_->setEnabled(false);
   }
-  auto* renameLabel = Named(new QLabel(QStringLiteral("&Rename it to:"), into), "lblFolderName");
+  auto* renameLabel = Named(new QLabel(tr("&Rename it to:"), into), "lblFolderName");
   folderNameBox_ = Named(new QLineEdit(into), "txtFolderName");
-  folderNameBox_->setPlaceholderText(QStringLiteral("(it keeps its name)"));
+  folderNameBox_->setPlaceholderText(tr("(it keeps its name)"));
   renameLabel->setBuddy(folderNameBox_);
   auto* intoLayout = new QGridLayout(into);
   intoLayout->addWidget(intoFavorites_, 0, 0, 1, 2);
@@ -134,7 +134,7 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
   intoFavorites_->setChecked(true);
 
   buttons_ = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
-  buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+  buttons_->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(from);
   layout->addWidget(into);
@@ -150,8 +150,8 @@ ImportDialog::ImportDialog(std::vector<exchange::BrowserProfile> profiles,
 }
 
 void ImportDialog::BrowseForFile() {
-  const OpenFileRequest request{QDir::homePath().toStdString(), "Choose a Bookmark File", "Bookmark File",
-                                "*.html *.htm"};
+  const OpenFileRequest request{QDir::homePath().toStdString(), tr("Choose a Bookmark File").toStdString(),
+                                tr("Bookmark File").toStdString(), "*.html *.htm"};
   const std::optional<std::string> chosen = fileDialog_.ChooseOpenFile(request);
   if (!chosen) return;
   fileBox_->setText(FromUtf8(*chosen));
@@ -197,7 +197,7 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
           ? PlanImportIntoHandheldTree(state.session, *choice.handheldFolder, read, choice.handheldFolderName)
           : PlanImportIntoComputerTree(state.session, choice.source, read, when);
   PreviewWindow preview(ImportPreview(planned), PreviewWindow::Buttons::GoOnOrCancel,
-                        QStringLiteral("&Import"), window);
+                        ImportDialog::tr("&Import"), window);
   if (preview.exec() != QDialog::Accepted) return;
 
   ImportOutcome outcome;
@@ -218,7 +218,8 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
   }
   const bool allWentIn = outcome.cancelled || outcome.notes.empty();
   seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,
-                      allWentIn ? MessageIcon::Information : MessageIcon::Exclamation, "Import Bookmarks");
+                      allWentIn ? MessageIcon::Information : MessageIcon::Exclamation,
+                      ImportDialog::tr("Import Bookmarks").toStdString());
 }
 
 }  // namespace linkstow::gui

@@ -17,26 +17,35 @@
 #include "app/gui/qt_seams.h"
 #include "app/gui/translations.h"
 #include "platform/settings_location.h"
+#include "platform/translation.h"
 #include "platform/user_languages.h"
 #include "version.h"
 
 namespace {
 
+// The texts of --help are in the user's language once the translations are installed; before,
+// only the options are read.
 struct CommandLine {
   QCommandLineParser parser;
-  QCommandLineOption registry{QStringList{QStringLiteral("registry")},
-                              QStringLiteral("Keep the settings in the registry file FILE."),
-                              QStringLiteral("FILE")};
+  QCommandLineOption registry{
+      QStringList{QStringLiteral("registry")},
+      QCoreApplication::translate("Command line", "Keep the settings in the registry file FILE."),
+      QStringLiteral("FILE")};
   // -V as linkstow-cli spells it, beside Qt's -v and --version.
-  QCommandLineOption versionAsTheConsoleSpellsIt{QStringList{QStringLiteral("V")},
-                                                 QStringLiteral("Displays version information.")};
+  QCommandLineOption versionAsTheConsoleSpellsIt{
+      QStringList{QStringLiteral("V")},
+      QCoreApplication::translate("Command line", "Displays version information.")};
   QCommandLineOption help;
   QCommandLineOption version;
 
   CommandLine() : help(QStringLiteral("h")), version(QStringLiteral("v")) {
-    parser.setApplicationDescription(QStringLiteral("Moves web bookmarks between the Favorites folder and a "
-                                                    "Palm OS handheld's bookmark database.\n\n") +
-                                     QString::fromUtf8(linkstow::kSettingsPlace));
+    parser.setApplicationDescription(
+        QCoreApplication::translate(
+            "Command line",
+            "Moves web bookmarks between the Favorites folder and a Palm OS handheld's "
+            "bookmark database.") +
+        QStringLiteral("\n\n") +
+        QString::fromStdString(linkstow::i18n::Tr("Settings file", linkstow::kSettingsPlace)));
     help = parser.addHelpOption();
     version = parser.addVersionOption();
     versionAsTheConsoleSpellsIt.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -44,7 +53,8 @@ struct CommandLine {
     parser.addOption(registry);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("A bookmark database to open for this run, as if chosen with Browse."),
+        QCoreApplication::translate("Command line",
+                                    "A bookmark database to open for this run, as if chosen with Browse."),
         QStringLiteral("[FILE]"));
   }
 };
@@ -84,13 +94,16 @@ void AnswerTheCommandLineWithoutADisplay(int argc, char* argv[]) {
   int count = argc;
   const QCoreApplication core(count, argv);
   NameTheProgram();
+  linkstow::gui::InstalledTranslations translations;
+  linkstow::gui::InstallTranslations(translations, linkstow::i18n::UserLanguages());
+  CommandLine translated;
   // Only --version shows the version, so only here does it carry the licence below it: the parser
   // prints it, on Windows in a message box when there is no console.
   QCoreApplication::setApplicationVersion(QString::fromUtf8(linkstow::kVersion) + QLatin1Char('\n') +
                                           QString::fromUtf8(linkstow::kLicenceNotice));
   if (parsed && commandLine.parser.isSet(commandLine.versionAsTheConsoleSpellsIt))
-    commandLine.parser.showVersion();
-  commandLine.parser.process(arguments);  // answers and ends the program, or refuses what is wrong
+    translated.parser.showVersion();
+  translated.parser.process(arguments);  // answers and ends the program, or refuses what is wrong
 }
 
 // The settings file named by --registry (nothing for the usual place) and the database named by

@@ -65,14 +65,14 @@ Widget* Named(Widget* widget, const char* name) {
   return widget;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent), name);
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = Named(new QPushButton(caption, parent), name);
   button->setAutoDefault(false);
   return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, const char* caption) {
-  auto* label = Named(new QLabel(QString::fromLatin1(caption), parent), name);
+QLabel* Label(QWidget* parent, const char* name, const QString& caption) {
+  auto* label = Named(new QLabel(caption, parent), name);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -132,20 +132,22 @@ void MainWindow::BuildControls() {
   banner_->setPixmap(BannerPicture(banner_->size(), devicePixelRatioF()));
 
   frame_ = Named(new QGroupBox(client_), "Frame1");
-  userLabel_ = sizes_.Add(Label(frame_, "Label1", "User:"), {33, 17}, TextGrowth::kWidthAndHeight);
+  userLabel_ = sizes_.Add(Label(frame_, "Label1", tr("User:")), {33, 17}, TextGrowth::kWidthAndHeight);
   userBox_ = sizes_.Add(Named(new QComboBox(frame_), "Combo1"), {153, 21}, TextGrowth::kHeightOnly);
   userBox_->setEditable(true);
   userBox_->setInsertPolicy(QComboBox::NoInsert);  // typing a name adds no entry
   userBox_->setCompleter(nullptr);
   userBox_->raise();  // over the label's last column
-  refreshButton_ = sizes_.Add(Button(frame_, "Command11", "Refresh"), {49, 25}, TextGrowth::kWidthAndHeight);
+  refreshButton_ =
+      sizes_.Add(Button(frame_, "Command11", tr("Refresh")), {49, 25}, TextGrowth::kWidthAndHeight);
   synchronizeButton_ =
-      sizes_.Add(Button(frame_, "Command10", "Synchronize"), {73, 25}, TextGrowth::kWidthAndHeight);
+      sizes_.Add(Button(frame_, "Command10", tr("Synchronize")), {73, 25}, TextGrowth::kWidthAndHeight);
   updateButton_ =
-      sizes_.Add(Button(frame_, "Command9", "Update Bookmarks"), {105, 25}, TextGrowth::kWidthAndHeight);
-  computerLabel_ = sizes_.Add(Label(frame_, "Label2", "Computer:"), {49, 17}, TextGrowth::kWidthAndHeight);
+      sizes_.Add(Button(frame_, "Command9", tr("Update Bookmarks")), {105, 25}, TextGrowth::kWidthAndHeight);
+  computerLabel_ =
+      sizes_.Add(Label(frame_, "Label2", tr("Computer:")), {49, 17}, TextGrowth::kWidthAndHeight);
   handheldLabel_ =
-      sizes_.Add(Label(frame_, "Label3", "Handheld Device:"), {89, 17}, TextGrowth::kWidthAndHeight);
+      sizes_.Add(Label(frame_, "Label3", tr("Handheld Device:")), {89, 17}, TextGrowth::kWidthAndHeight);
   computerView_ = Named(new BookmarkTreeView(frame_), "TreeView1");
   SizeTree(*computerView_, {217, 233});
   handheldView_ = Named(new BookmarkTreeView(frame_), "TreeView2");
@@ -153,7 +155,7 @@ void MainWindow::BuildControls() {
 
   // Below the bottom edge of the client area, outside its layout: never seen, so never reached
   // by Tab either (focus would vanish there and Space would open the report unseen).
-  infoButton_ = sizes_.Add(Button(client_, "Command6", "Info"), {41, 25}, TextGrowth::kWidthAndHeight);
+  infoButton_ = sizes_.Add(Button(client_, "Command6", tr("Info")), {41, 25}, TextGrowth::kWidthAndHeight);
   infoButton_->setFocusPolicy(Qt::NoFocus);
   client_->installEventFilter(this);
 
@@ -219,8 +221,8 @@ void MainWindow::OrderTabStops() {
 void MainWindow::NameForScreenReaders() {
   // The labels above the trees are not tied to them, and "Computer:" alone would not say what
   // the tree holds. The buttons' names are their captions, as a screen reader would read them.
-  computerView_->setAccessibleName(QStringLiteral("Computer bookmarks"));
-  handheldView_->setAccessibleName(QStringLiteral("Handheld bookmarks"));
+  computerView_->setAccessibleName(tr("Computer bookmarks"));
+  handheldView_->setAccessibleName(tr("Handheld bookmarks"));
   for (QPushButton* button : {refreshButton_, synchronizeButton_, updateButton_, infoButton_}) {
     button->setAccessibleName(button->text().remove(QLatin1Char('&')));
   }
@@ -228,18 +230,17 @@ void MainWindow::NameForScreenReaders() {
   userBox_->setAccessibleName(userLabel_->text());
   banner_->setAccessibleName(QString::fromUtf8(kProgramTitle));
   // What each one does, for the screen reader's longer description.
-  const std::pair<QWidget*, const char*> descriptions[] = {
-      {computerView_, "The folders and links of the Favorites folder on this computer"},
-      {handheldView_, "The ten folders of the handheld's bookmark database and their links"},
-      {userBox_, "Whose backup the handheld tree shows"},
-      {refreshButton_, "Loads the handheld's bookmark database again"},
-      {synchronizeButton_, "Copies the handheld's links that the Favorites folder lacks into it"},
-      {updateButton_, "Writes the handheld tree as the handheld's new bookmark database"},
-      {infoButton_, "Shows the bookmark database's header"},
-      {banner_, "The program's banner"},
+  const std::pair<QWidget*, QString> descriptions[] = {
+      {computerView_, tr("The folders and links of the Favorites folder on this computer")},
+      {handheldView_, tr("The ten folders of the handheld's bookmark database and their links")},
+      {userBox_, tr("Whose backup the handheld tree shows")},
+      {refreshButton_, tr("Loads the handheld's bookmark database again")},
+      {synchronizeButton_, tr("Copies the handheld's links that the Favorites folder lacks into it")},
+      {updateButton_, tr("Writes the handheld tree as the handheld's new bookmark database")},
+      {infoButton_, tr("Shows the bookmark database's header")},
+      {banner_, tr("The program's banner")},
   };
-  for (const auto& [widget, description] : descriptions)
-    widget->setAccessibleDescription(QString::fromUtf8(description));
+  for (const auto& [widget, description] : descriptions) widget->setAccessibleDescription(description);
 }
 
 void MainWindow::FitFontToCaptions() { sizes_.FitFont(*this); }
@@ -269,7 +270,7 @@ void MainWindow::FitFrameMargins() {
 }
 
 void MainWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   // Each item carries the control name it has always had, by which tests and tools find it.
@@ -279,19 +280,18 @@ void MainWindow::BuildMenus() {
     connect(item, &QAction::triggered, this, chosen);
     return item;
   };
-  addItem(QStringLiteral("&Import Bookmarks..."), QStringLiteral("mnuImport"), &MainWindow::ImportBookmarks);
-  addItem(QStringLiteral("E&xport Bookmarks..."), QStringLiteral("mnuExport"), &MainWindow::ExportBookmarks);
+  addItem(tr("&Import Bookmarks..."), QStringLiteral("mnuImport"), &MainWindow::ImportBookmarks);
+  addItem(tr("E&xport Bookmarks..."), QStringLiteral("mnuExport"), &MainWindow::ExportBookmarks);
   file->addSeparator();
-  previewItem_ = addItem(QStringLiteral("&Preview Synchronize..."), QStringLiteral("mnuPreviewSync"),
+  previewItem_ = addItem(tr("&Preview Synchronize..."), QStringLiteral("mnuPreviewSync"),
                          &MainWindow::PreviewSynchronizeWindow);
-  addItem(QStringLiteral("&Restore Bookmarks..."), QStringLiteral("mnuRestore"),
-          &MainWindow::RestoreBookmarks);
+  addItem(tr("&Restore Bookmarks..."), QStringLiteral("mnuRestore"), &MainWindow::RestoreBookmarks);
   file->addSeparator();
-  addItem(QStringLiteral("&Settings..."), QStringLiteral("mnuSettings"), &MainWindow::ShowSettings);
-  addItem(QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &MainWindow::Exit);
+  addItem(tr("&Settings..."), QStringLiteral("mnuSettings"), &MainWindow::ShowSettings);
+  addItem(tr("&Exit"), QStringLiteral("mnuExit"), &MainWindow::Exit);
 
   // A top-level item of the menu bar that acts when chosen, with no menu under it.
-  QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+  QAction* about = menuBar()->addAction(tr("&About"));
   about->setObjectName(QStringLiteral("mnuAbout"));
   connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
@@ -332,11 +332,11 @@ void MainWindow::AttachFindBar() {
   findBar_->layout()->setContentsMargins(0, 0, 0, kGap);
   QMenu* edit = editMenu_->Menu();
   edit->addSeparator();
-  QAction* find = edit->addAction(QStringLiteral("&Find..."));
+  QAction* find = edit->addAction(tr("&Find..."));
   find->setObjectName(QStringLiteral("mnuFind"));
   find->setShortcut(QKeySequence::Find);
   connect(find, &QAction::triggered, this, &MainWindow::ShowFindBar);
-  QAction* duplicates = edit->addAction(QStringLiteral("Find &Duplicates"));
+  QAction* duplicates = edit->addAction(tr("Find &Duplicates"));
   duplicates->setObjectName(QStringLiteral("mnuFindDuplicates"));
   connect(duplicates, &QAction::triggered, this, &MainWindow::FindDuplicates);
 }

@@ -67,7 +67,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(std::string_view text, MessageButton
     box->setEscapeButton(QMessageBox::Cancel);
   } else if (buttons == MessageButtons::WriteDiscardCancel) {
     box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box->button(QMessageBox::Save)->setText(QStringLiteral("Write"));
+    box->button(QMessageBox::Save)->setText(QCoreApplication::translate("Message boxes", "Write"));
     // Return keeps the edits (it writes them); only a deliberate choice throws them away.
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);

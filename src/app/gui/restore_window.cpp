@@ -29,26 +29,26 @@ RestoreWindow::RestoreWindow(MainWindowState& state, Seams& seams, std::vector<D
                              QWidget* parent)
     : QDialog(parent), state_(state), seams_(seams), versions_(std::move(versions)) {
   setObjectName(QStringLiteral("frmRestore"));
-  setWindowTitle(QStringLiteral("Restore Bookmarks"));
+  setWindowTitle(tr("Restore Bookmarks"));
 
-  auto* caption = new QLabel(QStringLiteral("&Kept versions of the Bookmarks database, newest first:"), this);
+  auto* caption = new QLabel(tr("&Kept versions of the Bookmarks database, newest first:"), this);
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("lstVersions"));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
-  list_->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Links"), QStringLiteral("Changes")});
-  list_->setAccessibleName(QStringLiteral("Kept versions"));
+  list_->setHeaderLabels({tr("Time"), tr("Links"), tr("Changes")});
+  list_->setAccessibleName(tr("Kept versions"));
   caption->setBuddy(list_);
-  auto* changesCaption = new QLabel(QStringLiteral("&What putting it back changes:"), this);
+  auto* changesCaption = new QLabel(tr("&What putting it back changes:"), this);
   changes_ = new QPlainTextEdit(this);
   changes_->setObjectName(QStringLiteral("txtChanges"));
   changes_->setReadOnly(true);
-  changes_->setAccessibleName(QStringLiteral("What putting it back changes"));
+  changes_->setAccessibleName(tr("What putting it back changes"));
   changesCaption->setBuddy(changes_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->setObjectName(QStringLiteral("buttons"));
-  restoreButton_ = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::ActionRole);
+  restoreButton_ = buttons->addButton(tr("&Restore"), QDialogButtonBox::ActionRole);
   restoreButton_->setObjectName(QStringLiteral("cmdRestore"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(restoreButton_, &QPushButton::clicked, this, &RestoreWindow::RestoreChosen);
@@ -105,7 +105,7 @@ void RunRestore(QWidget* window, MainWindowState& state, Seams& seams) {
   std::vector<DatabaseVersion> versions = ListHandheldVersions(state);
   if (versions.empty()) {
     seams.messages.Show(NoVersionsMessage(state), MessageButtons::Ok, MessageIcon::Information,
-                        "Restore Bookmarks");
+                        RestoreWindow::tr("Restore Bookmarks").toStdString());
     return;
   }
   RestoreWindow restore(state, seams, std::move(versions), window);

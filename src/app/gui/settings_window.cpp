@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -89,6 +90,19 @@ SettingsWindow::SettingsWindow(MainWindowState& state, Registry& registry, Seams
   BuildControls();
   WireControls();
   SetForm(stored);
+  OpenAtTheWidthItsRowsAsk();
+}
+
+// Qt opens a window whose rows may wrap at two thirds of the screen's width, and then keeps the
+// height of rows that do not wrap, cutting the wrapped ones. Open at the width the rows ask for,
+// so they wrap only where the screen is narrower, and at the height the wrapped rows need.
+void SettingsWindow::OpenAtTheWidthItsRowsAsk() {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr) return;
+  const int width = std::min(sizeHint().width(), shownOn->availableGeometry().width());
+  const int height =
+      layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+  resize(width, std::max(height, minimumSizeHint().height()));
 }
 
 void SettingsWindow::BuildControls() {
@@ -113,11 +127,11 @@ void SettingsWindow::BuildControls() {
     item->setToolTip(Text(candidate.choice.folder));  // the whole path where the line cuts it
   }
   if (offered_.empty()) {
-    offeredList_->addItem(QStringLiteral("No backup was found on this computer."));
+    offeredList_->addItem(tr("No backup was found on this computer."));
     offeredList_->setEnabled(false);
   }
   FitOfferedListToItsEntries(*offeredList_);
-  form->addRow(QStringLiteral("Backups found:"), offeredList_);
+  form->addRow(tr("Backups found:"), offeredList_);
   NameAfterItsLabel(*form, *offeredList_, *offeredList_);  // a list asks no label for its name
 
   layoutBox_ = new QComboBox(this);
@@ -288,7 +302,8 @@ void SettingsWindow::BrowseBackupFolder() {
 void SettingsWindow::BrowseDatabase() {
   const std::string start = ChooserStartFolder(Text(backupFolderBox_->text()), BrowseStartFolder(state_));
   try {
-    const OpenFileRequest request{start, kBrowseTitle, kBrowseFilterName, kBrowseFilterPattern};
+    const OpenFileRequest request{start, i18n::Tr("About", kBrowseTitle),
+                                  i18n::Tr("About", kBrowseFilterName), kBrowseFilterPattern};
     if (auto chosen = seams_.fileDialog.ChooseOpenFile(request)) databaseBox_->setText(Text(*chosen));
   } catch (const std::exception& error) {
     seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);

@@ -53,6 +53,7 @@ class SettingsWindow : public QDialog {
 
  private:
   void BuildControls();
+  void OpenAtTheWidthItsRowsAsk();
   void WireControls();
   void FollowFields();
   void ShowTitlesAsRead();
