@@ -134,8 +134,7 @@ void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
   }
 }
 
-void BrowseHandlers::AddressDrop(float x, float y, const std::string& title, const std::string& address) {
-  Node* target = view_.HitTest(x, y);
+void BrowseHandlers::AddressDrop(Node* target, const std::string& title, const std::string& address) {
   const Link link{address, std::nullopt};
   if (side_ == TreeSide::Computer) {
     DropAddressOnComputerTree(session_, seams_, target, title, link);
@@ -144,11 +143,11 @@ void BrowseHandlers::AddressDrop(float x, float y, const std::string& title, con
   }
 }
 
-void BrowseHandlers::DragDrop(TreeSide source, const NodeRef& dragged) {
+void BrowseHandlers::Drop(Node* target, TreeSide source, const NodeRef& dragged) {
   if (side_ == TreeSide::Computer) {
-    ComputerTreeDragDrop(session_, seams_, source, dragged);
+    ComputerTreeDragDrop(session_, seams_, target, source, dragged);
   } else {
-    HandheldTreeDragDrop(session_, seams_, source, dragged);
+    HandheldTreeDragDrop(session_, seams_, target, source, dragged);
   }
 }
 

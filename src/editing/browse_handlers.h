@@ -45,11 +45,12 @@ class BrowseHandlers {
   // node): cuts a folder's new name to 16 characters. The view applies `newString` unless
   // `cancel` has been set.
   void AfterLabelEdit(bool& cancel, std::string& newString);
-  // A drag of the link `dragged` names released over this tree, coming from the tree on `source`.
-  void DragDrop(TreeSide source, const NodeRef& dragged);
-  // An address another program dropped at a point of this tree: a new link, titled `title`, in
-  // the folder there, by the rules of a link from the other tree.
-  void AddressDrop(float x, float y, const std::string& title, const std::string& address);
+  // The link `dragged` names in the tree on `source`, released on `target` (a node of this tree,
+  // or null over empty space): copied or moved there by the drop rules of this tree.
+  void Drop(Node* target, TreeSide source, const NodeRef& dragged);
+  // An address another program dropped on `target`: a new link, titled `title`, in the folder
+  // there, by the rules of a link from the other tree.
+  void AddressDrop(Node* target, const std::string& title, const std::string& address);
 
  private:
   [[nodiscard]] Tree& OwnTree() const { return TreeOf(session_, side_); }

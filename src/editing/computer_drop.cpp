@@ -74,8 +74,9 @@ Node* ReceivingFolder(const Session& session, Node* target) {
 
 }  // namespace
 
-void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged) {
-  DropOnComputerTree(session, seams, session.computer.DropHighlight(), TreeOf(session, source).Find(dragged));
+void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                          const NodeRef& dragged) {
+  DropOnComputerTree(session, seams, target, TreeOf(session, source).Find(dragged));
 }
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {

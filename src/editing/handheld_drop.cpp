@@ -90,9 +90,9 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLi
 
 }  // namespace
 
-void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged) {
-  DropOnHandheldTree(session, seams, session.handheld.DropHighlight(), TreeOf(session, source).Find(dragged),
-                     source);
+void HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                          const NodeRef& dragged) {
+  DropOnHandheldTree(session, seams, target, TreeOf(session, source).Find(dragged), source);
 }
 
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {

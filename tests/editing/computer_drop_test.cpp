@@ -38,8 +38,7 @@ struct ComputerDrop : ::testing::Test {
     Node& link = session.handheld.At(key);
     link.SetSelected(true);
     session.Press(&link);
-    session.computer.SetDropHighlight(&session.computer.At(target));
-    ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+    ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(target), TreeSide::Handheld,
                          test_support::DraggedRef(session, TreeSide::Handheld));
   }
 
@@ -115,9 +114,8 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
                                              "http://news.example/");
   const std::string original = news.Key();
   news.SetSelected(true);
-  session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 2)));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer,
-                       test_support::DraggedRef(session, TreeSide::Computer));
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(test_support::LinksFolder(session, 2)),
+                       TreeSide::Computer, test_support::DraggedRef(session, TreeSide::Computer));
 
   const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
   ASSERT_TRUE(session.computer.Contains(copy));
@@ -134,10 +132,10 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   const int before = session.computer.Count();
   const std::string bookmarks = JoinPath(session.favoritesPath, "Bookmarks");
 
-  // No highlight: only DragNode goes.
+  // No target: only DragNode goes.
   session.handheld.At("key1").SetSelected(true);
   session.Press(&session.handheld.At("key1"));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  ComputerTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
@@ -148,13 +146,11 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
 
   // A folder as source; no source at all.
   session.handheld.At("Bookmarks1").SetSelected(true);
-  session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath), TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
   session.handheld.SetSelectedItem(nullptr);
-  session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath), TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
@@ -292,8 +288,7 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIs
   ASSERT_NE(onComputer, nullptr);
   EXPECT_EQ(onComputer->Record(), std::nullopt);
 
-  session.handheld.SetDropHighlight(&session.handheld.At("Bookmarks2"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+  HandheldTreeDragDrop(session, fakes.seams, &session.handheld.At("Bookmarks2"), TreeSide::Computer,
                        test_support::DraggedRef(session, TreeSide::Computer));
   Node* back = session.handheld.SelectedItem();
   ASSERT_NE(back, nullptr);
@@ -308,8 +303,8 @@ TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
   session.handheld.At("key1").SetSelected(true);
-  session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 9)));
-  handlers.DragDrop(TreeSide::Handheld, test_support::DraggedRef(session, TreeSide::Handheld));
+  handlers.Drop(&session.computer.At(test_support::LinksFolder(session, 9)), TreeSide::Handheld,
+                test_support::DraggedRef(session, TreeSide::Handheld));
   EXPECT_TRUE(session.computer.Contains(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
 }
 

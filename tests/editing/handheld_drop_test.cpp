@@ -30,16 +30,14 @@ struct HandheldDrop : ::testing::Test {
   void CopyNewsOnto(const std::string& target) {
     session.computer.At("C:\\News.url").SetSelected(true);
     session.Press(&session.computer.At("C:\\News.url"));
-    handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+    HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Computer,
                          test_support::DraggedRef(session, TreeSide::Computer));
   }
 
   void Move(const std::string& link, const std::string& target) {
     handheld().At(link).SetSelected(true);
     session.Press(&handheld().At(link));
-    handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+    HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Handheld,
                          test_support::DraggedRef(session, TreeSide::Handheld));
   }
 
@@ -293,13 +291,12 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
 
   session.computer.At("C:\\News.url").SetSelected(true);
   session.Press(&session.computer.At("C:\\News.url"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+  HandheldTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Computer,
                        test_support::DraggedRef(session, TreeSide::Computer));  // over empty space
   ExpectDragOver();
 
   session.computer.At("C:").SetSelected(true);  // a folder is never dragged
-  handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+  HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Computer,
                        test_support::DraggedRef(session, TreeSide::Computer));
   ExpectDragOver();
 
@@ -307,8 +304,7 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
   ExpectDragOver();
 
   handheld().SetSelectedItem(nullptr);
-  handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
   ExpectDragOver();
 
@@ -321,8 +317,8 @@ TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Handheld, view};
   session.computer.At("C:\\News.url").SetSelected(true);
-  handheld().SetDropHighlight(&handheld().At("Bookmarks5"));
-  handlers.DragDrop(TreeSide::Computer, test_support::DraggedRef(session, TreeSide::Computer));
+  handlers.Drop(&handheld().At("Bookmarks5"), TreeSide::Computer,
+                test_support::DraggedRef(session, TreeSide::Computer));
   EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));
 }
 

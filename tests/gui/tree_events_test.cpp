@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -337,15 +338,24 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
   Show();
   Tree& handheld = state.session.handheld;
   QPixmap picture;
-  QByteArray payload;
+  std::optional<TreeSide> named;
+  NodeRef carried;
+  QList<QUrl> urls;
   QObject* source = nullptr;
   ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key1"), [&](QDrag& drag) {
     picture = drag.pixmap();
-    payload = drag.mimeData()->data(QString::fromLatin1(kNodeMimeType));
+    const auto* data = qobject_cast<const NodeDragData*>(drag.mimeData());
+    ASSERT_NE(data, nullptr);
+    named = data->NamedSide();
+    carried = data->Dragged();
+    urls = data->urls();
     source = drag.source();
-    EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));  // the drop reads it there
+    EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));
   }));
-  EXPECT_EQ(payload, "handheld");
+  EXPECT_EQ(named, TreeSide::Handheld);
+  EXPECT_EQ(carried, handheld.At("key1").Ref());
+  // Other programs take the link by its address.
+  EXPECT_EQ(urls, QList<QUrl>{QUrl(QStringLiteral("http://example.com/1"))});
   EXPECT_EQ(source, Handheld());
   EXPECT_FALSE(picture.isNull());
   EXPECT_GT(picture.deviceIndependentSize().width(),
@@ -355,7 +365,10 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
 
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
-    EXPECT_EQ(drag.mimeData()->data(QString::fromLatin1(kNodeMimeType)), "computer");
+    const auto* data = qobject_cast<const NodeDragData*>(drag.mimeData());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->NamedSide(), TreeSide::Computer);
+    EXPECT_EQ(OutsideLinkIn(*data)->title, "News");
   }));
 }
 
@@ -662,9 +675,9 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   otherView.SetTreeModel(&otherModel);
   BrowseHandlers otherHandlers(otherSession, fakes.seams, TreeSide::Computer, otherView);
   otherView.AttachHandlers(&otherHandlers, TreeSide::Computer, nullptr);
-  auto otherWindow = std::make_unique<NodeDragData>(&otherView, TreeSide::Computer);
+  auto otherWindow = std::make_unique<NodeDragData>(&otherModel, TreeSide::Computer);
   // A tree of this window whose payload was changed on the way.
-  auto changed = std::make_unique<NodeDragData>(Computer(), TreeSide::Computer);
+  auto changed = std::make_unique<NodeDragData>(Computer()->TreeModel(), TreeSide::Computer);
   changed->setData(QString::fromLatin1(kNodeMimeType), "handheld");
 
   state.session.computer.SetSelectedItem(news);
@@ -685,7 +698,7 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The same drag from this window's own tree is taken.
-  NodeDragData own(Computer(), TreeSide::Computer, news->Ref());
+  NodeDragData own(Computer()->TreeModel(), TreeSide::Computer, news->Ref());
   EXPECT_TRUE(DropOn(Handheld(), &own, handheld.At("Bookmarks2")));
   EXPECT_EQ(handheld.Count(), count + 1);
 }

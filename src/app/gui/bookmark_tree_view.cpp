@@ -158,6 +158,24 @@ void BookmarkTreeView::AttachHandlers(BrowseHandlers* handlers, TreeSide side, H
   handlers_ = handlers;
   side_ = side;
   run_ = std::move(run);
+  WireModelDrops();
+}
+
+void BookmarkTreeView::WireModelDrops() {
+  if (treeModel_ == nullptr) return;
+  treeModel_->SetSide(side_);
+  if (handlers_ == nullptr) {
+    treeModel_->SetDropHandler(nullptr);
+    return;
+  }
+  treeModel_->SetDropHandler([this](Node* target, const DroppedLink& dropped) {
+    if (const auto* node = std::get_if<DraggedNode>(&dropped)) {
+      Run([&](BrowseHandlers& handlers) { handlers.Drop(target, node->from, node->node); });
+    } else {
+      const auto& link = std::get<OutsideLink>(dropped);
+      Run([&](BrowseHandlers& handlers) { handlers.AddressDrop(target, link.title, link.address); });
+    }
+  });
 }
 
 bool BookmarkTreeView::Run(const std::function<void(BrowseHandlers&)>& call) {
@@ -189,6 +207,7 @@ void BookmarkTreeView::SetTreeModel(TreeItemModel* model) {
   connect(model, &QAbstractItemModel::modelReset, this, [this] { ApplyTreeExpansion(); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { OnViewSelectionChanged(); });
+  WireModelDrops();
   ApplyTreeExpansion();
   SyncSelectionFromTree();
 }
@@ -262,15 +281,20 @@ QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) con
 }
 
 void BookmarkTreeView::BeginDrag(Node& node) {
+  if (treeModel_ == nullptr) return;
+  QMimeData* carried = treeModel_->mimeData({treeModel_->IndexOf(&node)});
+  if (carried == nullptr) return;
   QPointer<QDrag> drag = new QDrag(this);
-  drag->setMimeData(new NodeDragData(this, side_, node.Ref()));
+  drag->setMimeData(carried);
   QPoint hotSpot;
   drag->setPixmap(CreateDragImage(node, &hotSpot));
   drag->setHotSpot(hotSpot);
   if (runDrag) {
     runDrag(*drag);
   } else {
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    // The drop has done the move already: the source removes nothing afterwards, as Qt's own
+    // startDrag would.
+    drag->exec(treeModel_->supportedDragActions(), Qt::CopyAction);
   }
   if (drag != nullptr) drag->deleteLater();
   // However the drag ended (a drop, Escape), no tree of the window goes on scrolling for it.
@@ -341,55 +365,37 @@ void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
   Run([](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete); });
 }
 
-BookmarkTreeView* BookmarkTreeView::OwnDragSource(const QDropEvent& event) const {
-  // Only the trees' own drags, of this window: another program's data, even under our MIME type,
-  // is a plain QMimeData, and a tree of another window works on another workspace.
-  const auto* carried = qobject_cast<const NodeDragData*>(event.mimeData());
-  if (carried == nullptr || handlers_ == nullptr) return nullptr;
-  auto* source = qobject_cast<BookmarkTreeView*>(carried->Source());
-  if (source == nullptr || source->handlers_ == nullptr || source->window() != window()) return nullptr;
-  if (carried->NamedSide() != source->side_ || carried->Side() != source->side_) return nullptr;
-  // A drag that the platform runs names its source itself; both must agree.
-  if (event.source() != nullptr && event.source() != source) return nullptr;
-  return source;
+std::optional<DroppedLink> BookmarkTreeView::DroppedLinkIn(const QDropEvent& event) const {
+  if (treeModel_ == nullptr || handlers_ == nullptr || event.mimeData() == nullptr) return std::nullopt;
+  return treeModel_->DroppedLinkIn(*event.mimeData());
 }
 
-Qt::DropAction BookmarkTreeView::DropActionFrom(const BookmarkTreeView& source) const {
+Qt::DropAction BookmarkTreeView::DropActionFor(const DroppedLink& dropped) const {
   // Only a drag inside the handheld tree moves the link; every other drop copies it.
-  return source.side_ == TreeSide::Handheld && side_ == TreeSide::Handheld ? Qt::MoveAction : Qt::CopyAction;
-}
-
-bool BookmarkTreeView::TakesOutsideLink(QDropEvent& event) const {
-  if (handlers_ == nullptr || !OutsideLinkIn(*event.mimeData())) return false;
-  event.setDropAction(Qt::CopyAction);
-  event.accept();
-  return true;
+  const auto* node = std::get_if<DraggedNode>(&dropped);
+  return node != nullptr && node->from == TreeSide::Handheld && side_ == TreeSide::Handheld ? Qt::MoveAction
+                                                                                            : Qt::CopyAction;
 }
 
 void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
-  const BookmarkTreeView* source = OwnDragSource(*event);
-  if (source == nullptr) {
-    if (!TakesOutsideLink(*event)) event->ignore();
+  const std::optional<DroppedLink> dropped = DroppedLinkIn(*event);
+  if (!dropped) {
+    event->ignore();
     return;
   }
   // The platform follows the enter with a move at the same point; the handler runs on that.
-  event->setDropAction(DropActionFrom(*source));
+  event->setDropAction(DropActionFor(*dropped));
   event->accept();
 }
 
 void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
-  const BookmarkTreeView* source = OwnDragSource(*event);
-  if (source == nullptr) {
-    if (!TakesOutsideLink(*event)) {
-      event->ignore();
-      return;
-    }
-    // Scrolls near the edges as for the trees' own drags; the drop goes where the pointer is.
-    DragOverAt(event->position().toPoint());
+  const std::optional<DroppedLink> dropped = DroppedLinkIn(*event);
+  if (!dropped) {
+    event->ignore();
     return;
   }
   DragOverAt(event->position().toPoint());
-  event->setDropAction(DropActionFrom(*source));
+  event->setDropAction(DropActionFor(*dropped));
   event->accept();
 }
 
@@ -423,25 +429,17 @@ void BookmarkTreeView::dragLeaveEvent(QDragLeaveEvent* event) {
 
 void BookmarkTreeView::dropEvent(QDropEvent* event) {
   restingScroll_.stop();
-  const BookmarkTreeView* source = OwnDragSource(*event);
-  if (source == nullptr) {
-    const std::optional<OutsideLink> link = OutsideLinkIn(*event->mimeData());
-    if (!link || !TakesOutsideLink(*event)) {
-      event->ignore();
-      return;
-    }
-    const QPointF at = TreeTwips(event->position().toPoint());
-    Run([&](BrowseHandlers& handlers) {
-      handlers.AddressDrop(static_cast<float>(at.x()), static_cast<float>(at.y()), link->title,
-                           link->address);
-    });
+  const std::optional<DroppedLink> dropped = DroppedLinkIn(*event);
+  if (!dropped) {
+    event->ignore();
     return;
   }
-  const TreeSide from = source->side_;
-  event->setDropAction(DropActionFrom(*source));
+  const Qt::DropAction action = DropActionFor(*dropped);
+  event->setDropAction(action);
   event->accept();
-  const NodeRef dragged = qobject_cast<const NodeDragData*>(event->mimeData())->Dragged();
-  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from, dragged); });
+  // On the node under the pointer, never between rows: a tree control drops into what it marks.
+  const QModelIndex target = indexAt(event->position().toPoint());
+  treeModel_->dropMimeData(event->mimeData(), action, -1, -1, target);
 }
 
 void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

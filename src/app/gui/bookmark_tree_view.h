@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/gui/tree_item_model.h"
@@ -110,11 +111,12 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   void CommitLabelEdit(const QModelIndex& index, const QString& text);
   // Runs `call` on the attached handlers; false when there are none or the handler failed.
   bool Run(const std::function<void(BrowseHandlers&)>& call);
-  // The view that started the drag, when it is one of the two trees of this window; else null.
-  [[nodiscard]] BookmarkTreeView* OwnDragSource(const QDropEvent& event) const;
-  [[nodiscard]] Qt::DropAction DropActionFrom(const BookmarkTreeView& source) const;
-  // Accepts a drag of another program's that carries a link (OutsideLinkIn), as a copy.
-  bool TakesOutsideLink(QDropEvent& event) const;
+  // The model's drops go to the attached handlers, through the runner.
+  void WireModelDrops();
+  // What a drag over the view brings that the tree takes: a link of the window's trees or of
+  // another program's; nothing without handlers.
+  [[nodiscard]] std::optional<DroppedLink> DroppedLinkIn(const QDropEvent& event) const;
+  [[nodiscard]] Qt::DropAction DropActionFor(const DroppedLink& dropped) const;
   // The handlers' drag-over at a viewport point (scrolling near the edges, the drop target mark),
   // and the resting scroll started or stopped for where it is.
   void DragOverAt(QPoint viewportPoint);
