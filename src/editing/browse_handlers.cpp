@@ -46,7 +46,6 @@ void BrowseHandlers::DblClick() {
   // whatever the desktop makes of it (a file manager, an error box).
   const std::string address = node->Address();
   if (!address.empty()) seams_.shell.Open(address, ShowCommand::Hide);
-  tree.SetDropHighlight(nullptr);
 }
 
 void BrowseHandlers::KeyDown(int keyCode) {
@@ -104,19 +103,8 @@ void BrowseHandlers::MouseMove(int button) {
   Tree& tree = OwnTree();
   if (&node->Owner() != &tree) return;
   tree.SetSelectedItem(node);
-  if (node->IsFolder()) {
-    tree.SetDropHighlight(nullptr);
-    return;
-  }
+  if (node->IsFolder()) return;
   view_.BeginDrag(*node);
-}
-
-void BrowseHandlers::DragOver(float x, float y) {
-  if (y < kScrollUpMargin) view_.ScrollOneLine(ScrollDirection::Up);
-  if (y > view_.Height() - kScrollDownMargin) view_.ScrollOneLine(ScrollDirection::Down);
-  if (session_.PressedNode() == nullptr) return;
-  // Asked only after scrolling, so the mark lands on what is under the pointer now.
-  OwnTree().SetDropHighlight(view_.HitTest(x, y));
 }
 
 void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {

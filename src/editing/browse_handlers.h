@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the user does in either tree with mouse and keyboard, short of the drop itself: open a
-// link, delete it, show it, start dragging it, scroll and mark the drop target while a drag
-// passes, and rename a handheld folder. One set serves both trees; the view of each tree owns
+// What the user does in either tree with mouse and keyboard: open a link, delete it, show it,
+// start dragging it, drop a link on a node, and rename a handheld folder. (The view scrolls and
+// marks the drop target while a drag passes.) One set serves both trees; the view of each tree owns
 // one, feeds it the tree's events and lets it reach the window through the seams.
 
 #include <string>
@@ -21,11 +21,6 @@ inline constexpr int kButtonLeft = 1;
 inline constexpr int kButtonRight = 2;
 inline constexpr int kKeyDelete = 46;
 
-// During a drag the view scrolls when the pointer comes this close to the top or bottom edge of
-// the tree's own area (one pixel at the top, a few at the bottom).
-inline constexpr float kScrollUpMargin = 15;
-inline constexpr float kScrollDownMargin = 100;
-
 class BrowseHandlers {
  public:
   BrowseHandlers(Session& session, Seams& seams, TreeSide side, TreeViewPort& view)
@@ -39,8 +34,6 @@ class BrowseHandlers {
   void MouseDown(int button, float x, float y);
   // The first move with the left button alone after a press on a link starts dragging it.
   void MouseMove(int button);
-  // Scrolls near the edges and marks the node under the pointer as the drop target.
-  void DragOver(float x, float y);
   // Before an in-place rename takes effect (handheld tree only; the view edits the selected
   // node): cuts a folder's new name to 16 characters. The view applies `newString` unless
   // `cancel` has been set.

@@ -80,7 +80,7 @@ void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide
 }
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
-  const DropEnd end(session, session.computer);
+  const DropEnd end(session);
   Node* folder = ReceivingFolder(session, target);
   if (folder == nullptr || link == nullptr || link->IsFolder()) return;
   CopyLinkInto(session.computer, seams, *folder, link->Text(), link->Fields());
@@ -88,7 +88,7 @@ void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node
 
 void DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
                                const Link& link) {
-  const DropEnd end(session, session.computer);
+  const DropEnd end(session);
   if (Node* folder = ReceivingFolder(session, target))
     CopyLinkInto(session.computer, seams, *folder, title, link);
 }

@@ -6,21 +6,17 @@
 
 namespace linkstow {
 
-// However a drop ends, the drag is over: the receiving tree marks no drop target any more, and
-// no pressed node is kept.
+// However a drop ends, the drag is over: no pressed node is kept. (The view marks the drop
+// target, and forgets it as the drag ends.)
 class DropEnd {
  public:
-  DropEnd(Session& session, Tree& receiver) : session_(session), receiver_(receiver) {}
+  explicit DropEnd(Session& session) : session_(session) {}
   DropEnd(const DropEnd&) = delete;
   DropEnd& operator=(const DropEnd&) = delete;
-  ~DropEnd() {
-    receiver_.SetDropHighlight(nullptr);
-    session_.Press(nullptr);
-  }
+  ~DropEnd() { session_.Press(nullptr); }
 
  private:
   Session& session_;
-  Tree& receiver_;
 };
 
 }  // namespace linkstow

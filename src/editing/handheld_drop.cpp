@@ -96,7 +96,7 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide
 }
 
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
-  const DropEnd end(session, session.handheld);
+  const DropEnd end(session);
   Tree& handheld = session.handheld;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
   // moves, and so the folder's being full is nothing to tell either.
@@ -120,7 +120,7 @@ void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link
 
 void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
                                const Link& link) {
-  const DropEnd end(session, session.handheld);
+  const DropEnd end(session);
   Node* folder = FolderWithRoom(seams, target);
   if (folder == nullptr) return;
   Node& added = Copy(session.handheld, seams, *target, *folder, title, link);

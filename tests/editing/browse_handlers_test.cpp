@@ -32,29 +32,23 @@ struct HandheldBrowsing : ::testing::Test {
 
 // --- Opening ---------------------------------------------------------------------------------
 
-TEST_F(HandheldBrowsing, DoubleClickOpensTheAddressAloneAndClearsTheHighlight) {
+TEST_F(HandheldBrowsing, DoubleClickOpensTheAddressAlone) {
   tree().At("key1").SetSelected(true);
-  tree().SetDropHighlight(&tree().At("key0"));
   handlers.DblClick();
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
   EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
 }
 
 TEST_F(HandheldBrowsing, DoubleClickOnAFolderOpensNothing) {
   tree().At("Bookmarks3").SetSelected(true);
-  tree().SetDropHighlight(&tree().At("key0"));
   handlers.DblClick();
   EXPECT_TRUE(fakes.shell.opened.empty());
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
 }
 
 TEST_F(HandheldBrowsing, DoubleClickWithoutSelectionDoesNothing) {
-  tree().SetDropHighlight(&tree().At("key0"));
   handlers.DblClick();
   EXPECT_TRUE(fakes.shell.opened.empty());
-  EXPECT_EQ(tree().DropHighlight(), &tree().At("key0"));
 }
 
 // --- Deleting --------------------------------------------------------------------------------
@@ -179,13 +173,11 @@ TEST_F(HandheldBrowsing, PressOnEmptySpaceAndMoveStartsNoDrag) {
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key0"));
 }
 
-TEST_F(HandheldBrowsing, PressOnAFolderAndMoveSelectsItClearsTheHighlightAndStartsNoDrag) {
+TEST_F(HandheldBrowsing, PressOnAFolderAndMoveSelectsItAndStartsNoDrag) {
   view.rows = {&tree().At("Bookmarks3")};
-  tree().SetDropHighlight(&tree().At("key0"));
   handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
   handlers.MouseMove(kButtonLeft);
   EXPECT_EQ(tree().SelectedItem(), &tree().At("Bookmarks3"));
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
   EXPECT_TRUE(view.drags.empty());
 }
 
@@ -206,47 +198,6 @@ TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
   handlers.MouseMove(kButtonLeft);
   EXPECT_TRUE(view.drags.empty());
   EXPECT_EQ(tree().SelectedItem(), nullptr);
-}
-
-// --- Dragging over ---------------------------------------------------------------------------
-
-struct ScrollCase {
-  float height;
-  float y;
-  std::vector<ScrollDirection> expected;
-};
-
-class DragOverScrolling : public HandheldBrowsing, public ::testing::WithParamInterface<ScrollCase> {};
-
-TEST_P(DragOverScrolling, ScrollsOneLineNearTheEdges) {
-  view.height = GetParam().height;
-  handlers.DragOver(10, GetParam().y);  // no DragNode: scrolling does not depend on it
-  EXPECT_EQ(view.scrolls, GetParam().expected) << "height " << GetParam().height << ", y " << GetParam().y;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, DragOverScrolling,
-    ::testing::Values(
-        ScrollCase{3000, 0, {ScrollDirection::Up}}, ScrollCase{3000, 14.9F, {ScrollDirection::Up}},
-        ScrollCase{3000, 15, {}}, ScrollCase{3000, 1500, {}}, ScrollCase{3000, 2900, {}},
-        ScrollCase{3000, 2900.5F, {ScrollDirection::Down}}, ScrollCase{3000, 3100, {ScrollDirection::Down}},
-        // Under 115 twips high the two margins overlap: one move scrolls both ways.
-        ScrollCase{110, 11, {ScrollDirection::Up, ScrollDirection::Down}},
-        ScrollCase{110, 14.5F, {ScrollDirection::Up, ScrollDirection::Down}},
-        ScrollCase{110, 10, {ScrollDirection::Up}}, ScrollCase{110, 15, {ScrollDirection::Down}}));
-
-TEST_F(HandheldBrowsing, DragOverMarksTheNodeUnderThePointerOnlyWhileADragNodeIsSet) {
-  view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
-  handlers.DragOver(10, FakeTreeViewPort::RowY(1));
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
-
-  session.Press(&session.handheld.At("key0"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(1));
-  EXPECT_EQ(tree().DropHighlight(), &tree().At("key1"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(0));
-  EXPECT_EQ(tree().DropHighlight(), &tree().At("Bookmarks3"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(7));
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
 }
 
 // --- Renaming --------------------------------------------------------------------------------

@@ -42,10 +42,7 @@ struct ComputerDrop : ::testing::Test {
                          test_support::DraggedRef(session, TreeSide::Handheld));
   }
 
-  void ExpectDragOver() const {
-    EXPECT_EQ(session.computer.DropHighlight(), nullptr);
-    EXPECT_EQ(session.PressedNode(), nullptr);
-  }
+  void ExpectDragOver() const { EXPECT_EQ(session.PressedNode(), nullptr); }
 
   test_support::TempDir temp;
   Session session;

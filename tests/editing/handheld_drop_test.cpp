@@ -41,10 +41,7 @@ struct HandheldDrop : ::testing::Test {
                          test_support::DraggedRef(session, TreeSide::Handheld));
   }
 
-  void ExpectDragOver() const {
-    EXPECT_EQ(session.handheld.DropHighlight(), nullptr);
-    EXPECT_EQ(session.PressedNode(), nullptr);
-  }
+  void ExpectDragOver() const { EXPECT_EQ(session.PressedNode(), nullptr); }
 
   void ExpectFolderFullMessage() const {
     ASSERT_EQ(fakes.messages.shown.size(), 1U);

@@ -143,8 +143,6 @@ TEST_P(PasteDoesWhatADropDoes, InTreesFilesAndMessages) {
     dropped.At(c.to, c.pasteOn).SetSelected(true);
   }
   EXPECT_EQ(pasted.Snapshot(), dropped.Snapshot());
-  EXPECT_EQ(pasted.session.computer.DropHighlight(), nullptr);
-  EXPECT_EQ(pasted.session.handheld.DropHighlight(), nullptr);
 }
 
 constexpr TreeSide kComputer = TreeSide::Computer;

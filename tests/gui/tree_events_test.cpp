@@ -124,9 +124,6 @@ class TreeEvents : public ::testing::Test {
     EXPECT_EQ(view->HitTest(at), nullptr) << "the rows reach the bottom of the view";
     return at;
   }
-  static bool ShownHighlighted(BookmarkTreeView* view, const Node& node) {
-    return view->TreeModel()->IndexOf(&node).data(TreeItemModel::kDropHighlightRole).toBool();
-  }
 
   // A left press on `node` and a move of one pixel: the handlers start dragging it, and `during`
   // runs as the platform's drag loop. False when no drag began.
@@ -318,11 +315,9 @@ TEST_F(TreeEvents, APressOnEmptySpaceForgetsThePressedNodeAndKeepsTheSelection) 
 TEST_F(TreeEvents, ADoubleClickOpensTheSelectedLinkAndFoldersOpenAsUsual) {
   Show();
   Tree& handheld = state.session.handheld;
-  handheld.SetDropHighlight(&handheld.At("Bookmarks3"));
   DoubleClick(Handheld(), PointOn(Handheld(), handheld.At("key1")));
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
-  EXPECT_EQ(handheld.DropHighlight(), nullptr);
 
   Node& folder = handheld.At("Bookmarks2");
   ASSERT_FALSE(folder.Expanded());
@@ -375,10 +370,8 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
 TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
   Show();
   Tree& handheld = state.session.handheld;
-  handheld.SetDropHighlight(&handheld.At("key1"));
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Bookmarks2"), nullptr));
   EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks2"));
-  EXPECT_EQ(handheld.DropHighlight(), nullptr);
   EXPECT_FALSE(DragFrom(Computer(), state.session.computer.At(Links(3)), nullptr));
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Root"), nullptr));
 
@@ -409,106 +402,80 @@ TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
 
 // --- Over a tree during a drag ---------------------------------------------------------------
 
-TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
+// Only the node under the pointer is marked, and only in the tree the pointer is over: the mark
+// goes when the drag leaves the tree, and a row the pointer crossed keeps none.
+TEST_F(TreeEvents, TheDropTargetIsTheNodeUnderThePointerWhileTheDragIsOverTheTree) {
   state.session.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
   Show();
   Tree& handheld = state.session.handheld;
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
     const QMimeData* data = drag.mimeData();
+    EXPECT_EQ(Computer()->DropTarget(), nullptr);  // the drag starts there, but is not over it
     ASSERT_TRUE(SendEnter(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks2"))));
     ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks2"))));
-    EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks2"));
-    EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks2")));
+    EXPECT_EQ(Handheld()->DropTarget(), &handheld.At("Bookmarks2"));
 
     ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks3"))));
-    EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks3"));
-    EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks3")));
-    EXPECT_FALSE(ShownHighlighted(Handheld(), handheld.At("Bookmarks2")));
+    EXPECT_EQ(Handheld()->DropTarget(), &handheld.At("Bookmarks3"));
 
     ASSERT_TRUE(SendMove(Handheld(), data, EmptySpace(Handheld())));
-    EXPECT_EQ(handheld.DropHighlight(), nullptr);
+    EXPECT_EQ(Handheld()->DropTarget(), nullptr);
 
     ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks4"))));
     SendLeave(Handheld());
+    EXPECT_EQ(Handheld()->DropTarget(), nullptr);
+    ASSERT_TRUE(SendEnter(Computer(), data, PointOn(Computer(), state.session.computer.At(Links(2)))));
+    ASSERT_TRUE(SendMove(Computer(), data, PointOn(Computer(), state.session.computer.At(Links(2)))));
+    EXPECT_EQ(Computer()->DropTarget(), &state.session.computer.At(Links(2)));
+    EXPECT_EQ(Handheld()->DropTarget(), nullptr);
   }));
-  // Released elsewhere: the last highlight and the pressed node stay.
-  EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
-  EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks4")));
+  // Released elsewhere: no mark stays in either tree; the pressed node does.
+  EXPECT_EQ(Handheld()->DropTarget(), nullptr);
+  EXPECT_EQ(Computer()->DropTarget(), nullptr);
   EXPECT_EQ(state.session.PressedNode(), news);
-  EXPECT_EQ(ViewSelection(Handheld()), nullptr);  // the highlight is not the selection
+  EXPECT_EQ(ViewSelection(Handheld()), nullptr);  // the mark is not the selection
 }
 
-TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
-  for (int i = 0; i < 30; ++i) {
+// A drag that comes to rest near the top or the bottom edge of either tree goes on scrolling it
+// (Qt's auto-scroll, on a timer) until the rows end, marking what comes under the pointer; in
+// the middle it scrolls nothing, and leaving the tree stops it.
+TEST_F(TreeEvents, ADragRestingAtEitherEdgeOfEitherTreeScrollsIt) {
+  for (int i = 0; i < 16; ++i) {
     state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
-  }
-  state.session.handheld.At("Bookmarks2").SetExpanded(true);
-  state.session.handheld.At("Bookmarks3").SetExpanded(true);
-  Show();
-  QScrollBar* bar = Handheld()->verticalScrollBar();
-  ASSERT_GT(bar->maximum(), 10);
-  bar->setValue(5);
-  BookmarkTreeView* view = Handheld();
-  const int last = view->viewport()->height() - 1;  // the lowest row of pixels a drag reaches
-  EXPECT_EQ(view->TreeTwips(AtTreeY(view, 0)).y(), 0);
-  ASSERT_GT(view->TreeTwips(AtTreeY(view, last)).y(), view->HeightInTwips() - 100);
-
-  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
-    const QMimeData* data = drag.mimeData();
-    ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
-    EXPECT_EQ(bar->value(), 5);
-    // The top row of pixels, the only one inside the 15-twip margin.
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
-    EXPECT_EQ(bar->value(), 4);
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
-    EXPECT_EQ(bar->value(), 3);
-    // Just outside the top margin: no scrolling.
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 1)));
-    EXPECT_EQ(bar->value(), 3);
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
-    EXPECT_EQ(bar->value(), 4);
-    // The highlight marks what lies under the pointer after the scroll.
-    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtTreeY(view, last)));
-  }));
-}
-
-// A drag that rests at either edge goes on scrolling, a line each turn of the resting scroll, until
-// it leaves the edge, the rows end, or the drag leaves the tree.
-TEST_F(TreeEvents, ADragRestingAtEitherEdgeKeepsScrolling) {
-  for (int i = 0; i < 30; ++i) {
-    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
+    linkstow::test_support::AddComputerLink(state.session.computer, Links(7), "More " + std::to_string(i),
+                                            "http://more.example/");
   }
   state.session.handheld.At("Bookmarks3").SetExpanded(true);
+  state.session.computer.At(Links(7)).SetExpanded(true);
   Show();
-  BookmarkTreeView* view = Handheld();
-  QScrollBar* bar = view->verticalScrollBar();
-  ASSERT_GT(bar->maximum(), 10);
-  bar->setValue(3);
-  const int last = view->viewport()->height() - 1;
-
-  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+  ASSERT_TRUE(DragFrom(Handheld(), state.session.handheld.At("key1"), [&](QDrag& drag) {
     const QMimeData* data = drag.mimeData();
-    ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
-    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+    for (BookmarkTreeView* view : {Handheld(), Computer()}) {
+      SCOPED_TRACE(view->objectName().toStdString());
+      QScrollBar* bar = view->verticalScrollBar();
+      ASSERT_GT(bar->maximum(), 4);
+      bar->setValue(bar->maximum() / 2);
+      const int middle = bar->value();
+      const int last = view->viewport()->height() - 1;
+      ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
+      QTest::qWait(150);
+      EXPECT_EQ(bar->value(), middle);
 
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
-    EXPECT_EQ(bar->value(), 2);
-    EXPECT_TRUE(view->RestingScrollTimer().isActive());
-    view->ScrollWhileResting();
-    view->ScrollWhileResting();
-    EXPECT_EQ(bar->value(), 0);
-    view->ScrollWhileResting();  // the top: nothing more to scroll
-    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));  // and rests there
+      EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == 0; }, kWaitMilliseconds));
+      EXPECT_EQ(view->DropTarget(), view->HitTest(AtTreeY(view, 0)));
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, kWaitMilliseconds));
+      EXPECT_EQ(view->DropTarget(), view->HitTest(AtTreeY(view, last)));
 
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
-    EXPECT_EQ(bar->value(), 1);
-    view->ScrollWhileResting();
-    EXPECT_EQ(bar->value(), 2);
-    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtTreeY(view, last)));
-    SendLeave(view);
-    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() < bar->maximum(); }, kWaitMilliseconds));
+      SendLeave(view);
+      const int left = bar->value();
+      QTest::qWait(150);
+      EXPECT_EQ(bar->value(), left);
+    }
   }));
 }
 
@@ -528,7 +495,7 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   EXPECT_EQ(ViewSelection(Handheld()), added);
   EXPECT_TRUE(Handheld()->isExpanded(Handheld()->TreeModel()->IndexOf(&handheld.At("Bookmarks2"))));
   EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
-  EXPECT_EQ(handheld.DropHighlight(), nullptr);
+  EXPECT_EQ(Handheld()->DropTarget(), nullptr);
   EXPECT_EQ(state.session.PressedNode(), nullptr);
 
   // The folder now holds ten links: the next one is refused.
@@ -649,7 +616,7 @@ TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
     ASSERT_TRUE(DragFrom(Handheld(), state.session.handheld.At("key1"),
                          [&](QDrag& drag) { EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), *target)); }));
     EXPECT_EQ(computer.Count(), count);
-    EXPECT_EQ(computer.DropHighlight(), nullptr);
+    EXPECT_EQ(Computer()->DropTarget(), nullptr);
     EXPECT_EQ(state.session.PressedNode(), nullptr);
   }
   EXPECT_FALSE(
@@ -682,7 +649,6 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
 
   state.session.computer.SetSelectedItem(news);
   state.session.Press(news);
-  handheld.SetDropHighlight(&handheld.At("Bookmarks4"));
   const int count = handheld.Count();
   for (const QMimeData* data :
        std::initializer_list<const QMimeData*>{spoofed.get(), text.get(), otherWindow.get(), changed.get()}) {
@@ -693,7 +659,7 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
     EXPECT_FALSE(SendDrop(Computer(), data, PointOn(Computer(), state.session.computer.At(Links(2)))));
   }
   EXPECT_EQ(handheld.Count(), count);
-  EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
+  EXPECT_EQ(Handheld()->DropTarget(), nullptr);  // nothing marked for what it would not take
   EXPECT_EQ(state.session.PressedNode(), news);
   EXPECT_TRUE(fakes.messages.shown.empty());
 

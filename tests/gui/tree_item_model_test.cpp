@@ -149,36 +149,6 @@ TEST(TreeItemModel, TextsOutsideAsciiSurviveTheRoundTrip) {
   EXPECT_EQ(tree.At("Root").Text(), "Gr\xC3\xBC\xC3\x9F");
 }
 
-TEST(TreeItemModel, DrawsTheDropHighlightAndRepaintsOldAndNewTarget) {
-  Tree tree;
-  BuildSample(tree);
-  TreeItemModel model(tree);
-  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-  const QModelIndex folder1 = model.IndexOf(&tree.At("F1"));
-  const QModelIndex folder2 = model.IndexOf(&tree.At("F2"));
-
-  tree.SetDropHighlight(&tree.At("F1"));
-  EXPECT_TRUE(folder1.data(TreeItemModel::kDropHighlightRole).toBool());
-  EXPECT_FALSE(folder2.data(TreeItemModel::kDropHighlightRole).toBool());
-  // The view draws the mark itself; the model lends the node no colours of the selection's.
-  EXPECT_FALSE(folder1.data(Qt::BackgroundRole).isValid());
-  EXPECT_FALSE(folder1.data(Qt::ForegroundRole).isValid());
-
-  changed.clear();
-  tree.SetDropHighlight(&tree.At("F2"));
-  ASSERT_EQ(changed.size(), 2);
-  EXPECT_EQ(changed[0][0].toModelIndex(), folder1);
-  EXPECT_EQ(changed[1][0].toModelIndex(), folder2);
-  EXPECT_FALSE(folder1.data(TreeItemModel::kDropHighlightRole).toBool());
-
-  // A removed target is not repainted (its index would be stale); only the new one is.
-  tree.Remove(tree.At("F2").Index());
-  changed.clear();
-  tree.SetDropHighlight(&tree.At("a"));
-  ASSERT_EQ(changed.size(), 1);
-  EXPECT_EQ(changed[0][0].toModelIndex(), model.IndexOf(&tree.At("a")));
-}
-
 TEST(TreeItemModel, EditsOnlyWhenEditable) {
   Tree tree;
   BuildSample(tree);

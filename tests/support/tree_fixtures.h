@@ -28,16 +28,12 @@ class FakeTreeViewPort : public TreeViewPort {
     const auto row = static_cast<std::size_t>(y / kRowHeight);
     return row < rows.size() ? rows[row] : nullptr;
   }
-  float Height() override { return height; }
-  void ScrollOneLine(ScrollDirection direction) override { scrolls.push_back(direction); }
   void BeginDrag(Node& node) override { drags.push_back(&node); }
 
   // The middle of row `row`.
   static float RowY(std::size_t row) { return (static_cast<float>(row) + 0.5F) * kRowHeight; }
 
   std::vector<Node*> rows;
-  float height = 3000;
-  std::vector<ScrollDirection> scrolls;
   std::vector<Node*> drags;
 };
 

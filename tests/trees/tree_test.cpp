@@ -60,12 +60,10 @@ TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   Tree tree;
   BuildSample(tree);
   tree.At("c").SetSelected(true);
-  tree.SetDropHighlight(&tree.At("S"));
   tree.Remove(tree.At("F1").Index());
   EXPECT_EQ(KeysInOrder(tree), (std::vector<std::string>{"Root", "F2", "b", "d"}));
   EXPECT_FALSE(tree.Contains("c"));
   EXPECT_EQ(tree.SelectedItem(), nullptr);
-  EXPECT_EQ(tree.DropHighlight(), nullptr);
   EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
   EXPECT_EQ(tree.At("F2").Row(), 0);
   // A removed key is free again.

@@ -58,7 +58,7 @@ class NodeDelegate : public QStyledItemDelegate {
   explicit NodeDelegate(BookmarkTreeView* view) : QStyledItemDelegate(view), view_(view) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (!index.data(TreeItemModel::kDropHighlightRole).toBool()) {
+    if (index != view_->DropTargetIndex()) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
@@ -136,18 +136,20 @@ BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  // The drag handlers scroll by one line near the edges themselves.
-  setAutoScroll(false);
+  // Qt's own: near the top or bottom edge a drag scrolls, on a timer, so also while it rests.
+  setAutoScroll(true);
   // Drags start from the handlers' first left-button move, never from Qt's own distance rule.
   setDragEnabled(false);
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
-  setDropIndicatorShown(false);  // the drop target is drawn as the tree's DropHighlight
+  setDropIndicatorShown(false);  // the drop target is drawn as a whole row, by NodeDelegate
   setAnimated(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setItemDelegate(new NodeDelegate(this));
-  restingScroll_.setInterval(kRestingScrollMilliseconds);
-  connect(&restingScroll_, &QTimer::timeout, this, [this] { ScrollWhileResting(); });
+  // The auto-scroll moves the rows under a pointer at rest: the mark follows what is under it.
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    if (dragOver_) ShowDropTarget(indexAt(dragPoint_));
+  });
   connect(this, &QTreeView::expanded, this,
           [this](const QModelIndex& index) { OnViewExpansionChanged(index, true); });
   connect(this, &QTreeView::collapsed, this,
@@ -256,21 +258,25 @@ Node* BookmarkTreeView::HitTestTwips(double xTwips, double yTwips) const {
                         static_cast<int>(std::floor(yTwips / kTwipsPerPixel))));
 }
 
-double BookmarkTreeView::HeightInTwips() const {
-  return static_cast<double>(PixelsToTwips(viewport()->height()));
-}
-
-void BookmarkTreeView::ScrollOneLine(bool up) {
-  verticalScrollBar()->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
-                                        : QAbstractSlider::SliderSingleStepAdd);
-}
-
 Node* BookmarkTreeView::HitTest(float x, float y) { return HitTestTwips(x, y); }
 
-float BookmarkTreeView::Height() { return static_cast<float>(HeightInTwips()); }
+Node* BookmarkTreeView::DropTarget() const {
+  return treeModel_ != nullptr ? treeModel_->NodeAt(dropTarget_) : nullptr;
+}
 
-void BookmarkTreeView::ScrollOneLine(ScrollDirection direction) {
-  ScrollOneLine(direction == ScrollDirection::Up);
+void BookmarkTreeView::ShowDropTarget(const QModelIndex& index) {
+  if (index == QModelIndex(dropTarget_)) return;
+  dropTarget_ = index;
+  // The whole viewport: a row scrolled since it was marked lies elsewhere now, and repainting
+  // less could leave its frame behind.
+  viewport()->update();
+}
+
+void BookmarkTreeView::EndDragOver() {
+  dragOver_ = false;
+  stopAutoScroll();
+  if (state() == DraggingState) setState(NoState);
+  ShowDropTarget({});
 }
 
 QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) const {
@@ -297,8 +303,9 @@ void BookmarkTreeView::BeginDrag(Node& node) {
     drag->exec(treeModel_->supportedDragActions(), Qt::CopyAction);
   }
   if (drag != nullptr) drag->deleteLater();
-  // However the drag ended (a drop, Escape), no tree of the window goes on scrolling for it.
-  for (BookmarkTreeView* view : window()->findChildren<BookmarkTreeView*>()) view->restingScroll_.stop();
+  // However the drag ended (a drop, Escape), no tree of the window marks a target or goes on
+  // scrolling for it.
+  for (BookmarkTreeView* view : window()->findChildren<BookmarkTreeView*>()) view->EndDragOver();
   // The drag took the button's release; the base class would still think it is selecting.
   setState(NoState);
   basePressed_ = false;
@@ -383,9 +390,10 @@ void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
     event->ignore();
     return;
   }
-  // The platform follows the enter with a move at the same point; the handler runs on that.
+  // The platform follows the enter with a move at the same point; the mark follows on that.
   event->setDropAction(DropActionFor(*dropped));
   event->accept();
+  setState(DraggingState);  // as Qt's own enter does: the auto-scroll runs in this state
 }
 
 void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
@@ -394,41 +402,23 @@ void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
     event->ignore();
     return;
   }
-  DragOverAt(event->position().toPoint());
+  // The base class starts its auto-scroll near the edges (and judges the drop by its own rules,
+  // which the drop rules replace here).
+  QTreeView::dragMoveEvent(event);
   event->setDropAction(DropActionFor(*dropped));
   event->accept();
-}
-
-void BookmarkTreeView::DragOverAt(QPoint viewportPoint) {
-  const QPointF at = TreeTwips(viewportPoint);
-  Run([&](BrowseHandlers& handlers) {
-    handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
-  });
-  restingPoint_ = viewportPoint;
-  const bool nearAnEdge = at.y() < kScrollUpMargin || at.y() > HeightInTwips() - kScrollDownMargin;
-  if (!nearAnEdge) {
-    restingScroll_.stop();
-  } else if (!restingScroll_.isActive()) {
-    restingScroll_.start();
-  }
-}
-
-void BookmarkTreeView::ScrollWhileResting() {
-  const int before = verticalScrollBar()->value();
-  DragOverAt(restingPoint_);
-  // At the end of the rows there is nothing more to scroll.
-  if (verticalScrollBar()->value() == before) restingScroll_.stop();
+  dragOver_ = true;
+  dragPoint_ = event->position().toPoint();
+  ShowDropTarget(indexAt(dragPoint_));
 }
 
 void BookmarkTreeView::dragLeaveEvent(QDragLeaveEvent* event) {
-  restingScroll_.stop();
-  // The highlight stays where the last move put it: a drag released elsewhere leaves it, and
-  // DragNode, as they are.
+  EndDragOver();
   event->accept();
 }
 
 void BookmarkTreeView::dropEvent(QDropEvent* event) {
-  restingScroll_.stop();
+  EndDragOver();
   const std::optional<DroppedLink> dropped = DroppedLinkIn(*event);
   if (!dropped) {
     event->ignore();
@@ -440,13 +430,6 @@ void BookmarkTreeView::dropEvent(QDropEvent* event) {
   // On the node under the pointer, never between rows: a tree control drops into what it marks.
   const QModelIndex target = indexAt(event->position().toPoint());
   treeModel_->dropMimeData(event->mimeData(), action, -1, -1, target);
-}
-
-void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QTreeView::currentChanged(current, previous);
-  // With the automatic drag scrolling off, Qt no longer brings the current row into view by
-  // itself; a tree control does so whenever a node becomes selected, by keyboard or by code.
-  if (current.isValid() && isVisible()) scrollTo(current);
 }
 
 void BookmarkTreeView::SyncSelectionFromTree() {

@@ -2,18 +2,19 @@
 #pragma once
 
 // The view of one bookmark tree, the computer's or the handheld's, over a TreeItemModel. The
-// tree is the authority: the view shows the tree's selection, expansion and drop highlight, and
-// writes the user's clicks and expand/collapse back into the tree at once.
+// tree is the authority: the view shows the tree's selection and expansion, and writes the user's
+// clicks and expand/collapse back into the tree at once.
 //
-// Once the window attaches the tree's handlers, the view feeds them its mouse, key, edit and drag
-// events in twips, and is their TreeViewPort: hit tests, height, scrolling and the drag itself.
-// The base class keeps what a tree control does by itself (selecting on a left click, expanding,
-// keyboard moves, the edit box); it never starts a drag on its own, and scrolls during one only
-// as the handlers do, again while the drag rests near an edge. It also takes a link that another
-// program drags in (OutsideLinkIn).
+// Once the window attaches the tree's handlers, the view feeds them its mouse, key and edit
+// events in twips, and is their TreeViewPort: hit tests and the drag itself. The base class keeps
+// what a tree control does by itself (selecting on a left click, expanding, keyboard moves, the
+// edit box) and Qt's auto-scroll, which goes on scrolling while a drag rests near the top or
+// bottom edge; the view never starts a drag on its own. While a drag passes, the view marks the
+// node under the pointer as the drop target, and hands the drop to the model (dropMimeData),
+// whose drops reach the handlers: a link of either tree, or one another program drags in.
 
+#include <QPersistentModelIndex>
 #include <QPointer>
-#include <QTimer>
 #include <QTreeView>
 #include <functional>
 #include <optional>
@@ -71,31 +72,23 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   // row of pixels would already be 15 twips down and a drag could never scroll up.
   [[nodiscard]] QPointF TreeTwips(QPoint viewportPoint) const;
   [[nodiscard]] Node* HitTestTwips(double xTwips, double yTwips) const;
-  // The height of the tree's own area in twips, inside the frame and above a horizontal scroll
-  // bar: the bottom edge the drag handlers measure from.
-  [[nodiscard]] double HeightInTwips() const;
-  // Scrolls the view by one line, as a drag near the edges does.
-  void ScrollOneLine(bool up);
 
   // The view as its handlers see it, in twips from the tree's own top-left corner.
   Node* HitTest(float x, float y) override;
-  float Height() override;
-  void ScrollOneLine(ScrollDirection direction) override;
   // Runs a drag of `node` to its end: the drop, in either tree, happens before this returns.
   void BeginDrag(Node& node) override;
 
-  // While a drag rests near the top or bottom edge, the view goes on scrolling as if the pointer
-  // moved there again, every kRestingScrollMilliseconds: the timer that does it, and one of its
-  // turns.
-  static constexpr int kRestingScrollMilliseconds = 100;
-  [[nodiscard]] const QTimer& RestingScrollTimer() const { return restingScroll_; }
-  void ScrollWhileResting();
+  // The node marked as the drop target: the one under the pointer while a drag this tree takes
+  // passes over it, else none.
+  [[nodiscard]] Node* DropTarget() const;
+  [[nodiscard]] QModelIndex DropTargetIndex() const { return dropTarget_; }
+  // Marks `index` as the drop target (invalid: none); the drag events do, as the pointer moves.
+  void ShowDropTarget(const QModelIndex& index);
 
   // The picture shown under the pointer while `node` is dragged: its icon and its text.
   [[nodiscard]] QPixmap CreateDragImage(const Node& node, QPoint* hotSpot = nullptr) const;
 
  protected:
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -117,9 +110,8 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   // another program's; nothing without handlers.
   [[nodiscard]] std::optional<DroppedLink> DroppedLinkIn(const QDropEvent& event) const;
   [[nodiscard]] Qt::DropAction DropActionFor(const DroppedLink& dropped) const;
-  // The handlers' drag-over at a viewport point (scrolling near the edges, the drop target mark),
-  // and the resting scroll started or stopped for where it is.
-  void DragOverAt(QPoint viewportPoint);
+  // The drag has left the tree or ended: no target is marked, and the auto-scroll stops.
+  void EndDragOver();
   void SyncSelectionFromTree();
   void SyncExpansionFromTree(const QModelIndex& index);
   void ApplyTreeExpansion();
@@ -134,8 +126,10 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   bool syncing_ = false;        // while the view is being set from the tree
   bool holdSelection_ = false;  // the tree's selection changes for a moment; the view stays
   bool basePressed_ = false;    // the base class saw the left press that is down now
-  QTimer restingScroll_;
-  QPoint restingPoint_;  // where the drag rests, in viewport pixels
+  bool dragOver_ = false;       // a drag the tree takes is over it
+  QPoint dragPoint_;            // where that drag is, in viewport pixels
+  // A persistent index forgets a removed node by itself.
+  QPersistentModelIndex dropTarget_;
 };
 
 }  // namespace linkstow::gui

@@ -64,7 +64,6 @@ bool TreeItemModel::hasChildren(const QModelIndex& parent) const { return rowCou
 QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
   const Node* node = NodeAt(index);
   if (node == nullptr) return {};
-  const bool highlighted = tree_.DropHighlight() == node;
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -77,8 +76,6 @@ QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
       }
       return images_[static_cast<std::size_t>(picture)];
     }
-    case kDropHighlightRole:
-      return highlighted;
     case kKeyRole:
       return ToQString(node->Key());
     default:
@@ -189,14 +186,5 @@ void TreeItemModel::Cleared() {
 }
 
 void TreeItemModel::SelectionChanged(Node* selected) { emit selectedNodeChanged(IndexOf(selected)); }
-
-void TreeItemModel::DropHighlightChanged(Node* highlighted) {
-  const QModelIndex previous = shownHighlight_;
-  const QModelIndex current = IndexOf(highlighted);
-  shownHighlight_ = current;
-  const QList<int> roles{kDropHighlightRole};
-  if (previous.isValid()) emit dataChanged(previous, previous, roles);
-  if (current.isValid()) emit dataChanged(current, current, roles);
-}
 
 }  // namespace linkstow::gui

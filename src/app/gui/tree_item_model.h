@@ -6,8 +6,8 @@
 // forwards it in Qt's begin/end protocol, so a view can never disagree with the tree. index()
 // and parent() are O(1): a node knows its row among its siblings.
 //
-// Selection, drop highlight and expansion live in the tree too; the model reports their changes
-// by signals and a view (BookmarkTreeView) follows them and writes the user's changes back.
+// Selection and expansion live in the tree too; the model reports their changes by signals and a
+// view (BookmarkTreeView) follows them and writes the user's changes back.
 //
 // Drag and drop goes through Qt's model protocol: a link's mimeData names it (NodeDragData), and
 // dropMimeData hands what lands on a node to the drop handler: a link of this tree or of its
@@ -15,7 +15,6 @@
 
 #include <QAbstractItemModel>
 #include <QIcon>
-#include <QPersistentModelIndex>
 #include <array>
 #include <functional>
 #include <optional>
@@ -42,8 +41,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   // Runs a drop of `dropped` on `target` (a node of this tree, or null for empty space).
   using DropHandler = std::function<void(Node* target, const DroppedLink& dropped)>;
 
-  // True on the node that Tree::DropHighlight() names; the view draws its mark.
-  static constexpr int kDropHighlightRole = Qt::UserRole + 1;
   // The node's Key, as text.
   static constexpr int kKeyRole = Qt::UserRole + 2;
 
@@ -114,7 +111,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   void AboutToBeCleared() override;
   void Cleared() override;
   void SelectionChanged(Node* selected) override;
-  void DropHighlightChanged(Node* highlighted) override;
 
   [[nodiscard]] const std::vector<Node*>& ChildrenOf(const QModelIndex& parent) const;
 
@@ -124,8 +120,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   DropHandler dropHandler_;
   bool editable_ = false;
   int restructuring_ = 0;
-  // Where the highlight was drawn last; a persistent index forgets a removed node by itself.
-  QPersistentModelIndex shownHighlight_;
   std::array<QIcon, 3> images_;  // the node images, by NodePicture
 };
 
