@@ -327,6 +327,63 @@ TEST_F(TreeEvents, ADoubleClickOpensTheSelectedLinkAndFoldersOpenAsUsual) {
   EXPECT_EQ(fakes.shell.opened.size(), 1U);  // a folder has no address to open
 }
 
+// --- Which tree has the keyboard ----------------------------------------------------------
+
+// Both trees keep a selected node; only the tree with the focus paints it in the active
+// selection colour, the other in the inactive one, and the colours swap with the focus. A palette
+// whose inactive selection is the active one's colour (Qt's default) gets a paler shade for it.
+TEST_F(TreeEvents, OnlyTheFocusedTreeShowsItsSelectionInTheActiveColour) {
+  Show();
+  mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), kWaitMilliseconds));
+  Node& link = state.session.handheld.At("key1");
+  state.session.handheld.SetSelectedItem(&link);
+  state.session.computer.SetSelectedItem(news);
+  // The colour right of the selected row's text, as the view paints it now.
+  const auto selectionColour = [](BookmarkTreeView* view, const Node& node) {
+    const QRect row = view->visualRect(view->TreeModel()->IndexOf(&node));
+    const QImage picture = view->viewport()->grab().toImage();
+    return picture.pixelColor(QPoint(view->viewport()->width() - 4, row.center().y()) *
+                              picture.devicePixelRatio());
+  };
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+  };
+  const auto focus = [](BookmarkTreeView* view) {
+    view->setFocus();
+    return QTest::qWaitFor([&] { return view->hasFocus(); }, kWaitMilliseconds);
+  };
+
+  const QColor active(200, 30, 30);
+  struct PaletteCase {
+    const char* name;
+    std::optional<QColor> inactive;  // none: the same as the active one
+  };
+  for (const PaletteCase& c : {PaletteCase{"distinct", QColor(120, 160, 120)}, PaletteCase{"alike", {}}}) {
+    SCOPED_TRACE(c.name);
+    for (BookmarkTreeView* view : {Computer(), Handheld()}) {
+      QPalette palette = view->palette();
+      palette.setColor(QPalette::Active, QPalette::Highlight, active);
+      palette.setColor(QPalette::Inactive, QPalette::Highlight, c.inactive.value_or(active));
+      view->setPalette(palette);
+    }
+    ASSERT_TRUE(focus(Handheld()));
+    const QColor unfocused = selectionColour(Computer(), *news);
+    EXPECT_TRUE(near(selectionColour(Handheld(), link), active))
+        << selectionColour(Handheld(), link).name().toStdString();
+    if (c.inactive) {
+      EXPECT_TRUE(near(unfocused, *c.inactive)) << unfocused.name().toStdString();
+    } else {
+      EXPECT_FALSE(near(unfocused, active)) << unfocused.name().toStdString();
+      EXPECT_FALSE(near(unfocused, Computer()->palette().color(QPalette::Inactive, QPalette::Base)));
+    }
+
+    ASSERT_TRUE(focus(Computer()));
+    EXPECT_TRUE(near(selectionColour(Computer(), *news), active));
+    EXPECT_TRUE(near(selectionColour(Handheld(), link), unfocused));
+  }
+}
+
 // --- Starting a drag -----------------------------------------------------------------------
 
 TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {

@@ -311,6 +311,21 @@ void BookmarkTreeView::BeginDrag(Node& node) {
   basePressed_ = false;
 }
 
+void BookmarkTreeView::initViewItemOption(QStyleOptionViewItem* option) const {
+  QTreeView::initViewItemOption(option);
+  QPalette& palette = option->palette;
+  const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+  if (palette.color(QPalette::Inactive, QPalette::Highlight) != active) return;
+  const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
+  const auto halfway = [](int a, int b) { return (a + b) / 2; };
+  const QColor paler(halfway(active.red(), base.red()), halfway(active.green(), base.green()),
+                     halfway(active.blue(), base.blue()));
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, paler);
+  // Halfway to the ground, the ordinary text colour reads best on it, in light and dark themes.
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Inactive, QPalette::Text));
+}
+
 void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
   // A tree control selects on a left press on a node. The right button shows the selected node,
   // which must stay the selected one; the middle button does nothing of the control's own; and

@@ -89,6 +89,10 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   [[nodiscard]] QPixmap CreateDragImage(const Node& node, QPoint* hotSpot = nullptr) const;
 
  protected:
+  // Only the tree with the keyboard shows its selection in the active colours (Qt's own rule);
+  // where the palette gives the inactive selection the same colour (Qt's default palette does),
+  // the inactive one takes a paler shade of it, so the user sees which tree the keys act on.
+  void initViewItemOption(QStyleOptionViewItem* option) const override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
