@@ -2,9 +2,10 @@
 #pragma once
 
 // What the user does in either tree with mouse and keyboard: open a link, delete it, show it,
-// start dragging it, drop a link on a node, and rename a handheld folder. (The view scrolls and
-// marks the drop target while a drag passes.) One set serves both trees; the view of each tree owns
-// one, feeds it the tree's events and lets it reach the window through the seams.
+// start dragging it, drop a link on a node, and rename a handheld folder. One set serves both
+// trees; the view of each tree owns one and turns its mouse and key events into these requests,
+// each naming the node it acts on (the view knows which button, key and row it was, which node
+// is pressed and where a drag is; the handlers know what the request does to the bookmarks).
 
 #include <string>
 
@@ -16,28 +17,23 @@
 
 namespace linkstow {
 
-// Mouse buttons as the events number them. A move event passes the set of buttons held.
-inline constexpr int kButtonLeft = 1;
-inline constexpr int kButtonRight = 2;
-inline constexpr int kKeyDelete = 46;
-
 class BrowseHandlers {
  public:
   BrowseHandlers(Session& session, Seams& seams, TreeSide side, TreeViewPort& view)
       : session_(session), seams_(seams), side_(side), view_(view) {}
 
-  // Opens the selected link's address; a folder opens nothing.
-  void DblClick();
-  // The Delete key (Shift and Ctrl make no difference) removes the selected link after asking.
-  void KeyDown(int keyCode);
-  // The right button shows the selected node; every press remembers the node under it.
-  void MouseDown(int button, float x, float y);
-  // The first move with the left button alone after a press on a link starts dragging it.
-  void MouseMove(int button);
-  // Before an in-place rename takes effect (handheld tree only; the view edits the selected
-  // node): cuts a folder's new name to 16 characters. The view applies `newString` unless
-  // `cancel` has been set.
-  void AfterLabelEdit(bool& cancel, std::string& newString);
+  // Opens a link's address (a double-click on the selected node); a folder opens nothing.
+  void Open(const Node& node);
+  // Removes the link `node` after asking (the Delete key on the selected node); folders stay.
+  void Delete(Node& node);
+  // Shows a node's title and address (the right button shows the selected node).
+  void Show(const Node& node);
+  // A drag from `node` (the first move with the left button alone after a press on it): the
+  // node becomes the selected one, and a link is dragged.
+  void StartDrag(Node& node);
+  // Before an in-place rename of `node` takes effect (handheld tree only): cuts a folder's new
+  // name to 16 characters. The view applies `newString` unless `cancel` has been set.
+  void AfterLabelEdit(const Node& node, bool& cancel, std::string& newString);
   // The link `dragged` names in the tree on `source`, released on `target` (a node of this tree,
   // or null over empty space): copied or moved there by the drop rules of this tree.
   void Drop(Node* target, TreeSide source, const NodeRef& dragged);

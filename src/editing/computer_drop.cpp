@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "editing/drop_end.h"
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
@@ -80,7 +79,6 @@ void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide
 }
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
-  const DropEnd end(session);
   Node* folder = ReceivingFolder(session, target);
   if (folder == nullptr || link == nullptr || link->IsFolder()) return;
   CopyLinkInto(session.computer, seams, *folder, link->Text(), link->Fields());
@@ -88,7 +86,6 @@ void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node
 
 void DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
                                const Link& link) {
-  const DropEnd end(session);
   if (Node* folder = ReceivingFolder(session, target))
     CopyLinkInto(session.computer, seams, *folder, title, link);
 }

@@ -14,7 +14,7 @@ namespace linkstow {
 // file in that Favorites folder and a new node under it; the dragged link stays where it was. Links, the
 // "Bookmarks" container and a missing target take nothing. A folder that already holds a link of that name,
 // an address that would change the shortcut file's lines, or a file that cannot be written, is reported and
-// changes nothing. Always ends with no pressed node.
+// changes nothing.
 void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
                           const NodeRef& dragged);
 

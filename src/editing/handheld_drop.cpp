@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "editing/drop_end.h"
 #include "handheld/handheld_tree.h"
 #include "trees/unique_key.h"
 
@@ -96,7 +95,6 @@ void HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide
 }
 
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
-  const DropEnd end(session);
   Tree& handheld = session.handheld;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
   // moves, and so the folder's being full is nothing to tell either.
@@ -120,7 +118,6 @@ void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link
 
 void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
                                const Link& link) {
-  const DropEnd end(session);
   Node* folder = FolderWithRoom(seams, target);
   if (folder == nullptr) return;
   Node& added = Copy(session.handheld, seams, *target, *folder, title, link);

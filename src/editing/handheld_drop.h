@@ -19,7 +19,6 @@ inline constexpr const char* kFolderFullMessage =
 // is moved (key: target key, "\", title) and becomes the folder's last link. A taken key gets
 // "#2", "#3", … added. A full folder (ten links) and the root refuse with kFolderFullMessage. A
 // handheld link released on itself changes nothing and shows nothing, in a full folder too.
-// Always ends with no pressed node.
 void HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
                           const NodeRef& dragged);
 

@@ -152,7 +152,6 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kin
 void Tree::Clear() {
   if (observer_ != nullptr) observer_->AboutToBeCleared();
   selected_ = nullptr;
-  pressed_ = nullptr;
   byKey_.Clear();
   roots_.clear();
   DeleteAllNodes();
@@ -183,7 +182,6 @@ void Tree::Remove(int index) {
     current->removing_ = true;
     byKey_.Erase(current->key_);
     if (selected_ == current) selected_ = nullptr;
-    if (pressed_ == current) pressed_ = nullptr;
     pending.insert(pending.end(), current->children_.begin(), current->children_.end());
   }
 

@@ -151,10 +151,6 @@ class Tree {
 
   [[nodiscard]] Node* SelectedItem() const { return selected_; }
   void SetSelectedItem(Node* node);
-  // The node under the last mouse press, which a drag starts from. The tree forgets it when the
-  // node goes, as it forgets the selection, so nobody is left holding a removed node.
-  [[nodiscard]] Node* PressedNode() const { return pressed_; }
-  void SetPressedNode(Node* node) { pressed_ = node; }
 
   void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
@@ -183,7 +179,6 @@ class Tree {
   std::vector<Node*> roots_;
   KeyIndex byKey_;  // views into the nodes' own keys
   Node* selected_ = nullptr;
-  Node* pressed_ = nullptr;
   TreeObserver* observer_ = nullptr;
   std::uint64_t lastSerial_ = 0;  // never reset, not even by Clear
 };

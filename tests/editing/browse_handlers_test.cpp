@@ -32,22 +32,16 @@ struct HandheldBrowsing : ::testing::Test {
 
 // --- Opening ---------------------------------------------------------------------------------
 
-TEST_F(HandheldBrowsing, DoubleClickOpensTheAddressAlone) {
-  tree().At("key1").SetSelected(true);
-  handlers.DblClick();
+TEST_F(HandheldBrowsing, OpeningALinkOpensItsAddressAlone) {
+  handlers.Open(tree().At("key1"));
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
   EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
 }
 
-TEST_F(HandheldBrowsing, DoubleClickOnAFolderOpensNothing) {
-  tree().At("Bookmarks3").SetSelected(true);
-  handlers.DblClick();
-  EXPECT_TRUE(fakes.shell.opened.empty());
-}
-
-TEST_F(HandheldBrowsing, DoubleClickWithoutSelectionDoesNothing) {
-  handlers.DblClick();
+TEST_F(HandheldBrowsing, OpeningAFolderOpensNothing) {
+  handlers.Open(tree().At("Bookmarks3"));
+  handlers.Open(tree().At("Root"));
   EXPECT_TRUE(fakes.shell.opened.empty());
 }
 
@@ -56,7 +50,7 @@ TEST_F(HandheldBrowsing, DoubleClickWithoutSelectionDoesNothing) {
 TEST_F(HandheldBrowsing, DeleteAnsweredYesRemovesTheLinkAndKeepsTheFolders) {
   tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(tree().At("key1"));
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, kDeleteQuestion + "Link 1\r\nhttp://example.com/1");
@@ -81,7 +75,7 @@ TEST_P(HandheldDeleteSelection, MovesToTheNeighbourOrTheFolder) {
   for (const char* key : GetParam().deleted) {
     tree().At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(tree().At(key));
     ASSERT_FALSE(tree().Contains(key));
   }
   ASSERT_NE(tree().SelectedItem(), nullptr);
@@ -95,109 +89,63 @@ INSTANTIATE_TEST_SUITE_P(Neighbours, HandheldDeleteSelection,
                                            DeleteSelectionCase{{"key2", "key1"}, "key0"},
                                            DeleteSelectionCase{{"key0", "key1", "key2"}, "Bookmarks3"}));
 
-TEST_F(HandheldBrowsing, DeleteAnsweredNoOrAnotherKeyChangesNothing) {
+TEST_F(HandheldBrowsing, DeleteAnsweredNoChangesNothing) {
   tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::No};
-  handlers.KeyDown(kKeyDelete);
-  handlers.KeyDown(45);  // Insert
+  handlers.Delete(tree().At("key1"));
   EXPECT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_TRUE(tree().Contains("key1"));
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
 }
 
-TEST_F(HandheldBrowsing, DeleteLeavesTheRootAndTheTenFoldersWithoutAsking) {
+TEST_F(HandheldBrowsing, DeleteLeavesTheRootTheTenFoldersAndTheOtherTreeWithoutAsking) {
   for (const char* key : {"Root", "Bookmarks1", "Bookmarks3", "Bookmarks10"}) {
-    tree().At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(tree().At(key));
     EXPECT_TRUE(tree().Contains(key));
   }
+  session.computer.Add("C:", "Favorites", NodeKind::Folder);
+  Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
+  handlers.Delete(other);
+  EXPECT_TRUE(session.computer.Contains("C:/a.url"));
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(tree().Count(), 14);
 }
 
-TEST_F(HandheldBrowsing, DeleteForgetsThePressedNodeItRemoves) {
-  view.rows = {&tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  ASSERT_EQ(session.PressedNode(), &tree().At("key1"));
-  tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
-  EXPECT_EQ(session.PressedNode(), nullptr);
-  handlers.MouseMove(kButtonLeft);  // must not touch the removed node
-  EXPECT_TRUE(view.drags.empty());
-}
+// --- Showing ---------------------------------------------------------------------------------
 
-// --- Showing and pressing --------------------------------------------------------------------
-
-TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {
+TEST_F(HandheldBrowsing, ShowingANodeShowsItsTitleAndAddress) {
   tree().At("key2").SetSelected(true);
-  view.rows = {&tree().At("key0")};
-  handlers.MouseDown(kButtonRight, 10, FakeTreeViewPort::RowY(0));
+  handlers.Show(tree().At("key2"));
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, "Link 2\r\nhttp://example.com/2");
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key2"));
-  EXPECT_EQ(session.PressedNode(), &tree().At("key0"));
-}
-
-TEST_F(HandheldBrowsing, EveryPressRemembersTheNodeUnderIt) {
-  view.rows = {&tree().At("Bookmarks3"), &tree().At("key0")};
-  handlers.MouseDown(kButtonRight, 10, FakeTreeViewPort::RowY(1));  // no selection: no message
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(session.PressedNode(), &tree().At("key0"));
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  EXPECT_EQ(session.PressedNode(), &tree().At("Bookmarks3"));
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(5));  // empty space
-  EXPECT_EQ(session.PressedNode(), nullptr);
-  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 // --- Starting a drag -------------------------------------------------------------------------
 
-TEST_F(HandheldBrowsing, PressOnALinkAndMoveSelectsItAndStartsTheDrag) {
-  view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(1));
-  handlers.MouseMove(kButtonLeft);
+TEST_F(HandheldBrowsing, ADragFromALinkSelectsItAndDragsIt) {
+  handlers.StartDrag(tree().At("key1"));
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
   ASSERT_EQ(view.drags.size(), 1U);
   EXPECT_EQ(view.drags[0], &tree().At("key1"));
 }
 
-TEST_F(HandheldBrowsing, PressOnEmptySpaceAndMoveStartsNoDrag) {
-  tree().At("key0").SetSelected(true);
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(4));
-  handlers.MouseMove(kButtonLeft);
-  EXPECT_TRUE(view.drags.empty());
-  EXPECT_EQ(tree().SelectedItem(), &tree().At("key0"));
-}
-
-TEST_F(HandheldBrowsing, PressOnAFolderAndMoveSelectsItAndStartsNoDrag) {
-  view.rows = {&tree().At("Bookmarks3")};
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  handlers.MouseMove(kButtonLeft);
+TEST_F(HandheldBrowsing, ADragFromAFolderSelectsItAndDragsNothing) {
+  handlers.StartDrag(tree().At("Bookmarks3"));
   EXPECT_EQ(tree().SelectedItem(), &tree().At("Bookmarks3"));
   EXPECT_TRUE(view.drags.empty());
 }
 
-TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
-  view.rows = {&tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  for (const int buttons : {0, kButtonRight, kButtonLeft | kButtonRight, 4}) {
-    handlers.MouseMove(buttons);
-  }
-  EXPECT_TRUE(view.drags.empty());
-  EXPECT_EQ(tree().SelectedItem(), nullptr);
-}
-
-TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
+TEST_F(HandheldBrowsing, ANodeOfTheOtherTreeIsNeitherSelectedNorDraggedHere) {
   session.computer.Add("C:", "Favorites", NodeKind::Folder);
   Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
-  session.Press(&other);
-  handlers.MouseMove(kButtonLeft);
+  handlers.StartDrag(other);
   EXPECT_TRUE(view.drags.empty());
   EXPECT_EQ(tree().SelectedItem(), nullptr);
+  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
 }
 
 // --- Renaming --------------------------------------------------------------------------------
@@ -211,10 +159,9 @@ struct RenameCase {
 class HandheldRenaming : public HandheldBrowsing, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(HandheldRenaming, CutsFolderNamesToSixteenCharacters) {
-  tree().At(GetParam().node).SetSelected(true);
   bool cancel = false;
   std::string name = GetParam().newName;
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(tree().At(GetParam().node), cancel, name);
   EXPECT_EQ(name, GetParam().expected);
   EXPECT_FALSE(cancel);
 }
@@ -249,10 +196,9 @@ TEST_P(HandheldUnstorableRename, IsRefusedWithTheWritersWords) {
   const UnstorableCase& c = GetParam();
   Node& node = tree().At(c.node);
   const std::string oldText = node.Text();
-  node.SetSelected(true);
   bool cancel = false;
   std::string name = c.newName;
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(node, cancel, name);
   EXPECT_TRUE(cancel);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
@@ -284,17 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HandheldBrowsing, RenamesTheDatabaseCanHoldAreTaken) {
   for (const char* key : {"Bookmarks2", "key1", "Root"}) {
-    tree().At(key).SetSelected(true);
     bool cancel = false;
     std::string name = "Caf\u00E9 \u20AC \u0152uvres";  // in Windows-1252: é, €, Œ
-    handlers.AfterLabelEdit(cancel, name);
+    handlers.AfterLabelEdit(tree().At(key), cancel, name);
     EXPECT_FALSE(cancel) << key;
   }
   // The root's name is the program's own and never written, whatever it holds.
-  tree().At("Root").SetSelected(true);
   bool cancel = false;
   std::string name = "Zak\u0142adki";
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(tree().At("Root"), cancel, name);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -302,10 +246,9 @@ TEST_F(HandheldBrowsing, RenamesTheDatabaseCanHoldAreTaken) {
 // A folder name whose 17th character is one the database cannot hold is cut before it is
 // checked: what would be written is all the database can hold.
 TEST_F(HandheldBrowsing, ACharacterCutOffTheFolderNameIsNoReasonToRefuse) {
-  tree().At("Bookmarks2").SetSelected(true);
   bool cancel = false;
   std::string name = "Sixteen chars ok\u0142";
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(tree().At("Bookmarks2"), cancel, name);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(name, "Sixteen chars ok");
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -316,10 +259,10 @@ TEST(ComputerRenaming, IsLeftAsItIs) {
   FakeSeams fakes;
   FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
-  session.computer.Add("C:", "Favorites", NodeKind::Folder).SetSelected(true);
+  const Node& favorites = session.computer.Add("C:", "Favorites", NodeKind::Folder);
   bool cancel = false;
   std::string name = Repeat("x", 20);
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(favorites, cancel, name);
   EXPECT_EQ(name, Repeat("x", 20));
   EXPECT_FALSE(cancel);
 }
@@ -342,7 +285,7 @@ TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
   const std::string path = link.Key();
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_EQ(fakes.messages.Texts(),
             (std::vector<std::string>{kDeleteQuestion + "News\r\nhttp://news.example/"}));
   EXPECT_FALSE(session.computer.Contains(path));
@@ -354,7 +297,7 @@ TEST_F(ComputerBrowsing, DeleteAnsweredNoKeepsNodeAndFile) {
       test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   link.SetSelected(true);
   fakes.messages.answers = {Answer::No};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_TRUE(session.computer.Contains(link.Key()));
   EXPECT_TRUE(std::filesystem::exists(link.Key()));
 }
@@ -363,7 +306,7 @@ TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
   for (const std::string& key : {session.favoritesPath, test_support::LinksFolder(session, 1)}) {
     session.computer.At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(session.computer.At(key));
     EXPECT_TRUE(session.computer.Contains(key));
     EXPECT_TRUE(std::filesystem::is_directory(key));
   }
@@ -377,7 +320,7 @@ TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
   std::filesystem::remove(path);
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(session.computer.Contains(path));
 }
@@ -394,7 +337,7 @@ TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
   const std::string path = link.Key();
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(session.computer.Contains(path));
   EXPECT_TRUE(session.computer.Contains(otherPath));
@@ -411,7 +354,7 @@ TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
   fakes.messages.answers = {Answer::Yes};
   {
     const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kRemove, folder);
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(link);
   }
 
   ASSERT_EQ(fakes.messages.shown.size(), 2U);

@@ -112,7 +112,6 @@ TEST_P(PasteDoesWhatADropDoes, InTreesFilesAndMessages) {
   if (c.from != c.to) dropped.At(c.to, c.pasteOn).SetSelected(true);
   Node& dragged = dropped.At(c.from, c.link);
   dragged.SetSelected(true);
-  dropped.session.Press(&dragged);
   Node* target = &dropped.At(c.to, c.dropOn != nullptr ? c.dropOn : c.pasteOn);
   if (c.to == TreeSide::Computer) {
     ComputerTreeDragDrop(dropped.session, dropped.fakes.seams, target, c.from,

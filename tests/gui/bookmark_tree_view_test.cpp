@@ -191,13 +191,10 @@ TEST_F(ViewFixture, HitTestFindsTheNodeUnderAPoint) {
   EXPECT_EQ(view.HitTest(CentreOf("b")), &tree.At("b"));
   const QRect last = view.visualRect(IndexOf("F2"));
   EXPECT_EQ(view.HitTest(QPoint(5, last.bottom() + 40)), nullptr);  // empty space below
-  const QPointF twips = view.TreeTwips(CentreOf("b"));
-  EXPECT_EQ(view.HitTestTwips(twips.x(), twips.y()), &tree.At("b"));
   // Measured from the tree's own area inside the frame: its top-left pixel is at 0, 0, and the
   // first row lies under it.
   ASSERT_GT(view.viewport()->y(), 0) << "the view has no frame to leave out";
-  EXPECT_EQ(view.TreeTwips(QPoint(0, 0)), QPointF(0, 0));
-  EXPECT_EQ(view.HitTestTwips(CentreOf("Root").x() * 15.0, 0), &tree.At("Root"));
+  EXPECT_EQ(view.HitTest(QPoint(CentreOf("Root").x(), 0)), &tree.At("Root"));
 }
 
 TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {

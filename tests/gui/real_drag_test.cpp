@@ -140,7 +140,7 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   EXPECT_EQ(state.session.computer.SelectedItem(), added);
   EXPECT_EQ(computerView->currentIndex(), computerView->TreeModel()->IndexOf(added));
   EXPECT_EQ(computerView->DropTarget(), nullptr);
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(handheldView->PressedNode(), nullptr);
   EXPECT_TRUE(state.session.handheld.Contains("key1"));  // copied, not moved
   EXPECT_TRUE(fakes.messages.shown.empty());
 }

@@ -65,7 +65,7 @@ TEST_F(RealPointer, ADragRestingAtEitherEdgeOfATreeScrollsItToTheEnd) {
 
   std::vector<XPointer::Step> steps = {
       {"move to News", XPointer::MoveTo(from), nullptr},
-      {"press on News", XPointer::Press(), [&] { return state.session.PressedNode() == news; }},
+      {"press on News", XPointer::Press(), [&] { return mainWindow->ComputerView()->PressedNode() == news; }},
       {"move with the button held", XPointer::MoveTo(from + QPoint(4, 0)),
        [&] {
          drag = RunningDrag();
@@ -100,7 +100,8 @@ TEST_F(RealPointer, AClickThatSlipsAPixelOnALinkOfAFullFolderChangesAndShowsNoth
 
   Gesture({
       {"move to the link", XPointer::MoveTo(at), nullptr},
-      {"press on the link", XPointer::Press(), [&] { return state.session.PressedNode() == &link; }},
+      {"press on the link", XPointer::Press(),
+       [&] { return mainWindow->HandheldView()->PressedNode() == &link; }},
       {"slip a pixel", XPointer::MoveTo(at + QPoint(1, 0)),
        [&] {
          drag = RunningDrag();
@@ -113,7 +114,7 @@ TEST_F(RealPointer, AClickThatSlipsAPixelOnALinkOfAFullFolderChangesAndShowsNoth
   EXPECT_EQ(linkstow::test_support::ChildKeys(handheld.At("Bookmarks1")), keys);
   EXPECT_EQ(handheld.SelectedItem(), &link);
   EXPECT_EQ(mainWindow->HandheldView()->DropTarget(), nullptr);
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(mainWindow->HandheldView()->PressedNode(), nullptr);
 }
 
 }  // namespace

@@ -78,6 +78,11 @@ class TreeEvents : public ::testing::Test {
   }
 
   BookmarkTreeView* Computer() const { return mainWindow->ComputerView(); }
+  // The node under the last press in either tree, as a drag would start from it.
+  Node* Pressed() const {
+    Node* computer = Computer()->PressedNode();
+    return computer != nullptr ? computer : Handheld()->PressedNode();
+  }
   BookmarkTreeView* Handheld() const { return mainWindow->HandheldView(); }
   Tree& TreeOf(BookmarkTreeView* view) {
     return view == Computer() ? state.session.computer : state.session.handheld;
@@ -291,7 +296,7 @@ TEST_F(TreeEvents, TheRightButtonShowsTheSelectedNodeAndKeepsTheSelection) {
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key0"));
-  EXPECT_EQ(state.session.PressedNode(), &handheld.At("key1"));  // every press remembers its node
+  EXPECT_EQ(Pressed(), &handheld.At("key1"));  // every press remembers its node
 
   // A right click on the selected node itself opens no edit box either.
   QTest::mouseClick(Handheld()->viewport(), Qt::RightButton, {}, PointOn(Handheld(), handheld.At("key0")));
@@ -305,9 +310,9 @@ TEST_F(TreeEvents, APressOnEmptySpaceForgetsThePressedNodeAndKeepsTheSelection) 
   Show();
   Node& folder = state.session.handheld.At("Bookmarks2");
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
-  EXPECT_EQ(state.session.PressedNode(), &folder);
+  EXPECT_EQ(Pressed(), &folder);
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, EmptySpace(Handheld()));
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(Pressed(), nullptr);
   EXPECT_EQ(state.session.handheld.SelectedItem(), &folder);
   EXPECT_EQ(ViewSelection(Handheld()), &folder);
 }
@@ -413,7 +418,7 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
   EXPECT_GT(picture.deviceIndependentSize().width(),
             16 + QFontMetrics(Handheld()->font()).horizontalAdvance(QStringLiteral("Link 1")));
   // Released nowhere: the pressed node and the tree stay as they were.
-  EXPECT_EQ(state.session.PressedNode(), &handheld.At("key1"));
+  EXPECT_EQ(Pressed(), &handheld.At("key1"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
 
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
@@ -489,7 +494,7 @@ TEST_F(TreeEvents, TheDropTargetIsTheNodeUnderThePointerWhileTheDragIsOverTheTre
   // Released elsewhere: no mark stays in either tree; the pressed node does.
   EXPECT_EQ(Handheld()->DropTarget(), nullptr);
   EXPECT_EQ(Computer()->DropTarget(), nullptr);
-  EXPECT_EQ(state.session.PressedNode(), news);
+  EXPECT_EQ(Pressed(), news);
   EXPECT_EQ(ViewSelection(Handheld()), nullptr);  // the mark is not the selection
 }
 
@@ -553,7 +558,7 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   EXPECT_TRUE(Handheld()->isExpanded(Handheld()->TreeModel()->IndexOf(&handheld.At("Bookmarks2"))));
   EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
   EXPECT_EQ(Handheld()->DropTarget(), nullptr);
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(Pressed(), nullptr);
 
   // The folder now holds ten links: the next one is refused.
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
@@ -674,7 +679,7 @@ TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
                          [&](QDrag& drag) { EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), *target)); }));
     EXPECT_EQ(computer.Count(), count);
     EXPECT_EQ(Computer()->DropTarget(), nullptr);
-    EXPECT_EQ(state.session.PressedNode(), nullptr);
+    EXPECT_EQ(Pressed(), nullptr);
   }
   EXPECT_FALSE(
       files::PathExists(JoinPath(JoinPath(state.session.favoritesPath, "Bookmarks"), "Link 1.url"), ""));
@@ -704,8 +709,7 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   auto changed = std::make_unique<NodeDragData>(Computer()->TreeModel(), TreeSide::Computer);
   changed->setData(QString::fromLatin1(kNodeMimeType), "handheld");
 
-  state.session.computer.SetSelectedItem(news);
-  state.session.Press(news);
+  QTest::mouseClick(Computer()->viewport(), Qt::LeftButton, {}, PointOn(Computer(), *news));
   const int count = handheld.Count();
   for (const QMimeData* data :
        std::initializer_list<const QMimeData*>{spoofed.get(), text.get(), otherWindow.get(), changed.get()}) {
@@ -717,7 +721,7 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   }
   EXPECT_EQ(handheld.Count(), count);
   EXPECT_EQ(Handheld()->DropTarget(), nullptr);  // nothing marked for what it would not take
-  EXPECT_EQ(state.session.PressedNode(), news);
+  EXPECT_EQ(Pressed(), news);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The same drag from this window's own tree is taken.

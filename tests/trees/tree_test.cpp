@@ -111,21 +111,6 @@ TEST(Tree, ANodeReferenceFindsThatNodeAndNoLaterOneOfItsKey) {
   EXPECT_EQ(tree.Find(NodeRef{}), nullptr);
 }
 
-// Nobody may be left holding a removed node: its storage is reused by the next node added.
-TEST(Tree, ForgetsThePressedNodeWhenItGoes) {
-  Tree tree;
-  BuildSample(tree);
-  tree.SetPressedNode(&tree.At("c"));
-  tree.Remove(tree.At("b").Index());  // another node going changes nothing
-  EXPECT_EQ(tree.PressedNode(), &tree.At("c"));
-  tree.Remove(tree.At("S").Index());  // goes with its folder
-  EXPECT_EQ(tree.PressedNode(), nullptr);
-
-  tree.SetPressedNode(&tree.At("a"));
-  tree.Clear();
-  EXPECT_EQ(tree.PressedNode(), nullptr);
-}
-
 TEST(Tree, SelectionIsOneNodePerTree) {
   Tree tree;
   BuildSample(tree);

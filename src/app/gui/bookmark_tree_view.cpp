@@ -15,11 +15,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <cmath>
 
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
-#include "app/gui/twips.h"
 #include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
@@ -116,16 +114,6 @@ namespace {
 // (3.0 and 2.0 in the window's units, a fraction of a pixel) lies below what a tree control
 // allows, and such a control falls back to its smallest useful indentation; so does this view.
 constexpr int kIndentationPixels = 19;
-
-// The values the tree handlers take: buttons 1 left, 2 right, 4 middle (a move passes the sum of
-// those held); Shift 1, Ctrl 2, Alt 4.
-int ButtonValue(Qt::MouseButtons buttons) {
-  int value = 0;
-  if (buttons & Qt::LeftButton) value |= kButtonLeft;
-  if (buttons & Qt::RightButton) value |= kButtonRight;
-  if (buttons & Qt::MiddleButton) value |= 4;
-  return value;
-}
 
 }  // namespace
 
@@ -226,18 +214,11 @@ void BookmarkTreeView::CommitLabelEdit(const QModelIndex& index, const QString& 
   if (node == nullptr) return;
   std::string newString = text.toStdString();
   if (handlers_ != nullptr) {
-    // The rule works on the tree's selected node, which must be the one being edited. Qt commits
-    // an edit when another node becomes current, a tree control before the selection moves; so
-    // the edited node is the tree's selected node while the rule runs, and the selection is put
-    // back afterwards without the view following either change.
-    Tree& tree = node->Owner();
-    Node* const selected = tree.SelectedItem();
-    holdSelection_ = true;
-    tree.SetSelectedItem(node);
+    // The edited node, which need not be the selected one: Qt commits an edit when another node
+    // becomes current.
     bool cancel = false;
-    const bool finished = Run([&](BrowseHandlers& handlers) { handlers.AfterLabelEdit(cancel, newString); });
-    tree.SetSelectedItem(selected);
-    holdSelection_ = false;
+    const bool finished =
+        Run([&](BrowseHandlers& handlers) { handlers.AfterLabelEdit(*node, cancel, newString); });
     if (!finished || cancel) return;
   }
   if (afterLabelEdit) afterLabelEdit(newString);
@@ -248,17 +229,15 @@ Node* BookmarkTreeView::HitTest(QPoint viewportPoint) const {
   return treeModel_ != nullptr ? treeModel_->NodeAt(indexAt(viewportPoint)) : nullptr;
 }
 
-QPointF BookmarkTreeView::TreeTwips(QPoint viewportPoint) const {
-  return {static_cast<double>(PixelsToTwips(viewportPoint.x())),
-          static_cast<double>(PixelsToTwips(viewportPoint.y()))};
+Node* BookmarkTreeView::PressedNode() const {
+  return treeModel_ != nullptr ? treeModel_->NodeAt(pressed_) : nullptr;
 }
 
-Node* BookmarkTreeView::HitTestTwips(double xTwips, double yTwips) const {
-  return HitTest(QPoint(static_cast<int>(std::floor(xTwips / kTwipsPerPixel)),
-                        static_cast<int>(std::floor(yTwips / kTwipsPerPixel))));
+Node* BookmarkTreeView::SelectedNode() const {
+  if (treeModel_ == nullptr || selectionModel() == nullptr) return nullptr;
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? nullptr : treeModel_->NodeAt(selected.front());
 }
-
-Node* BookmarkTreeView::HitTest(float x, float y) { return HitTestTwips(x, y); }
 
 Node* BookmarkTreeView::DropTarget() const {
   return treeModel_ != nullptr ? treeModel_->NodeAt(dropTarget_) : nullptr;
@@ -337,11 +316,11 @@ void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  const QPointF at = TreeTwips(event->position().toPoint());
-  const int button = ButtonValue(event->button());
-  Run([&](BrowseHandlers& handlers) {
-    handlers.MouseDown(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
-  });
+  if (event->button() == Qt::RightButton) {
+    if (Node* selected = SelectedNode()) Run([&](BrowseHandlers& handlers) { handlers.Show(*selected); });
+  }
+  // Every press, on a node or on empty space, names what a drag would start from.
+  pressed_ = indexAt(event->position().toPoint());
 }
 
 void BookmarkTreeView::mouseMoveEvent(QMouseEvent* event) {
@@ -352,8 +331,10 @@ void BookmarkTreeView::mouseMoveEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  const int buttons = ButtonValue(event->buttons());
-  Run([&](BrowseHandlers& handlers) { handlers.MouseMove(buttons); });
+  // The first move with the left button alone after a press on a node.
+  Node* pressed = PressedNode();
+  if (event->buttons() != Qt::LeftButton || pressed == nullptr) return;
+  Run([&](BrowseHandlers& handlers) { handlers.StartDrag(*pressed); });
 }
 
 void BookmarkTreeView::mouseReleaseEvent(QMouseEvent* event) {
@@ -375,7 +356,7 @@ void BookmarkTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   basePressed_ = indexAt(event->position().toPoint()).isValid();  // its release ends there too
   QTreeView::mouseDoubleClickEvent(event);                        // folders open and close as usual
-  Run([](BrowseHandlers& handlers) { handlers.DblClick(); });
+  if (const Node* selected = SelectedNode()) Run([&](BrowseHandlers& handlers) { handlers.Open(*selected); });
 }
 
 void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
@@ -383,8 +364,9 @@ void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
     QTreeView::keyPressEvent(event);
     return;
   }
+  // Shift and Ctrl make no difference.
   event->accept();
-  Run([](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete); });
+  if (Node* selected = SelectedNode()) Run([&](BrowseHandlers& handlers) { handlers.Delete(*selected); });
 }
 
 std::optional<DroppedLink> BookmarkTreeView::DroppedLinkIn(const QDropEvent& event) const {
@@ -442,13 +424,15 @@ void BookmarkTreeView::dropEvent(QDropEvent* event) {
   const Qt::DropAction action = DropActionFor(*dropped);
   event->setDropAction(action);
   event->accept();
+  // The drag is over, whatever the drop does: no tree of the window keeps the press it began with.
+  for (BookmarkTreeView* view : window()->findChildren<BookmarkTreeView*>()) view->pressed_ = QModelIndex();
   // On the node under the pointer, never between rows: a tree control drops into what it marks.
   const QModelIndex target = indexAt(event->position().toPoint());
   treeModel_->dropMimeData(event->mimeData(), action, -1, -1, target);
 }
 
 void BookmarkTreeView::SyncSelectionFromTree() {
-  if (holdSelection_ || treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
+  if (treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
   const QModelIndex wanted = treeModel_->IndexOf(treeModel_->tree().SelectedItem());
   const QModelIndexList shown = selectionModel()->selectedIndexes();
   if (wanted.isValid() && shown.size() == 1 && shown.front() == wanted && currentIndex() == wanted) return;

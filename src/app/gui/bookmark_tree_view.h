@@ -5,8 +5,9 @@
 // tree is the authority: the view shows the tree's selection and expansion, and writes the user's
 // clicks and expand/collapse back into the tree at once.
 //
-// Once the window attaches the tree's handlers, the view feeds them its mouse, key and edit
-// events in twips, and is their TreeViewPort: hit tests and the drag itself. The base class keeps
+// Once the window attaches the tree's handlers, the view turns its mouse, key and edit events
+// into their requests, each naming its node (open, delete, show, start a drag, rename), and is
+// their TreeViewPort: it runs the drag itself. The base class keeps
 // what a tree control does by itself (selecting on a left click, expanding, keyboard moves, the
 // edit box) and Qt's auto-scroll, which goes on scrolling while a drag rests near the top or
 // bottom edge; the view never starts a drag on its own. While a drag passes, the view marks the
@@ -66,15 +67,12 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
 
   // The node at a point of the view's viewport (where Qt's mouse events are measured), or null.
   [[nodiscard]] Node* HitTest(QPoint viewportPoint) const;
-  // A viewport point in twips from the tree's own top-left corner, inside the frame, where the
-  // rows begin: the coordinates the tree handlers work in. The frame is left out because no
-  // pointer event over the tree ever lies on it; measured from the frame's outer edge, the top
-  // row of pixels would already be 15 twips down and a drag could never scroll up.
-  [[nodiscard]] QPointF TreeTwips(QPoint viewportPoint) const;
-  [[nodiscard]] Node* HitTestTwips(double xTwips, double yTwips) const;
+  // The node under the last mouse press, which a drag starts from; null after a press on empty
+  // space, once a drop has ended the drag, or when the node has gone.
+  [[nodiscard]] Node* PressedNode() const;
+  // The node the view shows selected, or null.
+  [[nodiscard]] Node* SelectedNode() const;
 
-  // The view as its handlers see it, in twips from the tree's own top-left corner.
-  Node* HitTest(float x, float y) override;
   // Runs a drag of `node` to its end: the drop, in either tree, happens before this returns.
   void BeginDrag(Node& node) override;
 
@@ -127,13 +125,13 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   TreeSide side_ = TreeSide::Computer;
   HandlerRunner run_;
   bool labelEditing_ = false;
-  bool syncing_ = false;        // while the view is being set from the tree
-  bool holdSelection_ = false;  // the tree's selection changes for a moment; the view stays
-  bool basePressed_ = false;    // the base class saw the left press that is down now
-  bool dragOver_ = false;       // a drag the tree takes is over it
-  QPoint dragPoint_;            // where that drag is, in viewport pixels
+  bool syncing_ = false;      // while the view is being set from the tree
+  bool basePressed_ = false;  // the base class saw the left press that is down now
+  bool dragOver_ = false;     // a drag the tree takes is over it
+  QPoint dragPoint_;          // where that drag is, in viewport pixels
   // A persistent index forgets a removed node by itself.
   QPersistentModelIndex dropTarget_;
+  QPersistentModelIndex pressed_;
 };
 
 }  // namespace linkstow::gui

@@ -354,7 +354,7 @@ void MainWindow::FindDuplicates() {
       Node* node = computer.Find(path);
       if (node == nullptr) return true;  // gone from the tree already
       computer.SetSelectedItem(node);
-      RunHandler([this] { computerHandlers_->KeyDown(kKeyDelete); });
+      RunHandler([this, node] { computerHandlers_->Delete(*node); });
       return computer.Find(path) == nullptr;
     };
     DuplicatesWindow window(report, seams_.shell, deleteShortcut, this);
