@@ -250,7 +250,6 @@ void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams
   // Everything start-up fills is emptied first: it adds the computer tree's root afresh, and a
   // user list or an enabled button of the old backup must not outlive it.
   Session& session = state.session;
-  session.Press(nullptr);
   session.computer.Clear();
   session.handheld.Clear();
   session.lastHeader = {};

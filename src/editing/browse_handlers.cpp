@@ -38,32 +38,27 @@ constexpr const char* kNameKept = " The name is left as it was.";
 
 }  // namespace
 
-void BrowseHandlers::DblClick() {
-  Tree& tree = OwnTree();
-  Node* node = tree.SelectedItem();
-  if (node == nullptr) return;
+void BrowseHandlers::Open(const Node& node) {
   // Folders and roots have no address; handing the empty text to the opener could open
   // whatever the desktop makes of it (a file manager, an error box).
-  const std::string address = node->Address();
+  const std::string& address = node.Address();
   if (!address.empty()) seams_.shell.Open(address, ShowCommand::Hide);
-  tree.SetDropHighlight(nullptr);
 }
 
-void BrowseHandlers::KeyDown(int keyCode) {
-  if (keyCode != kKeyDelete) return;
-  Node* node = OwnTree().SelectedItem();
-  if (node == nullptr || !Deletes(*node)) return;
-  if (seams_.messages.Show(DeleteQuestion(*node), MessageButtons::YesNo, MessageIcon::None) != Answer::Yes)
+void BrowseHandlers::Delete(Node& node) {
+  if (&node.Owner() != &OwnTree()) return;
+  if (!Deletes(node)) return;
+  if (seams_.messages.Show(DeleteQuestion(node), MessageButtons::YesNo, MessageIcon::None) != Answer::Yes)
     return;
 
   if (side_ == TreeSide::Computer) {
-    DeleteComputerLink(*node);
+    DeleteComputerLink(node);
     return;
   }
   // The selection goes on from where the link was, so the arrow keys still have a place to
   // start from.
-  Node* next = NeighbourOrFolder(*node);
-  OwnTree().Remove(node->Index());
+  Node* next = NeighbourOrFolder(node);
+  OwnTree().Remove(node.Index());
   if (next != nullptr) next->SetSelected(true);
 }
 
@@ -90,55 +85,33 @@ void BrowseHandlers::DeleteComputerLink(Node& node) {
   session_.computer.Remove(node.Index());
 }
 
-void BrowseHandlers::MouseDown(int button, float x, float y) {
-  if (button == kButtonRight) {
-    if (const Node* selected = OwnTree().SelectedItem()) {
-      seams_.messages.Show(selected->Text() + kLineEnd + selected->Address(), MessageButtons::Ok,
-                           MessageIcon::None);
-    }
-  }
-  session_.Press(view_.HitTest(x, y));
+void BrowseHandlers::Show(const Node& node) {
+  seams_.messages.Show(node.Text() + kLineEnd + node.Address(), MessageButtons::Ok, MessageIcon::None);
 }
 
-void BrowseHandlers::MouseMove(int button) {
-  Node* node = session_.PressedNode();
-  if (node == nullptr || button != kButtonLeft) return;
-  // A press in the other tree cannot start a drag here, nor select a node of another tree.
+void BrowseHandlers::StartDrag(Node& node) {
+  // Nor may a node of the other tree be selected or dragged from here.
   Tree& tree = OwnTree();
-  if (&node->Owner() != &tree) return;
-  tree.SetSelectedItem(node);
-  if (node->IsFolder()) {
-    tree.SetDropHighlight(nullptr);
-    return;
-  }
-  view_.BeginDrag(*node);
+  if (&node.Owner() != &tree) return;
+  tree.SetSelectedItem(&node);
+  if (node.IsFolder()) return;
+  view_.BeginDrag(node);
 }
 
-void BrowseHandlers::DragOver(float x, float y) {
-  if (y < kScrollUpMargin) view_.ScrollOneLine(ScrollDirection::Up);
-  if (y > view_.Height() - kScrollDownMargin) view_.ScrollOneLine(ScrollDirection::Down);
-  if (session_.PressedNode() == nullptr) return;
-  // Asked only after scrolling, so the mark lands on what is under the pointer now.
-  OwnTree().SetDropHighlight(view_.HitTest(x, y));
-}
-
-void BrowseHandlers::AfterLabelEdit(bool& cancel, std::string& newString) {
-  if (side_ != TreeSide::Handheld) return;
-  const Node* node = session_.handheld.SelectedItem();
-  if (node == nullptr) return;
+void BrowseHandlers::AfterLabelEdit(const Node& node, bool& cancel, std::string& newString) {
+  if (side_ != TreeSide::Handheld || &node.Owner() != &session_.handheld) return;
   // Cut to what the database keeps: 16 bytes in the handheld's character set, whole characters.
-  if (node->IsFolder()) newString = KeptFolderName(newString, session_.handheldCodePage);
+  if (node.IsFolder()) newString = KeptFolderName(newString, session_.handheldCodePage);
   // A character the database cannot hold would only be refused at "Update Bookmarks", with the
   // same words, long after the user has forgotten typing it.
   if (const std::optional<std::string> why =
-          WhyTextCannotBeStored(*node, newString, session_.handheldCodePage)) {
+          WhyTextCannotBeStored(node, newString, session_.handheldCodePage)) {
     cancel = true;
     seams_.messages.Show(*why + kNameKept, MessageButtons::Ok, MessageIcon::Exclamation);
   }
 }
 
-void BrowseHandlers::AddressDrop(float x, float y, const std::string& title, const std::string& address) {
-  Node* target = view_.HitTest(x, y);
+void BrowseHandlers::AddressDrop(Node* target, const std::string& title, const std::string& address) {
   const Link link{address, std::nullopt};
   if (side_ == TreeSide::Computer) {
     DropAddressOnComputerTree(session_, seams_, target, title, link);
@@ -147,11 +120,11 @@ void BrowseHandlers::AddressDrop(float x, float y, const std::string& title, con
   }
 }
 
-void BrowseHandlers::DragDrop(TreeSide source, const NodeRef& dragged) {
+void BrowseHandlers::Drop(Node* target, TreeSide source, const NodeRef& dragged) {
   if (side_ == TreeSide::Computer) {
-    ComputerTreeDragDrop(session_, seams_, source, dragged);
+    ComputerTreeDragDrop(session_, seams_, target, source, dragged);
   } else {
-    HandheldTreeDragDrop(session_, seams_, source, dragged);
+    HandheldTreeDragDrop(session_, seams_, target, source, dragged);
   }
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the user does in either tree with mouse and keyboard, short of the drop itself: open a
-// link, delete it, show it, start dragging it, scroll and mark the drop target while a drag
-// passes, and rename a handheld folder. One set serves both trees; the view of each tree owns
-// one, feeds it the tree's events and lets it reach the window through the seams.
+// What the user does in either tree with mouse and keyboard: open a link, delete it, show it,
+// start dragging it, drop a link on a node, and rename a handheld folder. One set serves both
+// trees; the view of each tree owns one and turns its mouse and key events into these requests,
+// each naming the node it acts on (the view knows which button, key and row it was, which node
+// is pressed and where a drag is; the handlers know what the request does to the bookmarks).
 
 #include <string>
 
@@ -16,42 +17,31 @@
 
 namespace linkstow {
 
-// Mouse buttons as the events number them. A move event passes the set of buttons held.
-inline constexpr int kButtonLeft = 1;
-inline constexpr int kButtonRight = 2;
-inline constexpr int kKeyDelete = 46;
-
-// During a drag the view scrolls when the pointer comes this close to the top or bottom edge of
-// the tree's own area (one pixel at the top, a few at the bottom).
-inline constexpr float kScrollUpMargin = 15;
-inline constexpr float kScrollDownMargin = 100;
-
 class BrowseHandlers {
  public:
   BrowseHandlers(Session& session, Seams& seams, TreeSide side, TreeViewPort& view)
       : session_(session), seams_(seams), side_(side), view_(view) {}
 
-  // Opens the selected link's address; a folder opens nothing.
-  void DblClick();
-  // The Delete key (Shift and Ctrl make no difference) removes the selected link after asking.
-  void KeyDown(int keyCode);
-  // Whether the Delete key would offer to remove `node`: links only, in either tree.
+  // Opens a link's address (a double-click on the selected node); a folder opens nothing.
+  void Open(const Node& node);
+  // Removes the link `node` after asking (the Delete key on the selected node); folders stay.
+  void Delete(Node& node);
+  // Whether Delete would offer to remove `node`: links only, in either tree.
   [[nodiscard]] static bool Deletes(const Node& node);
-  // The right button shows the selected node; every press remembers the node under it.
-  void MouseDown(int button, float x, float y);
-  // The first move with the left button alone after a press on a link starts dragging it.
-  void MouseMove(int button);
-  // Scrolls near the edges and marks the node under the pointer as the drop target.
-  void DragOver(float x, float y);
-  // Before an in-place rename takes effect (handheld tree only; the view edits the selected
-  // node): cuts a folder's new name to 16 characters. The view applies `newString` unless
-  // `cancel` has been set.
-  void AfterLabelEdit(bool& cancel, std::string& newString);
-  // A drag of the link `dragged` names released over this tree, coming from the tree on `source`.
-  void DragDrop(TreeSide source, const NodeRef& dragged);
-  // An address another program dropped at a point of this tree: a new link, titled `title`, in
-  // the folder there, by the rules of a link from the other tree.
-  void AddressDrop(float x, float y, const std::string& title, const std::string& address);
+  // Shows a node's title and address (the right button shows the selected node).
+  void Show(const Node& node);
+  // A drag from `node` (the first move with the left button alone after a press on it): the
+  // node becomes the selected one, and a link is dragged.
+  void StartDrag(Node& node);
+  // Before an in-place rename of `node` takes effect (handheld tree only): cuts a folder's new
+  // name to 16 characters. The view applies `newString` unless `cancel` has been set.
+  void AfterLabelEdit(const Node& node, bool& cancel, std::string& newString);
+  // The link `dragged` names in the tree on `source`, released on `target` (a node of this tree,
+  // or null over empty space): copied or moved there by the drop rules of this tree.
+  void Drop(Node* target, TreeSide source, const NodeRef& dragged);
+  // An address another program dropped on `target`: a new link, titled `title`, in the folder
+  // there, by the rules of a link from the other tree.
+  void AddressDrop(Node* target, const std::string& title, const std::string& address);
 
  private:
   [[nodiscard]] Tree& OwnTree() const { return TreeOf(session_, side_); }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "editing/drop_end.h"
 #include "favorites/bookmark_folders.h"
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
@@ -74,12 +73,12 @@ Node* ReceivingFolder(const Session& session, Node* target) {
 
 }  // namespace
 
-void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged) {
-  DropOnComputerTree(session, seams, session.computer.DropHighlight(), TreeOf(session, source).Find(dragged));
+void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                          const NodeRef& dragged) {
+  DropOnComputerTree(session, seams, target, TreeOf(session, source).Find(dragged));
 }
 
 void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
-  const DropEnd end(session, session.computer);
   Node* folder = ReceivingFolder(session, target);
   if (folder == nullptr || link == nullptr || link->IsFolder()) return;
   CopyLinkInto(session.computer, seams, *folder, link->Text(), link->Fields());
@@ -87,7 +86,6 @@ void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node
 
 void DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
                                const Link& link) {
-  const DropEnd end(session, session.computer);
   if (Node* folder = ReceivingFolder(session, target))
     CopyLinkInto(session.computer, seams, *folder, title, link);
 }

@@ -9,13 +9,14 @@
 
 namespace linkstow {
 
-// A link released over the computer tree (TreeView1): the link dragged from `source` (the node
-// `dragged` names in that tree, which the drag carries) becomes a shortcut file in the Favorites folder
-// marked as drop target and a new node under it; the dragged link stays where it was. Links, the "Bookmarks"
-// container and a missing target take nothing. A folder that already holds a link of that name, an address
-// that would change the shortcut file's lines, or a file that cannot be written, is reported and changes
-// nothing. Always ends with no drop target and no pressed node.
-void ComputerTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged);
+// A link released on `target` of the computer tree (TreeView1; null: empty space): the link dragged
+// from `source` (the node `dragged` names in that tree, which the drag carries) becomes a shortcut
+// file in that Favorites folder and a new node under it; the dragged link stays where it was. Links, the
+// "Bookmarks" container and a missing target take nothing. A folder that already holds a link of that name,
+// an address that would change the shortcut file's lines, or a file that cannot be written, is reported and
+// changes nothing.
+void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                          const NodeRef& dragged);
 
 // The same drop with its target and link named: `target` (a node of the computer tree, or null)
 // takes `link` (a node of either tree, or null). A paste is this drop without the drag.

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "editing/drop_end.h"
 #include "handheld/handheld_tree.h"
 #include "trees/unique_key.h"
 
@@ -90,13 +89,12 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLi
 
 }  // namespace
 
-void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged) {
-  DropOnHandheldTree(session, seams, session.handheld.DropHighlight(), TreeOf(session, source).Find(dragged),
-                     source);
+void HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                          const NodeRef& dragged) {
+  DropOnHandheldTree(session, seams, target, TreeOf(session, source).Find(dragged), source);
 }
 
 void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
-  const DropEnd end(session, session.handheld);
   Tree& handheld = session.handheld;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
   // moves, and so the folder's being full is nothing to tell either.
@@ -120,7 +118,6 @@ void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link
 
 void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
                                const Link& link) {
-  const DropEnd end(session, session.handheld);
   Node* folder = FolderWithRoom(seams, target);
   if (folder == nullptr) return;
   Node& added = Copy(session.handheld, seams, *target, *folder, title, link);

@@ -12,15 +12,15 @@ namespace linkstow {
 inline constexpr const char* kFolderFullMessage =
     "Try another folder. The maximum links for this folder has been reached.";
 
-// A link released over the handheld tree (TreeView2), in memory only: the node `dragged` names in
-// the tree on `source`, which the drag carries. The receiving folder is
-// the drop target, or the folder of the link marked as target. From the computer tree the link
+// A link released on `target` of the handheld tree (TreeView2; null: empty space), in memory only:
+// the node `dragged` names in the tree on `source`, which the drag carries. The receiving folder
+// is the target, or the folder of a link as target. From the computer tree the link
 // is copied (key: target key, "\", title, minutes and seconds "nnss"); from the handheld tree it
 // is moved (key: target key, "\", title) and becomes the folder's last link. A taken key gets
 // "#2", "#3", … added. A full folder (ten links) and the root refuse with kFolderFullMessage. A
 // handheld link released on itself changes nothing and shows nothing, in a full folder too.
-// Always ends with no drop target and no pressed node.
-void HandheldTreeDragDrop(Session& session, Seams& seams, TreeSide source, const NodeRef& dragged);
+void HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                          const NodeRef& dragged);
 
 // The same drop with its target and link named: `target` (a node of the handheld tree, or null)
 // takes `link` (a node of the tree on `source`, or null). A paste is this drop without the drag.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The editing session: the places start-up found, the two trees, the press a drag starts from
-// and the database header last read or written.
+// The editing session: the places start-up found, the two trees and the database header last
+// read or written.
 // Every tree handler works on this; the window's own state (the "User:" box, which buttons are
 // enabled) lies above it.
 
@@ -35,17 +35,6 @@ struct Session {
   // then, so "Update Bookmarks" can tell whether another program has written it since.
   std::string loadedDatabase;
   std::optional<DatabaseStamp> loadedStamp;
-
-  // The node under the last mouse press in either tree, or null. Each tree keeps its own and
-  // forgets it when the node goes; a press in one tree forgets the other's.
-  [[nodiscard]] Node* PressedNode() const {
-    return computer.PressedNode() != nullptr ? computer.PressedNode() : handheld.PressedNode();
-  }
-  // `node` (of either tree, or null) becomes the pressed node.
-  void Press(Node* node) {
-    computer.SetPressedNode(node != nullptr && &node->Owner() == &computer ? node : nullptr);
-    handheld.SetPressedNode(node != nullptr && &node->Owner() == &handheld ? node : nullptr);
-  }
 };
 
 }  // namespace linkstow

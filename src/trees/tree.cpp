@@ -152,8 +152,6 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kin
 void Tree::Clear() {
   if (observer_ != nullptr) observer_->AboutToBeCleared();
   selected_ = nullptr;
-  dropHighlight_ = nullptr;
-  pressed_ = nullptr;
   byKey_.Clear();
   roots_.clear();
   DeleteAllNodes();
@@ -184,8 +182,6 @@ void Tree::Remove(int index) {
     current->removing_ = true;
     byKey_.Erase(current->key_);
     if (selected_ == current) selected_ = nullptr;
-    if (dropHighlight_ == current) dropHighlight_ = nullptr;
-    if (pressed_ == current) pressed_ = nullptr;
     pending.insert(pending.end(), current->children_.begin(), current->children_.end());
   }
 
@@ -235,12 +231,6 @@ void Tree::SetSelectedItem(Node* node) {
   if (selected_ == node) return;
   selected_ = node;
   if (observer_ != nullptr) observer_->SelectionChanged(node);
-}
-
-void Tree::SetDropHighlight(Node* node) {
-  if (dropHighlight_ == node) return;
-  dropHighlight_ = node;
-  if (observer_ != nullptr) observer_->DropHighlightChanged(node);
 }
 
 }  // namespace linkstow

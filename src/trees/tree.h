@@ -115,7 +115,6 @@ class TreeObserver {
   virtual void AboutToBeCleared() {}
   virtual void Cleared() {}
   virtual void SelectionChanged(Node* /*selected*/) {}
-  virtual void DropHighlightChanged(Node* /*highlighted*/) {}
 };
 
 class Tree {
@@ -152,12 +151,6 @@ class Tree {
 
   [[nodiscard]] Node* SelectedItem() const { return selected_; }
   void SetSelectedItem(Node* node);
-  [[nodiscard]] Node* DropHighlight() const { return dropHighlight_; }
-  void SetDropHighlight(Node* node);
-  // The node under the last mouse press, which a drag starts from. The tree forgets it when the
-  // node goes, as it forgets the selection, so nobody is left holding a removed node.
-  [[nodiscard]] Node* PressedNode() const { return pressed_; }
-  void SetPressedNode(Node* node) { pressed_ = node; }
 
   void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
@@ -186,8 +179,6 @@ class Tree {
   std::vector<Node*> roots_;
   KeyIndex byKey_;  // views into the nodes' own keys
   Node* selected_ = nullptr;
-  Node* dropHighlight_ = nullptr;
-  Node* pressed_ = nullptr;
   TreeObserver* observer_ = nullptr;
   std::uint64_t lastSerial_ = 0;  // never reset, not even by Clear
 };

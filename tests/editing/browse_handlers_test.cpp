@@ -32,29 +32,17 @@ struct HandheldBrowsing : ::testing::Test {
 
 // --- Opening ---------------------------------------------------------------------------------
 
-TEST_F(HandheldBrowsing, DoubleClickOpensTheAddressAloneAndClearsTheHighlight) {
-  tree().At("key1").SetSelected(true);
-  tree().SetDropHighlight(&tree().At("key0"));
-  handlers.DblClick();
+TEST_F(HandheldBrowsing, OpeningALinkOpensItsAddressAlone) {
+  handlers.Open(tree().At("key1"));
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
   EXPECT_EQ(fakes.shell.opened[0].showCommand, ShowCommand::Hide);
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
 }
 
-TEST_F(HandheldBrowsing, DoubleClickOnAFolderOpensNothing) {
-  tree().At("Bookmarks3").SetSelected(true);
-  tree().SetDropHighlight(&tree().At("key0"));
-  handlers.DblClick();
+TEST_F(HandheldBrowsing, OpeningAFolderOpensNothing) {
+  handlers.Open(tree().At("Bookmarks3"));
+  handlers.Open(tree().At("Root"));
   EXPECT_TRUE(fakes.shell.opened.empty());
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
-}
-
-TEST_F(HandheldBrowsing, DoubleClickWithoutSelectionDoesNothing) {
-  tree().SetDropHighlight(&tree().At("key0"));
-  handlers.DblClick();
-  EXPECT_TRUE(fakes.shell.opened.empty());
-  EXPECT_EQ(tree().DropHighlight(), &tree().At("key0"));
 }
 
 // --- Deleting --------------------------------------------------------------------------------
@@ -62,7 +50,7 @@ TEST_F(HandheldBrowsing, DoubleClickWithoutSelectionDoesNothing) {
 TEST_F(HandheldBrowsing, DeleteAnsweredYesRemovesTheLinkAndKeepsTheFolders) {
   tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(tree().At("key1"));
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, kDeleteQuestion + "Link 1\r\nhttp://example.com/1");
@@ -87,7 +75,7 @@ TEST_P(HandheldDeleteSelection, MovesToTheNeighbourOrTheFolder) {
   for (const char* key : GetParam().deleted) {
     tree().At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(tree().At(key));
     ASSERT_FALSE(tree().Contains(key));
   }
   ASSERT_NE(tree().SelectedItem(), nullptr);
@@ -101,152 +89,63 @@ INSTANTIATE_TEST_SUITE_P(Neighbours, HandheldDeleteSelection,
                                            DeleteSelectionCase{{"key2", "key1"}, "key0"},
                                            DeleteSelectionCase{{"key0", "key1", "key2"}, "Bookmarks3"}));
 
-TEST_F(HandheldBrowsing, DeleteAnsweredNoOrAnotherKeyChangesNothing) {
+TEST_F(HandheldBrowsing, DeleteAnsweredNoChangesNothing) {
   tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::No};
-  handlers.KeyDown(kKeyDelete);
-  handlers.KeyDown(45);  // Insert
+  handlers.Delete(tree().At("key1"));
   EXPECT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_TRUE(tree().Contains("key1"));
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
 }
 
-TEST_F(HandheldBrowsing, DeleteLeavesTheRootAndTheTenFoldersWithoutAsking) {
+TEST_F(HandheldBrowsing, DeleteLeavesTheRootTheTenFoldersAndTheOtherTreeWithoutAsking) {
   for (const char* key : {"Root", "Bookmarks1", "Bookmarks3", "Bookmarks10"}) {
-    tree().At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(tree().At(key));
     EXPECT_TRUE(tree().Contains(key));
   }
+  session.computer.Add("C:", "Favorites", NodeKind::Folder);
+  Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
+  handlers.Delete(other);
+  EXPECT_TRUE(session.computer.Contains("C:/a.url"));
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(tree().Count(), 14);
 }
 
-TEST_F(HandheldBrowsing, DeleteForgetsThePressedNodeItRemoves) {
-  view.rows = {&tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  ASSERT_EQ(session.PressedNode(), &tree().At("key1"));
-  tree().At("key1").SetSelected(true);
-  fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
-  EXPECT_EQ(session.PressedNode(), nullptr);
-  handlers.MouseMove(kButtonLeft);  // must not touch the removed node
-  EXPECT_TRUE(view.drags.empty());
-}
+// --- Showing ---------------------------------------------------------------------------------
 
-// --- Showing and pressing --------------------------------------------------------------------
-
-TEST_F(HandheldBrowsing, RightButtonShowsTheSelectedNodeNotTheHoveredOne) {
+TEST_F(HandheldBrowsing, ShowingANodeShowsItsTitleAndAddress) {
   tree().At("key2").SetSelected(true);
-  view.rows = {&tree().At("key0")};
-  handlers.MouseDown(kButtonRight, 10, FakeTreeViewPort::RowY(0));
+  handlers.Show(tree().At("key2"));
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, "Link 2\r\nhttp://example.com/2");
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key2"));
-  EXPECT_EQ(session.PressedNode(), &tree().At("key0"));
-}
-
-TEST_F(HandheldBrowsing, EveryPressRemembersTheNodeUnderIt) {
-  view.rows = {&tree().At("Bookmarks3"), &tree().At("key0")};
-  handlers.MouseDown(kButtonRight, 10, FakeTreeViewPort::RowY(1));  // no selection: no message
-  EXPECT_TRUE(fakes.messages.shown.empty());
-  EXPECT_EQ(session.PressedNode(), &tree().At("key0"));
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  EXPECT_EQ(session.PressedNode(), &tree().At("Bookmarks3"));
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(5));  // empty space
-  EXPECT_EQ(session.PressedNode(), nullptr);
-  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 // --- Starting a drag -------------------------------------------------------------------------
 
-TEST_F(HandheldBrowsing, PressOnALinkAndMoveSelectsItAndStartsTheDrag) {
-  view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(1));
-  handlers.MouseMove(kButtonLeft);
+TEST_F(HandheldBrowsing, ADragFromALinkSelectsItAndDragsIt) {
+  handlers.StartDrag(tree().At("key1"));
   EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
   ASSERT_EQ(view.drags.size(), 1U);
   EXPECT_EQ(view.drags[0], &tree().At("key1"));
 }
 
-TEST_F(HandheldBrowsing, PressOnEmptySpaceAndMoveStartsNoDrag) {
-  tree().At("key0").SetSelected(true);
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(4));
-  handlers.MouseMove(kButtonLeft);
-  EXPECT_TRUE(view.drags.empty());
-  EXPECT_EQ(tree().SelectedItem(), &tree().At("key0"));
-}
-
-TEST_F(HandheldBrowsing, PressOnAFolderAndMoveSelectsItClearsTheHighlightAndStartsNoDrag) {
-  view.rows = {&tree().At("Bookmarks3")};
-  tree().SetDropHighlight(&tree().At("key0"));
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  handlers.MouseMove(kButtonLeft);
+TEST_F(HandheldBrowsing, ADragFromAFolderSelectsItAndDragsNothing) {
+  handlers.StartDrag(tree().At("Bookmarks3"));
   EXPECT_EQ(tree().SelectedItem(), &tree().At("Bookmarks3"));
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
   EXPECT_TRUE(view.drags.empty());
 }
 
-TEST_F(HandheldBrowsing, OnlyTheLeftButtonAloneStartsADrag) {
-  view.rows = {&tree().At("key1")};
-  handlers.MouseDown(kButtonLeft, 10, FakeTreeViewPort::RowY(0));
-  for (const int buttons : {0, kButtonRight, kButtonLeft | kButtonRight, 4}) {
-    handlers.MouseMove(buttons);
-  }
-  EXPECT_TRUE(view.drags.empty());
-  EXPECT_EQ(tree().SelectedItem(), nullptr);
-}
-
-TEST_F(HandheldBrowsing, APressInTheOtherTreeStartsNoDragHere) {
+TEST_F(HandheldBrowsing, ANodeOfTheOtherTreeIsNeitherSelectedNorDraggedHere) {
   session.computer.Add("C:", "Favorites", NodeKind::Folder);
   Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
-  session.Press(&other);
-  handlers.MouseMove(kButtonLeft);
+  handlers.StartDrag(other);
   EXPECT_TRUE(view.drags.empty());
   EXPECT_EQ(tree().SelectedItem(), nullptr);
-}
-
-// --- Dragging over ---------------------------------------------------------------------------
-
-struct ScrollCase {
-  float height;
-  float y;
-  std::vector<ScrollDirection> expected;
-};
-
-class DragOverScrolling : public HandheldBrowsing, public ::testing::WithParamInterface<ScrollCase> {};
-
-TEST_P(DragOverScrolling, ScrollsOneLineNearTheEdges) {
-  view.height = GetParam().height;
-  handlers.DragOver(10, GetParam().y);  // no DragNode: scrolling does not depend on it
-  EXPECT_EQ(view.scrolls, GetParam().expected) << "height " << GetParam().height << ", y " << GetParam().y;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, DragOverScrolling,
-    ::testing::Values(
-        ScrollCase{3000, 0, {ScrollDirection::Up}}, ScrollCase{3000, 14.9F, {ScrollDirection::Up}},
-        ScrollCase{3000, 15, {}}, ScrollCase{3000, 1500, {}}, ScrollCase{3000, 2900, {}},
-        ScrollCase{3000, 2900.5F, {ScrollDirection::Down}}, ScrollCase{3000, 3100, {ScrollDirection::Down}},
-        // Under 115 twips high the two margins overlap: one move scrolls both ways.
-        ScrollCase{110, 11, {ScrollDirection::Up, ScrollDirection::Down}},
-        ScrollCase{110, 14.5F, {ScrollDirection::Up, ScrollDirection::Down}},
-        ScrollCase{110, 10, {ScrollDirection::Up}}, ScrollCase{110, 15, {ScrollDirection::Down}}));
-
-TEST_F(HandheldBrowsing, DragOverMarksTheNodeUnderThePointerOnlyWhileADragNodeIsSet) {
-  view.rows = {&tree().At("Bookmarks3"), &tree().At("key1")};
-  handlers.DragOver(10, FakeTreeViewPort::RowY(1));
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
-
-  session.Press(&session.handheld.At("key0"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(1));
-  EXPECT_EQ(tree().DropHighlight(), &tree().At("key1"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(0));
-  EXPECT_EQ(tree().DropHighlight(), &tree().At("Bookmarks3"));
-  handlers.DragOver(10, FakeTreeViewPort::RowY(7));
-  EXPECT_EQ(tree().DropHighlight(), nullptr);
+  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
 }
 
 // --- Renaming --------------------------------------------------------------------------------
@@ -260,10 +159,9 @@ struct RenameCase {
 class HandheldRenaming : public HandheldBrowsing, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(HandheldRenaming, CutsFolderNamesToSixteenCharacters) {
-  tree().At(GetParam().node).SetSelected(true);
   bool cancel = false;
   std::string name = GetParam().newName;
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(tree().At(GetParam().node), cancel, name);
   EXPECT_EQ(name, GetParam().expected);
   EXPECT_FALSE(cancel);
 }
@@ -298,10 +196,9 @@ TEST_P(HandheldUnstorableRename, IsRefusedWithTheWritersWords) {
   const UnstorableCase& c = GetParam();
   Node& node = tree().At(c.node);
   const std::string oldText = node.Text();
-  node.SetSelected(true);
   bool cancel = false;
   std::string name = c.newName;
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(node, cancel, name);
   EXPECT_TRUE(cancel);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::Exclamation);
@@ -333,17 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HandheldBrowsing, RenamesTheDatabaseCanHoldAreTaken) {
   for (const char* key : {"Bookmarks2", "key1", "Root"}) {
-    tree().At(key).SetSelected(true);
     bool cancel = false;
     std::string name = "Caf\u00E9 \u20AC \u0152uvres";  // in Windows-1252: é, €, Œ
-    handlers.AfterLabelEdit(cancel, name);
+    handlers.AfterLabelEdit(tree().At(key), cancel, name);
     EXPECT_FALSE(cancel) << key;
   }
   // The root's name is the program's own and never written, whatever it holds.
-  tree().At("Root").SetSelected(true);
   bool cancel = false;
   std::string name = "Zak\u0142adki";
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(tree().At("Root"), cancel, name);
   EXPECT_FALSE(cancel);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -351,10 +246,9 @@ TEST_F(HandheldBrowsing, RenamesTheDatabaseCanHoldAreTaken) {
 // A folder name whose 17th character is one the database cannot hold is cut before it is
 // checked: what would be written is all the database can hold.
 TEST_F(HandheldBrowsing, ACharacterCutOffTheFolderNameIsNoReasonToRefuse) {
-  tree().At("Bookmarks2").SetSelected(true);
   bool cancel = false;
   std::string name = "Sixteen chars ok\u0142";
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(tree().At("Bookmarks2"), cancel, name);
   EXPECT_FALSE(cancel);
   EXPECT_EQ(name, "Sixteen chars ok");
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -365,10 +259,10 @@ TEST(ComputerRenaming, IsLeftAsItIs) {
   FakeSeams fakes;
   FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
-  session.computer.Add("C:", "Favorites", NodeKind::Folder).SetSelected(true);
+  const Node& favorites = session.computer.Add("C:", "Favorites", NodeKind::Folder);
   bool cancel = false;
   std::string name = Repeat("x", 20);
-  handlers.AfterLabelEdit(cancel, name);
+  handlers.AfterLabelEdit(favorites, cancel, name);
   EXPECT_EQ(name, Repeat("x", 20));
   EXPECT_FALSE(cancel);
 }
@@ -391,7 +285,7 @@ TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
   const std::string path = link.Key();
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_EQ(fakes.messages.Texts(),
             (std::vector<std::string>{kDeleteQuestion + "News\r\nhttp://news.example/"}));
   EXPECT_FALSE(session.computer.Contains(path));
@@ -403,7 +297,7 @@ TEST_F(ComputerBrowsing, DeleteAnsweredNoKeepsNodeAndFile) {
       test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   link.SetSelected(true);
   fakes.messages.answers = {Answer::No};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_TRUE(session.computer.Contains(link.Key()));
   EXPECT_TRUE(std::filesystem::exists(link.Key()));
 }
@@ -412,7 +306,7 @@ TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
   for (const std::string& key : {session.favoritesPath, test_support::LinksFolder(session, 1)}) {
     session.computer.At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(session.computer.At(key));
     EXPECT_TRUE(session.computer.Contains(key));
     EXPECT_TRUE(std::filesystem::is_directory(key));
   }
@@ -426,7 +320,7 @@ TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
   std::filesystem::remove(path);
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(session.computer.Contains(path));
 }
@@ -443,7 +337,7 @@ TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
   const std::string path = link.Key();
   link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.KeyDown(kKeyDelete);
+  handlers.Delete(link);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(session.computer.Contains(path));
   EXPECT_TRUE(session.computer.Contains(otherPath));
@@ -460,7 +354,7 @@ TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
   fakes.messages.answers = {Answer::Yes};
   {
     const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kRemove, folder);
-    handlers.KeyDown(kKeyDelete);
+    handlers.Delete(link);
   }
 
   ASSERT_EQ(fakes.messages.shown.size(), 2U);

@@ -37,15 +37,8 @@ struct ComputerDrop : ::testing::Test {
   void DropHandheldLink(const std::string& key, const std::string& target) {
     Node& link = session.handheld.At(key);
     link.SetSelected(true);
-    session.Press(&link);
-    session.computer.SetDropHighlight(&session.computer.At(target));
-    ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+    ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(target), TreeSide::Handheld,
                          test_support::DraggedRef(session, TreeSide::Handheld));
-  }
-
-  void ExpectDragOver() const {
-    EXPECT_EQ(session.computer.DropHighlight(), nullptr);
-    EXPECT_EQ(session.PressedNode(), nullptr);
   }
 
   test_support::TempDir temp;
@@ -71,7 +64,6 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
             "URL=http://weather.example/today\r\n");
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(session.handheld.At("key1").Text(), "Weather");  // the source is left alone
-  ExpectDragOver();
 }
 
 // An address another program drops is a new link by the same rules: a shortcut file in a folder,
@@ -87,7 +79,6 @@ TEST_F(ComputerDrop, AnAddressFromOutsideBecomesAShortcutFileByTheSameRules) {
   EXPECT_EQ(added->Fields(), (Link{"https://weather.example/", std::nullopt}));
   EXPECT_EQ(session.computer.SelectedItem(), added);
   EXPECT_NE(files::ReadFile(path).find("URL=https://weather.example/\r\n"), std::string::npos);
-  ExpectDragOver();
 
   const int before = session.computer.Count();
   DropAddressOnComputerTree(session, fakes.seams,
@@ -115,9 +106,8 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
                                              "http://news.example/");
   const std::string original = news.Key();
   news.SetSelected(true);
-  session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 2)));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Computer,
-                       test_support::DraggedRef(session, TreeSide::Computer));
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(test_support::LinksFolder(session, 2)),
+                       TreeSide::Computer, test_support::DraggedRef(session, TreeSide::Computer));
 
   const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
   ASSERT_TRUE(session.computer.Contains(copy));
@@ -134,29 +124,21 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   const int before = session.computer.Count();
   const std::string bookmarks = JoinPath(session.favoritesPath, "Bookmarks");
 
-  // No highlight: only DragNode goes.
+  // No target: only DragNode goes.
   session.handheld.At("key1").SetSelected(true);
-  session.Press(&session.handheld.At("key1"));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  ComputerTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
-  ExpectDragOver();
 
   DropHandheldLink("key1", news.Key());  // a link as target
-  ExpectDragOver();
-  DropHandheldLink("key1", bookmarks);  // the container of Links 01 to Links 10
-  ExpectDragOver();
+  DropHandheldLink("key1", bookmarks);   // the container of Links 01 to Links 10
 
   // A folder as source; no source at all.
   session.handheld.At("Bookmarks1").SetSelected(true);
-  session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath), TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
-  ExpectDragOver();
   session.handheld.SetSelectedItem(nullptr);
-  session.computer.SetDropHighlight(&session.computer.At(session.favoritesPath));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath), TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
-  ExpectDragOver();
 
   EXPECT_EQ(session.computer.Count(), before);
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -182,7 +164,6 @@ TEST_F(ComputerDrop, ANameTheFolderAlreadyHoldsIsRefusedWithoutTouchingTheFile) 
   EXPECT_EQ(session.computer.Count(), before);
   EXPECT_EQ(files::ReadFile(path), "kept");
   EXPECT_EQ(session.computer.SelectedItem(), nullptr);
-  ExpectDragOver();
 }
 
 TEST_F(ComputerDrop, ANameThatDiffersOnlyInLetterCaseIsTheSameFile) {
@@ -226,7 +207,6 @@ TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
   EXPECT_FALSE(session.computer.Contains(path));
   EXPECT_EQ(session.computer.SelectedItem(), nullptr);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
-  ExpectDragOver();
 }
 
 // An address beyond Windows-1252 goes into the shortcut's wide section, as Windows writes it.
@@ -271,7 +251,6 @@ TEST_P(ComputerDropOfAnUnsafeAddress, IsRefusedNamingTheLinkAndWritesNothing) {
   EXPECT_EQ(session.computer.SelectedItem(), nullptr);
   EXPECT_EQ(files::ReadFile(stale), "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
   EXPECT_EQ(files::ListFolder(folder).size(), 1U);
-  ExpectDragOver();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,8 +271,7 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIs
   ASSERT_NE(onComputer, nullptr);
   EXPECT_EQ(onComputer->Record(), std::nullopt);
 
-  session.handheld.SetDropHighlight(&session.handheld.At("Bookmarks2"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+  HandheldTreeDragDrop(session, fakes.seams, &session.handheld.At("Bookmarks2"), TreeSide::Computer,
                        test_support::DraggedRef(session, TreeSide::Computer));
   Node* back = session.handheld.SelectedItem();
   ASSERT_NE(back, nullptr);
@@ -308,8 +286,8 @@ TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
   session.handheld.At("key1").SetSelected(true);
-  session.computer.SetDropHighlight(&session.computer.At(test_support::LinksFolder(session, 9)));
-  handlers.DragDrop(TreeSide::Handheld, test_support::DraggedRef(session, TreeSide::Handheld));
+  handlers.Drop(&session.computer.At(test_support::LinksFolder(session, 9)), TreeSide::Handheld,
+                test_support::DraggedRef(session, TreeSide::Handheld));
   EXPECT_TRUE(session.computer.Contains(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
 }
 

@@ -29,23 +29,14 @@ struct HandheldDrop : ::testing::Test {
 
   void CopyNewsOnto(const std::string& target) {
     session.computer.At("C:\\News.url").SetSelected(true);
-    session.Press(&session.computer.At("C:\\News.url"));
-    handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+    HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Computer,
                          test_support::DraggedRef(session, TreeSide::Computer));
   }
 
   void Move(const std::string& link, const std::string& target) {
     handheld().At(link).SetSelected(true);
-    session.Press(&handheld().At(link));
-    handheld().SetDropHighlight(&handheld().At(target));
-    HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+    HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Handheld,
                          test_support::DraggedRef(session, TreeSide::Handheld));
-  }
-
-  void ExpectDragOver() const {
-    EXPECT_EQ(session.handheld.DropHighlight(), nullptr);
-    EXPECT_EQ(session.PressedNode(), nullptr);
   }
 
   void ExpectFolderFullMessage() const {
@@ -78,7 +69,6 @@ TEST_F(HandheldDrop, AnAddressFromOutsideIsCopiedInAsAComputerLinkIs) {
   EXPECT_EQ(added.Fields(), (Link{"https://www.mozilla.org/", std::nullopt}));
   EXPECT_FALSE(added.Record());
   EXPECT_EQ(handheld().SelectedItem(), &added);
-  ExpectDragOver();
 
   const int before = handheld().Count();
   DropAddressOnHandheldTree(session, fakes.seams, &handheld().At("Bookmarks3"), "Full",
@@ -105,7 +95,6 @@ TEST_F(HandheldDrop, ACopyEndsTheFolderWithTheClockInItsKey) {
   EXPECT_EQ(handheld().SelectedItem(), &added);
   EXPECT_EQ(session.computer.SelectedItem(), &session.computer.At("C:\\News.url"));  // source unchanged
   EXPECT_TRUE(fakes.messages.shown.empty());
-  ExpectDragOver();
 }
 
 TEST_F(HandheldDrop, ClockDigitsAreTwoEachWithLeadingZeros) {
@@ -147,7 +136,6 @@ TEST_F(HandheldDrop, TheTenthLinkFitsAndTheEleventhIsRefused) {
   fakes.clock.now = {8, 0};
   CopyNewsOnto("Bookmarks2");
   ExpectFolderFullMessage();
-  ExpectDragOver();
   fakes.messages.shown.clear();
   CopyNewsOnto("key2");  // onto one of its links
   ExpectFolderFullMessage();
@@ -161,7 +149,6 @@ TEST_F(HandheldDrop, AMoveInsideAFullFolderIsRefused) {
   ExpectFolderFullMessage();
   EXPECT_EQ(ChildKeys(handheld().At("Bookmarks3")), before);
   EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key11"));
-  ExpectDragOver();
 }
 
 TEST_F(HandheldDrop, TheRootIsRefusedWithTheMaximumMessage) {
@@ -169,7 +156,6 @@ TEST_F(HandheldDrop, TheRootIsRefusedWithTheMaximumMessage) {
   CopyNewsOnto("Root");
   ExpectFolderFullMessage();
   EXPECT_EQ(handheld().Count(), before);
-  ExpectDragOver();
 }
 
 TEST_F(HandheldDrop, TheRootIsRefusedEvenWithFewerThanTenChildren) {
@@ -195,7 +181,6 @@ TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
   EXPECT_TRUE(handheld().At("Bookmarks4").Expanded());
   EXPECT_EQ(handheld().Count(), 11 + 21);
   ExpectFoldersInPlace();
-  ExpectDragOver();
 }
 
 // Titles and tags longer than a string keeps inline: the dragged node is destroyed part way
@@ -216,7 +201,6 @@ TEST_F(HandheldDrop, AMoveOfALinkWithLongTextsKeepsThemWhicheverWayItsKeyGoes) {
   EXPECT_EQ(handheld().At(key).Text(), title);
   EXPECT_EQ(handheld().At(key).Fields(), tag);
   EXPECT_EQ(handheld().At(key).Index(), handheld().Count());
-  ExpectDragOver();
 }
 
 // A moved link is still the database record it was loaded from, whichever way its key goes; a
@@ -279,7 +263,6 @@ TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIsAndShowsNothingEvenInAFull
     EXPECT_EQ(ChildKeys(*folder), before) << key;
     EXPECT_EQ(handheld().SelectedItem(), &handheld().At(key));
     EXPECT_TRUE(fakes.messages.shown.empty()) << key;
-    ExpectDragOver();
   }
   // A move onto another link of the full folder, or onto the folder, is still refused.
   Move("key11", "key12");
@@ -292,25 +275,18 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
   const int before = handheld().Count();
 
   session.computer.At("C:\\News.url").SetSelected(true);
-  session.Press(&session.computer.At("C:\\News.url"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+  HandheldTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Computer,
                        test_support::DraggedRef(session, TreeSide::Computer));  // over empty space
-  ExpectDragOver();
 
   session.computer.At("C:").SetSelected(true);  // a folder is never dragged
-  handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Computer,
+  HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Computer,
                        test_support::DraggedRef(session, TreeSide::Computer));
-  ExpectDragOver();
 
   Move("Bookmarks1", "Bookmarks4");
-  ExpectDragOver();
 
   handheld().SetSelectedItem(nullptr);
-  handheld().SetDropHighlight(&handheld().At("Bookmarks1"));
-  HandheldTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
-  ExpectDragOver();
 
   EXPECT_EQ(handheld().Count(), before);
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -321,8 +297,8 @@ TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Handheld, view};
   session.computer.At("C:\\News.url").SetSelected(true);
-  handheld().SetDropHighlight(&handheld().At("Bookmarks5"));
-  handlers.DragDrop(TreeSide::Computer, test_support::DraggedRef(session, TreeSide::Computer));
+  handlers.Drop(&handheld().At("Bookmarks5"), TreeSide::Computer,
+                test_support::DraggedRef(session, TreeSide::Computer));
   EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));
 }
 

@@ -107,18 +107,17 @@ TEST_P(PasteDoesWhatADropDoes, InTreesFilesAndMessages) {
   World dropped;
   World pasted;
 
-  // The drag: the link is selected in its tree (the drag start selects it), the target marked.
+  // The drag: the link is selected in its tree (the drag start selects it), released on the target.
   // In the other tree the user may have clicked the target first, as for the paste.
   if (c.from != c.to) dropped.At(c.to, c.pasteOn).SetSelected(true);
   Node& dragged = dropped.At(c.from, c.link);
   dragged.SetSelected(true);
-  dropped.session.Press(&dragged);
-  dropped.TreeOn(c.to).SetDropHighlight(&dropped.At(c.to, c.dropOn != nullptr ? c.dropOn : c.pasteOn));
+  Node* target = &dropped.At(c.to, c.dropOn != nullptr ? c.dropOn : c.pasteOn);
   if (c.to == TreeSide::Computer) {
-    ComputerTreeDragDrop(dropped.session, dropped.fakes.seams, c.from,
+    ComputerTreeDragDrop(dropped.session, dropped.fakes.seams, target, c.from,
                          test_support::DraggedRef(dropped.session, c.from));
   } else {
-    HandheldTreeDragDrop(dropped.session, dropped.fakes.seams, c.from,
+    HandheldTreeDragDrop(dropped.session, dropped.fakes.seams, target, c.from,
                          test_support::DraggedRef(dropped.session, c.from));
   }
 
@@ -143,8 +142,6 @@ TEST_P(PasteDoesWhatADropDoes, InTreesFilesAndMessages) {
     dropped.At(c.to, c.pasteOn).SetSelected(true);
   }
   EXPECT_EQ(pasted.Snapshot(), dropped.Snapshot());
-  EXPECT_EQ(pasted.session.computer.DropHighlight(), nullptr);
-  EXPECT_EQ(pasted.session.handheld.DropHighlight(), nullptr);
 }
 
 constexpr TreeSide kComputer = TreeSide::Computer;

@@ -47,8 +47,7 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
 
   const auto before = EverythingUnder(temp.Path());
   test_support::FakeSeams fakes;
-  session.computer.SetDropHighlight(&session.computer.At(target));
-  ComputerTreeDragDrop(session, fakes.seams, TreeSide::Handheld,
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(target), TreeSide::Handheld,
                        test_support::DraggedRef(session, TreeSide::Handheld));
   const auto after = EverythingUnder(temp.Path());
 

@@ -54,7 +54,7 @@ class ViewFixture : public ::testing::Test {
 TEST_F(ViewFixture, LooksLikeATreeControl) {
   Show();
   EXPECT_TRUE(view.isHeaderHidden());
-  EXPECT_FALSE(view.hasAutoScroll());
+  EXPECT_TRUE(view.hasAutoScroll());  // a drag near an edge scrolls, also at rest
   EXPECT_EQ(view.selectionMode(), QAbstractItemView::SingleSelection);
   EXPECT_GE(view.indentation(), 16);
 }
@@ -128,7 +128,7 @@ TEST_F(ViewFixture, RemovingTheSelectedNodeLeavesNothingSelectedInEither) {
 TEST_F(ViewFixture, DrawsTheDropTargetUnlikeTheSelection) {
   Show();
   tree.SetSelectedItem(&tree.At("a"));
-  tree.SetDropHighlight(&tree.At("F2"));
+  view.ShowDropTarget(IndexOf("F2"));
   const QColor selection = view.palette().color(QPalette::Active, QPalette::Highlight);
   const QImage picture = view.viewport()->grab().toImage();
   const auto colourAt = [&](const QImage& image, QPoint at) {
@@ -172,12 +172,15 @@ TEST_F(ViewFixture, DrawsTheDropTargetUnlikeTheSelection) {
   EXPECT_FALSE(anySelectedText);
 
   // On the selected node itself the frame still shows, in the bar's text colour.
-  tree.SetDropHighlight(&tree.At("a"));
+  view.ShowDropTarget(IndexOf("a"));
   const QImage both = view.viewport()->grab().toImage();
   EXPECT_EQ(colourAt(both, QPoint(selected.center().x(), selected.top())), selectedText);
   EXPECT_TRUE(near(colourAt(both, inside(selected)), bar));
+  // The row it left keeps no frame.
+  EXPECT_EQ(colourAt(both, inside(target)), view.palette().color(QPalette::Active, QPalette::Base));
+  EXPECT_NE(colourAt(both, QPoint(target.center().x(), target.top())), selection);
 
-  tree.SetDropHighlight(nullptr);
+  view.ShowDropTarget({});
   const QImage after = view.viewport()->grab().toImage();
   EXPECT_EQ(colourAt(after, inside(target)), view.palette().color(QPalette::Active, QPalette::Base));
   EXPECT_NE(colourAt(after, QPoint(selected.center().x(), selected.top())), selectedText);
@@ -188,32 +191,10 @@ TEST_F(ViewFixture, HitTestFindsTheNodeUnderAPoint) {
   EXPECT_EQ(view.HitTest(CentreOf("b")), &tree.At("b"));
   const QRect last = view.visualRect(IndexOf("F2"));
   EXPECT_EQ(view.HitTest(QPoint(5, last.bottom() + 40)), nullptr);  // empty space below
-  const QPointF twips = view.TreeTwips(CentreOf("b"));
-  EXPECT_EQ(view.HitTestTwips(twips.x(), twips.y()), &tree.At("b"));
   // Measured from the tree's own area inside the frame: its top-left pixel is at 0, 0, and the
   // first row lies under it.
   ASSERT_GT(view.viewport()->y(), 0) << "the view has no frame to leave out";
-  EXPECT_EQ(view.TreeTwips(QPoint(0, 0)), QPointF(0, 0));
-  EXPECT_EQ(view.HitTestTwips(CentreOf("Root").x() * 15.0, 0), &tree.At("Root"));
-  EXPECT_DOUBLE_EQ(view.HeightInTwips(), view.viewport()->height() * 15.0);
-}
-
-TEST_F(ViewFixture, ScrollsOneLineAtATime) {
-  for (int i = 0; i < 40; ++i) {
-    tree.AddChild("F2", "more" + std::to_string(i), "More " + std::to_string(i), NodeKind::Link);
-  }
-  tree.At("F2").SetExpanded(true);
-  Show();
-  QScrollBar* bar = view.verticalScrollBar();
-  ASSERT_GT(bar->maximum(), 2);
-  view.ScrollOneLine(false);
-  view.ScrollOneLine(false);
-  EXPECT_EQ(bar->value(), 2);
-  view.ScrollOneLine(true);
-  EXPECT_EQ(bar->value(), 1);
-  view.ScrollOneLine(true);
-  view.ScrollOneLine(true);
-  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(view.HitTest(QPoint(CentreOf("Root").x(), 0)), &tree.At("Root"));
 }
 
 TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {

@@ -139,8 +139,8 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(state.session.computer.SelectedItem(), added);
   EXPECT_EQ(computerView->currentIndex(), computerView->TreeModel()->IndexOf(added));
-  EXPECT_EQ(state.session.computer.DropHighlight(), nullptr);
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(computerView->DropTarget(), nullptr);
+  EXPECT_EQ(handheldView->PressedNode(), nullptr);
   EXPECT_TRUE(state.session.handheld.Contains("key1"));  // copied, not moved
   EXPECT_TRUE(fakes.messages.shown.empty());
 }

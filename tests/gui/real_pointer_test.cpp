@@ -39,7 +39,9 @@ class RealPointer : public XWindow {
   QDrag* RunningDrag() const { return mainWindow->findChild<QDrag*>(); }
 };
 
-TEST_F(RealPointer, ADragAtTheTopEdgeOfATreeScrollsItUpALineAtEveryMove) {
+// The pointer comes to rest at one edge, then at the other: the tree scrolls all the way while it
+// rests there, with no further move.
+TEST_F(RealPointer, ADragRestingAtEitherEdgeOfATreeScrollsItToTheEnd) {
   linkstow::test_support::BuildHandheldTree(state.session.handheld, {2, 9, 10});
   Tree& handheld = state.session.handheld;
   for (const char* key : {"Root", "Bookmarks1", "Bookmarks2", "Bookmarks3"})
@@ -50,12 +52,11 @@ TEST_F(RealPointer, ADragAtTheTopEdgeOfATreeScrollsItUpALineAtEveryMove) {
   ASSERT_GT(bar->maximum(), 5) << "the handheld tree needs rows beyond its height";
   const QPoint from = GlobalCentreOf(mainWindow->ComputerView(), *news);
   bar->setValue(bar->maximum());
-  const int start = bar->value();
   const QPoint middle = view->viewport()->mapToGlobal(view->viewport()->rect().center());
-  // The top row of pixels where the tree draws its rows, just inside the frame.
-  const auto topEdge = [&](int dx) {
-    return view->viewport()->mapToGlobal(QPoint(view->viewport()->width() / 2 + dx, 0));
-  };
+  // The top and bottom rows of pixels where the tree draws its rows, just inside the frame.
+  const QPoint topEdge = view->viewport()->mapToGlobal(QPoint(view->viewport()->width() / 2, 0));
+  const QPoint bottomEdge =
+      view->viewport()->mapToGlobal(QPoint(view->viewport()->width() / 2, view->viewport()->height() - 1));
   // A point of the screen outside the window, where the release drops nothing.
   const QPoint outside(2, 2);
   ASSERT_FALSE(mainWindow->frameGeometry().contains(outside));
@@ -64,24 +65,24 @@ TEST_F(RealPointer, ADragAtTheTopEdgeOfATreeScrollsItUpALineAtEveryMove) {
 
   std::vector<XPointer::Step> steps = {
       {"move to News", XPointer::MoveTo(from), nullptr},
-      {"press on News", XPointer::Press(), [&] { return state.session.PressedNode() == news; }},
+      {"press on News", XPointer::Press(), [&] { return mainWindow->ComputerView()->PressedNode() == news; }},
       {"move with the button held", XPointer::MoveTo(from + QPoint(4, 0)),
        [&] {
          drag = RunningDrag();
          return drag != nullptr;
        }},
       {"move over the handheld tree", XPointer::MoveTo(middle),
-       [&] { return handheld.DropHighlight() != nullptr; }},
+       [&] { return view->DropTarget() != nullptr; }},
+      {"rest at the top edge", XPointer::MoveTo(topEdge), [&] { return bar->value() == 0; }},
+      {"rest at the bottom edge", XPointer::MoveTo(bottomEdge),
+       [&] { return bar->value() == bar->maximum(); }},
   };
-  for (int line = 1; line <= 3; ++line) {
-    steps.push_back({QStringLiteral("move %1 along the top edge").arg(line), XPointer::MoveTo(topEdge(line)),
-                     [&, line] { return bar->value() == start - line; }});
-  }
   steps.push_back({"move out of the window", XPointer::MoveTo(outside), nullptr});
   steps.push_back({"release outside", XPointer::Release(), [&] { return drag == nullptr; }});
   Gesture(std::move(steps));
 
-  EXPECT_EQ(bar->value(), start - 3);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(view->DropTarget(), nullptr);  // gone with the drag
   EXPECT_EQ(handheld.Count(), count);
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
@@ -99,7 +100,8 @@ TEST_F(RealPointer, AClickThatSlipsAPixelOnALinkOfAFullFolderChangesAndShowsNoth
 
   Gesture({
       {"move to the link", XPointer::MoveTo(at), nullptr},
-      {"press on the link", XPointer::Press(), [&] { return state.session.PressedNode() == &link; }},
+      {"press on the link", XPointer::Press(),
+       [&] { return mainWindow->HandheldView()->PressedNode() == &link; }},
       {"slip a pixel", XPointer::MoveTo(at + QPoint(1, 0)),
        [&] {
          drag = RunningDrag();
@@ -111,8 +113,8 @@ TEST_F(RealPointer, AClickThatSlipsAPixelOnALinkOfAFullFolderChangesAndShowsNoth
   EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
   EXPECT_EQ(linkstow::test_support::ChildKeys(handheld.At("Bookmarks1")), keys);
   EXPECT_EQ(handheld.SelectedItem(), &link);
-  EXPECT_EQ(handheld.DropHighlight(), nullptr);
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(mainWindow->HandheldView()->DropTarget(), nullptr);
+  EXPECT_EQ(mainWindow->HandheldView()->PressedNode(), nullptr);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ class TreeEvents : public ::testing::Test {
   }
 
   BookmarkTreeView* Computer() const { return mainWindow->ComputerView(); }
+  // The node under the last press in either tree, as a drag would start from it.
+  Node* Pressed() const {
+    Node* computer = Computer()->PressedNode();
+    return computer != nullptr ? computer : Handheld()->PressedNode();
+  }
   BookmarkTreeView* Handheld() const { return mainWindow->HandheldView(); }
   Tree& TreeOf(BookmarkTreeView* view) {
     return view == Computer() ? state.session.computer : state.session.handheld;
@@ -122,9 +128,6 @@ class TreeEvents : public ::testing::Test {
     const QPoint at(view->viewport()->width() / 2, view->viewport()->height() - 3);
     EXPECT_EQ(view->HitTest(at), nullptr) << "the rows reach the bottom of the view";
     return at;
-  }
-  static bool ShownHighlighted(BookmarkTreeView* view, const Node& node) {
-    return view->TreeModel()->IndexOf(&node).data(TreeItemModel::kDropHighlightRole).toBool();
   }
 
   // A left press on `node` and a move of one pixel: the handlers start dragging it, and `during`
@@ -293,7 +296,7 @@ TEST_F(TreeEvents, TheRightButtonShowsTheSelectedNodeAndKeepsTheSelection) {
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key0"));
-  EXPECT_EQ(state.session.PressedNode(), &handheld.At("key1"));  // every press remembers its node
+  EXPECT_EQ(Pressed(), &handheld.At("key1"));  // every press remembers its node
 
   // A right click on the selected node itself opens no edit box either.
   QTest::mouseClick(Handheld()->viewport(), Qt::RightButton, {}, PointOn(Handheld(), handheld.At("key0")));
@@ -307,9 +310,9 @@ TEST_F(TreeEvents, APressOnEmptySpaceForgetsThePressedNodeAndKeepsTheSelection) 
   Show();
   Node& folder = state.session.handheld.At("Bookmarks2");
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), folder));
-  EXPECT_EQ(state.session.PressedNode(), &folder);
+  EXPECT_EQ(Pressed(), &folder);
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, EmptySpace(Handheld()));
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(Pressed(), nullptr);
   EXPECT_EQ(state.session.handheld.SelectedItem(), &folder);
   EXPECT_EQ(ViewSelection(Handheld()), &folder);
 }
@@ -317,11 +320,9 @@ TEST_F(TreeEvents, APressOnEmptySpaceForgetsThePressedNodeAndKeepsTheSelection) 
 TEST_F(TreeEvents, ADoubleClickOpensTheSelectedLinkAndFoldersOpenAsUsual) {
   Show();
   Tree& handheld = state.session.handheld;
-  handheld.SetDropHighlight(&handheld.At("Bookmarks3"));
   DoubleClick(Handheld(), PointOn(Handheld(), handheld.At("key1")));
   ASSERT_EQ(fakes.shell.opened.size(), 1U);
   EXPECT_EQ(fakes.shell.opened[0].target, "http://example.com/1");
-  EXPECT_EQ(handheld.DropHighlight(), nullptr);
 
   Node& folder = handheld.At("Bookmarks2");
   ASSERT_FALSE(folder.Expanded());
@@ -331,41 +332,108 @@ TEST_F(TreeEvents, ADoubleClickOpensTheSelectedLinkAndFoldersOpenAsUsual) {
   EXPECT_EQ(fakes.shell.opened.size(), 1U);  // a folder has no address to open
 }
 
+// --- Which tree has the keyboard ----------------------------------------------------------
+
+// Both trees keep a selected node; only the tree with the focus paints it in the active
+// selection colour, the other in the inactive one, and the colours swap with the focus. A palette
+// whose inactive selection is the active one's colour (Qt's default) gets a paler shade for it.
+TEST_F(TreeEvents, OnlyTheFocusedTreeShowsItsSelectionInTheActiveColour) {
+  Show();
+  mainWindow->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), kWaitMilliseconds));
+  Node& link = state.session.handheld.At("key1");
+  state.session.handheld.SetSelectedItem(&link);
+  state.session.computer.SetSelectedItem(news);
+  // The colour right of the selected row's text, as the view paints it now.
+  const auto selectionColour = [](BookmarkTreeView* view, const Node& node) {
+    const QRect row = view->visualRect(view->TreeModel()->IndexOf(&node));
+    const QImage picture = view->viewport()->grab().toImage();
+    return picture.pixelColor(QPoint(view->viewport()->width() - 4, row.center().y()) *
+                              picture.devicePixelRatio());
+  };
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+  };
+  const auto focus = [](BookmarkTreeView* view) {
+    view->setFocus();
+    return QTest::qWaitFor([&] { return view->hasFocus(); }, kWaitMilliseconds);
+  };
+
+  const QColor active(200, 30, 30);
+  struct PaletteCase {
+    const char* name;
+    std::optional<QColor> inactive;  // none: the same as the active one
+  };
+  for (const PaletteCase& c : {PaletteCase{"distinct", QColor(120, 160, 120)}, PaletteCase{"alike", {}}}) {
+    SCOPED_TRACE(c.name);
+    for (BookmarkTreeView* view : {Computer(), Handheld()}) {
+      QPalette palette = view->palette();
+      palette.setColor(QPalette::Active, QPalette::Highlight, active);
+      palette.setColor(QPalette::Inactive, QPalette::Highlight, c.inactive.value_or(active));
+      view->setPalette(palette);
+    }
+    ASSERT_TRUE(focus(Handheld()));
+    const QColor unfocused = selectionColour(Computer(), *news);
+    EXPECT_TRUE(near(selectionColour(Handheld(), link), active))
+        << selectionColour(Handheld(), link).name().toStdString();
+    if (c.inactive) {
+      EXPECT_TRUE(near(unfocused, *c.inactive)) << unfocused.name().toStdString();
+    } else {
+      EXPECT_FALSE(near(unfocused, active)) << unfocused.name().toStdString();
+      EXPECT_FALSE(near(unfocused, Computer()->palette().color(QPalette::Inactive, QPalette::Base)));
+    }
+
+    ASSERT_TRUE(focus(Computer()));
+    EXPECT_TRUE(near(selectionColour(Computer(), *news), active));
+    EXPECT_TRUE(near(selectionColour(Handheld(), link), unfocused));
+  }
+}
+
 // --- Starting a drag -----------------------------------------------------------------------
 
 TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
   Show();
   Tree& handheld = state.session.handheld;
   QPixmap picture;
-  QByteArray payload;
+  std::optional<TreeSide> named;
+  NodeRef carried;
+  QList<QUrl> urls;
   QObject* source = nullptr;
   ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key1"), [&](QDrag& drag) {
     picture = drag.pixmap();
-    payload = drag.mimeData()->data(QString::fromLatin1(kNodeMimeType));
+    const auto* data = qobject_cast<const NodeDragData*>(drag.mimeData());
+    ASSERT_NE(data, nullptr);
+    named = data->NamedSide();
+    carried = data->Dragged();
+    urls = data->urls();
     source = drag.source();
-    EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));  // the drop reads it there
+    EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));
   }));
-  EXPECT_EQ(payload, "handheld");
+  EXPECT_EQ(named, TreeSide::Handheld);
+  EXPECT_EQ(carried, handheld.At("key1").Ref());
+  // Other programs take the link by its address.
+  EXPECT_EQ(urls, QList<QUrl>{QUrl(QStringLiteral("http://example.com/1"))});
   EXPECT_EQ(source, Handheld());
   EXPECT_FALSE(picture.isNull());
   EXPECT_GT(picture.deviceIndependentSize().width(),
             16 + QFontMetrics(Handheld()->font()).horizontalAdvance(QStringLiteral("Link 1")));
   // Released nowhere: the pressed node and the tree stay as they were.
-  EXPECT_EQ(state.session.PressedNode(), &handheld.At("key1"));
+  EXPECT_EQ(Pressed(), &handheld.At("key1"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
 
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
-    EXPECT_EQ(drag.mimeData()->data(QString::fromLatin1(kNodeMimeType)), "computer");
+    const auto* data = qobject_cast<const NodeDragData*>(drag.mimeData());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->NamedSide(), TreeSide::Computer);
+    EXPECT_EQ(OutsideLinkIn(*data)->title, "News");
   }));
 }
 
 TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
   Show();
   Tree& handheld = state.session.handheld;
-  handheld.SetDropHighlight(&handheld.At("key1"));
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Bookmarks2"), nullptr));
   EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks2"));
-  EXPECT_EQ(handheld.DropHighlight(), nullptr);
   EXPECT_FALSE(DragFrom(Computer(), state.session.computer.At(Links(3)), nullptr));
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Root"), nullptr));
 
@@ -396,106 +464,80 @@ TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
 
 // --- Over a tree during a drag ---------------------------------------------------------------
 
-TEST_F(TreeEvents, TheDropHighlightFollowsThePointerAndStaysWhenTheDragLeaves) {
+// Only the node under the pointer is marked, and only in the tree the pointer is over: the mark
+// goes when the drag leaves the tree, and a row the pointer crossed keeps none.
+TEST_F(TreeEvents, TheDropTargetIsTheNodeUnderThePointerWhileTheDragIsOverTheTree) {
   state.session.handheld.At("Bookmarks1").SetExpanded(false);  // room below the rows
   Show();
   Tree& handheld = state.session.handheld;
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
     const QMimeData* data = drag.mimeData();
+    EXPECT_EQ(Computer()->DropTarget(), nullptr);  // the drag starts there, but is not over it
     ASSERT_TRUE(SendEnter(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks2"))));
     ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks2"))));
-    EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks2"));
-    EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks2")));
+    EXPECT_EQ(Handheld()->DropTarget(), &handheld.At("Bookmarks2"));
 
     ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks3"))));
-    EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks3"));
-    EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks3")));
-    EXPECT_FALSE(ShownHighlighted(Handheld(), handheld.At("Bookmarks2")));
+    EXPECT_EQ(Handheld()->DropTarget(), &handheld.At("Bookmarks3"));
 
     ASSERT_TRUE(SendMove(Handheld(), data, EmptySpace(Handheld())));
-    EXPECT_EQ(handheld.DropHighlight(), nullptr);
+    EXPECT_EQ(Handheld()->DropTarget(), nullptr);
 
     ASSERT_TRUE(SendMove(Handheld(), data, PointOn(Handheld(), handheld.At("Bookmarks4"))));
     SendLeave(Handheld());
+    EXPECT_EQ(Handheld()->DropTarget(), nullptr);
+    ASSERT_TRUE(SendEnter(Computer(), data, PointOn(Computer(), state.session.computer.At(Links(2)))));
+    ASSERT_TRUE(SendMove(Computer(), data, PointOn(Computer(), state.session.computer.At(Links(2)))));
+    EXPECT_EQ(Computer()->DropTarget(), &state.session.computer.At(Links(2)));
+    EXPECT_EQ(Handheld()->DropTarget(), nullptr);
   }));
-  // Released elsewhere: the last highlight and the pressed node stay.
-  EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
-  EXPECT_TRUE(ShownHighlighted(Handheld(), handheld.At("Bookmarks4")));
-  EXPECT_EQ(state.session.PressedNode(), news);
-  EXPECT_EQ(ViewSelection(Handheld()), nullptr);  // the highlight is not the selection
+  // Released elsewhere: no mark stays in either tree; the pressed node does.
+  EXPECT_EQ(Handheld()->DropTarget(), nullptr);
+  EXPECT_EQ(Computer()->DropTarget(), nullptr);
+  EXPECT_EQ(Pressed(), news);
+  EXPECT_EQ(ViewSelection(Handheld()), nullptr);  // the mark is not the selection
 }
 
-TEST_F(TreeEvents, ADragScrollsOneLineNearTheTopAndTheBottomEdge) {
-  for (int i = 0; i < 30; ++i) {
+// A drag that comes to rest near the top or the bottom edge of either tree goes on scrolling it
+// (Qt's auto-scroll, on a timer) until the rows end, marking what comes under the pointer; in
+// the middle it scrolls nothing, and leaving the tree stops it.
+TEST_F(TreeEvents, ADragRestingAtEitherEdgeOfEitherTreeScrollsIt) {
+  for (int i = 0; i < 16; ++i) {
     state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
-  }
-  state.session.handheld.At("Bookmarks2").SetExpanded(true);
-  state.session.handheld.At("Bookmarks3").SetExpanded(true);
-  Show();
-  QScrollBar* bar = Handheld()->verticalScrollBar();
-  ASSERT_GT(bar->maximum(), 10);
-  bar->setValue(5);
-  BookmarkTreeView* view = Handheld();
-  const int last = view->viewport()->height() - 1;  // the lowest row of pixels a drag reaches
-  EXPECT_EQ(view->TreeTwips(AtTreeY(view, 0)).y(), 0);
-  ASSERT_GT(view->TreeTwips(AtTreeY(view, last)).y(), view->HeightInTwips() - 100);
-
-  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
-    const QMimeData* data = drag.mimeData();
-    ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
-    EXPECT_EQ(bar->value(), 5);
-    // The top row of pixels, the only one inside the 15-twip margin.
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
-    EXPECT_EQ(bar->value(), 4);
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
-    EXPECT_EQ(bar->value(), 3);
-    // Just outside the top margin: no scrolling.
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 1)));
-    EXPECT_EQ(bar->value(), 3);
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
-    EXPECT_EQ(bar->value(), 4);
-    // The highlight marks what lies under the pointer after the scroll.
-    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtTreeY(view, last)));
-  }));
-}
-
-// A drag that rests at either edge goes on scrolling, a line each turn of the resting scroll, until
-// it leaves the edge, the rows end, or the drag leaves the tree.
-TEST_F(TreeEvents, ADragRestingAtEitherEdgeKeepsScrolling) {
-  for (int i = 0; i < 30; ++i) {
-    state.session.handheld.AddChild("Bookmarks3", "more" + std::to_string(i), "More", NodeKind::Link);
+    linkstow::test_support::AddComputerLink(state.session.computer, Links(7), "More " + std::to_string(i),
+                                            "http://more.example/");
   }
   state.session.handheld.At("Bookmarks3").SetExpanded(true);
+  state.session.computer.At(Links(7)).SetExpanded(true);
   Show();
-  BookmarkTreeView* view = Handheld();
-  QScrollBar* bar = view->verticalScrollBar();
-  ASSERT_GT(bar->maximum(), 10);
-  bar->setValue(3);
-  const int last = view->viewport()->height() - 1;
-
-  ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
+  ASSERT_TRUE(DragFrom(Handheld(), state.session.handheld.At("key1"), [&](QDrag& drag) {
     const QMimeData* data = drag.mimeData();
-    ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
-    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+    for (BookmarkTreeView* view : {Handheld(), Computer()}) {
+      SCOPED_TRACE(view->objectName().toStdString());
+      QScrollBar* bar = view->verticalScrollBar();
+      ASSERT_GT(bar->maximum(), 4);
+      bar->setValue(bar->maximum() / 2);
+      const int middle = bar->value();
+      const int last = view->viewport()->height() - 1;
+      ASSERT_TRUE(SendEnter(view, data, AtTreeY(view, last / 2)));
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last / 2)));
+      QTest::qWait(150);
+      EXPECT_EQ(bar->value(), middle);
 
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
-    EXPECT_EQ(bar->value(), 2);
-    EXPECT_TRUE(view->RestingScrollTimer().isActive());
-    view->ScrollWhileResting();
-    view->ScrollWhileResting();
-    EXPECT_EQ(bar->value(), 0);
-    view->ScrollWhileResting();  // the top: nothing more to scroll
-    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));  // and rests there
+      EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == 0; }, kWaitMilliseconds));
+      EXPECT_EQ(view->DropTarget(), view->HitTest(AtTreeY(view, 0)));
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, kWaitMilliseconds));
+      EXPECT_EQ(view->DropTarget(), view->HitTest(AtTreeY(view, last)));
 
-    ASSERT_TRUE(SendMove(view, data, AtTreeY(view, last)));
-    EXPECT_EQ(bar->value(), 1);
-    view->ScrollWhileResting();
-    EXPECT_EQ(bar->value(), 2);
-    EXPECT_EQ(state.session.handheld.DropHighlight(), view->HitTest(AtTreeY(view, last)));
-    SendLeave(view);
-    EXPECT_FALSE(view->RestingScrollTimer().isActive());
+      ASSERT_TRUE(SendMove(view, data, AtTreeY(view, 0)));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() < bar->maximum(); }, kWaitMilliseconds));
+      SendLeave(view);
+      const int left = bar->value();
+      QTest::qWait(150);
+      EXPECT_EQ(bar->value(), left);
+    }
   }));
 }
 
@@ -515,8 +557,8 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   EXPECT_EQ(ViewSelection(Handheld()), added);
   EXPECT_TRUE(Handheld()->isExpanded(Handheld()->TreeModel()->IndexOf(&handheld.At("Bookmarks2"))));
   EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
-  EXPECT_EQ(handheld.DropHighlight(), nullptr);
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
+  EXPECT_EQ(Handheld()->DropTarget(), nullptr);
+  EXPECT_EQ(Pressed(), nullptr);
 
   // The folder now holds ten links: the next one is refused.
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
@@ -636,8 +678,8 @@ TEST_F(TreeEvents, ADropOnTheBookmarksContainerOrALinkChangesNothing) {
     ASSERT_TRUE(DragFrom(Handheld(), state.session.handheld.At("key1"),
                          [&](QDrag& drag) { EXPECT_TRUE(DropOn(Computer(), drag.mimeData(), *target)); }));
     EXPECT_EQ(computer.Count(), count);
-    EXPECT_EQ(computer.DropHighlight(), nullptr);
-    EXPECT_EQ(state.session.PressedNode(), nullptr);
+    EXPECT_EQ(Computer()->DropTarget(), nullptr);
+    EXPECT_EQ(Pressed(), nullptr);
   }
   EXPECT_FALSE(
       files::PathExists(JoinPath(JoinPath(state.session.favoritesPath, "Bookmarks"), "Link 1.url"), ""));
@@ -662,14 +704,12 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
   otherView.SetTreeModel(&otherModel);
   BrowseHandlers otherHandlers(otherSession, fakes.seams, TreeSide::Computer, otherView);
   otherView.AttachHandlers(&otherHandlers, TreeSide::Computer, nullptr);
-  auto otherWindow = std::make_unique<NodeDragData>(&otherView, TreeSide::Computer);
+  auto otherWindow = std::make_unique<NodeDragData>(&otherModel, TreeSide::Computer);
   // A tree of this window whose payload was changed on the way.
-  auto changed = std::make_unique<NodeDragData>(Computer(), TreeSide::Computer);
+  auto changed = std::make_unique<NodeDragData>(Computer()->TreeModel(), TreeSide::Computer);
   changed->setData(QString::fromLatin1(kNodeMimeType), "handheld");
 
-  state.session.computer.SetSelectedItem(news);
-  state.session.Press(news);
-  handheld.SetDropHighlight(&handheld.At("Bookmarks4"));
+  QTest::mouseClick(Computer()->viewport(), Qt::LeftButton, {}, PointOn(Computer(), *news));
   const int count = handheld.Count();
   for (const QMimeData* data :
        std::initializer_list<const QMimeData*>{spoofed.get(), text.get(), otherWindow.get(), changed.get()}) {
@@ -680,12 +720,12 @@ TEST_F(TreeEvents, ANodeDragFromAnywhereButTheseTwoTreesIsRefused) {
     EXPECT_FALSE(SendDrop(Computer(), data, PointOn(Computer(), state.session.computer.At(Links(2)))));
   }
   EXPECT_EQ(handheld.Count(), count);
-  EXPECT_EQ(handheld.DropHighlight(), &handheld.At("Bookmarks4"));
-  EXPECT_EQ(state.session.PressedNode(), news);
+  EXPECT_EQ(Handheld()->DropTarget(), nullptr);  // nothing marked for what it would not take
+  EXPECT_EQ(Pressed(), news);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The same drag from this window's own tree is taken.
-  NodeDragData own(Computer(), TreeSide::Computer, news->Ref());
+  NodeDragData own(Computer()->TreeModel(), TreeSide::Computer, news->Ref());
   EXPECT_TRUE(DropOn(Handheld(), &own, handheld.At("Bookmarks2")));
   EXPECT_EQ(handheld.Count(), count + 1);
 }

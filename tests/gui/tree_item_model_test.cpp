@@ -9,6 +9,12 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "app/gui/pictures.h"
 
@@ -143,36 +149,6 @@ TEST(TreeItemModel, TextsOutsideAsciiSurviveTheRoundTrip) {
   EXPECT_EQ(tree.At("Root").Text(), "Gr\xC3\xBC\xC3\x9F");
 }
 
-TEST(TreeItemModel, DrawsTheDropHighlightAndRepaintsOldAndNewTarget) {
-  Tree tree;
-  BuildSample(tree);
-  TreeItemModel model(tree);
-  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-  const QModelIndex folder1 = model.IndexOf(&tree.At("F1"));
-  const QModelIndex folder2 = model.IndexOf(&tree.At("F2"));
-
-  tree.SetDropHighlight(&tree.At("F1"));
-  EXPECT_TRUE(folder1.data(TreeItemModel::kDropHighlightRole).toBool());
-  EXPECT_FALSE(folder2.data(TreeItemModel::kDropHighlightRole).toBool());
-  // The view draws the mark itself; the model lends the node no colours of the selection's.
-  EXPECT_FALSE(folder1.data(Qt::BackgroundRole).isValid());
-  EXPECT_FALSE(folder1.data(Qt::ForegroundRole).isValid());
-
-  changed.clear();
-  tree.SetDropHighlight(&tree.At("F2"));
-  ASSERT_EQ(changed.size(), 2);
-  EXPECT_EQ(changed[0][0].toModelIndex(), folder1);
-  EXPECT_EQ(changed[1][0].toModelIndex(), folder2);
-  EXPECT_FALSE(folder1.data(TreeItemModel::kDropHighlightRole).toBool());
-
-  // A removed target is not repainted (its index would be stale); only the new one is.
-  tree.Remove(tree.At("F2").Index());
-  changed.clear();
-  tree.SetDropHighlight(&tree.At("a"));
-  ASSERT_EQ(changed.size(), 1);
-  EXPECT_EQ(changed[0][0].toModelIndex(), model.IndexOf(&tree.At("a")));
-}
-
 TEST(TreeItemModel, EditsOnlyWhenEditable) {
   Tree tree;
   BuildSample(tree);
@@ -189,6 +165,94 @@ TEST(TreeItemModel, EditsOnlyWhenEditable) {
   EXPECT_EQ(tree.At("a").Text(), "New");
   EXPECT_EQ(changed.size(), 1);
   EXPECT_FALSE(model.setData(link, QStringLiteral("Other"), Qt::DisplayRole + 100));
+}
+
+// A link's drag names it and its tree, and offers its address to other programs; a drop hands
+// what it brings to the handler, on the node it lands on.
+TEST(TreeItemModel, DragsLinksByTheirReferenceAndHandsDropsToTheHandler) {
+  TesterWarnings warnings;
+  Tree handheld;
+  BuildSample(handheld);
+  handheld.At("a").SetFields(Link{"http://a.example/", std::nullopt});
+  Tree computer;
+  BuildSample(computer);
+  TreeItemModel handheldModel(handheld);
+  handheldModel.SetSide(TreeSide::Handheld);
+  TreeItemModel computerModel(computer);
+  computerModel.SetPartner(&handheldModel);
+  QAbstractItemModelTester tester(&handheldModel, QAbstractItemModelTester::FailureReportingMode::Warning);
+  Tree elsewhere;
+  BuildSample(elsewhere);
+  TreeItemModel otherWindow(elsewhere);
+
+  const QModelIndex link = handheldModel.IndexOf(&handheld.At("a"));
+  const QModelIndex folder = handheldModel.IndexOf(&handheld.At("F1"));
+  EXPECT_TRUE(handheldModel.flags(link).testFlag(Qt::ItemIsDragEnabled));
+  EXPECT_FALSE(handheldModel.flags(folder).testFlag(Qt::ItemIsDragEnabled));
+  EXPECT_TRUE(handheldModel.flags(folder).testFlag(Qt::ItemIsDropEnabled));
+  EXPECT_EQ(handheldModel.mimeData({folder}), nullptr);
+  EXPECT_EQ(handheldModel.supportedDragActions(), Qt::CopyAction | Qt::MoveAction);
+  EXPECT_EQ(computerModel.supportedDragActions(), Qt::CopyAction);
+
+  const std::unique_ptr<QMimeData> dragged(handheldModel.mimeData({folder, link}));
+  const auto* carried = qobject_cast<const NodeDragData*>(dragged.get());
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(carried->NamedSide(), TreeSide::Handheld);
+  EXPECT_EQ(carried->Dragged(), handheld.At("a").Ref());
+  for (const QString& type : handheldModel.mimeTypes())
+    EXPECT_TRUE(carried->hasFormat(type)) << type.toStdString();
+  const std::optional<OutsideLink> forOthers = OutsideLinkIn(*carried);
+  ASSERT_TRUE(forOthers);
+  EXPECT_EQ(forOthers->address, "http://a.example/");
+  EXPECT_EQ(forOthers->title, "A");
+
+  std::vector<std::pair<Node*, DroppedLink>> drops;
+  const auto record = [&](Node* target, const DroppedLink& dropped) { drops.emplace_back(target, dropped); };
+  const QModelIndex computerFolder = computerModel.IndexOf(&computer.At("F2"));
+  // No handler yet: nothing is taken.
+  EXPECT_FALSE(computerModel.canDropMimeData(dragged.get(), Qt::CopyAction, -1, -1, computerFolder));
+  computerModel.SetDropHandler(record);
+  handheldModel.SetDropHandler(record);
+
+  // The partner's drag, on a folder, and between the rows of a folder (which takes it).
+  ASSERT_TRUE(computerModel.dropMimeData(dragged.get(), Qt::CopyAction, -1, -1, computerFolder));
+  ASSERT_TRUE(computerModel.dropMimeData(dragged.get(), Qt::CopyAction, 0, 0, computerFolder));
+  // The tree's own drag, and a link of another program's over empty space.
+  ASSERT_TRUE(handheldModel.dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, folder));
+  QMimeData browser;
+  browser.setUrls({QUrl(QStringLiteral("https://b.example/"))});
+  ASSERT_TRUE(handheldModel.dropMimeData(&browser, Qt::CopyAction, -1, -1, {}));
+  ASSERT_EQ(drops.size(), 4U);
+  for (int i = 0; i < 3; ++i) {
+    const auto* node = std::get_if<DraggedNode>(&drops[i].second);
+    ASSERT_NE(node, nullptr) << i;
+    EXPECT_EQ(node->from, TreeSide::Handheld);
+    EXPECT_EQ(node->node, handheld.At("a").Ref());
+  }
+  EXPECT_EQ(drops[0].first, &computer.At("F2"));
+  EXPECT_EQ(drops[1].first, &computer.At("F2"));
+  EXPECT_EQ(drops[2].first, &handheld.At("F1"));
+  EXPECT_EQ(drops[3].first, nullptr);
+  EXPECT_EQ(std::get<OutsideLink>(drops[3].second).address, "https://b.example/");
+
+  // Refused: the handheld model has no partner; a tree of another window; a payload whose
+  // side was changed on the way; plain text.
+  drops.clear();
+  const std::unique_ptr<QMimeData> fromComputer(
+      computerModel.mimeData({computerModel.IndexOf(&computer.At("a"))}));
+  const std::unique_ptr<QMimeData> fromElsewhere(
+      otherWindow.mimeData({otherWindow.IndexOf(&elsewhere.At("a"))}));
+  NodeDragData changed(&handheldModel, TreeSide::Handheld, handheld.At("a").Ref());
+  changed.setData(QString::fromLatin1(kNodeMimeType), "computer\n1\na");
+  QMimeData text;
+  text.setText(QStringLiteral("https://not.a.link/"));
+  for (const QMimeData* data :
+       std::initializer_list<const QMimeData*>{fromComputer.get(), fromElsewhere.get(), &changed, &text}) {
+    EXPECT_FALSE(handheldModel.canDropMimeData(data, Qt::CopyAction, -1, -1, folder));
+    EXPECT_FALSE(handheldModel.dropMimeData(data, Qt::CopyAction, -1, -1, folder));
+  }
+  EXPECT_TRUE(drops.empty());
+  EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join('\n').toStdString();
 }
 
 TEST(TreeItemModel, StopsObservingWhenDestroyed) {

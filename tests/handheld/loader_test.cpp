@@ -179,19 +179,6 @@ TEST_F(Loader, MissingDatabaseIsReportedWithTheUserAndPath) {
   EXPECT_FALSE(state.synchronizeEnabled);
 }
 
-TEST_F(Loader, AReloadForgetsAPressedHandheldNodeButNotAComputerOne) {
-  PutDatabase(SampleDatabase({Bookmark(0, "a", "u")}));
-  LoadHandheldBookmarks(state, seams);
-  state.session.Press(&state.session.handheld.At(12));
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_EQ(state.session.PressedNode(), nullptr);
-
-  Node& computerRoot = state.session.computer.Add("C", "Favorites", NodeKind::Folder);
-  state.session.Press(&computerRoot);
-  LoadHandheldBookmarks(state, seams);
-  EXPECT_EQ(state.session.PressedNode(), &computerRoot);
-}
-
 class DamagedLoad : public test_support::HandheldFixture,
                     public ::testing::WithParamInterface<test_support::Damage> {};
 

@@ -18,26 +18,11 @@
 
 namespace linkstow::test_support {
 
-// Rows of 240 twips (16 pixels) from the top; what lies below the last row is empty space.
+// Records the drags the handlers begin.
 class FakeTreeViewPort : public TreeViewPort {
  public:
-  static constexpr float kRowHeight = 240;
-
-  Node* HitTest(float /*x*/, float y) override {
-    if (y < 0) return nullptr;
-    const auto row = static_cast<std::size_t>(y / kRowHeight);
-    return row < rows.size() ? rows[row] : nullptr;
-  }
-  float Height() override { return height; }
-  void ScrollOneLine(ScrollDirection direction) override { scrolls.push_back(direction); }
   void BeginDrag(Node& node) override { drags.push_back(&node); }
 
-  // The middle of row `row`.
-  static float RowY(std::size_t row) { return (static_cast<float>(row) + 0.5F) * kRowHeight; }
-
-  std::vector<Node*> rows;
-  float height = 3000;
-  std::vector<ScrollDirection> scrolls;
   std::vector<Node*> drags;
 };
 

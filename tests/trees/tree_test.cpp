@@ -60,12 +60,10 @@ TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   Tree tree;
   BuildSample(tree);
   tree.At("c").SetSelected(true);
-  tree.SetDropHighlight(&tree.At("S"));
   tree.Remove(tree.At("F1").Index());
   EXPECT_EQ(KeysInOrder(tree), (std::vector<std::string>{"Root", "F2", "b", "d"}));
   EXPECT_FALSE(tree.Contains("c"));
   EXPECT_EQ(tree.SelectedItem(), nullptr);
-  EXPECT_EQ(tree.DropHighlight(), nullptr);
   EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
   EXPECT_EQ(tree.At("F2").Row(), 0);
   // A removed key is free again.
@@ -111,21 +109,6 @@ TEST(Tree, ANodeReferenceFindsThatNodeAndNoLaterOneOfItsKey) {
   EXPECT_EQ(tree.Find(again), nullptr);
   EXPECT_EQ(tree.Find(tree.At("a").Ref()), &tree.At("a"));
   EXPECT_EQ(tree.Find(NodeRef{}), nullptr);
-}
-
-// Nobody may be left holding a removed node: its storage is reused by the next node added.
-TEST(Tree, ForgetsThePressedNodeWhenItGoes) {
-  Tree tree;
-  BuildSample(tree);
-  tree.SetPressedNode(&tree.At("c"));
-  tree.Remove(tree.At("b").Index());  // another node going changes nothing
-  EXPECT_EQ(tree.PressedNode(), &tree.At("c"));
-  tree.Remove(tree.At("S").Index());  // goes with its folder
-  EXPECT_EQ(tree.PressedNode(), nullptr);
-
-  tree.SetPressedNode(&tree.At("a"));
-  tree.Clear();
-  EXPECT_EQ(tree.PressedNode(), nullptr);
 }
 
 TEST(Tree, SelectionIsOneNodePerTree) {

@@ -15,11 +15,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <cmath>
 
 #include "app/gui/tree_drag.h"
 #include "app/gui/tree_item_model.h"
-#include "app/gui/twips.h"
 #include "editing/browse_handlers.h"
 
 namespace linkstow::gui {
@@ -58,7 +56,7 @@ class NodeDelegate : public QStyledItemDelegate {
   explicit NodeDelegate(BookmarkTreeView* view) : QStyledItemDelegate(view), view_(view) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (!index.data(TreeItemModel::kDropHighlightRole).toBool()) {
+    if (index != view_->DropTargetIndex()) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
@@ -117,16 +115,6 @@ namespace {
 // allows, and such a control falls back to its smallest useful indentation; so does this view.
 constexpr int kIndentationPixels = 19;
 
-// The values the tree handlers take: buttons 1 left, 2 right, 4 middle (a move passes the sum of
-// those held); Shift 1, Ctrl 2, Alt 4.
-int ButtonValue(Qt::MouseButtons buttons) {
-  int value = 0;
-  if (buttons & Qt::LeftButton) value |= kButtonLeft;
-  if (buttons & Qt::RightButton) value |= kButtonRight;
-  if (buttons & Qt::MiddleButton) value |= 4;
-  return value;
-}
-
 }  // namespace
 
 BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
@@ -136,18 +124,20 @@ BookmarkTreeView::BookmarkTreeView(QWidget* parent) : QTreeView(parent) {
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  // The drag handlers scroll by one line near the edges themselves.
-  setAutoScroll(false);
+  // Qt's own: near the top or bottom edge a drag scrolls, on a timer, so also while it rests.
+  setAutoScroll(true);
   // Drags start from the handlers' first left-button move, never from Qt's own distance rule.
   setDragEnabled(false);
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
-  setDropIndicatorShown(false);  // the drop target is drawn as the tree's DropHighlight
+  setDropIndicatorShown(false);  // the drop target is drawn as a whole row, by NodeDelegate
   setAnimated(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setItemDelegate(new NodeDelegate(this));
-  restingScroll_.setInterval(kRestingScrollMilliseconds);
-  connect(&restingScroll_, &QTimer::timeout, this, [this] { ScrollWhileResting(); });
+  // The auto-scroll moves the rows under a pointer at rest: the mark follows what is under it.
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    if (dragOver_) ShowDropTarget(indexAt(dragPoint_));
+  });
   connect(this, &QTreeView::expanded, this,
           [this](const QModelIndex& index) { OnViewExpansionChanged(index, true); });
   connect(this, &QTreeView::collapsed, this,
@@ -158,6 +148,24 @@ void BookmarkTreeView::AttachHandlers(BrowseHandlers* handlers, TreeSide side, H
   handlers_ = handlers;
   side_ = side;
   run_ = std::move(run);
+  WireModelDrops();
+}
+
+void BookmarkTreeView::WireModelDrops() {
+  if (treeModel_ == nullptr) return;
+  treeModel_->SetSide(side_);
+  if (handlers_ == nullptr) {
+    treeModel_->SetDropHandler(nullptr);
+    return;
+  }
+  treeModel_->SetDropHandler([this](Node* target, const DroppedLink& dropped) {
+    if (const auto* node = std::get_if<DraggedNode>(&dropped)) {
+      Run([&](BrowseHandlers& handlers) { handlers.Drop(target, node->from, node->node); });
+    } else {
+      const auto& link = std::get<OutsideLink>(dropped);
+      Run([&](BrowseHandlers& handlers) { handlers.AddressDrop(target, link.title, link.address); });
+    }
+  });
 }
 
 bool BookmarkTreeView::Run(const std::function<void(BrowseHandlers&)>& call) {
@@ -189,6 +197,7 @@ void BookmarkTreeView::SetTreeModel(TreeItemModel* model) {
   connect(model, &QAbstractItemModel::modelReset, this, [this] { ApplyTreeExpansion(); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { OnViewSelectionChanged(); });
+  WireModelDrops();
   ApplyTreeExpansion();
   SyncSelectionFromTree();
 }
@@ -212,7 +221,7 @@ bool BookmarkTreeView::CanDeleteSelected() const {
 }
 
 void BookmarkTreeView::DeleteSelected() {
-  Run([](BrowseHandlers& handlers) { handlers.KeyDown(kKeyDelete); });
+  if (Node* selected = SelectedNode()) Run([&](BrowseHandlers& handlers) { handlers.Delete(*selected); });
 }
 
 bool BookmarkTreeView::CanRenameSelected() const {
@@ -236,18 +245,11 @@ void BookmarkTreeView::CommitLabelEdit(const QModelIndex& index, const QString& 
   if (node == nullptr) return;
   std::string newString = text.toStdString();
   if (handlers_ != nullptr) {
-    // The rule works on the tree's selected node, which must be the one being edited. Qt commits
-    // an edit when another node becomes current, a tree control before the selection moves; so
-    // the edited node is the tree's selected node while the rule runs, and the selection is put
-    // back afterwards without the view following either change.
-    Tree& tree = node->Owner();
-    Node* const selected = tree.SelectedItem();
-    holdSelection_ = true;
-    tree.SetSelectedItem(node);
+    // The edited node, which need not be the selected one: Qt commits an edit when another node
+    // becomes current.
     bool cancel = false;
-    const bool finished = Run([&](BrowseHandlers& handlers) { handlers.AfterLabelEdit(cancel, newString); });
-    tree.SetSelectedItem(selected);
-    holdSelection_ = false;
+    const bool finished =
+        Run([&](BrowseHandlers& handlers) { handlers.AfterLabelEdit(*node, cancel, newString); });
     if (!finished || cancel) return;
   }
   if (afterLabelEdit) afterLabelEdit(newString);
@@ -258,31 +260,27 @@ Node* BookmarkTreeView::HitTest(QPoint viewportPoint) const {
   return treeModel_ != nullptr ? treeModel_->NodeAt(indexAt(viewportPoint)) : nullptr;
 }
 
-QPointF BookmarkTreeView::TreeTwips(QPoint viewportPoint) const {
-  return {static_cast<double>(PixelsToTwips(viewportPoint.x())),
-          static_cast<double>(PixelsToTwips(viewportPoint.y()))};
+Node* BookmarkTreeView::PressedNode() const {
+  return treeModel_ != nullptr ? treeModel_->NodeAt(pressed_) : nullptr;
 }
 
-Node* BookmarkTreeView::HitTestTwips(double xTwips, double yTwips) const {
-  return HitTest(QPoint(static_cast<int>(std::floor(xTwips / kTwipsPerPixel)),
-                        static_cast<int>(std::floor(yTwips / kTwipsPerPixel))));
+Node* BookmarkTreeView::DropTarget() const {
+  return treeModel_ != nullptr ? treeModel_->NodeAt(dropTarget_) : nullptr;
 }
 
-double BookmarkTreeView::HeightInTwips() const {
-  return static_cast<double>(PixelsToTwips(viewport()->height()));
+void BookmarkTreeView::ShowDropTarget(const QModelIndex& index) {
+  if (index == QModelIndex(dropTarget_)) return;
+  dropTarget_ = index;
+  // The whole viewport: a row scrolled since it was marked lies elsewhere now, and repainting
+  // less could leave its frame behind.
+  viewport()->update();
 }
 
-void BookmarkTreeView::ScrollOneLine(bool up) {
-  verticalScrollBar()->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
-                                        : QAbstractSlider::SliderSingleStepAdd);
-}
-
-Node* BookmarkTreeView::HitTest(float x, float y) { return HitTestTwips(x, y); }
-
-float BookmarkTreeView::Height() { return static_cast<float>(HeightInTwips()); }
-
-void BookmarkTreeView::ScrollOneLine(ScrollDirection direction) {
-  ScrollOneLine(direction == ScrollDirection::Up);
+void BookmarkTreeView::EndDragOver() {
+  dragOver_ = false;
+  stopAutoScroll();
+  if (state() == DraggingState) setState(NoState);
+  ShowDropTarget({});
 }
 
 QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) const {
@@ -293,22 +291,43 @@ QPixmap BookmarkTreeView::CreateDragImage(const Node& node, QPoint* hotSpot) con
 }
 
 void BookmarkTreeView::BeginDrag(Node& node) {
+  if (treeModel_ == nullptr) return;
+  QMimeData* carried = treeModel_->mimeData({treeModel_->IndexOf(&node)});
+  if (carried == nullptr) return;
   QPointer<QDrag> drag = new QDrag(this);
-  drag->setMimeData(new NodeDragData(this, side_, node.Ref()));
+  drag->setMimeData(carried);
   QPoint hotSpot;
   drag->setPixmap(CreateDragImage(node, &hotSpot));
   drag->setHotSpot(hotSpot);
   if (runDrag) {
     runDrag(*drag);
   } else {
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    // The drop has done the move already: the source removes nothing afterwards, as Qt's own
+    // startDrag would.
+    drag->exec(treeModel_->supportedDragActions(), Qt::CopyAction);
   }
   if (drag != nullptr) drag->deleteLater();
-  // However the drag ended (a drop, Escape), no tree of the window goes on scrolling for it.
-  for (BookmarkTreeView* view : window()->findChildren<BookmarkTreeView*>()) view->restingScroll_.stop();
+  // However the drag ended (a drop, Escape), no tree of the window marks a target or goes on
+  // scrolling for it.
+  for (BookmarkTreeView* view : window()->findChildren<BookmarkTreeView*>()) view->EndDragOver();
   // The drag took the button's release; the base class would still think it is selecting.
   setState(NoState);
   basePressed_ = false;
+}
+
+void BookmarkTreeView::initViewItemOption(QStyleOptionViewItem* option) const {
+  QTreeView::initViewItemOption(option);
+  QPalette& palette = option->palette;
+  const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+  if (palette.color(QPalette::Inactive, QPalette::Highlight) != active) return;
+  const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
+  const auto halfway = [](int a, int b) { return (a + b) / 2; };
+  const QColor paler(halfway(active.red(), base.red()), halfway(active.green(), base.green()),
+                     halfway(active.blue(), base.blue()));
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, paler);
+  // Halfway to the ground, the ordinary text colour reads best on it, in light and dark themes.
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Inactive, QPalette::Text));
 }
 
 void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
@@ -322,11 +341,11 @@ void BookmarkTreeView::mousePressEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  const QPointF at = TreeTwips(event->position().toPoint());
-  const int button = ButtonValue(event->button());
-  Run([&](BrowseHandlers& handlers) {
-    handlers.MouseDown(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
-  });
+  if (event->button() == Qt::RightButton) {
+    if (Node* selected = SelectedNode()) Run([&](BrowseHandlers& handlers) { handlers.Show(*selected); });
+  }
+  // Every press, on a node or on empty space, names what a drag would start from.
+  pressed_ = indexAt(event->position().toPoint());
 }
 
 void BookmarkTreeView::mouseMoveEvent(QMouseEvent* event) {
@@ -337,8 +356,10 @@ void BookmarkTreeView::mouseMoveEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  const int buttons = ButtonValue(event->buttons());
-  Run([&](BrowseHandlers& handlers) { handlers.MouseMove(buttons); });
+  // The first move with the left button alone after a press on a node.
+  Node* pressed = PressedNode();
+  if (event->buttons() != Qt::LeftButton || pressed == nullptr) return;
+  Run([&](BrowseHandlers& handlers) { handlers.StartDrag(*pressed); });
 }
 
 void BookmarkTreeView::mouseReleaseEvent(QMouseEvent* event) {
@@ -360,7 +381,7 @@ void BookmarkTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   basePressed_ = indexAt(event->position().toPoint()).isValid();  // its release ends there too
   QTreeView::mouseDoubleClickEvent(event);                        // folders open and close as usual
-  Run([](BrowseHandlers& handlers) { handlers.DblClick(); });
+  if (const Node* selected = SelectedNode()) Run([&](BrowseHandlers& handlers) { handlers.Open(*selected); });
 }
 
 void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
@@ -372,122 +393,75 @@ void BookmarkTreeView::keyPressEvent(QKeyEvent* event) {
     QTreeView::keyPressEvent(event);
     return;
   }
+  // Shift and Ctrl make no difference.
   event->accept();
   DeleteSelected();
 }
 
-BookmarkTreeView* BookmarkTreeView::OwnDragSource(const QDropEvent& event) const {
-  // Only the trees' own drags, of this window: another program's data, even under our MIME type,
-  // is a plain QMimeData, and a tree of another window works on another workspace.
-  const auto* carried = qobject_cast<const NodeDragData*>(event.mimeData());
-  if (carried == nullptr || handlers_ == nullptr) return nullptr;
-  auto* source = qobject_cast<BookmarkTreeView*>(carried->Source());
-  if (source == nullptr || source->handlers_ == nullptr || source->window() != window()) return nullptr;
-  if (carried->NamedSide() != source->side_ || carried->Side() != source->side_) return nullptr;
-  // A drag that the platform runs names its source itself; both must agree.
-  if (event.source() != nullptr && event.source() != source) return nullptr;
-  return source;
+std::optional<DroppedLink> BookmarkTreeView::DroppedLinkIn(const QDropEvent& event) const {
+  if (treeModel_ == nullptr || handlers_ == nullptr || event.mimeData() == nullptr) return std::nullopt;
+  return treeModel_->DroppedLinkIn(*event.mimeData());
 }
 
-Qt::DropAction BookmarkTreeView::DropActionFrom(const BookmarkTreeView& source) const {
+Qt::DropAction BookmarkTreeView::DropActionFor(const DroppedLink& dropped) const {
   // Only a drag inside the handheld tree moves the link; every other drop copies it.
-  return source.side_ == TreeSide::Handheld && side_ == TreeSide::Handheld ? Qt::MoveAction : Qt::CopyAction;
-}
-
-bool BookmarkTreeView::TakesOutsideLink(QDropEvent& event) const {
-  if (handlers_ == nullptr || !OutsideLinkIn(*event.mimeData())) return false;
-  event.setDropAction(Qt::CopyAction);
-  event.accept();
-  return true;
+  const auto* node = std::get_if<DraggedNode>(&dropped);
+  return node != nullptr && node->from == TreeSide::Handheld && side_ == TreeSide::Handheld ? Qt::MoveAction
+                                                                                            : Qt::CopyAction;
 }
 
 void BookmarkTreeView::dragEnterEvent(QDragEnterEvent* event) {
-  const BookmarkTreeView* source = OwnDragSource(*event);
-  if (source == nullptr) {
-    if (!TakesOutsideLink(*event)) event->ignore();
+  const std::optional<DroppedLink> dropped = DroppedLinkIn(*event);
+  if (!dropped) {
+    event->ignore();
     return;
   }
-  // The platform follows the enter with a move at the same point; the handler runs on that.
-  event->setDropAction(DropActionFrom(*source));
+  // The platform follows the enter with a move at the same point; the mark follows on that.
+  event->setDropAction(DropActionFor(*dropped));
   event->accept();
+  setState(DraggingState);  // as Qt's own enter does: the auto-scroll runs in this state
 }
 
 void BookmarkTreeView::dragMoveEvent(QDragMoveEvent* event) {
-  const BookmarkTreeView* source = OwnDragSource(*event);
-  if (source == nullptr) {
-    if (!TakesOutsideLink(*event)) {
-      event->ignore();
-      return;
-    }
-    // Scrolls near the edges as for the trees' own drags; the drop goes where the pointer is.
-    DragOverAt(event->position().toPoint());
+  const std::optional<DroppedLink> dropped = DroppedLinkIn(*event);
+  if (!dropped) {
+    event->ignore();
     return;
   }
-  DragOverAt(event->position().toPoint());
-  event->setDropAction(DropActionFrom(*source));
+  // The base class starts its auto-scroll near the edges (and judges the drop by its own rules,
+  // which the drop rules replace here).
+  QTreeView::dragMoveEvent(event);
+  event->setDropAction(DropActionFor(*dropped));
   event->accept();
-}
-
-void BookmarkTreeView::DragOverAt(QPoint viewportPoint) {
-  const QPointF at = TreeTwips(viewportPoint);
-  Run([&](BrowseHandlers& handlers) {
-    handlers.DragOver(static_cast<float>(at.x()), static_cast<float>(at.y()));
-  });
-  restingPoint_ = viewportPoint;
-  const bool nearAnEdge = at.y() < kScrollUpMargin || at.y() > HeightInTwips() - kScrollDownMargin;
-  if (!nearAnEdge) {
-    restingScroll_.stop();
-  } else if (!restingScroll_.isActive()) {
-    restingScroll_.start();
-  }
-}
-
-void BookmarkTreeView::ScrollWhileResting() {
-  const int before = verticalScrollBar()->value();
-  DragOverAt(restingPoint_);
-  // At the end of the rows there is nothing more to scroll.
-  if (verticalScrollBar()->value() == before) restingScroll_.stop();
+  dragOver_ = true;
+  dragPoint_ = event->position().toPoint();
+  ShowDropTarget(indexAt(dragPoint_));
 }
 
 void BookmarkTreeView::dragLeaveEvent(QDragLeaveEvent* event) {
-  restingScroll_.stop();
-  // The highlight stays where the last move put it: a drag released elsewhere leaves it, and
-  // DragNode, as they are.
+  EndDragOver();
   event->accept();
 }
 
 void BookmarkTreeView::dropEvent(QDropEvent* event) {
-  restingScroll_.stop();
-  const BookmarkTreeView* source = OwnDragSource(*event);
-  if (source == nullptr) {
-    const std::optional<OutsideLink> link = OutsideLinkIn(*event->mimeData());
-    if (!link || !TakesOutsideLink(*event)) {
-      event->ignore();
-      return;
-    }
-    const QPointF at = TreeTwips(event->position().toPoint());
-    Run([&](BrowseHandlers& handlers) {
-      handlers.AddressDrop(static_cast<float>(at.x()), static_cast<float>(at.y()), link->title,
-                           link->address);
-    });
+  EndDragOver();
+  const std::optional<DroppedLink> dropped = DroppedLinkIn(*event);
+  if (!dropped) {
+    event->ignore();
     return;
   }
-  const TreeSide from = source->side_;
-  event->setDropAction(DropActionFrom(*source));
+  const Qt::DropAction action = DropActionFor(*dropped);
+  event->setDropAction(action);
   event->accept();
-  const NodeRef dragged = qobject_cast<const NodeDragData*>(event->mimeData())->Dragged();
-  Run([&](BrowseHandlers& handlers) { handlers.DragDrop(from, dragged); });
-}
-
-void BookmarkTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QTreeView::currentChanged(current, previous);
-  // With the automatic drag scrolling off, Qt no longer brings the current row into view by
-  // itself; a tree control does so whenever a node becomes selected, by keyboard or by code.
-  if (current.isValid() && isVisible()) scrollTo(current);
+  // The drag is over, whatever the drop does: no tree of the window keeps the press it began with.
+  for (BookmarkTreeView* view : window()->findChildren<BookmarkTreeView*>()) view->pressed_ = QModelIndex();
+  // On the node under the pointer, never between rows: a tree control drops into what it marks.
+  const QModelIndex target = indexAt(event->position().toPoint());
+  treeModel_->dropMimeData(event->mimeData(), action, -1, -1, target);
 }
 
 void BookmarkTreeView::SyncSelectionFromTree() {
-  if (holdSelection_ || treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
+  if (treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
   const QModelIndex wanted = treeModel_->IndexOf(treeModel_->tree().SelectedItem());
   const QModelIndexList shown = selectionModel()->selectedIndexes();
   if (wanted.isValid() && shown.size() == 1 && shown.front() == wanted && currentIndex() == wanted) return;

@@ -2,20 +2,23 @@
 #pragma once
 
 // The view of one bookmark tree, the computer's or the handheld's, over a TreeItemModel. The
-// tree is the authority: the view shows the tree's selection, expansion and drop highlight, and
-// writes the user's clicks and expand/collapse back into the tree at once.
+// tree is the authority: the view shows the tree's selection and expansion, and writes the user's
+// clicks and expand/collapse back into the tree at once.
 //
-// Once the window attaches the tree's handlers, the view feeds them its mouse, key, edit and drag
-// events in twips, and is their TreeViewPort: hit tests, height, scrolling and the drag itself.
-// The base class keeps what a tree control does by itself (selecting on a left click, expanding,
-// keyboard moves, the edit box); it never starts a drag on its own, and scrolls during one only
-// as the handlers do, again while the drag rests near an edge. It also takes a link that another
-// program drags in (OutsideLinkIn).
+// Once the window attaches the tree's handlers, the view turns its mouse, key and edit events
+// into their requests, each naming its node (open, delete, show, start a drag, rename), and is
+// their TreeViewPort: it runs the drag itself. The base class keeps
+// what a tree control does by itself (selecting on a left click, expanding, keyboard moves, the
+// edit box) and Qt's auto-scroll, which goes on scrolling while a drag rests near the top or
+// bottom edge; the view never starts a drag on its own. While a drag passes, the view marks the
+// node under the pointer as the drop target, and hands the drop to the model (dropMimeData),
+// whose drops reach the handlers: a link of either tree, or one another program drags in.
 
+#include <QPersistentModelIndex>
 #include <QPointer>
-#include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/gui/tree_item_model.h"
@@ -75,37 +78,28 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
 
   // The node at a point of the view's viewport (where Qt's mouse events are measured), or null.
   [[nodiscard]] Node* HitTest(QPoint viewportPoint) const;
-  // A viewport point in twips from the tree's own top-left corner, inside the frame, where the
-  // rows begin: the coordinates the tree handlers work in. The frame is left out because no
-  // pointer event over the tree ever lies on it; measured from the frame's outer edge, the top
-  // row of pixels would already be 15 twips down and a drag could never scroll up.
-  [[nodiscard]] QPointF TreeTwips(QPoint viewportPoint) const;
-  [[nodiscard]] Node* HitTestTwips(double xTwips, double yTwips) const;
-  // The height of the tree's own area in twips, inside the frame and above a horizontal scroll
-  // bar: the bottom edge the drag handlers measure from.
-  [[nodiscard]] double HeightInTwips() const;
-  // Scrolls the view by one line, as a drag near the edges does.
-  void ScrollOneLine(bool up);
+  // The node under the last mouse press, which a drag starts from; null after a press on empty
+  // space, once a drop has ended the drag, or when the node has gone.
+  [[nodiscard]] Node* PressedNode() const;
 
-  // The view as its handlers see it, in twips from the tree's own top-left corner.
-  Node* HitTest(float x, float y) override;
-  float Height() override;
-  void ScrollOneLine(ScrollDirection direction) override;
   // Runs a drag of `node` to its end: the drop, in either tree, happens before this returns.
   void BeginDrag(Node& node) override;
 
-  // While a drag rests near the top or bottom edge, the view goes on scrolling as if the pointer
-  // moved there again, every kRestingScrollMilliseconds: the timer that does it, and one of its
-  // turns.
-  static constexpr int kRestingScrollMilliseconds = 100;
-  [[nodiscard]] const QTimer& RestingScrollTimer() const { return restingScroll_; }
-  void ScrollWhileResting();
+  // The node marked as the drop target: the one under the pointer while a drag this tree takes
+  // passes over it, else none.
+  [[nodiscard]] Node* DropTarget() const;
+  [[nodiscard]] QModelIndex DropTargetIndex() const { return dropTarget_; }
+  // Marks `index` as the drop target (invalid: none); the drag events do, as the pointer moves.
+  void ShowDropTarget(const QModelIndex& index);
 
   // The picture shown under the pointer while `node` is dragged: its icon and its text.
   [[nodiscard]] QPixmap CreateDragImage(const Node& node, QPoint* hotSpot = nullptr) const;
 
  protected:
-  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Only the tree with the keyboard shows its selection in the active colours (Qt's own rule);
+  // where the palette gives the inactive selection the same colour (Qt's default palette does),
+  // the inactive one takes a paler shade of it, so the user sees which tree the keys act on.
+  void initViewItemOption(QStyleOptionViewItem* option) const override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -121,14 +115,14 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   void CommitLabelEdit(const QModelIndex& index, const QString& text);
   // Runs `call` on the attached handlers; false when there are none or the handler failed.
   bool Run(const std::function<void(BrowseHandlers&)>& call);
-  // The view that started the drag, when it is one of the two trees of this window; else null.
-  [[nodiscard]] BookmarkTreeView* OwnDragSource(const QDropEvent& event) const;
-  [[nodiscard]] Qt::DropAction DropActionFrom(const BookmarkTreeView& source) const;
-  // Accepts a drag of another program's that carries a link (OutsideLinkIn), as a copy.
-  bool TakesOutsideLink(QDropEvent& event) const;
-  // The handlers' drag-over at a viewport point (scrolling near the edges, the drop target mark),
-  // and the resting scroll started or stopped for where it is.
-  void DragOverAt(QPoint viewportPoint);
+  // The model's drops go to the attached handlers, through the runner.
+  void WireModelDrops();
+  // What a drag over the view brings that the tree takes: a link of the window's trees or of
+  // another program's; nothing without handlers.
+  [[nodiscard]] std::optional<DroppedLink> DroppedLinkIn(const QDropEvent& event) const;
+  [[nodiscard]] Qt::DropAction DropActionFor(const DroppedLink& dropped) const;
+  // The drag has left the tree or ended: no target is marked, and the auto-scroll stops.
+  void EndDragOver();
   void SyncSelectionFromTree();
   void SyncExpansionFromTree(const QModelIndex& index);
   void ApplyTreeExpansion();
@@ -140,11 +134,13 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   TreeSide side_ = TreeSide::Computer;
   HandlerRunner run_;
   bool labelEditing_ = false;
-  bool syncing_ = false;        // while the view is being set from the tree
-  bool holdSelection_ = false;  // the tree's selection changes for a moment; the view stays
-  bool basePressed_ = false;    // the base class saw the left press that is down now
-  QTimer restingScroll_;
-  QPoint restingPoint_;  // where the drag rests, in viewport pixels
+  bool syncing_ = false;      // while the view is being set from the tree
+  bool basePressed_ = false;  // the base class saw the left press that is down now
+  bool dragOver_ = false;     // a drag the tree takes is over it
+  QPoint dragPoint_;          // where that drag is, in viewport pixels
+  // A persistent index forgets a removed node by itself.
+  QPersistentModelIndex dropTarget_;
+  QPersistentModelIndex pressed_;
 };
 
 }  // namespace linkstow::gui

@@ -299,6 +299,9 @@ void MainWindow::BuildMenus() {
 void MainWindow::AttachTrees() {
   computerModel_ = std::make_unique<TreeItemModel>(state_.session.computer);
   handheldModel_ = std::make_unique<TreeItemModel>(state_.session.handheld);
+  // Each tree takes the other's drags as well as its own, and no other window's.
+  computerModel_->SetPartner(handheldModel_.get());
+  handheldModel_->SetPartner(computerModel_.get());
   computerView_->SetTreeModel(computerModel_.get());
   // Only the handheld tree's labels can be edited in place; its handlers' AfterLabelEdit cuts
   // a folder's new name before the node takes it.
@@ -354,7 +357,7 @@ void MainWindow::FindDuplicates() {
       Node* node = computer.Find(path);
       if (node == nullptr) return true;  // gone from the tree already
       computer.SetSelectedItem(node);
-      RunHandler([this] { computerHandlers_->KeyDown(kKeyDelete); });
+      RunHandler([this, node] { computerHandlers_->Delete(*node); });
       return computer.Find(path) == nullptr;
     };
     DuplicatesWindow window(report, seams_.shell, deleteShortcut, this);

@@ -24,23 +24,50 @@ std::optional<TreeSide> TreeSideFromName(const QString& name) {
 
 NodeDragData::NodeDragData(QObject* source, TreeSide side, const NodeRef& dragged)
     : source_(source), side_(side) {
-  setData(QString::fromLatin1(kNodeMimeType), TreeSideName(side).toLatin1());
-  setData(QString::fromLatin1(kNodeKeyMimeType),
-          QByteArray::number(dragged.serial) + '\n' + QByteArray::fromStdString(dragged.key));
+  setData(QString::fromLatin1(kNodeMimeType), TreeSideName(side).toLatin1() + '\n' +
+                                                  QByteArray::number(dragged.serial) + '\n' +
+                                                  QByteArray::fromStdString(dragged.key));
 }
 
+void NodeDragData::SetLinkForOtherPrograms(const std::string& title, const std::string& address) {
+  const QUrl url(QString::fromStdString(address));
+  if (address.empty() || !url.isValid()) return;
+  setUrls({url});
+  // As Firefox writes it, in UTF-16 (our own reader takes UTF-8 as well).
+  const QString mozUrl = QString::fromStdString(address) + QLatin1Char('\n') + QString::fromStdString(title);
+  setData(QString::fromLatin1(kMozUrlMimeType),
+          QByteArray(reinterpret_cast<const char*>(mozUrl.utf16()), mozUrl.size() * 2));
+}
+
+namespace {
+
+// The payload's lines: the side's name, the serial number and the key.
+struct NodePayload {
+  QByteArray side;
+  QByteArray serial;
+  QByteArray key;
+};
+
+NodePayload SplitPayload(const QByteArray& payload) {
+  const qsizetype first = payload.indexOf('\n');
+  if (first < 0) return {payload, {}, {}};
+  const qsizetype second = payload.indexOf('\n', first + 1);
+  if (second < 0) return {payload.left(first), payload.mid(first + 1), {}};
+  return {payload.left(first), payload.mid(first + 1, second - first - 1), payload.mid(second + 1)};
+}
+
+}  // namespace
+
 NodeRef NodeDragData::Dragged() const {
-  const QByteArray payload = data(QString::fromLatin1(kNodeKeyMimeType));
-  const qsizetype lineEnd = payload.indexOf('\n');
-  if (lineEnd < 0) return {};
+  const NodePayload payload = SplitPayload(data(QString::fromLatin1(kNodeMimeType)));
   bool number = false;
-  const std::uint64_t serial = payload.left(lineEnd).toULongLong(&number);
+  const std::uint64_t serial = payload.serial.toULongLong(&number);
   if (!number) return {};
-  return {payload.mid(lineEnd + 1).toStdString(), serial};
+  return {payload.key.toStdString(), serial};
 }
 
 std::optional<TreeSide> NodeDragData::NamedSide() const {
-  return TreeSideFromName(QString::fromLatin1(data(QString::fromLatin1(kNodeMimeType))));
+  return TreeSideFromName(QString::fromLatin1(SplitPayload(data(QString::fromLatin1(kNodeMimeType))).side));
 }
 
 namespace {
@@ -57,7 +84,7 @@ QString MozUrlText(const QByteArray& bytes) {
 }  // namespace
 
 std::optional<OutsideLink> OutsideLinkIn(const QMimeData& data) {
-  const QString mozUrl = QStringLiteral("text/x-moz-url");
+  const QString mozUrl = QString::fromLatin1(kMozUrlMimeType);
   if (data.hasFormat(mozUrl)) {
     // Lines in pairs: an address, then its title.
     const QStringList lines = MozUrlText(data.data(mozUrl)).split(QLatin1Char('\n'));

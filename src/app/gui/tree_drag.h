@@ -4,7 +4,9 @@
 // What a drag between the two trees carries and shows. The drag names the tree it started in and
 // the dragged link (NodeRef): the link is looked up again on the drop, so a drag never holds a
 // pointer into a tree that may change while it runs, and a link that went meanwhile (even one
-// whose key another link has taken since) is dropped as none.
+// whose key another link has taken since) is dropped as none. It also carries the link's address
+// as other programs take one (text/uri-list, text/x-moz-url), so a link dragged out of either tree
+// lands in a browser or a file manager.
 
 #include <QFont>
 #include <QIcon>
@@ -20,22 +22,26 @@
 
 namespace linkstow::gui {
 
-// Private to this program; the payload is the source tree's name, "computer" or "handheld", and
-// under the second type the link's serial number, a line feed and its key in UTF-8.
+// Private to this program; the payload is three lines: the source tree's name, "computer" or
+// "handheld", the link's serial number, and its key in UTF-8 (the rest of the payload, since a
+// file name may hold a line feed).
 inline constexpr const char* kNodeMimeType = "application/x-linkstow-node";
-inline constexpr const char* kNodeKeyMimeType = "application/x-linkstow-node-key";
+inline constexpr const char* kUriListMimeType = "text/uri-list";
+inline constexpr const char* kMozUrlMimeType = "text/x-moz-url";
 
 QString TreeSideName(TreeSide side);
 std::optional<TreeSide> TreeSideFromName(const QString& name);
 
 // The data of a drag that one of the trees started. Drags inside this process hand the very
-// object to the drop target, so its type and `source` tell the trees' own drags from anything
-// another program offers under the same MIME type.
+// object to the drop target, so its type and `source` (the tree's model) tell the trees' own
+// drags from anything another program offers under the same MIME type.
 class NodeDragData : public QMimeData {
   Q_OBJECT
 
  public:
   NodeDragData(QObject* source, TreeSide side, const NodeRef& dragged = {});
+  // Adds the link as other programs read one: its address, and with it its title.
+  void SetLinkForOtherPrograms(const std::string& title, const std::string& address);
 
   [[nodiscard]] QObject* Source() const { return source_; }
   [[nodiscard]] TreeSide Side() const { return side_; }

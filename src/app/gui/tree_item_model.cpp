@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/gui/tree_item_model.h"
 
+#include <QMimeData>
+
 #include "app/gui/pictures.h"
 
 namespace linkstow::gui {
@@ -62,7 +64,6 @@ bool TreeItemModel::hasChildren(const QModelIndex& parent) const { return rowCou
 QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
   const Node* node = NodeAt(index);
   if (node == nullptr) return {};
-  const bool highlighted = tree_.DropHighlight() == node;
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -75,8 +76,6 @@ QVariant TreeItemModel::data(const QModelIndex& index, int role) const {
       }
       return images_[static_cast<std::size_t>(picture)];
     }
-    case kDropHighlightRole:
-      return highlighted;
     case kKeyRole:
       return ToQString(node->Key());
     default:
@@ -95,7 +94,63 @@ Qt::ItemFlags TreeItemModel::flags(const QModelIndex& index) const {
   if (NodeAt(index) == nullptr) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (editable_) flags |= Qt::ItemIsEditable;
+  // Every node takes drops: the drop rules, not the model, say what a link or a full folder
+  // does with one, and tell the user why they refuse it.
+  flags |= Qt::ItemIsDropEnabled;
+  if (!NodeAt(index)->IsFolder()) flags |= Qt::ItemIsDragEnabled;
   return flags;
+}
+
+QStringList TreeItemModel::mimeTypes() const {
+  return {QString::fromLatin1(kNodeMimeType), QString::fromLatin1(kUriListMimeType),
+          QString::fromLatin1(kMozUrlMimeType)};
+}
+
+QMimeData* TreeItemModel::mimeData(const QModelIndexList& indexes) const {
+  for (const QModelIndex& index : indexes) {
+    const Node* node = NodeAt(index);
+    if (node == nullptr || node->IsFolder()) continue;
+    // Qt's drag owns what this returns; the model is the source its drops are checked against.
+    auto* data = new NodeDragData(const_cast<TreeItemModel*>(this), side_, node->Ref());
+    data->SetLinkForOtherPrograms(node->Text(), node->Address());
+    return data;
+  }
+  return nullptr;
+}
+
+Qt::DropActions TreeItemModel::supportedDragActions() const {
+  // A handheld link moves inside its tree; nothing ever leaves the computer tree.
+  return side_ == TreeSide::Handheld ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction;
+}
+
+Qt::DropActions TreeItemModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
+
+std::optional<DroppedLink> TreeItemModel::DroppedLinkIn(const QMimeData& data) const {
+  if (const auto* carried = qobject_cast<const NodeDragData*>(&data)) {
+    // Only the two trees of this window: a tree of another window works on another session,
+    // where the same key names another link.
+    const auto* source = qobject_cast<const TreeItemModel*>(carried->Source());
+    if (source == nullptr || (source != this && source != partner_)) return std::nullopt;
+    if (carried->NamedSide() != source->side_ || carried->Side() != source->side_) return std::nullopt;
+    return DraggedNode{source->side_, carried->Dragged()};
+  }
+  // Another program's data, even under our own MIME type, names no node of ours.
+  if (std::optional<OutsideLink> link = OutsideLinkIn(data)) return *link;
+  return std::nullopt;
+}
+
+bool TreeItemModel::canDropMimeData(const QMimeData* data, Qt::DropAction /*action*/, int /*row*/,
+                                    int /*column*/, const QModelIndex& /*parent*/) const {
+  return data != nullptr && dropHandler_ && DroppedLinkIn(*data).has_value();
+}
+
+bool TreeItemModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                 const QModelIndex& parent) {
+  if (!canDropMimeData(data, action, row, column, parent)) return false;
+  const std::optional<DroppedLink> dropped = DroppedLinkIn(*data);
+  // The handler may change the tree; `parent` is not read again after it.
+  dropHandler_(NodeAt(parent), *dropped);
+  return true;
 }
 
 void TreeItemModel::NodeAboutToBeAdded(Node* parent, int row) { beginInsertRows(IndexOf(parent), row, row); }
@@ -131,14 +186,5 @@ void TreeItemModel::Cleared() {
 }
 
 void TreeItemModel::SelectionChanged(Node* selected) { emit selectedNodeChanged(IndexOf(selected)); }
-
-void TreeItemModel::DropHighlightChanged(Node* highlighted) {
-  const QModelIndex previous = shownHighlight_;
-  const QModelIndex current = IndexOf(highlighted);
-  shownHighlight_ = current;
-  const QList<int> roles{kDropHighlightRole};
-  if (previous.isValid()) emit dataChanged(previous, previous, roles);
-  if (current.isValid()) emit dataChanged(current, current, roles);
-}
 
 }  // namespace linkstow::gui

@@ -6,24 +6,41 @@
 // forwards it in Qt's begin/end protocol, so a view can never disagree with the tree. index()
 // and parent() are O(1): a node knows its row among its siblings.
 //
-// Selection, drop highlight and expansion live in the tree too; the model reports their changes
-// by signals and a view (BookmarkTreeView) follows them and writes the user's changes back.
+// Selection and expansion live in the tree too; the model reports their changes by signals and a
+// view (BookmarkTreeView) follows them and writes the user's changes back.
+//
+// Drag and drop goes through Qt's model protocol: a link's mimeData names it (NodeDragData), and
+// dropMimeData hands what lands on a node to the drop handler: a link of this tree or of its
+// partner (the window's other tree), or a link another program offers.
 
 #include <QAbstractItemModel>
 #include <QIcon>
-#include <QPersistentModelIndex>
 #include <array>
+#include <functional>
+#include <optional>
+#include <variant>
 
+#include "app/gui/tree_drag.h"
+#include "editing/tree_side.h"
 #include "trees/tree.h"
 
 namespace linkstow::gui {
+
+// A link of one of the window's two trees, as a drag names it.
+struct DraggedNode {
+  TreeSide from;
+  NodeRef node;
+};
+// What a drop brings: a link of the window's trees, or a link of another program's.
+using DroppedLink = std::variant<DraggedNode, OutsideLink>;
 
 class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   Q_OBJECT
 
  public:
-  // True on the node that Tree::DropHighlight() names; the view draws its mark.
-  static constexpr int kDropHighlightRole = Qt::UserRole + 1;
+  // Runs a drop of `dropped` on `target` (a node of this tree, or null for empty space).
+  using DropHandler = std::function<void(Node* target, const DroppedLink& dropped)>;
+
   // The node's Key, as text.
   static constexpr int kKeyRole = Qt::UserRole + 2;
 
@@ -39,6 +56,18 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   void SetEditable(bool editable) { editable_ = editable; }
   [[nodiscard]] bool IsEditable() const { return editable_; }
 
+  // Which of the window's trees this is: its drags name it, and only the handheld tree's links
+  // may be moved. Computer unless set.
+  void SetSide(TreeSide side) { side_ = side; }
+  [[nodiscard]] TreeSide Side() const { return side_; }
+  // The window's other tree, whose drags this tree takes as well as its own; none unless set.
+  void SetPartner(const TreeItemModel* partner) { partner_ = partner; }
+  // Where drops go; without one the model takes none.
+  void SetDropHandler(DropHandler handler) { dropHandler_ = std::move(handler); }
+  // What `data` brings to this tree: a link of this tree or of its partner, a link of another
+  // program's, or nothing (a node drag of any other tree, or data that names no link).
+  [[nodiscard]] std::optional<DroppedLink> DroppedLinkIn(const QMimeData& data) const;
+
   // True between the start and the end of a removal or a clear: the view's own reaction to
   // disappearing rows (picking a new current row) must not be taken for the user's choice.
   [[nodiscard]] bool IsRestructuring() const { return restructuring_ > 0; }
@@ -51,6 +80,19 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  QStringList mimeTypes() const override;
+  // The first link among `indexes`, or null when they hold none (folders are not dragged).
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  Qt::DropActions supportedDragActions() const override;
+  Qt::DropActions supportedDropActions() const override;
+  bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                       const QModelIndex& parent) const override;
+  // Lands on the node `parent` names (a drop between rows, on the folder that holds them); the
+  // drop rules decide what it does there and say why they refuse. False when no handler is set
+  // or `data` brings nothing this tree takes.
+  bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                    const QModelIndex& parent) override;
 
  signals:
   // The tree's SelectedItem changed (invalid index: none).
@@ -69,15 +111,15 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   void AboutToBeCleared() override;
   void Cleared() override;
   void SelectionChanged(Node* selected) override;
-  void DropHighlightChanged(Node* highlighted) override;
 
   [[nodiscard]] const std::vector<Node*>& ChildrenOf(const QModelIndex& parent) const;
 
   Tree& tree_;
+  TreeSide side_ = TreeSide::Computer;
+  const TreeItemModel* partner_ = nullptr;
+  DropHandler dropHandler_;
   bool editable_ = false;
   int restructuring_ = 0;
-  // Where the highlight was drawn last; a persistent index forgets a removed node by itself.
-  QPersistentModelIndex shownHighlight_;
   std::array<QIcon, 3> images_;  // the node images, by NodePicture
 };
 
