@@ -16,7 +16,7 @@ constexpr std::size_t kMostThreads = 8;
 
 void ReadOne(const std::string& path, ShortcutReaders::Read& read) {
   try {
-    read.address = ReadShortcutUrl(path);
+    read.address = ReadListedShortcutUrl(path);
   } catch (...) {
     read.failure = std::current_exception();
   }

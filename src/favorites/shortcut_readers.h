@@ -21,7 +21,8 @@ namespace linkstow {
 
 class ShortcutReaders {
  public:
-  // What reading one file gave: its address, or the failure ReadShortcutUrl raised.
+  // What reading one file gave: its address, or the failure ReadListedShortcutUrl raised. The
+  // files are those a listing has just shown to be files.
   struct Read {
     std::string address;
     std::exception_ptr failure;

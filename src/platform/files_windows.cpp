@@ -818,6 +818,10 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
   if (failed) Fail("Cannot read", path, number);
 }
 
+void ReadListedFileInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
+  ReadInPieces(path, take);
+}
+
 }  // namespace linkstow::files
 
 #endif

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -242,6 +243,11 @@ std::string ToLower(std::string_view utf8) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() == b.size() && a == b) return true;
+  // Two ASCII texts fold letter by letter, with no copies made; only the rest need the tables.
+  if (AsciiRunEnd(a, 0) == a.size() && AsciiRunEnd(b, 0) == b.size()) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  }
   return ToLower(a) == ToLower(b);
 }
 
