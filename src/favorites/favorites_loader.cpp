@@ -171,7 +171,7 @@ class FavoritesWalk {
         links.push_back(&link);
         keys.push_back(&link.Key());
       }
-      reading_.push_back({std::move(links), &readers_.Add(std::move(keys))});
+      reading_.push_back({std::move(links), &readers_.Add(path, std::move(keys))});
     }
     if (listing.folders.empty()) return;
     if (identity) inside_.insert(*identity);

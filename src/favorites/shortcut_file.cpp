@@ -2,7 +2,6 @@
 #include "favorites/shortcut_file.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/error.h"
 #include "platform/files.h"
@@ -234,27 +233,22 @@ void ShortcutAddressFinder::Restart() {
   empty(wideAddress_);
 }
 
-namespace {
+std::string ReadShortcutUrl(std::string_view filePath) {
+  ShortcutAddressFinder finder;
+  files::ReadInPieces(filePath, [&finder](std::string_view piece) { return finder.Take(piece); });
+  return finder.Address();
+}
 
-using PieceReader = void (*)(std::string_view path, const std::function<bool(std::string_view piece)>& take);
-
-std::string AddressRead(std::string_view filePath, PieceReader read) {
+std::string ReadListedShortcutUrl(const files::HeldFolder& folder, std::string_view name,
+                                  std::string_view filePath) {
   // One finder for each thread, used again for file after file, so reading a shortcut costs no
   // allocation but that of the address it gives.
   thread_local ShortcutAddressFinder finder;
   finder.Restart();
-  read(filePath, [](std::string_view piece) { return finder.Take(piece); });
+  folder.ReadListedFileInPieces(name, filePath, [](std::string_view piece) { return finder.Take(piece); });
   std::string address = finder.Address();
   finder.Restart();
   return address;
-}
-
-}  // namespace
-
-std::string ReadShortcutUrl(std::string_view filePath) { return AddressRead(filePath, files::ReadInPieces); }
-
-std::string ReadListedShortcutUrl(std::string_view filePath) {
-  return AddressRead(filePath, files::ReadListedFileInPieces);
 }
 
 }  // namespace linkstow

@@ -62,9 +62,10 @@ inline constexpr std::size_t kWideSectionWindow = std::size_t{64} * 1024;
 // the two together. The file is read piece by piece, no further than it needs. Raises an Error
 // naming the file when it cannot be read.
 std::string ReadShortcutUrl(std::string_view filePath);
-// As ReadShortcutUrl, for a file that a listing of its folder has just shown to be a file
-// (files::ReadListedFileInPieces).
-std::string ReadListedShortcutUrl(std::string_view filePath);
+// As ReadShortcutUrl, for the file `name` of a held folder that a listing of it has just shown
+// to be a file (files::HeldFolder::ReadListedFileInPieces); `filePath` is its path.
+std::string ReadListedShortcutUrl(const files::HeldFolder& folder, std::string_view name,
+                                  std::string_view filePath);
 
 // The reading of ReadShortcutUrl on bytes that come in pieces, cut anywhere. It keeps no more
 // than the addresses it finds and the section name it is reading: every other line is passed

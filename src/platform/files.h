@@ -58,6 +58,25 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
 // regular file does not (nothing, a failure, or a whole piece), so the failures are those of
 // ReadInPieces.
 void ReadListedFileInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take);
+
+// A folder held open while files that a listing showed in it are read one after another, so each
+// is opened by its name alone rather than along the whole path again. Where the folder cannot be
+// held, or the platform has no such call, each file is opened by its path.
+class HeldFolder {
+ public:
+  explicit HeldFolder(std::string_view path);
+  ~HeldFolder();
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+
+  // ReadListedFileInPieces(path, take) for the file `name` of this folder, whose path is `path`:
+  // the same pieces and the same failures, told with `path`.
+  void ReadListedFileInPieces(std::string_view name, std::string_view path,
+                              const std::function<bool(std::string_view piece)>& take) const;
+
+ private:
+  int handle_ = -1;
+};
 // Creates or empties the file and writes the bytes.
 void WriteFile(std::string_view path, std::string_view bytes);
 // As WriteFile, and the bytes are on the disk (flushed) before it returns. Given `likeFile`, the

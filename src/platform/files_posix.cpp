@@ -682,24 +682,27 @@ ssize_t ReadRetrying(int fd, char* buffer, std::size_t size) {
   return got;
 }
 
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
+// Opens the file by its path, or where a held folder is given (not -1) by its name in that
+// folder. Either is ended by its zero on the stack: a walk opens file after file, and a copy of
+// each on the heap adds an allocation to every one.
+int OpenAsWritten(std::string_view path, int folder, std::string_view name) {
+  const bool byName = folder >= 0 && !name.empty() && name.find('/') == std::string_view::npos;
+  const std::string_view given = byName ? name : path;
+  char spelled[1024];
+  if (given.size() >= sizeof spelled) return ::open(std::string(path).c_str(), kReadFlags);
+  std::memcpy(spelled, given.data(), given.size());
+  spelled[given.size()] = '\0';
+  return byName ? ::openat(folder, spelled, kReadFlags) : ::open(spelled, kReadFlags);
+}
+
 // Opened as written first: the case-insensitive lookup costs a look at every folder on the way,
 // and is only needed when the name as written is not there. O_NONBLOCK keeps the open of a pipe
 // from waiting for a writer.
-int OpenToRead(std::string_view path) {
-  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-  int fd = -1;
-  if (!detail::HookFails(detail::Step::kOpen, path)) {
-    // The path ended by its zero on the stack: a walk opens file after file, and a copy of each
-    // path on the heap adds an allocation to every one.
-    char spelled[1024];
-    if (path.size() < sizeof spelled) {
-      std::memcpy(spelled, path.data(), path.size());
-      spelled[path.size()] = '\0';
-      fd = ::open(spelled, kFlags);
-    } else {
-      fd = ::open(std::string(path).c_str(), kFlags);
-    }
-  }
+int OpenToRead(std::string_view path, int folder = -1, std::string_view name = {}) {
+  constexpr int kFlags = kReadFlags;
+  int fd = detail::HookFails(detail::Step::kOpen, path) ? -1 : OpenAsWritten(path, folder, name);
   if (fd < 0 && errno == ENOENT) fd = ::open(ResolveExisting(path).c_str(), kFlags);
   if (fd < 0) Fail("Cannot open", path, errno);
   return fd;
@@ -764,8 +767,10 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
   ReadPiecesFrom(fd, path, size, piece, take);
 }
 
-void ReadListedFileInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
-  const int fd = OpenToRead(path);
+namespace {
+
+void ReadOpenedListedFile(int fd, std::string_view path,
+                          const std::function<bool(std::string_view piece)>& take) {
   const FileDescriptor closeAtEnd(fd);
   char piece[kReadPieceSize];
   const ssize_t got = ReadRetrying(fd, piece, sizeof piece);
@@ -784,6 +789,30 @@ void ReadListedFileInPieces(std::string_view path, const std::function<bool(std:
   const off_t size = RegularFileSize(fd, path);
   if (!take(std::string_view(piece, sizeof piece))) return;
   ReadPiecesFrom(fd, path, size - got, piece, take);
+}
+
+}  // namespace
+
+void ReadListedFileInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
+  ReadOpenedListedFile(OpenToRead(path), path, take);
+}
+
+HeldFolder::HeldFolder(std::string_view path) {
+#ifdef O_PATH
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+  handle_ = ::open(std::string(path).c_str(), kFlags);
+}
+
+HeldFolder::~HeldFolder() {
+  if (handle_ >= 0) ::close(handle_);
+}
+
+void HeldFolder::ReadListedFileInPieces(std::string_view name, std::string_view path,
+                                        const std::function<bool(std::string_view piece)>& take) const {
+  ReadOpenedListedFile(OpenToRead(path, handle_, name), path, take);
 }
 
 }  // namespace linkstow::files

@@ -446,6 +446,13 @@ TEST(FileCalls, ARefusedPermissionIsReportedAsTheSystemGivesIt) {
        [](const TempDir& d) {
          ReadInPieces(d.Join("Locked/News.url"), [](std::string_view) { return true; });
        }},
+      {"read it by its name in its held folder", Step::kOpen, "Locked/News.url", 0, "Cannot open",
+       "Locked/News.url",
+       [](const TempDir& d) {
+         const HeldFolder folder(d.Join("Locked"));
+         folder.ReadListedFileInPieces("News.url", d.Join("Locked/News.url"),
+                                       [](std::string_view) { return true; });
+       }},
       {"delete from a read-only folder", Step::kRemove, "Locked", 0555, "Cannot delete", "Locked/News.url",
        [](const TempDir& d) { RemoveFile(d.Join("Locked/News.url")); }},
       {"write into a read-only folder", Step::kCreate, "Locked", 0555, "Cannot write", "Locked/New.url",
@@ -897,6 +904,29 @@ TEST(ReadInPieces, HandsOverTheFileInBoundedPiecesAndStopsWhenAsked) {
     reader.read(dir.WriteFile("empty.url", ""), [&](std::string_view) { return ++pieces > 0; });
     EXPECT_EQ(pieces, 0);
   }
+}
+
+// A file of a held folder is opened by its name there and read as by its path; where the folder
+// could not be held, or the name as written is not there, its path is used, which finds it
+// whatever its letter case.
+TEST(HeldFolder, ReadsAFileByItsNameAsByItsPath) {
+  TempDir dir;
+  dir.MakeFolder("Links");
+  const std::string path =
+      dir.WriteFile("Links/News.url", "[InternetShortcut]\r\nURL=http://news.example/\r\n");
+  const auto read = [](const HeldFolder& folder, std::string_view name, std::string_view filePath) {
+    std::string seen;
+    folder.ReadListedFileInPieces(name, filePath, [&](std::string_view piece) {
+      seen.append(piece);
+      return true;
+    });
+    return seen;
+  };
+  const std::string bytes = ReadFile(path);
+  EXPECT_EQ(read(HeldFolder(dir.Join("Links")), "News.url", path), bytes);
+  EXPECT_EQ(read(HeldFolder(dir.Join("Nowhere")), "News.url", path), bytes);
+  EXPECT_EQ(read(HeldFolder(dir.Join("Links")), "NEWS.URL", dir.Join("links/news.url")), bytes);
+  EXPECT_THROW(read(HeldFolder(dir.Join("Links")), "Gone.url", dir.Join("Links/Gone.url")), Error);
 }
 
 TEST(ReadFile, ReadsFilesLargerThanOneBufferWhole) {
