@@ -52,17 +52,23 @@ void SortByNameIgnoringCase(std::vector<std::string>& names) {
     }
     spans.emplace_back(start, lowered.size() - start);
   }
-  std::vector<std::size_t> order(names.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const std::string_view folded(lowered);
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const int byCase = folded.substr(spans[a].first, spans[a].second)
-                           .compare(folded.substr(spans[b].first, spans[b].second));
-    return byCase != 0 ? byCase < 0 : names[a] < names[b];
+  // Each name's lower case beside the name itself, so a comparison looks nowhere else.
+  struct Keyed {
+    std::string_view lowered;
+    std::string* name;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    keyed.push_back({std::string_view(lowered).substr(spans[i].first, spans[i].second), &names[i]});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const int byCase = a.lowered.compare(b.lowered);
+    return byCase != 0 ? byCase < 0 : *a.name < *b.name;
   });
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
-  for (const std::size_t i : order) sorted.push_back(std::move(names[i]));
+  for (const Keyed& entry : keyed) sorted.push_back(std::move(*entry.name));
   names = std::move(sorted);
 }
 

@@ -206,10 +206,9 @@ std::string ShortcutAddressFinder::Address() const {
     return ended.Address();
   }
   if (foundWideAddress_) return text::FromUtf7(wideAddress_);
-  // ASCII is the same in Windows-1252 and UTF-8, and nearly every address is ASCII.
-  const bool ascii = std::all_of(address_.begin(), address_.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? address_ : text::FromWindows1252(address_);
+  // ASCII is the same in Windows-1252 and UTF-8 and is copied in long runs; nearly every address
+  // is ASCII.
+  return text::FromWindows1252(address_);
 }
 
 void ShortcutAddressFinder::Restart() {
