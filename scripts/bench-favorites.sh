@@ -6,17 +6,19 @@
 #
 #   linkstow-cli favorites DIR >/dev/null   against   read_all_files DIR
 #
-# (the floor: list every folder, read every file once), and the program at 100,000 links
-# against itself at 10,000, each pair of commands run alternately and pinned to the same cores
-# (scripts/bench_pairs.py), then measures peak memory per node. The loader reads the files on as
-# many threads as the cores it is pinned to; the floor is one thread.
+# (the floor: list every folder, read every file once) at 10,000 and 100,000 links, pinned to
+# one core and to two, and the program at 100,000 links against itself at 10,000, each pair of
+# commands run alternately and pinned to the same cores (scripts/bench_pairs.py), then measures
+# peak memory per node. The loader reads the files on as many threads as the cores it is pinned
+# to; the floor is one thread.
 #
 #   scripts/bench-favorites.sh [PAIRS]     (10 unless given; BENCH_BUILD_DIR moves the build,
-#                                           BENCH_CORES the cores, "2,3" unless given)
+#                                           BENCH_CORES the two cores, "2,3" unless given; the
+#                                           first of them is the one core)
 #
-# Prints min / median / max of the per-pair ratios against the goals: within 1.1x the floor at
-# 100,000 links, 100,000 links at most 10.5x the time of 10,000, and at most 512 bytes of peak
-# memory per node beyond its texts.
+# Prints min / median / max of the per-pair ratios against the goals: at most 1.2x the floor on
+# one core and 0.8x on two, 100,000 links at most 10.5x the time of 10,000, and at most 512
+# bytes of peak memory per node beyond its texts.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -54,8 +56,12 @@ for layout in ${BENCH_LAYOUTS:-outsider project varied flat}; do
   done
   sync
   echo "== $layout layout"
-  python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
-    "cli / floor at 100,000 links (goal <= 1.1x)" "$cli favorites $work/$layout-100000" -- "$floor $work/$layout-100000"
+  for links in 10000 100000; do
+    python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "${cores%%,*}" \
+      "cli / floor at $links links, one core (goal <= 1.2x)" "$cli favorites $work/$layout-$links" -- "$floor $work/$layout-$links"
+    python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
+      "cli / floor at $links links, cores $cores (goal <= 0.8x)" "$cli favorites $work/$layout-$links" -- "$floor $work/$layout-$links"
+  done
   python3 "$root/scripts/bench_pairs.py" --runs "$runs" --warmup 2 --cores "$cores" \
     "cli 100,000 / cli 10,000 (goal <= 10.5x)" "$cli favorites $work/$layout-100000" -- "$cli favorites $work/$layout-10000"
 

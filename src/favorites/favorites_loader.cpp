@@ -29,28 +29,47 @@ bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// text::ToLower, with the common case of a plain ASCII name done in place.
-std::string LowerCased(std::string_view name) {
-  if (!IsAscii(name)) return text::ToLower(name);
-  std::string lowered(name);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
-}
-
 // Sorted on a lower-cased copy made once per name, so a folder of n entries costs n case
-// conversions rather than one pair per comparison. Ties go to the exact names, which keeps the
-// order total (text::CompareIgnoreCase orders the same way).
+// conversions rather than one pair per comparison. The copies lie end to end in one text and the
+// names are moved once, into their places, so a folder costs a few allocations, not one per
+// name. Ties go to the exact names, which keeps the order total (text::CompareIgnoreCase orders
+// the same way).
 void SortByNameIgnoringCase(std::vector<std::string>& names) {
-  std::vector<std::pair<std::string, std::string>> keyed;
-  keyed.reserve(names.size());
-  for (auto& name : names) {
-    std::string lowered = LowerCased(name);
-    keyed.emplace_back(std::move(lowered), std::move(name));
+  if (names.size() < 2) return;
+  std::string lowered;
+  std::vector<std::pair<std::size_t, std::size_t>> spans;  // each name's lower case in `lowered`
+  spans.reserve(names.size());
+  for (const std::string& name : names) {
+    const std::size_t start = lowered.size();
+    if (IsAscii(name)) {
+      lowered += name;
+      for (std::size_t i = start; i < lowered.size(); ++i) {
+        char& c = lowered[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      }
+    } else {
+      lowered += text::ToLower(name);
+    }
+    spans.emplace_back(start, lowered.size() - start);
   }
-  std::sort(keyed.begin(), keyed.end());
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
+  // Each name's lower case beside the name itself, so a comparison looks nowhere else.
+  struct Keyed {
+    std::string_view lowered;
+    std::string* name;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    keyed.push_back({std::string_view(lowered).substr(spans[i].first, spans[i].second), &names[i]});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const int byCase = a.lowered.compare(b.lowered);
+    return byCase != 0 ? byCase < 0 : *a.name < *b.name;
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const Keyed& entry : keyed) sorted.push_back(std::move(*entry.name));
+  names = std::move(sorted);
 }
 
 // Hidden and system files are left out: they are the folder's settings file and the like, never
@@ -158,7 +177,7 @@ class FavoritesWalk {
         links.push_back(&link);
         keys.push_back(&link.Key());
       }
-      reading_.push_back({std::move(links), &readers_.Add(std::move(keys))});
+      reading_.push_back({std::move(links), &readers_.Add(path, std::move(keys))});
     }
     if (listing.folders.empty()) return;
     if (identity) inside_.insert(*identity);

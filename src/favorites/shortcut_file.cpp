@@ -183,12 +183,13 @@ void ShortcutAddressFinder::EndLine() {
   if (line_ == Line::Kept && kept_.front() == kSectionStart) {
     inWideSection_ = text::EqualsIgnoreCase(kept_, kWideSectionName);
   } else if (line_ == Line::Kept && kept_.size() >= kAddressLinePrefix.size()) {
-    const std::string value = kept_.size() > kAddressLinePrefix.size() + 1 ? kept_.substr(4) : std::string();
+    // Assigned in place, so a finder used again keeps the room its texts already have.
+    const std::size_t valueStart = std::min(kept_.size(), kAddressLinePrefix.size() + 1);
     if (inWideSection_ && !foundWideAddress_) {
-      wideAddress_ = value;
+      wideAddress_.assign(kept_, valueStart);
       foundWideAddress_ = true;
     } else if (!inWideSection_ && !foundAddress_) {
-      address_ = value;
+      address_.assign(kept_, valueStart);
       foundAddress_ = true;
     }
   }
@@ -197,21 +198,56 @@ void ShortcutAddressFinder::EndLine() {
 }
 
 std::string ShortcutAddressFinder::Address() const {
-  // The last line may lack its line end: it is read here as though it had one.
-  ShortcutAddressFinder ended = *this;
-  if (ended.line_ != Line::Start) ended.EndLine();
-  if (ended.foundWideAddress_) return text::FromUtf7(ended.wideAddress_);
-  // ASCII is the same in Windows-1252 and UTF-8, and nearly every address is ASCII.
-  const std::string& stored = ended.address_;
-  const bool ascii =
-      std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ascii ? stored : text::FromWindows1252(stored);
+  // The last line may lack its line end: it is read here as though it had one. Only then is a
+  // copy made to end it on; nearly every file ends with its line end.
+  if (line_ != Line::Start) {
+    ShortcutAddressFinder ended = *this;
+    ended.EndLine();
+    return ended.Address();
+  }
+  if (foundWideAddress_) return text::FromUtf7(wideAddress_);
+  // ASCII is the same in Windows-1252 and UTF-8 and is copied in long runs; nearly every address
+  // is ASCII.
+  return text::FromWindows1252(address_);
+}
+
+void ShortcutAddressFinder::Restart() {
+  // Room for the lines of any ordinary shortcut is kept; what one odd file grew is given back.
+  constexpr std::size_t kKeptRoom = 4096;
+  auto empty = [](std::string& text) {
+    if (text.capacity() > kKeptRoom) {
+      std::string().swap(text);
+    } else {
+      text.clear();
+    }
+  };
+  line_ = Line::Start;
+  empty(kept_);
+  afterCarriageReturn_ = false;
+  inWideSection_ = false;
+  read_ = 0;
+  foundAddress_ = false;
+  empty(address_);
+  foundWideAddress_ = false;
+  empty(wideAddress_);
 }
 
 std::string ReadShortcutUrl(std::string_view filePath) {
   ShortcutAddressFinder finder;
   files::ReadInPieces(filePath, [&finder](std::string_view piece) { return finder.Take(piece); });
   return finder.Address();
+}
+
+std::string ReadListedShortcutUrl(const files::HeldFolder& folder, std::string_view name,
+                                  std::string_view filePath) {
+  // One finder for each thread, used again for file after file, so reading a shortcut costs no
+  // allocation but that of the address it gives.
+  thread_local ShortcutAddressFinder finder;
+  finder.Restart();
+  folder.ReadListedFileInPieces(name, filePath, [](std::string_view piece) { return finder.Take(piece); });
+  std::string address = finder.Address();
+  finder.Restart();
+  return address;
 }
 
 }  // namespace linkstow

@@ -62,6 +62,10 @@ inline constexpr std::size_t kWideSectionWindow = std::size_t{64} * 1024;
 // the two together. The file is read piece by piece, no further than it needs. Raises an Error
 // naming the file when it cannot be read.
 std::string ReadShortcutUrl(std::string_view filePath);
+// As ReadShortcutUrl, for the file `name` of a held folder that a listing of it has just shown
+// to be a file (files::HeldFolder::ReadListedFileInPieces); `filePath` is its path.
+std::string ReadListedShortcutUrl(const files::HeldFolder& folder, std::string_view name,
+                                  std::string_view filePath);
 
 // The reading of ReadShortcutUrl on bytes that come in pieces, cut anywhere. It keeps no more
 // than the addresses it finds and the section name it is reading: every other line is passed
@@ -73,6 +77,8 @@ class ShortcutAddressFinder {
   bool Take(std::string_view piece);
   // The address found so far (in UTF-8), or the empty text.
   [[nodiscard]] std::string Address() const;
+  // Makes the finder as new, to read another file, keeping the room its texts have grown.
+  void Restart();
 
  private:
   void EndLine();

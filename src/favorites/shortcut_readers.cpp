@@ -2,10 +2,14 @@
 #include "favorites/shortcut_readers.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "favorites/shortcut_file.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/processors.h"
 
 namespace linkstow {
@@ -14,9 +18,12 @@ namespace {
 // Beyond a few threads the system's own locks on the folders, not the processors, set the pace.
 constexpr std::size_t kMostThreads = 8;
 
-void ReadOne(const std::string& path, ShortcutReaders::Read& read) {
+void ReadOne(const files::HeldFolder& folder, const std::string& path, ShortcutReaders::Read& read) {
+  const std::size_t separator = path.rfind(kPathSeparator);
+  const std::string_view name =
+      separator == std::string::npos ? std::string_view(path) : std::string_view(path).substr(separator + 1);
   try {
-    read.address = ReadShortcutUrl(path);
+    read.address = ReadListedShortcutUrl(folder, name, path);
   } catch (...) {
     read.failure = std::current_exception();
   }
@@ -43,9 +50,10 @@ void ShortcutReaders::StartHelpers() {
   }
 }
 
-ShortcutReaders::Batch& ShortcutReaders::Add(std::vector<const std::string*> paths) {
+ShortcutReaders::Batch& ShortcutReaders::Add(std::string folder, std::vector<const std::string*> paths) {
   if (!helpersStarted_) StartHelpers();
   auto batch = std::make_unique<Batch>();
+  batch->folder = std::move(folder);
   batch->reads.resize(paths.size());
   batch->paths = std::move(paths);
   Batch& added = *batch;
@@ -68,10 +76,12 @@ ShortcutReaders::Batch* ShortcutReaders::Untaken() {
 }
 
 void ShortcutReaders::ReadFrom(Batch& batch) {
+  std::optional<files::HeldFolder> folder;
   while (true) {
     const std::size_t i = batch.next.fetch_add(1);
     if (i >= batch.paths.size()) return;
-    ReadOne(*batch.paths[i], batch.reads[i]);
+    if (!folder) folder.emplace(batch.folder);
+    ReadOne(*folder, *batch.paths[i], batch.reads[i]);
     if (unread_.fetch_sub(1) == 1) {
       const std::lock_guard lock(mutex_);
       done_.notify_all();

@@ -21,13 +21,16 @@ namespace linkstow {
 
 class ShortcutReaders {
  public:
-  // What reading one file gave: its address, or the failure ReadShortcutUrl raised.
+  // What reading one file gave: its address, or the failure ReadListedShortcutUrl raised. The
+  // files are those a listing has just shown to be files.
   struct Read {
     std::string address;
     std::exception_ptr failure;
   };
-  // Files to be read, and once Finish has returned, what each gave: reads[i] for *paths[i].
+  // Files of one folder to be read, and once Finish has returned, what each gave: reads[i] for
+  // *paths[i].
   struct Batch {
+    std::string folder;
     std::vector<const std::string*> paths;
     std::vector<Read> reads;
     std::atomic<std::size_t> next = 0;  // the next file to be taken
@@ -38,9 +41,9 @@ class ShortcutReaders {
   ShortcutReaders(const ShortcutReaders&) = delete;
   ShortcutReaders& operator=(const ShortcutReaders&) = delete;
 
-  // Hands the files to the helpers; the paths must stay as they are until Finish returns. The
-  // batch lives as long as the readers.
-  Batch& Add(std::vector<const std::string*> paths);
+  // Hands the files of the folder to the helpers; the paths must stay as they are until Finish
+  // returns. The batch lives as long as the readers.
+  Batch& Add(std::string folder, std::vector<const std::string*> paths);
   // Reads on the calling thread whatever is still unread, and waits until every file of every
   // batch is read. On a single processor everything is read here.
   void Finish();
@@ -48,7 +51,8 @@ class ShortcutReaders {
  private:
   void StartHelpers();
   void Help();
-  // Takes the batch's files one at a time and reads each, until none is left to take.
+  // Takes the batch's files one at a time and reads each, until none is left to take; the folder
+  // is held meanwhile, so each file is opened by its name.
   void ReadFrom(Batch& batch);
   // The batch files are still to be taken from, or null; the lock must be held.
   Batch* Untaken();

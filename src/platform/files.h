@@ -52,6 +52,31 @@ constexpr std::size_t kReadPieceSize = std::size_t{64} * 1024;
 // read in the same small room, and only as far as the caller needs. The path goes through
 // ResolveExisting. Only a regular file is read: a pipe or a device may never end.
 void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take);
+// As ReadInPieces, for a file that a listing of its folder has just shown to be a file
+// (EntryKind::File): a walk that reads every file it lists need not ask the system again what
+// each one is and how long. The look is taken only where a read answers something a small
+// regular file does not (nothing, a failure, or a whole piece), so the failures are those of
+// ReadInPieces.
+void ReadListedFileInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take);
+
+// A folder held open while files that a listing showed in it are read one after another, so each
+// is opened by its name alone rather than along the whole path again. Where the folder cannot be
+// held, or the platform has no such call, each file is opened by its path.
+class HeldFolder {
+ public:
+  explicit HeldFolder(std::string_view path);
+  ~HeldFolder();
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+
+  // ReadListedFileInPieces(path, take) for the file `name` of this folder, whose path is `path`:
+  // the same pieces and the same failures, told with `path`.
+  void ReadListedFileInPieces(std::string_view name, std::string_view path,
+                              const std::function<bool(std::string_view piece)>& take) const;
+
+ private:
+  int handle_ = -1;
+};
 // Creates or empties the file and writes the bytes.
 void WriteFile(std::string_view path, std::string_view bytes);
 // As WriteFile, and the bytes are on the disk (flushed) before it returns. Given `likeFile`, the

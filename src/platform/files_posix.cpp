@@ -682,12 +682,27 @@ ssize_t ReadRetrying(int fd, char* buffer, std::size_t size) {
   return got;
 }
 
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
+// Opens the file by its path, or where a held folder is given (not -1) by its name in that
+// folder. Either is ended by its zero on the stack: a walk opens file after file, and a copy of
+// each on the heap adds an allocation to every one.
+int OpenAsWritten(std::string_view path, int folder, std::string_view name) {
+  const bool byName = folder >= 0 && !name.empty() && name.find('/') == std::string_view::npos;
+  const std::string_view given = byName ? name : path;
+  char spelled[1024];
+  if (given.size() >= sizeof spelled) return ::open(std::string(path).c_str(), kReadFlags);
+  std::memcpy(spelled, given.data(), given.size());
+  spelled[given.size()] = '\0';
+  return byName ? ::openat(folder, spelled, kReadFlags) : ::open(spelled, kReadFlags);
+}
+
 // Opened as written first: the case-insensitive lookup costs a look at every folder on the way,
 // and is only needed when the name as written is not there. O_NONBLOCK keeps the open of a pipe
 // from waiting for a writer.
-int OpenToRead(std::string_view path) {
-  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-  int fd = detail::HookFails(detail::Step::kOpen, path) ? -1 : ::open(std::string(path).c_str(), kFlags);
+int OpenToRead(std::string_view path, int folder = -1, std::string_view name = {}) {
+  constexpr int kFlags = kReadFlags;
+  int fd = detail::HookFails(detail::Step::kOpen, path) ? -1 : OpenAsWritten(path, folder, name);
   if (fd < 0 && errno == ENOENT) fd = ::open(ResolveExisting(path).c_str(), kFlags);
   if (fd < 0) Fail("Cannot open", path, errno);
   return fd;
@@ -717,24 +732,87 @@ std::string ReadFile(std::string_view path) {
   return bytes;
 }
 
-void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
-  const int fd = OpenToRead(path);
-  const FileDescriptor closeAtEnd(fd);
+namespace {
+
+// The size of the regular file open at `fd`; the refusal of anything else.
+off_t RegularFileSize(int fd, std::string_view path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) Fail("Cannot read", path, errno);
   if (!S_ISREG(info.st_mode)) {
     throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem", EINVAL);
   }
-  char piece[kReadPieceSize];
-  // A file read as far as the size it had when opened has ended: no read is spent learning so.
-  off_t left = info.st_size;
+  return info.st_size;
+}
+
+// Reads on from where `left` bytes of the regular file at `fd` were still to come.
+void ReadPiecesFrom(int fd, std::string_view path, off_t left, char* piece,
+                    const std::function<bool(std::string_view piece)>& take) {
   while (true) {
-    const ssize_t got = ReadRetrying(fd, piece, sizeof piece);
+    const ssize_t got = ReadRetrying(fd, piece, kReadPieceSize);
     if (got < 0) Fail("Cannot read", path, errno);
     if (got == 0 || !take(std::string_view(piece, static_cast<std::size_t>(got)))) return;
     left -= got;
-    if (left <= 0 && static_cast<std::size_t>(got) < sizeof piece) return;
+    if (left <= 0 && static_cast<std::size_t>(got) < kReadPieceSize) return;
   }
+}
+
+}  // namespace
+
+void ReadInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
+  const int fd = OpenToRead(path);
+  const FileDescriptor closeAtEnd(fd);
+  // A file read as far as the size it had when opened has ended: no read is spent learning so.
+  const off_t size = RegularFileSize(fd, path);
+  char piece[kReadPieceSize];
+  ReadPiecesFrom(fd, path, size, piece, take);
+}
+
+namespace {
+
+void ReadOpenedListedFile(int fd, std::string_view path,
+                          const std::function<bool(std::string_view piece)>& take) {
+  const FileDescriptor closeAtEnd(fd);
+  char piece[kReadPieceSize];
+  const ssize_t got = ReadRetrying(fd, piece, sizeof piece);
+  if (got <= 0) {
+    // Nothing, or a failure: what the file is decides which, as it does for ReadInPieces.
+    const int number = errno;
+    (void)RegularFileSize(fd, path);
+    if (got < 0) Fail("Cannot read", path, number);
+    return;
+  }
+  // A regular file that gives less than was asked for has ended there.
+  if (static_cast<std::size_t>(got) < sizeof piece) {
+    (void)take(std::string_view(piece, static_cast<std::size_t>(got)));
+    return;
+  }
+  const off_t size = RegularFileSize(fd, path);
+  if (!take(std::string_view(piece, sizeof piece))) return;
+  ReadPiecesFrom(fd, path, size - got, piece, take);
+}
+
+}  // namespace
+
+void ReadListedFileInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
+  ReadOpenedListedFile(OpenToRead(path), path, take);
+}
+
+HeldFolder::HeldFolder(std::string_view path) {
+#ifdef O_PATH
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+  handle_ = ::open(std::string(path).c_str(), kFlags);
+}
+
+HeldFolder::~HeldFolder() {
+  if (handle_ >= 0) ::close(handle_);
+}
+
+void HeldFolder::ReadListedFileInPieces(std::string_view name, std::string_view path,
+                                        const std::function<bool(std::string_view piece)>& take) const {
+  ReadOpenedListedFile(OpenToRead(path, handle_, name), path, take);
 }
 
 }  // namespace linkstow::files

@@ -818,6 +818,20 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
   if (failed) Fail("Cannot read", path, number);
 }
 
+void ReadListedFileInPieces(std::string_view path, const std::function<bool(std::string_view piece)>& take) {
+  ReadInPieces(path, take);
+}
+
+// Windows opens files by their paths only: the folder is not held.
+HeldFolder::HeldFolder(std::string_view /*path*/) {}
+
+HeldFolder::~HeldFolder() = default;
+
+void HeldFolder::ReadListedFileInPieces(std::string_view /*name*/, std::string_view path,
+                                        const std::function<bool(std::string_view piece)>& take) const {
+  files::ReadListedFileInPieces(path, take);
+}
+
 }  // namespace linkstow::files
 
 #endif

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -163,11 +164,34 @@ std::string FromUtf8OrWindows1252(std::string_view bytes) {
   return out;
 }
 
+// The checks of NextCodePoint, without the code point: a listing of a tree in Cyrillic or
+// Japanese asks this of nearly every path it prints.
 bool IsUtf8(std::string_view bytes) {
+  const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const auto follows = [&](std::size_t i) { return i < bytes.size() && (at(i) & 0xC0) == 0x80; };
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     pos = AsciiRunEnd(bytes, pos);
-    if (pos < bytes.size() && !NextCodePoint(bytes, pos)) return false;
+    if (pos == bytes.size()) break;
+    const unsigned lead = at(pos);
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      if (!follows(pos + 1)) return false;
+      pos += 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      if (!follows(pos + 1) || !follows(pos + 2)) return false;
+      const unsigned second = at(pos + 1);
+      // Not overlong (below U+0800), and no surrogate (U+D800 to U+DFFF).
+      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)) return false;
+      pos += 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      if (!follows(pos + 1) || !follows(pos + 2) || !follows(pos + 3)) return false;
+      const unsigned second = at(pos + 1);
+      // Not overlong (below U+10000), and not beyond U+10FFFF.
+      if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) return false;
+      pos += 4;
+    } else {
+      return false;
+    }
   }
   return true;
 }
@@ -242,6 +266,11 @@ std::string ToLower(std::string_view utf8) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() == b.size() && a == b) return true;
+  // Two ASCII texts fold letter by letter, with no copies made; only the rest need the tables.
+  if (AsciiRunEnd(a, 0) == a.size() && AsciiRunEnd(b, 0) == b.size()) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  }
   return ToLower(a) == ToLower(b);
 }
 

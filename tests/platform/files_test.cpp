@@ -68,6 +68,14 @@ TEST_F(PathExistsTest, FileModeIgnoresLetterCaseAndTheFolderArgument) {
   EXPECT_FALSE(PathExists(dir.Join("NoBackup/Bookmarks.PDB"), ""));
 }
 
+// ReadInPieces, and the read of a file a listing has shown, which must fail as it does.
+struct PieceReader {
+  const char* name;
+  void (*read)(std::string_view path, const std::function<bool(std::string_view piece)>& take);
+};
+const PieceReader kPieceReaders[] = {{"ReadInPieces", ReadInPieces},
+                                     {"ReadListedFileInPieces", ReadListedFileInPieces}};
+
 #ifndef _WIN32
 
 TEST(ResolveExisting, FindsEveryComponentWhateverItsLetterCase) {
@@ -151,15 +159,20 @@ TEST(ReadInPieces, RefusesWhatIsNoRegularFileWithoutWaiting) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string folder = dir.MakeFolder("Folder.url");
   for (const std::string& path : {pipe, folder}) {
-    SCOPED_TRACE(path);
-    int pieces = 0;
-    try {
-      ReadInPieces(path, [&](std::string_view) { return ++pieces > 0; });
-      ADD_FAILURE() << "no error was raised";
-    } catch (const Error& e) {
-      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    std::string firstMessage;
+    for (const PieceReader& reader : kPieceReaders) {
+      SCOPED_TRACE(path + " " + reader.name);
+      int pieces = 0;
+      try {
+        reader.read(path, [&](std::string_view) { return ++pieces > 0; });
+        ADD_FAILURE() << "no error was raised";
+      } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        if (firstMessage.empty()) firstMessage = e.what();
+        EXPECT_EQ(e.what(), firstMessage);
+      }
+      EXPECT_EQ(pieces, 0);
     }
-    EXPECT_EQ(pieces, 0);
   }
 }
 
@@ -432,6 +445,13 @@ TEST(FileCalls, ARefusedPermissionIsReportedAsTheSystemGivesIt) {
       {"read it in pieces", Step::kOpen, "Locked/News.url", 0, "Cannot open", "Locked/News.url",
        [](const TempDir& d) {
          ReadInPieces(d.Join("Locked/News.url"), [](std::string_view) { return true; });
+       }},
+      {"read it by its name in its held folder", Step::kOpen, "Locked/News.url", 0, "Cannot open",
+       "Locked/News.url",
+       [](const TempDir& d) {
+         const HeldFolder folder(d.Join("Locked"));
+         folder.ReadListedFileInPieces("News.url", d.Join("Locked/News.url"),
+                                       [](std::string_view) { return true; });
        }},
       {"delete from a read-only folder", Step::kRemove, "Locked", 0555, "Cannot delete", "Locked/News.url",
        [](const TempDir& d) { RemoveFile(d.Join("Locked/News.url")); }},
@@ -851,29 +871,62 @@ TEST(ReadFile, NamesTheMissingFile) {
 // the taker has had enough.
 TEST(ReadInPieces, HandsOverTheFileInBoundedPiecesAndStopsWhenAsked) {
   TempDir dir;
-  std::string bytes;
-  for (std::size_t i = 0; i < 3 * kReadPieceSize + 123; ++i) bytes += static_cast<char>(i * 7 + i / 251);
-  const std::string path = dir.WriteFile("big.url", bytes);
-  std::string seen;
-  std::size_t largest = 0;
-  ReadInPieces(path, [&](std::string_view piece) {
-    seen.append(piece);
-    largest = std::max(largest, piece.size());
-    return true;
-  });
-  EXPECT_EQ(seen, bytes);
-  EXPECT_LE(largest, kReadPieceSize);
+  for (const std::size_t size :
+       {std::size_t{1}, kReadPieceSize - 1, kReadPieceSize, kReadPieceSize + 1, 3 * kReadPieceSize + 123}) {
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i) bytes += static_cast<char>(i * 7 + i / 251);
+    const std::string path = dir.WriteFile("big.url", bytes);
+    for (const PieceReader& reader : kPieceReaders) {
+      SCOPED_TRACE(std::to_string(size) + " bytes, " + reader.name);
+      std::string seen;
+      std::size_t largest = 0;
+      reader.read(path, [&](std::string_view piece) {
+        seen.append(piece);
+        largest = std::max(largest, piece.size());
+        return true;
+      });
+      EXPECT_EQ(seen, bytes);
+      EXPECT_LE(largest, kReadPieceSize);
 
-  for (const int wanted : {1, 2}) {
-    SCOPED_TRACE(wanted);
-    int pieces = 0;
-    ReadInPieces(path, [&](std::string_view) { return ++pieces < wanted; });
-    EXPECT_EQ(pieces, wanted);
+      const int pieceCount = static_cast<int>((size + kReadPieceSize - 1) / kReadPieceSize);
+      for (const int wanted : {1, 2}) {
+        SCOPED_TRACE(wanted);
+        int pieces = 0;
+        reader.read(path, [&](std::string_view) { return ++pieces < wanted; });
+        EXPECT_EQ(pieces, std::min(wanted, pieceCount));
+      }
+    }
   }
 
-  int pieces = 0;
-  ReadInPieces(dir.WriteFile("empty.url", ""), [&](std::string_view) { return ++pieces > 0; });
-  EXPECT_EQ(pieces, 0);
+  for (const PieceReader& reader : kPieceReaders) {
+    SCOPED_TRACE(reader.name);
+    int pieces = 0;
+    reader.read(dir.WriteFile("empty.url", ""), [&](std::string_view) { return ++pieces > 0; });
+    EXPECT_EQ(pieces, 0);
+  }
+}
+
+// A file of a held folder is opened by its name there and read as by its path; where the folder
+// could not be held, or the name as written is not there, its path is used, which finds it
+// whatever its letter case.
+TEST(HeldFolder, ReadsAFileByItsNameAsByItsPath) {
+  TempDir dir;
+  dir.MakeFolder("Links");
+  const std::string path =
+      dir.WriteFile("Links/News.url", "[InternetShortcut]\r\nURL=http://news.example/\r\n");
+  const auto read = [](const HeldFolder& folder, std::string_view name, std::string_view filePath) {
+    std::string seen;
+    folder.ReadListedFileInPieces(name, filePath, [&](std::string_view piece) {
+      seen.append(piece);
+      return true;
+    });
+    return seen;
+  };
+  const std::string bytes = ReadFile(path);
+  EXPECT_EQ(read(HeldFolder(dir.Join("Links")), "News.url", path), bytes);
+  EXPECT_EQ(read(HeldFolder(dir.Join("Nowhere")), "News.url", path), bytes);
+  EXPECT_EQ(read(HeldFolder(dir.Join("Links")), "NEWS.URL", dir.Join("links/news.url")), bytes);
+  EXPECT_THROW(read(HeldFolder(dir.Join("Links")), "Gone.url", dir.Join("Links/Gone.url")), Error);
 }
 
 TEST(ReadFile, ReadsFilesLargerThanOneBufferWhole) {

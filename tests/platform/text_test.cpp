@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/error.h"
 
 namespace linkstow::text {
@@ -73,6 +77,37 @@ TEST(Conversions, ARunOfAsciiGivesWhatTheCharactersGiveOneByOne) {
   EXPECT_EQ(ToLower(cut), std::string(12, 'q') + "\xC3");
   EXPECT_EQ(ToWindows1252(cut), std::nullopt);
   EXPECT_FALSE(IsUtf8(cut));
+}
+
+// IsUtf8 accepts exactly the texts NextCodePoint decodes whole (every lead byte with every second
+// byte, the rest continuation bytes, cut off or not); EqualsIgnoreCase, which folds ASCII texts
+// letter by letter, answers as comparing the lower-cased texts does.
+TEST(Conversions, IsUtf8AcceptsWhatTheDecoderDecodes) {
+  const auto decodes = [](std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+      if (!NextCodePoint(bytes, pos)) return false;
+    }
+    return true;
+  };
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    for (int second = 0; second <= 0xFF; ++second) {
+      for (const std::size_t tail : {0U, 1U, 2U}) {
+        const std::string bytes = "ab" + std::string(1, static_cast<char>(lead)) +
+                                  std::string(1, static_cast<char>(second)) + std::string(tail, '\x80') + "z";
+        EXPECT_EQ(IsUtf8(bytes), decodes(bytes)) << lead << " " << second << " " << tail;
+        const std::string cut = bytes.substr(0, bytes.size() - 1 - tail);
+        EXPECT_EQ(IsUtf8(cut), decodes(cut)) << lead << " " << second << " cut";
+      }
+    }
+  }
+  for (const auto& [a, b] : {std::pair{"[InternetShortcut.W]", "[internetshortcut.w]"},
+                             {"Desktop.INI", "desktop.ini"},
+                             {"abc", "abd"},
+                             {"abc", "abcd"},
+                             {"\u00C9t\u00E9", "\u00E9T\u00C9"},
+                             {"\u0130", "i"}}) {
+    EXPECT_EQ(EqualsIgnoreCase(a, b), ToLower(a) == ToLower(b)) << a << " " << b;
+  }
 }
 
 TEST(Characters, CountAndCutByCodePoint) {
