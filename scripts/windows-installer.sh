@@ -3,9 +3,9 @@
 # Makes the Windows installer build-windows/linkstow-VERSION-windows-x86_64-setup.exe (in
 # $LINKSTOW_WINDOWS_BUILD_DIR when set) with NSIS's makensis (packaging/windows/linkstow.nsi), from
 # what scripts/windows-build.sh left in the build folder: the stripped programs, COPYING.txt and
-# NOTICES.txt, the README and every translation (.qm) the build made, which go into a
-# "translations" folder beside the programs. Prints the installer's path. Needs the window
-# program: without it (no Qt for mingw-w64) it says so and exits 2.
+# NOTICES.txt, the README and the user guide (the translations are built into both programs).
+# Prints the installer's path. Needs the window program: without it (no Qt for mingw-w64) it
+# says so and exits 2.
 #
 # The installer test makes a stand-in for an older version with the options (its own stage
 # folder, build-windows/installer-VERSION; zlib instead of LZMA, in a fifth of the time):
@@ -46,14 +46,6 @@ mkdir -p "$stage"
 cp "$shipped/linkstow.exe" "$shipped/linkstow-cli.exe" "$shipped/COPYING.txt" "$shipped/NOTICES.txt" \
   "$root/docs/user-guide.html" "${added[@]}" "$stage/"
 sed 's/\r*$/\r/' "$root/README.md" >"$stage/README.txt"
-# The translations, wherever in the build they were made (the Wine prefix and the host tools
-# are not the build's own).
-mapfile -d '' translations < <(find "$build" \( -path "$build/wineprefix" -o -path "$build/host-tools" \
-  -o -path "$build/installer*" \) -prune -o -name '*.qm' -type f -print0 | sort -z)
-if ((${#translations[@]} > 0)); then
-  mkdir -p "$stage/translations"
-  cp "${translations[@]}" "$stage/translations/"
-fi
 
 # The list of files for the installer's script: each installed, each removed again.
 {

@@ -4,7 +4,7 @@
 ;            [-DICON=FILE.ico] [-DQUICK] linkstow.nsi
 ; STAGE holds the files to install and files.nsh, the script's list of them (the macros
 ; InstallFiles and UninstallFiles), so that the uninstaller takes away exactly what was installed,
-; translations included, and never anything else in the folder.
+; and never anything else in the folder.
 ;
 ; Per machine (Program Files, HKLM) when it may, per user (%LOCALAPPDATA%\Programs, HKCU)
 ; when not elevated; /AllUsers or /CurrentUser on the command line choose, /S installs silently.
