@@ -127,14 +127,7 @@ void BM_ShowWindowThenLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowWindowThenLoad)->Unit(benchmark::kMillisecond);
 
-// The handheld loader lets the window handle its events after every link. These load a
-// database with the window shown, once through Qt's own event processing and once with a pump
-// that does nothing, so the difference is what the events cost.
-class NoEvents final : public linkstow::EventPump {
- public:
-  void ProcessPendingEvents() override {}
-};
-
+// A database loaded while the window shows it: what the views' following of the tree costs.
 std::string DatabaseOfLinks(int links) {
   linkstow::pdb::PdbHeader header;
   header.name = linkstow::pdb::TextField<linkstow::pdb::kNameSize>("Bookmarks");
@@ -148,16 +141,13 @@ std::string DatabaseOfLinks(int links) {
   return linkstow::pdb::BuildDatabase(header, names, records);
 }
 
-template <bool QtEvents>
-void LoadHandheldWithWindow(benchmark::State& state) {
+void BM_LoadHandheldWithWindow(benchmark::State& state) {
   const linkstow::test_support::TempDir folder;
   const std::string path =
       folder.WriteFile("Bookmarks.PDB", DatabaseOfLinks(static_cast<int>(state.range(0))));
   NoRegistry registry;
   linkstow::gui::QtSeams qt;
-  NoEvents none;
-  linkstow::Seams seams{qt.seams.messages, qt.seams.shell, QtEvents ? qt.seams.events : none, qt.seams.clock,
-                        qt.seams.fileDialog};
+  linkstow::Seams& seams = qt.seams;
   linkstow::MainWindowState program;
   program.session.databasePath = path;
   linkstow::gui::MainWindow mainWindow(program, registry, seams);
@@ -168,10 +158,7 @@ void LoadHandheldWithWindow(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-void BM_LoadHandheldQtEvents(benchmark::State& state) { LoadHandheldWithWindow<true>(state); }
-void BM_LoadHandheldNoEvents(benchmark::State& state) { LoadHandheldWithWindow<false>(state); }
-BENCHMARK(BM_LoadHandheldNoEvents)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadHandheldQtEvents)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadHandheldWithWindow)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

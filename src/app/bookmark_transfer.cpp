@@ -12,6 +12,7 @@
 #include "exchange/tree_collections.h"
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -144,12 +145,24 @@ ImportOutcome HandheldOutcome(const ImportedBookmarks& read, exchange::HandheldI
 
 ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source,
                                      const ImportedBookmarks& read, std::time_t when,
-                                     const exchange::ImportProgress& progress) {
+                                     PassProgress& progress) {
+  return ShowWrittenImport(session, read, WriteImportIntoFavorites(session, source, read, when, progress));
+}
+
+WrittenImport WriteImportIntoFavorites(const Session& session, const ImportSource& source,
+                                       const ImportedBookmarks& read, std::time_t when,
+                                       PassProgress& progress) {
   RequireFavorites(session);
-  exchange::FavoritesImport result = exchange::ImportIntoFavorites(
-      read.collection, session.favoritesPath, exchange::ImportFolderName(source.name, when), progress);
-  exchange::ShowImportedFolder(session.computer, session.favoritesPath, result);
-  return ComputerOutcome(read, std::move(result));
+  WrittenImport written;
+  written.result = exchange::ImportIntoFavorites(read.collection, session.favoritesPath,
+                                                 exchange::ImportFolderName(source.name, when), progress);
+  written.folder = exchange::ReadImportedFolder(written.result);
+  return written;
+}
+
+ImportOutcome ShowWrittenImport(Session& session, const ImportedBookmarks& read, WrittenImport written) {
+  exchange::ShowReadFolder(session.computer, session.favoritesPath, written.folder.get());
+  return ComputerOutcome(read, std::move(written.result));
 }
 
 ImportOutcome PlanImportIntoComputerTree(const Session& session, const ImportSource& source,
@@ -160,8 +173,7 @@ ImportOutcome PlanImportIntoComputerTree(const Session& session, const ImportSou
 }
 
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
-                                     const std::optional<std::string>& folderName,
-                                     const exchange::ImportProgress& progress) {
+                                     const std::optional<std::string>& folderName, PassProgress& progress) {
   exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(
       session.handheld, folder, read.collection, session.handheldCodePage, folderName, progress);
   return HandheldOutcome(read, std::move(result));
@@ -174,7 +186,13 @@ ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, con
 }
 
 std::string ImportReportText(const ImportOutcome& outcome) {
-  if (outcome.cancelled) return "The import was cancelled. Nothing was imported.";
+  if (outcome.cancelled && outcome.imported == 0) return "The import was cancelled. Nothing was imported.";
+  if (outcome.cancelled) {
+    if (outcome.imported == 1)
+      return Format("The import was cancelled. The link imported before then is in %1.", outcome.destination);
+    return Format("The import was cancelled. The %1 links imported before then are in %2.",
+                  std::to_string(outcome.imported), outcome.destination);
+  }
   std::string text = Links(outcome.imported) + (outcome.imported == 1 ? " was" : " were") +
                      " imported into " + outcome.destination + ".";
   if (!outcome.skipped.empty()) {

@@ -149,10 +149,9 @@ class SettingsWindowTest : public ::testing::Test {
   std::string settingsFile;
   NotingMessageBoxes messages;
   test_support::FakeShell shell;
-  test_support::FakeEventPump events;
   test_support::FakeClock clock;
   test_support::FakeFileDialog fileDialog;
-  Seams seams{messages, shell, events, clock, fileDialog};
+  Seams seams{messages, shell, clock, fileDialog};
   Program program;
 };
 

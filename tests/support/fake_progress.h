@@ -5,6 +5,7 @@
 // number of them, so a test can stop a pass between two exact steps.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,7 +20,10 @@ class RecordedProgress final : public PassProgress {
   explicit RecordedProgress(std::optional<std::size_t> stopAfterReports = std::nullopt)
       : stopAfter_(stopAfterReports) {}
 
-  void Advanced(std::size_t done, std::size_t total) override { reports.emplace_back(done, total); }
+  void Advanced(std::size_t done, std::size_t total) override {
+    reports.emplace_back(done, total);
+    if (onReport) onReport(done);
+  }
   [[nodiscard]] bool CancelRequested() const override {
     ++asked;
     return stopAfter_ && reports.size() >= *stopAfter_;
@@ -27,6 +31,7 @@ class RecordedProgress final : public PassProgress {
 
   std::vector<std::pair<std::size_t, std::size_t>> reports;  // (done, total), in order
   mutable int asked = 0;
+  std::function<void(std::size_t done)> onReport;  // lets a test act between two steps
 
  private:
   std::optional<std::size_t> stopAfter_;

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -267,6 +268,7 @@ void MainWindow::FitFrameMargins() {
 
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  fileMenu_ = file;
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   // Each item carries the control name it has always had, by which tests and tools find it.
@@ -423,6 +425,48 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
   }
 }
 
+void MainWindow::RunPass(PassTexts texts, PassWork work, std::function<void()> finished) {
+  if (pass_ != nullptr) return;  // its commands are disabled; nothing starts a second one
+  HoldCommands(true);
+  pass_ = new BackgroundPass(this, texts, std::move(work),
+                             [this, finished = std::move(finished)](std::exception_ptr failure) {
+                               pass_->deleteLater();
+                               pass_ = nullptr;
+                               HoldCommands(false);
+                               RunHandler([&] {
+                                 if (failure) std::rethrow_exception(failure);
+                                 if (finished) finished();
+                               });
+                             });
+}
+
+StartPass MainWindow::PassStarter() {
+  return [this](PassTexts texts, PassWork work, std::function<void()> finished) {
+    RunPass(std::move(texts), std::move(work), std::move(finished));
+  };
+}
+
+void MainWindow::HoldCommands(bool held) {
+  // The frame holds the buttons, the "User:" box and both trees; a disabled tree still paints.
+  frame_->setEnabled(!held);
+  if (held) {
+    QList<QAction*> items = fileMenu_->actions();
+    items << editMenu_->Menu()->menuAction() << editMenu_->Menu()->actions();
+    for (QAction* item : items) {
+      if (item->isSeparator() || !item->isEnabled() || item->objectName() == QLatin1String("mnuExit"))
+        continue;
+      item->setEnabled(false);
+      heldItems_.emplace_back(item);
+    }
+    return;
+  }
+  for (const QPointer<QAction>& item : heldItems_) {
+    if (item) item->setEnabled(true);
+  }
+  heldItems_.clear();
+  FollowState();  // which buttons and items the state allows now
+}
+
 void MainWindow::ShowCentred() {
   adjustSize();
   // As large as the user left it, within the screen and never below what the layout needs.
@@ -437,7 +481,7 @@ void MainWindow::ShowCentred() {
 void MainWindow::Exit() { close(); }
 
 void MainWindow::ImportBookmarks() {
-  RunHandler([this] { RunImport(this, state_, seams_); });
+  RunHandler([this] { RunImport(this, state_, seams_, PassStarter()); });
 }
 
 void MainWindow::ExportBookmarks() {
@@ -473,7 +517,13 @@ void MainWindow::ShowSettings() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program, whichever other windows are open, once the
-  // handheld tree's unwritten edits are written or the user lets them go.
+  // handheld tree's unwritten edits are written or the user lets them go. A pass under way is
+  // stopped first, at its next step; the window stays until it has ended and its outcome shown.
+  if (pass_ != nullptr) {
+    pass_->Cancel();
+    event->ignore();
+    return;
+  }
   BeforeDiscarding before = BeforeDiscarding::Stay;
   RunHandler([this, &before] { before = AskBeforeDiscardingHandheldEdits(state_, seams_); });
   if (before == BeforeDiscarding::Stay) {
