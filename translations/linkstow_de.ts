@@ -420,6 +420,10 @@
         <source>Links Synchronized.</source>
         <translation>Links synchronisiert.</translation>
     </message>
+    <message>
+        <source>Synchronize was cancelled. Links copied to the computer before then: %1.</source>
+        <translation>Das Synchronisieren wurde abgebrochen. Bis dahin auf den Computer kopierte Links: %1.</translation>
+    </message>
 </context>
 <context>
     <name>linkstow::gui::SettingsWindow</name>

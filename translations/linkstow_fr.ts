@@ -398,27 +398,31 @@
     <name>Synchronize</name>
     <message>
         <source>Bookmark %1: %2</source>
-        <translation>Signet %1 : %2</translation>
+        <translation>Signet %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>We advise you to rename duplicate title links (even though URL links are different) on your Palm device to avoid conflicts during synchronization.  Are you sure you want to continue?</source>
-        <translation>Nous vous conseillons de renommer sur votre appareil Palm les liens qui portent le même titre (même si leurs URL diffèrent), pour éviter les conflits lors de la synchronisation. Voulez-vous vraiment continuer ?</translation>
+        <translation>Nous vous conseillons de renommer sur votre appareil Palm les liens qui portent le même titre (même si leurs URL diffèrent), pour éviter les conflits lors de la synchronisation. Voulez-vous vraiment continuer&#x202f;?</translation>
     </message>
     <message>
         <source>Bookmark %1: %2 (%3)</source>
-        <translation>Signet %1 : %2 (%3)</translation>
+        <translation>Signet %1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>These links were not copied to the computer:</source>
-        <translation>Ces liens n’ont pas été copiés sur l’ordinateur :</translation>
+        <translation>Ces liens n’ont pas été copiés sur l’ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>These links could not be written to the computer, so they are not there:</source>
-        <translation>Ces liens n’ont pas pu être écrits sur l’ordinateur et n’y sont donc pas :</translation>
+        <translation>Ces liens n’ont pas pu être écrits sur l’ordinateur et n’y sont donc pas&#xa0;:</translation>
     </message>
     <message>
         <source>Links Synchronized.</source>
         <translation>Liens synchronisés.</translation>
+    </message>
+    <message>
+        <source>Synchronize was cancelled. Links copied to the computer before then: %1.</source>
+        <translation>La synchronisation a été annulée. Liens copiés sur l’ordinateur jusque-là&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,10 @@
         <source>Links Synchronized.</source>
         <translation>リンクを同期しました。</translation>
     </message>
+    <message>
+        <source>Synchronize was cancelled. Links copied to the computer before then: %1.</source>
+        <translation>同期を中止しました。それまでにコンピューターへコピーしたリンク：%1 件。</translation>
+    </message>
 </context>
 <context>
     <name>linkstow::gui::SettingsWindow</name>

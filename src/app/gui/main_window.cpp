@@ -368,8 +368,7 @@ void MainWindow::WireButtons() {
         Refresh(state_, registry_, seams_);
     });
   });
-  connect(synchronizeButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { Synchronize(state_, seams_); }); });
+  connect(synchronizeButton_, &QPushButton::clicked, this, [this] { RunHandler([this] { Synchronize(); }); });
   connect(updateButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { WriteHandheldBookmarks(state_, seams_); }); });
   connect(infoButton_, &QPushButton::clicked, this,
@@ -423,6 +422,21 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& error) {  // linkstow::Error above all
     seams_.messages.Show(error.what(), MessageButtons::Ok, MessageIcon::Exclamation);
   }
+}
+
+void MainWindow::Synchronize() {
+  Session& session = state_.session;
+  if (!ConfirmSynchronize(session.handheld, seams_)) return;
+  // A large "Links" folder takes a while to look through, and each link copied is a file
+  // written: on the worker, which changes neither tree; the new links' nodes come after.
+  auto writes = std::make_shared<SyncWrites>();
+  RunPass(
+      PassTexts{QStringLiteral("Synchronize"),
+                QStringLiteral("Copying the handheld's links to the computer...")},
+      [writes, &session](PassProgress& progress) {
+        *writes = WriteSynchronizedLinks(session.handheld, session.computer, session.favoritesPath, progress);
+      },
+      [this, writes] { ShowSynchronizedLinks(state_.session.computer, std::move(*writes), seams_); });
 }
 
 void MainWindow::RunPass(PassTexts texts, PassWork work, std::function<void()> finished) {

@@ -110,6 +110,8 @@ class MainWindow : public QMainWindow {
   // Runs one handler of the core to its end. An error it raises is shown and the program goes
   // on: no press of a button may end the program or leave Qt with an exception in flight.
   void RunHandler(const std::function<void()>& handler);
+  // "Synchronize", its files written as a pass.
+  void Synchronize();
   void HoldCommands(bool held);
   [[nodiscard]] StartPass PassStarter();
 
