@@ -19,11 +19,13 @@
 #include "app/commands.h"
 #include "app/gui/main_window.h"
 #include "app/gui/qt_seams.h"
+#include "app/startup.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "honest_runs.h"
 #include "platform/registry_store.h"
 #include "support/temp_dir.h"
+#include "trees/subtree_copy.h"
 
 namespace {
 
@@ -126,6 +128,61 @@ void BM_ShowWindowThenLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowWindowThenLoad)->Unit(benchmark::kMillisecond);
+
+// The Favorites folder read apart on a worker thread (into a tree no view follows) reaches the
+// shown window's tree in one of two ways; what the window's thread spends on each is timed.
+// Copied: every node added to the shown tree, each announced to its view.
+void BM_CopyReadFavoritesIntoShownTree(benchmark::State& state) {
+  NoRegistry registry;
+  linkstow::gui::QtSeams seams;
+  linkstow::Tree read;
+  BuildComputerTree(read);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<linkstow::MainWindowState>();
+    program->session.computer.Add(read.Roots().front()->Key(), "Favorites", Folder).SetExpanded(true);
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*program, registry, seams.seams);
+    ShowAndPaint(*mainWindow);
+    state.ResumeTiming();
+    const linkstow::Node& root = *read.Roots().front();
+    for (const linkstow::Node* child : root.ChildNodes())
+      linkstow::CopySubtree(*child, program->session.computer, root.Key());
+    QCoreApplication::processEvents();
+    mainWindow->repaint();
+    state.PauseTiming();
+    mainWindow.reset();
+    program.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CopyReadFavoritesIntoShownTree)->Unit(benchmark::kMillisecond);
+
+// Taken over: the read tree's nodes become the shown tree's in one step, one reset of the view
+// (ShowFavorites).
+void BM_TakeOverReadFavoritesInShownTree(benchmark::State& state) {
+  NoRegistry registry;
+  linkstow::gui::QtSeams seams;
+  for (auto _ : state) {
+    state.PauseTiming();
+    linkstow::Tree read;
+    BuildComputerTree(read);
+    auto program = std::make_unique<linkstow::MainWindowState>();
+    program->session.computer.Add(read.Roots().front()->Key(), "Favorites", Folder).SetExpanded(true);
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*program, registry, seams.seams);
+    ShowAndPaint(*mainWindow);
+    state.ResumeTiming();
+    linkstow::ShowFavorites(program->session.computer, read);
+    QCoreApplication::processEvents();
+    mainWindow->repaint();
+    state.PauseTiming();
+    mainWindow.reset();
+    program.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TakeOverReadFavoritesInShownTree)->Unit(benchmark::kMillisecond);
 
 // A database loaded while the window shows it: what the views' following of the tree costs.
 std::string DatabaseOfLinks(int links) {

@@ -525,6 +525,15 @@ void MainWindow::ShowAbout() {
 void MainWindow::ShowSettings() {
   RunHandler([this] {
     SettingsWindow settings(state_, registry_, seams_, DetectionPlacesFromEnvironment(), this);
+    // Tens of thousands of shortcuts take seconds to read: on a worker, the window painting
+    // meanwhile. The walk cannot stop halfway: the trees were emptied for it, and half a
+    // Favorites folder is no tree to show.
+    settings.SetFavoritesWalk([this](std::function<void(PassProgress&)> read, std::function<void()> show) {
+      RunPass(
+          PassTexts{QStringLiteral("Settings"), QStringLiteral("Links read from the Favorites folder: %1"),
+                    /*cancellable=*/false},
+          std::move(read), std::move(show));
+    });
     settings.exec();
   });
 }
