@@ -215,7 +215,8 @@ TEST_F(BackgroundPassWindow, TheDialogShowsHowFarThePassHasCome) {
   WaitForEnd();
 }
 
-// Closing the window during a pass stops the pass and keeps the window until it has ended.
+// Closing the window during a pass stops the pass; the window stays until the pass has ended
+// and its outcome is shown, then closes.
 TEST_F(BackgroundPassWindow, ClosingTheWindowStopsThePassFirst) {
   window->ShowCentred();
   HeldWork work;
@@ -225,6 +226,7 @@ TEST_F(BackgroundPassWindow, ClosingTheWindowStopsThePassFirst) {
   WaitForEnd();
   EXPECT_TRUE(work.sawCancel.load());
   EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -451,6 +451,7 @@ void MainWindow::RunPass(PassTexts texts, PassWork work, std::function<void()> f
                                  if (failure) std::rethrow_exception(failure);
                                  if (finished) finished();
                                });
+                               if (std::exchange(closeAfterPass_, false)) close();
                              });
 }
 
@@ -541,9 +542,10 @@ void MainWindow::ShowSettings() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program, whichever other windows are open, once the
   // handheld tree's unwritten edits are written or the user lets them go. A pass under way is
-  // stopped first, at its next step; the window stays until it has ended and its outcome shown.
+  // stopped first, at its next step; the window closes once it has ended and its outcome is shown.
   if (pass_ != nullptr) {
     pass_->Cancel();
+    closeAfterPass_ = true;
     event->ignore();
     return;
   }

@@ -148,6 +148,7 @@ class MainWindow : public QMainWindow {
   FindBar* findBar_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   BackgroundPass* pass_ = nullptr;
+  bool closeAfterPass_ = false;  // the window was closed while a pass ran
   // The menu items a pass disabled, to be enabled again when it ends.
   std::vector<QPointer<QAction>> heldItems_;
 };
