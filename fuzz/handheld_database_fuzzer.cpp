@@ -29,13 +29,6 @@ namespace {
 
 using namespace linkstow;
 
-// Counts its turns: the loader gives the window one after each link.
-class CountingEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override { ++calls; }
-  std::size_t calls = 0;
-};
-
 std::string& DatabaseFile() {
   static std::string path;
   return path;
@@ -82,8 +75,7 @@ void CheckParse(std::string_view bytes) {
 void CheckLoad(std::string_view bytes) {
   files::WriteFile(DatabaseFile(), bytes);
   QuietWindow window;
-  CountingEvents events;
-  Seams seams = window.With(events);
+  Seams seams = window.AsSeams();
   MainWindowState program;
   program.session.databasePath = DatabaseFile();
 
@@ -94,7 +86,6 @@ void CheckLoad(std::string_view bytes) {
     const auto links = parsed.database->records.size();
     Check(program.session.handheld.Count() == static_cast<int>(11 + links),
           "root, ten folders and every link");
-    Check(events.calls == 0, "the database loads in one go, handing the window no events");
     Check(program.updateEnabled && program.synchronizeEnabled, "a loaded database can be written");
   } catch (const Error&) {
     Check(!parsed.database.has_value(), "the loader reads what the parser reads");

@@ -402,6 +402,22 @@
         <source>... and %1 more.</source>
         <translation>... und %1 weitere.</translation>
     </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The %n links imported before then are in handheld folder &quot;%1&quot;.</source>
+        <comment>The import was cancelled. The link imported before then is in handheld folder &quot;%1&quot;.</comment>
+        <translation>
+            <numerusform>Der Import wurde abgebrochen. %n bis dahin importierter Link befindet sich im Handheld-Ordner „%1“.</numerusform>
+            <numerusform>Der Import wurde abgebrochen. %n bis dahin importierte Links befinden sich im Handheld-Ordner „%1“.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The %n links imported before then are in the new folder &quot;%1&quot; under Favorites.</source>
+        <comment>The import was cancelled. The link imported before then is in the new folder &quot;%1&quot; under Favorites.</comment>
+        <translation>
+            <numerusform>Der Import wurde abgebrochen. %n bis dahin importierter Link befindet sich im neuen Ordner „%1“ unter den Favoriten.</numerusform>
+            <numerusform>Der Import wurde abgebrochen. %n bis dahin importierte Links befinden sich im neuen Ordner „%1“ unter den Favoriten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Message boxes</name>
@@ -788,6 +804,10 @@ Die jetzige Datenbank wird ebenfalls als Version aufbewahrt, das lässt sich als
         <source>Links Synchronized.</source>
         <translation>Links synchronisiert.</translation>
     </message>
+    <message>
+        <source>Synchronize was cancelled. Links copied to the computer before then: %1.</source>
+        <translation>Das Synchronisieren wurde abgebrochen. Bis dahin auf den Computer kopierte Links: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Update Bookmarks</name>
@@ -810,6 +830,13 @@ Cancel leaves both as they are.</source>
     <message>
         <source>Write the changes to the handheld&apos;s bookmarks first?</source>
         <translation>Zuerst die Änderungen an den Lesezeichen des Handhelds schreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::BackgroundPass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -939,10 +966,6 @@ Cancel leaves both as they are.</source>
             <numerusform>%n Link wird importiert...</numerusform>
             <numerusform>%n Links werden importiert...</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import Bookmarks</source>
@@ -1114,6 +1137,18 @@ Cancel leaves both as they are.</source>
     <message>
         <source>Find &amp;Duplicates</source>
         <translation>&amp;Doppelte suchen</translation>
+    </message>
+    <message>
+        <source>Copying the handheld&apos;s links to the computer...</source>
+        <translation>Die Links des Handhelds werden auf den Computer kopiert...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Links read from the Favorites folder: %1</source>
+        <translation>Aus dem Favoritenordner gelesene Links: %1</translation>
     </message>
 </context>
 <context>

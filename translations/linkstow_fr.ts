@@ -402,6 +402,22 @@
         <source>... and %1 more.</source>
         <translation>... et %1 de plus.</translation>
     </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The %n links imported before then are in handheld folder &quot;%1&quot;.</source>
+        <comment>The import was cancelled. The link imported before then is in handheld folder &quot;%1&quot;.</comment>
+        <translation>
+            <numerusform>L’importation a été annulée. %n lien importé jusque-là se trouve dans le dossier «&#x202f;%1&#x202f;» de l’organiseur.</numerusform>
+            <numerusform>L’importation a été annulée. %n liens importés jusque-là se trouvent dans le dossier «&#x202f;%1&#x202f;» de l’organiseur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The %n links imported before then are in the new folder &quot;%1&quot; under Favorites.</source>
+        <comment>The import was cancelled. The link imported before then is in the new folder &quot;%1&quot; under Favorites.</comment>
+        <translation>
+            <numerusform>L’importation a été annulée. %n lien importé jusque-là se trouve dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris.</numerusform>
+            <numerusform>L’importation a été annulée. %n liens importés jusque-là se trouvent dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Message boxes</name>
@@ -788,6 +804,10 @@ La base actuelle est elle aussi conservée comme version, l’opération peut do
         <source>Links Synchronized.</source>
         <translation>Liens synchronisés.</translation>
     </message>
+    <message>
+        <source>Synchronize was cancelled. Links copied to the computer before then: %1.</source>
+        <translation>La synchronisation a été annulée. Liens copiés sur l’ordinateur jusque-là&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Update Bookmarks</name>
@@ -810,6 +830,13 @@ Annuler laisse les deux en l’état.</translation>
     <message>
         <source>Write the changes to the handheld&apos;s bookmarks first?</source>
         <translation>Écrire d’abord les modifications des signets de l’organiseur&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::BackgroundPass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -939,10 +966,6 @@ Annuler laisse les deux en l’état.</translation>
             <numerusform>Importation de %n lien...</numerusform>
             <numerusform>Importation de %n liens...</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Import Bookmarks</source>
@@ -1114,6 +1137,18 @@ Annuler laisse les deux en l’état.</translation>
     <message>
         <source>Find &amp;Duplicates</source>
         <translation>Rechercher les &amp;doublons</translation>
+    </message>
+    <message>
+        <source>Copying the handheld&apos;s links to the computer...</source>
+        <translation>Copie des liens de l’organiseur sur l’ordinateur...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Links read from the Favorites folder: %1</source>
+        <translation>Liens lus dans le dossier des favoris&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,20 @@
         <source>... and %1 more.</source>
         <translation>...ほか %1 件。</translation>
     </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The %n links imported before then are in handheld folder &quot;%1&quot;.</source>
+        <comment>The import was cancelled. The link imported before then is in handheld folder &quot;%1&quot;.</comment>
+        <translation>
+            <numerusform>インポートは取り消されました。それまでにインポートした %n 件のリンクはハンドヘルドのフォルダー「%1」にあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. The %n links imported before then are in the new folder &quot;%1&quot; under Favorites.</source>
+        <comment>The import was cancelled. The link imported before then is in the new folder &quot;%1&quot; under Favorites.</comment>
+        <translation>
+            <numerusform>インポートは取り消されました。それまでにインポートした %n 件のリンクはお気に入りの新しいフォルダー「%1」にあります。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Message boxes</name>
@@ -780,6 +794,10 @@ The database as it is now is kept as a version too, so this can be undone. Chang
         <source>Links Synchronized.</source>
         <translation>リンクを同期しました。</translation>
     </message>
+    <message>
+        <source>Synchronize was cancelled. Links copied to the computer before then: %1.</source>
+        <translation>同期を中止しました。それまでにコンピューターへコピーしたリンク：%1 件。</translation>
+    </message>
 </context>
 <context>
     <name>Update Bookmarks</name>
@@ -802,6 +820,13 @@ Cancel leaves both as they are.</source>
     <message>
         <source>Write the changes to the handheld&apos;s bookmarks first?</source>
         <translation>先にハンドヘルドのブックマークへの変更を書き込みますか？</translation>
+    </message>
+</context>
+<context>
+    <name>linkstow::gui::BackgroundPass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -930,10 +955,6 @@ Cancel leaves both as they are.</source>
         <translation>
             <numerusform>%n 件のリンクをインポートしています...</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Import Bookmarks</source>
@@ -1105,6 +1126,18 @@ Cancel leaves both as they are.</source>
     <message>
         <source>Find &amp;Duplicates</source>
         <translation>重複の検索(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Copying the handheld&apos;s links to the computer...</source>
+        <translation>ハンドヘルドのリンクをコンピューターにコピーしています...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Links read from the Favorites folder: %1</source>
+        <translation>お気に入りフォルダーから読み込んだリンク：%1</translation>
     </message>
 </context>
 <context>

@@ -19,11 +19,13 @@
 #include "app/commands.h"
 #include "app/gui/main_window.h"
 #include "app/gui/qt_seams.h"
+#include "app/startup.h"
 #include "handheld/loader.h"
 #include "handheld/pdb_format.h"
 #include "honest_runs.h"
 #include "platform/registry_store.h"
 #include "support/temp_dir.h"
+#include "trees/subtree_copy.h"
 
 namespace {
 
@@ -127,14 +129,62 @@ void BM_ShowWindowThenLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowWindowThenLoad)->Unit(benchmark::kMillisecond);
 
-// The handheld loader lets the window handle its events after every link. These load a
-// database with the window shown, once through Qt's own event processing and once with a pump
-// that does nothing, so the difference is what the events cost.
-class NoEvents final : public linkstow::EventPump {
- public:
-  void ProcessPendingEvents() override {}
-};
+// The Favorites folder read apart on a worker thread (into a tree no view follows) reaches the
+// shown window's tree in one of two ways; what the window's thread spends on each is timed.
+// Copied: every node added to the shown tree, each announced to its view.
+void BM_CopyReadFavoritesIntoShownTree(benchmark::State& state) {
+  NoRegistry registry;
+  linkstow::gui::QtSeams seams;
+  linkstow::Tree read;
+  BuildComputerTree(read);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<linkstow::MainWindowState>();
+    program->session.computer.Add(read.Roots().front()->Key(), "Favorites", Folder).SetExpanded(true);
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*program, registry, seams.seams);
+    ShowAndPaint(*mainWindow);
+    state.ResumeTiming();
+    const linkstow::Node& root = *read.Roots().front();
+    for (const linkstow::Node* child : root.ChildNodes())
+      linkstow::CopySubtree(*child, program->session.computer, root.Key());
+    QCoreApplication::processEvents();
+    mainWindow->repaint();
+    state.PauseTiming();
+    mainWindow.reset();
+    program.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CopyReadFavoritesIntoShownTree)->Unit(benchmark::kMillisecond);
 
+// Taken over: the read tree's nodes become the shown tree's in one step, one reset of the view
+// (ShowFavorites).
+void BM_TakeOverReadFavoritesInShownTree(benchmark::State& state) {
+  NoRegistry registry;
+  linkstow::gui::QtSeams seams;
+  for (auto _ : state) {
+    state.PauseTiming();
+    linkstow::Tree read;
+    BuildComputerTree(read);
+    auto program = std::make_unique<linkstow::MainWindowState>();
+    program->session.computer.Add(read.Roots().front()->Key(), "Favorites", Folder).SetExpanded(true);
+    auto mainWindow = std::make_unique<linkstow::gui::MainWindow>(*program, registry, seams.seams);
+    ShowAndPaint(*mainWindow);
+    state.ResumeTiming();
+    linkstow::ShowFavorites(program->session.computer, read);
+    QCoreApplication::processEvents();
+    mainWindow->repaint();
+    state.PauseTiming();
+    mainWindow.reset();
+    program.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TakeOverReadFavoritesInShownTree)->Unit(benchmark::kMillisecond);
+
+// A database loaded while the window shows it: what the views' following of the tree costs.
 std::string DatabaseOfLinks(int links) {
   linkstow::pdb::PdbHeader header;
   header.name = linkstow::pdb::TextField<linkstow::pdb::kNameSize>("Bookmarks");
@@ -148,16 +198,13 @@ std::string DatabaseOfLinks(int links) {
   return linkstow::pdb::BuildDatabase(header, names, records);
 }
 
-template <bool QtEvents>
-void LoadHandheldWithWindow(benchmark::State& state) {
+void BM_LoadHandheldWithWindow(benchmark::State& state) {
   const linkstow::test_support::TempDir folder;
   const std::string path =
       folder.WriteFile("Bookmarks.PDB", DatabaseOfLinks(static_cast<int>(state.range(0))));
   NoRegistry registry;
   linkstow::gui::QtSeams qt;
-  NoEvents none;
-  linkstow::Seams seams{qt.seams.messages, qt.seams.shell, QtEvents ? qt.seams.events : none, qt.seams.clock,
-                        qt.seams.fileDialog};
+  linkstow::Seams& seams = qt.seams;
   linkstow::MainWindowState program;
   program.session.databasePath = path;
   linkstow::gui::MainWindow mainWindow(program, registry, seams);
@@ -168,10 +215,7 @@ void LoadHandheldWithWindow(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-void BM_LoadHandheldQtEvents(benchmark::State& state) { LoadHandheldWithWindow<true>(state); }
-void BM_LoadHandheldNoEvents(benchmark::State& state) { LoadHandheldWithWindow<false>(state); }
-BENCHMARK(BM_LoadHandheldNoEvents)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadHandheldQtEvents)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadHandheldWithWindow)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -48,10 +48,9 @@ int main(int argc, char** argv) {
   }
   PrintedMessages messages;
   linkstow::NoShell shell;
-  linkstow::NoEvents events;
   linkstow::LocalClock clock;
   linkstow::NoFileDialog fileDialog;
-  linkstow::Seams seams{messages, shell, events, clock, fileDialog};
+  linkstow::Seams seams{messages, shell, clock, fileDialog};
   linkstow::MainWindowState state;
   try {
     const auto registry = linkstow::OpenSettingsStore(settingsFile);

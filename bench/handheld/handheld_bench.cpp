@@ -107,8 +107,7 @@ void BM_BuildDatabase(benchmark::State& state) {
 void BM_LoadHandheldBookmarks(benchmark::State& state) {
   DatabaseOnDisk db(state.range(0));
   QuietWindow window;
-  NoEvents events;
-  Seams seams = window.With(events);
+  Seams seams = window.AsSeams();
   MainWindowState program;
   program.session.databasePath = db.path;
   for (auto _ : state) {
@@ -122,8 +121,7 @@ template <bool OnDisk>
 void WriteFull(benchmark::State& state) {
   DatabaseOnDisk db(100);
   QuietWindow window;
-  NoEvents events;
-  Seams seams = window.With(events);
+  Seams seams = window.AsSeams();
   MainWindowState program;
   program.session.databasePath = db.path;
   LoadHandheldBookmarks(program, seams);

@@ -76,8 +76,7 @@ std::vector<std::pair<std::string, std::string>> NewLinks(int count) {
 
 SyncOutcome RunPass(const Tree& handheld, Tree& computer, const std::string& root) {
   QuietWindow window;
-  NoEvents events;
-  Seams seams = window.With(events);
+  Seams seams = window.AsSeams();
   return Synchronize(handheld, computer, root, seams);
 }
 

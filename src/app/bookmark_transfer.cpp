@@ -152,12 +152,24 @@ ImportOutcome HandheldOutcome(const ImportedBookmarks& read, exchange::HandheldI
 
 ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source,
                                      const ImportedBookmarks& read, std::time_t when,
-                                     const exchange::ImportProgress& progress) {
+                                     PassProgress& progress) {
+  return ShowWrittenImport(session, read, WriteImportIntoFavorites(session, source, read, when, progress));
+}
+
+WrittenImport WriteImportIntoFavorites(const Session& session, const ImportSource& source,
+                                       const ImportedBookmarks& read, std::time_t when,
+                                       PassProgress& progress) {
   RequireFavorites(session);
-  exchange::FavoritesImport result = exchange::ImportIntoFavorites(
-      read.collection, session.favoritesPath, exchange::ImportFolderName(source.name, when), progress);
-  exchange::ShowImportedFolder(session.computer, session.favoritesPath, result);
-  return ComputerOutcome(read, std::move(result));
+  WrittenImport written;
+  written.result = exchange::ImportIntoFavorites(read.collection, session.favoritesPath,
+                                                 exchange::ImportFolderName(source.name, when), progress);
+  written.folder = exchange::ReadImportedFolder(written.result);
+  return written;
+}
+
+ImportOutcome ShowWrittenImport(Session& session, const ImportedBookmarks& read, WrittenImport written) {
+  exchange::ShowReadFolder(session.computer, session.favoritesPath, written.folder.get());
+  return ComputerOutcome(read, std::move(written.result));
 }
 
 ImportOutcome PlanImportIntoComputerTree(const Session& session, const ImportSource& source,
@@ -168,8 +180,7 @@ ImportOutcome PlanImportIntoComputerTree(const Session& session, const ImportSou
 }
 
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
-                                     const std::optional<std::string>& folderName,
-                                     const exchange::ImportProgress& progress) {
+                                     const std::optional<std::string>& folderName, PassProgress& progress) {
   exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(
       session.handheld, folder, read.collection, session.handheldCodePage, folderName, progress);
   return HandheldOutcome(read, std::move(result));
@@ -182,9 +193,28 @@ ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, con
 }
 
 std::string ImportReportText(const ImportOutcome& outcome) {
-  if (outcome.cancelled)
-    return i18n::Tr("Import and export", "The import was cancelled. Nothing was imported.");
   const int imported = static_cast<int>(outcome.imported);
+  if (outcome.cancelled && imported == 0)
+    return i18n::Tr("Import and export", "The import was cancelled. Nothing was imported.");
+  if (outcome.cancelled) {
+    // An import into Favorites keeps the shortcuts it wrote before the Cancel, each whole.
+    return i18n::Arg(
+        outcome.intoHandheld
+            ? i18n::Tr(
+                  "Import and export",
+                  "The import was cancelled. The %n links imported before then are in handheld folder "
+                  "\"%1\".",
+                  "The import was cancelled. The link imported before then is in handheld folder \"%1\".",
+                  imported)
+            : i18n::Tr(
+                  "Import and export",
+                  "The import was cancelled. The %n links imported before then are in the new folder \"%1\" "
+                  "under Favorites.",
+                  "The import was cancelled. The link imported before then is in the new folder \"%1\" "
+                  "under Favorites.",
+                  imported),
+        {outcome.folderName});
+  }
   std::string text =
       outcome.intoHandheld
           ? i18n::Arg(i18n::Tr("Import and export", "%n links were imported into handheld folder \"%1\".",

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@
 #include "editing/session.h"
 #include "exchange/bookmark_collection.h"
 #include "exchange/browser_profiles.h"
-#include "exchange/import_progress.h"
+#include "exchange/favorites_import.h"
+#include "platform/pass_progress.h"
 
 namespace linkstow {
 
@@ -63,17 +65,29 @@ struct ImportOutcome {
   std::size_t imported = 0;
   std::vector<exchange::SkippedBookmark> skipped;  // the source's and the destination's, in that order
   std::vector<std::string> notes;
-  bool cancelled = false;
+  bool cancelled = false;  // a computer import keeps the `imported` links it wrote before then
   std::vector<exchange::PlacedBookmark> placed;  // each link imported, and its file or folder
 };
 
 // A new folder under Favorites, named after the source and the local date on `when`, shown in
 // the computer tree as a load would show it. Nothing that exists is written over; a cancelled
-// import leaves nothing behind. Raises an Error when the computer tree shows no Favorites folder
-// or the new folder cannot be made.
+// import keeps the shortcut files it wrote before the cancel, each whole, and shows them. Raises
+// an Error when the computer tree shows no Favorites folder or the new folder cannot be made.
 ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& source,
                                      const ImportedBookmarks& read, std::time_t when,
-                                     const exchange::ImportProgress& progress = {});
+                                     PassProgress& progress = NoPassProgress());
+
+// ImportIntoComputerTree in two halves, for a window that runs the long one on a worker thread:
+// the files written and the new folder read back, changing neither of the session's trees, and
+// then, on the window's thread, the computer tree shown it and the outcome.
+struct WrittenImport {
+  exchange::FavoritesImport result;
+  std::unique_ptr<Tree> folder;  // the new folder as a load reads it; null when none was kept
+};
+WrittenImport WriteImportIntoFavorites(const Session& session, const ImportSource& source,
+                                       const ImportedBookmarks& read, std::time_t when,
+                                       PassProgress& progress = NoPassProgress());
+ImportOutcome ShowWrittenImport(Session& session, const ImportedBookmarks& read, WrittenImport written);
 
 // Handheld folder `folder` (1 ... 10) filled up to its ten links and, given `folderName`,
 // renamed to as much of it as the handheld keeps. Only the tree changes: the database is
@@ -81,7 +95,7 @@ ImportOutcome ImportIntoComputerTree(Session& session, const ImportSource& sourc
 // when it holds no database.
 ImportOutcome ImportIntoHandheldTree(Session& session, int folder, const ImportedBookmarks& read,
                                      const std::optional<std::string>& folderName = std::nullopt,
-                                     const exchange::ImportProgress& progress = {});
+                                     PassProgress& progress = NoPassProgress());
 
 // What ImportIntoComputerTree and ImportIntoHandheldTree would do with the same choice and the
 // same `when`, through the same checks, writing nothing and changing neither tree: the import's

@@ -2,6 +2,7 @@
 #include "app/settings_choices.h"
 
 #include <exception>
+#include <memory>
 
 #include "app/startup.h"
 #include "handheld/pdb_format.h"
@@ -246,7 +247,7 @@ void StoreSettingsForm(Registry& registry, const SettingsForm& form) {
 }
 
 void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams,
-                        const DetectionPlaces& places) {
+                        const DetectionPlaces& places, const WalkFavorites& walk) {
   // Everything start-up fills is emptied first: it adds the computer tree's root afresh, and a
   // user list or an enabled button of the old backup must not outlive it.
   Session& session = state.session;
@@ -259,15 +260,38 @@ void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams
   state.synchronizeEnabled = false;
   state.updateEnabled = false;
   state.StateChanged();
-  try {
-    RunStartUp(state, registry, seams, StartUpThrough::All, std::nullopt, places);
-  } catch (...) {
-    // A load that got as far as enabling the buttons before a later step failed does not count.
+  // A load that got as far as enabling the buttons before a later step failed does not count.
+  const auto failed = [&state] {
     state.synchronizeEnabled = false;
     state.updateEnabled = false;
     state.StateChanged();
+  };
+  try {
+    StartUpBeforeFavorites(state, registry, std::nullopt, places);
+  } catch (...) {
+    failed();
     throw;
   }
+  auto read = std::make_shared<std::unique_ptr<Tree>>();
+  auto readFavorites = [read, favorites = session.favoritesPath](PassProgress& progress) {
+    *read = ReadFavoritesApart(favorites, progress);
+  };
+  auto show = [read, &state, &registry, &seams, failed] {
+    try {
+      if (*read) ShowFavorites(state.session.computer, **read);
+      read->reset();
+      StartUpAfterFavorites(state, registry, seams, StartUpThrough::All);
+    } catch (...) {
+      failed();
+      throw;
+    }
+  };
+  if (walk) {
+    walk(std::move(readFavorites), std::move(show));
+    return;
+  }
+  readFavorites(NoPassProgress());
+  show();
 }
 
 namespace {
@@ -279,7 +303,7 @@ void ShowFailure(Seams& seams, const std::string& text) {
 }  // namespace
 
 bool ApplySettings(MainWindowState& state, Registry& registry, Seams& seams, const SettingsForm& form,
-                   const DetectionPlaces& places) {
+                   const DetectionPlaces& places, const WalkFavorites& walk) {
   if (const std::string problem = CheckSettingsForm(form); !problem.empty()) {
     ShowFailure(seams, problem);
     return false;
@@ -291,7 +315,7 @@ bool ApplySettings(MainWindowState& state, Registry& registry, Seams& seams, con
     return false;
   }
   try {
-    ReloadFromSettings(state, registry, seams, places);
+    ReloadFromSettings(state, registry, seams, places, walk);
   } catch (const std::exception& error) {
     ShowFailure(seams, error.what());
   }

@@ -6,12 +6,14 @@
 // how many versions of the database are kept, and the handheld's character set.
 // The window only shows these fields and texts and passes the user's choices on.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/backup_settings.h"
 #include "app/main_window_state.h"
 #include "hotsync/backup_detection.h"
+#include "platform/pass_progress.h"
 #include "platform/registry.h"
 #include "platform/translation.h"
 #include "platform/ui_seams.h"
@@ -112,18 +114,26 @@ std::string CheckSettingsForm(const SettingsForm& form);
 // every other value as it was. Raises an Error naming what cannot be stored.
 void StoreSettingsForm(Registry& registry, const SettingsForm& form);
 
+// How a reload walks the Favorites folder: `read` on any thread (it changes no tree of the
+// session), then `show` on the caller's. A window runs `read` on a worker thread; without one,
+// both run at once.
+using WalkFavorites =
+    std::function<void(std::function<void(PassProgress& progress)> read, std::function<void()> show)>;
+
 // Runs start-up again on `state` with the settings as stored: both trees are emptied and
 // refilled, the "User:" box and the buttons follow. Raises the Error start-up raises; the trees
 // are then left as far as start-up got, with "Synchronize" and "Update Bookmarks" disabled.
+// Given `walk`, the steps after the Favorites walk (the handheld tree among them) run in its
+// `show`, and so do their Errors.
 void ReloadFromSettings(MainWindowState& state, Registry& registry, Seams& seams,
-                        const DetectionPlaces& places);
+                        const DetectionPlaces& places, const WalkFavorites& walk = {});
 
 // The window's OK: checks the form, stores it and reloads. Every failure is shown as a message
 // (exclamation icon) and leaves the program running: a form that fails its check stores nothing;
 // a store that fails reloads nothing. True when the form was stored (even when the reload then
 // failed), so the window may close.
 bool ApplySettings(MainWindowState& state, Registry& registry, Seams& seams, const SettingsForm& form,
-                   const DetectionPlaces& places);
+                   const DetectionPlaces& places, const WalkFavorites& walk = {});
 
 // Where the window's folder choosers open: `typed` when it is an existing folder, else the folder
 // in effect, else the home folder; empty when none of them exists.

@@ -174,6 +174,24 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
                 const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places,
                 const std::optional<std::string>& databaseForThisRun) {
+  StartUpBeforeFavorites(state, registry, backupForThisRun, places);
+  // 6: everything in Favorites.
+  RegisterFolderFiles(state.session.computer, state.session.favoritesPath);
+  StartUpAfterFavorites(state, registry, seams, through, databaseForThisRun);
+}
+
+std::unique_ptr<Tree> ReadFavoritesApart(const std::string& favoritesPath, PassProgress& progress) {
+  auto read = std::make_unique<Tree>();
+  read->Add(favoritesPath, "Favorites", NodeKind::Folder).SetExpanded(true);  // as step 4 shows it
+  if (!RegisterFolderFiles(*read, favoritesPath, progress)) return nullptr;
+  return read;
+}
+
+void ShowFavorites(Tree& computer, Tree& read) { computer.TakeOver(read); }
+
+void StartUpBeforeFavorites(MainWindowState& state, Registry& registry,
+                            const std::optional<BackupChoice>& backupForThisRun,
+                            const DetectionPlaces& places) {
   Session& session = state.session;
   // 1: where the Favorites are.
   const std::string registryFavorites = ReadFavoritesValue(registry);
@@ -190,10 +208,13 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartU
   session.computer.Add(session.favoritesPath, "Favorites", NodeKind::Folder);
   session.computer.At(session.favoritesPath).SetExpanded(true);
 
-  // 5, 6: the bookmark folders, then everything in Favorites.
+  // 5: the bookmark folders.
   CreateMissingBookmarkFolders(session.favoritesPath);
-  RegisterFolderFiles(session.computer, session.favoritesPath);
+}
 
+void StartUpAfterFavorites(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                           const std::optional<std::string>& databaseForThisRun) {
+  Session& session = state.session;
   // 7: a database chosen by hand.
   session.databasePath = databaseForThisRun ? *databaseForThisRun : FindDatabasePath(registry);
   StartUpHistory(state, registry, seams);

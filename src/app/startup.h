@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/main_window_state.h"
 #include "hotsync/backup_detection.h"
+#include "platform/pass_progress.h"
 #include "platform/registry.h"
 #include "platform/ui_seams.h"
 
@@ -33,6 +35,23 @@ void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams,
 void RunStartUp(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
                 const std::optional<BackupChoice>& backupForThisRun, const DetectionPlaces& places,
                 const std::optional<std::string>& databaseForThisRun = std::nullopt);
+
+// RunStartUp in two halves around step 6, the walk of the Favorites folder, for a window that
+// walks it on a worker thread: steps 1 to 5 (the computer tree left at its root), then steps 7 to
+// 9. Run between them, ReadFavoritesApart and ShowFavorites make step 6.
+void StartUpBeforeFavorites(MainWindowState& state, Registry& registry,
+                            const std::optional<BackupChoice>& backupForThisRun,
+                            const DetectionPlaces& places);
+void StartUpAfterFavorites(MainWindowState& state, Registry& registry, Seams& seams, StartUpThrough through,
+                           const std::optional<std::string>& databaseForThisRun = std::nullopt);
+// The Favorites folder walked into a tree of its own whose root is the Favorites folder, which
+// no view follows, so that a worker thread can walk it while the window shows the session's.
+// `progress` as RegisterFolderFiles takes it; null when it stopped the walk.
+std::unique_ptr<Tree> ReadFavoritesApart(const std::string& favoritesPath,
+                                         PassProgress& progress = NoPassProgress());
+// The walk's tree taken over by the computer tree (Tree::TakeOver), which held only the root
+// that StartUpBeforeFavorites made: as a walk into it would have left it.
+void ShowFavorites(Tree& computer, Tree& read);
 
 // Steps 1 to 8 as RunStartUp runs them, writing nothing, for a dry run: a Favorites or bookmark
 // folder that start-up would make is only added to the computer tree, empty, and the handheld

@@ -15,6 +15,7 @@
 #include "platform/local_time.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "trees/subtree_copy.h"
 
 namespace linkstow::exchange {
 namespace {
@@ -110,7 +111,7 @@ std::string FreeFolderName(std::string_view parent, const std::string& name) {
 class Importer {
  public:
   // A dry run makes no folder and writes no file, and checks each link as a write would.
-  Importer(const BookmarkCollection& collection, const ImportProgress& progress, bool dryRun = false)
+  Importer(const BookmarkCollection& collection, PassProgress& progress, bool dryRun = false)
       : dryRun_(dryRun),
         entries_(collection.Entries()),
         progress_(progress),
@@ -126,12 +127,7 @@ class Importer {
       MakeFolder(result_.folderPath);
       paths_[BookmarkCollection::kRoot] = result_.folderPath;
       for (std::size_t i = 1; i < entries_.size(); ++i) {
-        if (!Take(i)) {
-          made_.RemoveAll();
-          FavoritesImport cancelled;
-          cancelled.cancelled = true;
-          return cancelled;
-        }
+        if (!Take(i)) return Cancelled();
       }
     } catch (...) {
       made_.RemoveAll();
@@ -141,6 +137,17 @@ class Importer {
   }
 
  private:
+  // What a stop between two links leaves: the links written so far, each whole, or, before the
+  // first, nothing at all.
+  FavoritesImport Cancelled() {
+    result_.cancelled = true;
+    if (result_.imported > 0) return std::move(result_);
+    made_.RemoveAll();
+    FavoritesImport nothing;
+    nothing.cancelled = true;
+    return nothing;
+  }
+
   // The folder an entry goes into: its own, when that is a folder that comes before it; the
   // root otherwise, so no collection can send the walk round in circles.
   std::size_t FolderOf(std::size_t i) const {
@@ -165,7 +172,8 @@ class Importer {
     }
     WriteLink(entry, folder);
     ++done_;
-    return !progress_ || progress_(done_, total_);
+    progress_.Advanced(done_, total_);
+    return !progress_.CancelRequested();
   }
 
   // A folder that cannot be made (a path too long for Windows, a name it cannot spell) costs
@@ -221,7 +229,7 @@ class Importer {
 
   const bool dryRun_;
   const std::vector<BookmarkEntry>& entries_;
-  const ImportProgress& progress_;
+  PassProgress& progress_;
   const std::size_t total_;
   std::size_t done_ = 0;
   std::vector<std::string> paths_;     // of the folders made for the collection's folders
@@ -241,20 +249,32 @@ std::string ImportFolderName(std::string_view source, std::time_t when) {
 }
 
 FavoritesImport ImportIntoFavorites(const BookmarkCollection& collection, std::string_view parentFolder,
-                                    std::string_view folderName, const ImportProgress& progress) {
+                                    std::string_view folderName, PassProgress& progress) {
   return Importer(collection, progress).Run(parentFolder, folderName);
 }
 
 FavoritesImport PlanFavoritesImport(const BookmarkCollection& collection, std::string_view parentFolder,
                                     std::string_view folderName) {
-  const ImportProgress noProgress;
-  return Importer(collection, noProgress, /*dryRun=*/true).Run(parentFolder, folderName);
+  return Importer(collection, NoPassProgress(), /*dryRun=*/true).Run(parentFolder, folderName);
 }
 
 void ShowImportedFolder(Tree& computer, std::string_view parentKey, const FavoritesImport& result) {
-  if (result.cancelled || result.folderPath.empty()) return;
+  if (result.folderPath.empty()) return;
   computer.AddChild(parentKey, result.folderPath, result.folderName, NodeKind::Folder);
   RegisterFolderFiles(computer, result.folderPath);
+}
+
+std::unique_ptr<Tree> ReadImportedFolder(const FavoritesImport& result) {
+  if (result.folderPath.empty()) return nullptr;
+  auto read = std::make_unique<Tree>();
+  read->Add(result.folderPath, result.folderName, NodeKind::Folder);
+  RegisterFolderFiles(*read, result.folderPath);
+  return read;
+}
+
+void ShowReadFolder(Tree& computer, std::string_view parentKey, const Tree* read) {
+  if (read == nullptr || read->Roots().empty()) return;
+  CopySubtree(*read->Roots().front(), computer, parentKey);
 }
 
 }  // namespace linkstow::exchange

@@ -97,7 +97,7 @@ struct HandheldPlan {
 
 HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
                         text::CodePage codePage, const std::optional<std::string>& folderName,
-                        const ImportProgress& progress) {
+                        PassProgress& progress) {
   if (!HoldsHandheldFolders(handheld))
     throw Error("The handheld tree holds no bookmark database to import into.");
   if (folder < 1 || folder > kHandheldFolderCount) {
@@ -136,7 +136,8 @@ HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollecti
       result.placed.push_back({entry.title, entry.address, shownName});
     }
     ++done;
-    if (progress && !progress(done, total)) {
+    progress.Advanced(done, total);
+    if (progress.CancelRequested()) {
       HandheldPlan cancelled;
       cancelled.result.cancelled = true;
       return cancelled;
@@ -156,7 +157,7 @@ HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollecti
 
 HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
                                         text::CodePage codePage, const std::optional<std::string>& folderName,
-                                        const ImportProgress& progress) {
+                                        PassProgress& progress) {
   HandheldPlan plan = PlanImport(handheld, folder, collection, codePage, folderName, progress);
   if (plan.result.cancelled) return std::move(plan.result);
   Node& target = HandheldFolder(handheld, folder);
@@ -171,7 +172,7 @@ HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const Bookma
 
 HandheldImport PlanHandheldImport(const Tree& handheld, int folder, const BookmarkCollection& collection,
                                   text::CodePage codePage, const std::optional<std::string>& folderName) {
-  return PlanImport(handheld, folder, collection, codePage, folderName, {}).result;
+  return PlanImport(handheld, folder, collection, codePage, folderName, NoPassProgress()).result;
 }
 
 }  // namespace linkstow::exchange

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "exchange/bookmark_collection.h"
-#include "exchange/import_progress.h"
 #include "platform/code_page.h"
+#include "platform/pass_progress.h"
 #include "trees/tree.h"
 
 namespace linkstow::exchange {
@@ -32,13 +32,13 @@ struct HandheldImport {
 // one not to be carried, and every link past the tenth, is left out and listed. Given
 // `folderName`, the folder is renamed to it, cut to what the database keeps (KeptFolderName),
 // with a note when it is cut or cannot be stored at all (the folder then keeps its name).
-// Nothing changes in the tree until every link has been looked at: when `progress` answers false
-// the tree is as it was. Raises an Error when the tree holds no database or there is no such
-// folder.
+// Nothing changes in the tree until every link has been looked at: `progress` hears after each
+// link, and when it asks to stop the tree is as it was. Raises an Error when the tree holds no database or
+// there is no such folder.
 HandheldImport ImportIntoHandheldFolder(Tree& handheld, int folder, const BookmarkCollection& collection,
                                         text::CodePage codePage,
                                         const std::optional<std::string>& folderName = std::nullopt,
-                                        const ImportProgress& progress = {});
+                                        PassProgress& progress = NoPassProgress());
 
 // What ImportIntoHandheldFolder would do, through the same checks, changing nothing.
 HandheldImport PlanHandheldImport(const Tree& handheld, int folder, const BookmarkCollection& collection,

@@ -101,13 +101,15 @@ using Identity = std::pair<std::uint64_t, std::uint64_t>;
 // children, which keeps the walk finite.
 class FavoritesWalk {
  public:
-  explicit FavoritesWalk(Tree& computer) : computer_(computer) {}
+  FavoritesWalk(Tree& computer, PassProgress& progress)
+      : computer_(computer), progress_(progress), countBefore_(computer.Count()) {}
 
   // The walk lists the folders and adds every node while the helpers read the links' files;
   // the links get their addresses at the end, in tree order. Where a file cannot be read, the
   // tree is cut back to what a walk that reads each file as it adds its link leaves when it
   // stops there, and the failure is raised; else a failure of the walk itself is.
-  void Run(std::string_view rootPath) {
+  // False when the walk was stopped, the tree then cut back to what it held before.
+  bool Run(std::string_view rootPath) {
     std::exception_ptr walkFailure;
     try {
       Walk(rootPath);
@@ -115,6 +117,10 @@ class FavoritesWalk {
       walkFailure = std::current_exception();
     }
     readers_.Finish();
+    if (stopped_) {
+      while (computer_.Count() > countBefore_) computer_.Remove(computer_.Count());
+      return false;
+    }
     for (const FolderLinks& folder : reading_) {
       for (std::size_t i = 0; i < folder.links.size(); ++i) {
         ShortcutReaders::Read& read = folder.batch->reads[i];
@@ -126,6 +132,7 @@ class FavoritesWalk {
       }
     }
     if (walkFailure) std::rethrow_exception(walkFailure);
+    return true;
   }
 
  private:
@@ -139,6 +146,10 @@ class FavoritesWalk {
         if (top.identity) inside_.erase(*top.identity);
         pending_.pop_back();
         continue;
+      }
+      if (progress_.CancelRequested()) {
+        stopped_ = true;
+        return;
       }
       const std::string& name = top.names[top.next++];
       std::string key = JoinPath(top.path, name);
@@ -178,7 +189,9 @@ class FavoritesWalk {
         keys.push_back(&link.Key());
       }
       reading_.push_back({std::move(links), &readers_.Add(path, std::move(keys))});
+      linksFound_ += listing.files.size();
     }
+    progress_.Advanced(linksFound_, 0);
     if (listing.folders.empty()) return;
     if (identity) inside_.insert(*identity);
     pending_.push_back({std::move(path), identity, std::move(listing.folders)});
@@ -197,6 +210,10 @@ class FavoritesWalk {
   };
 
   Tree& computer_;
+  PassProgress& progress_;
+  const int countBefore_;
+  std::size_t linksFound_ = 0;
+  bool stopped_ = false;
   ShortcutReaders readers_;
   std::vector<FolderLinks> reading_;  // in tree order
   std::vector<PendingFolders> pending_;
@@ -207,8 +224,8 @@ class FavoritesWalk {
 
 }  // namespace
 
-void RegisterFolderFiles(Tree& computer, std::string_view folderPath) {
-  FavoritesWalk(computer).Run(folderPath);
+bool RegisterFolderFiles(Tree& computer, std::string_view folderPath, PassProgress& progress) {
+  return FavoritesWalk(computer, progress).Run(folderPath);
 }
 
 }  // namespace linkstow

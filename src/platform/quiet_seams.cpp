@@ -21,8 +21,6 @@ bool NoShell::Run(const std::string& /*program*/, const std::vector<std::string>
   return false;
 }
 
-void NoEvents::ProcessPendingEvents() {}
-
 std::optional<std::string> NoFileDialog::ChooseOpenFile(const OpenFileRequest& /*request*/) {
   return std::nullopt;
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 // Stand-ins for a window nobody looks at: every message box answers OK unseen, the shell opens
-// and runs nothing, no events wait and nobody is there to pick a file. The console companion,
+// and runs nothing and nobody is there to pick a file. The console companion,
 // the benchmarks, the fuzzers and the tests share them; they keep no record, so calling them
 // costs nothing however often a loop does.
 
@@ -28,11 +28,6 @@ class NoShell final : public Shell {
   bool Run(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
-class NoEvents final : public EventPump {
- public:
-  void ProcessPendingEvents() override;
-};
-
 class NoFileDialog final : public FileDialog {
  public:
   std::optional<std::string> ChooseOpenFile(const OpenFileRequest& request) override;
@@ -52,9 +47,9 @@ class StoppedClock final : public Clock {
   MinuteSecond Now() override;
 };
 
-// A window nobody looks at, with the event pump of the caller's choice.
+// A window nobody looks at.
 struct QuietWindow {
-  [[nodiscard]] Seams With(EventPump& events) { return Seams{messages, shell, events, clock, fileDialog}; }
+  [[nodiscard]] Seams AsSeams() { return Seams{messages, shell, clock, fileDialog}; }
 
   QuietMessages messages;
   NoShell shell;

@@ -48,13 +48,6 @@ class Shell {
   virtual bool Run(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
-// Lets the window handle what is waiting (paints, clicks) from inside a long handler.
-class EventPump {
- public:
-  virtual ~EventPump() = default;
-  virtual void ProcessPendingEvents() = 0;
-};
-
 struct MinuteSecond {
   int minute = 0;  // 0 … 59
   int second = 0;  // 0 … 59
@@ -101,7 +94,6 @@ class FileDialog {
 struct Seams {
   MessageBoxes& messages;
   Shell& shell;
-  EventPump& events;
   Clock& clock;
   FileDialog& fileDialog;
 };

@@ -271,9 +271,9 @@ void PlanFolder(const Node& source, const Tree& computer, const Node* target, in
   names.MovePlannedInto(plan.copies);
 }
 
-// The shortcut file first, then its node, so a link that cannot be written never appears in the
-// tree.
-std::optional<SkippedLink> CarryOut(const PlannedCopy& copy, Tree& computer) {
+// The shortcut file alone; its node follows on the window's thread (ShowSynchronizedLinks), so a
+// link that cannot be written never appears in the tree.
+std::optional<SkippedLink> WriteCopy(const PlannedCopy& copy) {
   const auto skip = [&copy](SkipReason reason, std::string why) {
     return SkippedLink{copy.folder, copy.title, reason, std::move(why), copy.position};
   };
@@ -286,29 +286,50 @@ std::optional<SkippedLink> CarryOut(const PlannedCopy& copy, Tree& computer) {
     // at the link's path now (another program's copy of the same link, say) is not this pass's.
     return skip(SkipReason::WriteFailed, std::string("the shortcut file could not be written: ") + e.what());
   }
-  Node& node = computer.AddChild(copy.folderKey, copy.file, copy.title, NodeKind::Link);
-  node.SetFields(Link{copy.url, copy.extraText});
   return std::nullopt;
 }
 
+// How far a pass has come: the handheld's links dealt with, of all of them.
+class SyncSteps {
+ public:
+  SyncSteps(const Tree& handheld, PassProgress& progress) : progress_(progress) {
+    for (int n = 1; n <= kLinksFolderCount; ++n) total_ += HandheldFolder(handheld, n).ChildNodes().size();
+  }
+  // False when the pass is to stop here.
+  bool Dealt(std::size_t links) {
+    done_ += links;
+    progress_.Advanced(done_, total_);
+    return !progress_.CancelRequested();
+  }
+
+ private:
+  PassProgress& progress_;
+  std::size_t done_ = 0;
+  std::size_t total_ = 0;
+};
+
 // One folder's plan carried out: its copies written, its skips listed with the writes that
-// failed, each in its place.
-void CarryOut(SyncPlan plan, Tree& computer, SyncOutcome& outcome) {
-  const auto folderStart = static_cast<std::ptrdiff_t>(outcome.skipped.size());
-  for (SkippedLink& skipped : plan.skipped) outcome.skipped.push_back(std::move(skipped));
+// failed, each in its place. False when the pass was stopped after one of its files.
+bool CarryOut(SyncPlan plan, std::size_t folderLinks, SyncWrites& writes, SyncSteps& steps) {
+  const auto folderStart = static_cast<std::ptrdiff_t>(writes.skipped.size());
+  for (SkippedLink& skipped : plan.skipped) writes.skipped.push_back(std::move(skipped));
   bool failed = false;
-  for (const PlannedCopy& copy : plan.copies) {
-    if (auto skipped = CarryOut(copy, computer)) {
-      outcome.skipped.push_back(std::move(*skipped));
+  bool going = steps.Dealt(folderLinks - plan.copies.size());
+  for (std::size_t i = 0; going && i < plan.copies.size(); ++i) {
+    PlannedCopy& copy = plan.copies[i];
+    if (auto skipped = WriteCopy(copy)) {
+      writes.skipped.push_back(std::move(*skipped));
       failed = true;
     } else {
-      ++outcome.copied;
+      writes.written.push_back(std::move(copy));
     }
+    going = steps.Dealt(1);
   }
   if (failed) {
-    std::stable_sort(outcome.skipped.begin() + folderStart, outcome.skipped.end(),
+    std::stable_sort(writes.skipped.begin() + folderStart, writes.skipped.end(),
                      [](const SkippedLink& a, const SkippedLink& b) { return a.position < b.position; });
   }
+  return going;
 }
 
 // Plans each folder in turn and hands its plan to `take`, which may change the computer tree:
@@ -365,29 +386,64 @@ SyncPlan PlanSynchronize(const Tree& handheld, const Tree& computer, std::string
   return whole;
 }
 
-SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams) {
-  SyncOutcome outcome;
-  if (!HoldsHandheldFolders(handheld)) return outcome;
-
+bool ConfirmSynchronize(const Tree& handheld, Seams& seams) {
+  if (!HoldsHandheldFolders(handheld)) return false;
   const std::string report = DuplicateTitleReport(handheld, kDuplicateReportLimit);
-  if (!report.empty()) {
-    const Answer answer =
-        seams.messages.Show(DuplicateTitleWarning(report), MessageButtons::YesNo, MessageIcon::Exclamation);
-    if (answer != Answer::Yes) {
-      outcome.end = SyncEnd::Declined;
-      return outcome;
-    }
-  }
+  if (report.empty()) return true;
+  return seams.messages.Show(DuplicateTitleWarning(report), MessageButtons::YesNo,
+                             MessageIcon::Exclamation) == Answer::Yes;
+}
 
-  PlanEachFolder(handheld, computer, favoritesPath,
-                 [&](SyncPlan plan) { CarryOut(std::move(plan), computer, outcome); });
+SyncWrites WriteSynchronizedLinks(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
+                                  PassProgress& progress) {
+  SyncWrites writes;
+  if (!HoldsHandheldFolders(handheld)) return writes;
+  SyncSteps steps(handheld, progress);
+  // Planned and carried out a folder at a time, as a pass always has; no folder's plan depends
+  // on another's files.
+  for (int n = 1; n <= kLinksFolderCount && !writes.cancelled; ++n) {
+    const Node& source = HandheldFolder(handheld, n);
+    SyncPlan plan;
+    PlanFolder(source, computer, computer.Find(LinksFolderPath(favoritesPath, n)), n, plan);
+    writes.cancelled = !CarryOut(std::move(plan), source.ChildNodes().size(), writes, steps);
+  }
+  return writes;
+}
+
+SyncOutcome ShowSynchronizedLinks(Tree& computer, SyncWrites writes, Seams& seams) {
+  SyncOutcome outcome;
+  for (const PlannedCopy& copy : writes.written) {
+    Node& node = computer.AddChild(copy.folderKey, copy.file, copy.title, NodeKind::Link);
+    node.SetFields(Link{copy.url, copy.extraText});
+  }
+  outcome.copied = static_cast<int>(writes.written.size());
+  outcome.skipped = std::move(writes.skipped);
   if (!outcome.skipped.empty()) {
     seams.messages.Show(SkippedLinksMessage(outcome.skipped), MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+  if (writes.cancelled) {
+    seams.messages.Show(
+        i18n::Arg(i18n::Tr("Synchronize", kSynchronizeCancelled), {std::to_string(outcome.copied)}),
+        MessageButtons::Ok, MessageIcon::Information);
+    outcome.end = SyncEnd::Cancelled;
+    return outcome;
   }
   seams.messages.Show(i18n::Tr("Synchronize", kLinksSynchronized), MessageButtons::Ok,
                       MessageIcon::Information);
   outcome.end = SyncEnd::Completed;
   return outcome;
+}
+
+SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams,
+                        PassProgress& progress) {
+  SyncOutcome outcome;
+  if (!HoldsHandheldFolders(handheld)) return outcome;
+  if (!ConfirmSynchronize(handheld, seams)) {
+    outcome.end = SyncEnd::Declined;
+    return outcome;
+  }
+  return ShowSynchronizedLinks(computer, WriteSynchronizedLinks(handheld, computer, favoritesPath, progress),
+                               seams);
 }
 
 }  // namespace linkstow

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/pass_progress.h"
 #include "platform/translation.h"
 #include "platform/ui_seams.h"
 #include "trees/tree.h"
@@ -17,6 +18,9 @@ namespace linkstow {
 // digits, by position alone.
 
 inline constexpr const char* kLinksSynchronized = LSW_TR_NOOP("Synchronize", "Links Synchronized.");
+// Said instead when the pass was cancelled; %1 is how many links it had copied by then.
+inline constexpr const char* kSynchronizeCancelled =
+    LSW_TR_NOOP("Synchronize", "Synchronize was cancelled. Links copied to the computer before then: %1.");
 
 // Why a handheld link that the paired folder lacks was not copied.
 enum class SkipReason {
@@ -41,6 +45,7 @@ enum class SyncEnd {
   NotRun,     // the handheld tree holds no database, or is being loaded
   Declined,   // the user answered No to the duplicate warning
   Completed,  // the pass ran to its end and said "Links Synchronized."
+  Cancelled,  // the pass was stopped between two links; what it copied before then stays
 };
 
 struct SyncOutcome {
@@ -90,7 +95,29 @@ int UnwrittenLinks(const SyncOutcome& outcome);
 // The handheld tree is never changed, and no existing file is replaced: a link whose file would
 // take another's place, or that cannot be written, is skipped and listed before
 // "Links Synchronized.". What it copies and skips is PlanSynchronize's plan.
-// `computer` holds the Favorites folder at `favoritesPath`.
-SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams);
+// `computer` holds the Favorites folder at `favoritesPath`. `progress` is told of the pass's
+// steps (WriteSynchronizedLinks) and may stop it between two links.
+SyncOutcome Synchronize(const Tree& handheld, Tree& computer, std::string_view favoritesPath, Seams& seams,
+                        PassProgress& progress = NoPassProgress());
+
+// Synchronize in its three steps, for a window that writes on a worker thread.
+// First the duplicate warning: false when the user answered No, or there is no database.
+bool ConfirmSynchronize(const Tree& handheld, Seams& seams);
+
+// The shortcut files of a pass, written, each whole, and the links left out, changing neither
+// tree; no view need follow the trees meanwhile, but neither may change.
+struct SyncWrites {
+  std::vector<PlannedCopy> written;  // in the handheld's order
+  std::vector<SkippedLink> skipped;  // as SyncOutcome lists them
+  bool cancelled = false;
+};
+// Then the files: folder by folder, each planned and then written. `progress` hears how many of
+// the handheld's links the pass has dealt with, of all of them, after each folder's plan and
+// after each file, and is asked there whether to stop: a pass stopped so keeps what it wrote.
+SyncWrites WriteSynchronizedLinks(const Tree& handheld, const Tree& computer, std::string_view favoritesPath,
+                                  PassProgress& progress = NoPassProgress());
+// Last, on the window's thread: the written links' nodes added to the computer tree, and what the
+// pass did said: the links left out, then "Links Synchronized." or kSynchronizeCancelled.
+SyncOutcome ShowSynchronizedLinks(Tree& computer, SyncWrites writes, Seams& seams);
 
 }  // namespace linkstow

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "platform/error.h"
 
@@ -156,6 +157,26 @@ void Tree::Clear() {
   roots_.clear();
   DeleteAllNodes();
   if (observer_ != nullptr) observer_->Cleared();
+}
+
+void Tree::TakeOver(Tree& other) {
+  TreeObserver* const observer = observer_;
+  if (observer != nullptr) observer->AboutToBeCleared();
+  observer_ = nullptr;
+  Clear();  // with its nodes goes whatever the tree kept of them
+  std::swap(blocks_, other.blocks_);
+  std::swap(usedInLastBlock_, other.usedInLastBlock_);
+  std::swap(freeStorage_, other.freeStorage_);
+  std::swap(nodes_, other.nodes_);
+  std::swap(roots_, other.roots_);
+  std::swap(byKey_, other.byKey_);
+  other.Clear();  // it holds this tree's empty storage now, and forgets what it kept of its nodes
+  for (Node* node : nodes_) {
+    node->tree_ = this;
+    node->serial_ = ++lastSerial_;
+  }
+  observer_ = observer;
+  if (observer != nullptr) observer->Cleared();
 }
 
 void Tree::Fix(Node& node) {

@@ -131,6 +131,11 @@ class Tree {
   Node& AddChild(std::string_view parentKey, std::string key, std::string text, NodeKind kind);
 
   void Clear();
+  // Takes every node of `other` in place of its own, in one step the observer hears as a Clear:
+  // a tree built where no view follows it (on a worker thread) is shown for the price of one
+  // reset of the view, not of a notice for each node. The nodes get serials of this tree, so no
+  // NodeRef taken before finds one of them; `other` is left empty.
+  void TakeOver(Tree& other);
   // Removes the node at the 1-based `index` with all its descendants; later nodes move down.
   // Raises an Error for a fixed node; the tree is then unchanged.
   void Remove(int index);

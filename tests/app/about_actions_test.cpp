@@ -329,7 +329,7 @@ TEST_F(AboutActions, BrowseCancelledOrFailingChangesNothing) {
   EXPECT_EQ(session.databasePath, "/old/bookmarks.pdb");
 
   ThrowingFileDialog failing;
-  Seams seams{fakes.messages, fakes.shell, fakes.events, fakes.clock, failing};
+  Seams seams{fakes.messages, fakes.shell, fakes.clock, failing};
   EXPECT_EQ(Browse(session, seams, dir.Path()), std::nullopt);
   EXPECT_EQ(session.databasePath, "/old/bookmarks.pdb");
   EXPECT_TRUE(fakes.messages.shown.empty());

@@ -13,10 +13,12 @@
 
 #include "exchange/bookmark_html_reader.h"
 #include "exchange/favorites_import.h"
+#include "favorites/shortcut_file.h"
 #include "handheld/handheld_tree.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/error_of.h"
+#include "support/fake_progress.h"
 #include "support/folder_snapshot.h"
 #include "support/temp_dir.h"
 #include "support/tree_fixtures.h"
@@ -211,22 +213,30 @@ TEST_F(BookmarkTransferTest, AHandheldFolderTakesWhatTheHandheldKeepsOfItsNewNam
   EXPECT_THAT(report, HasSubstr("\"Bookmarks from work\" was cut to \"Bookmarks from w\""));
 }
 
-// A cancel after the first link: the Favorites folder and both trees are as they were.
-TEST_F(BookmarkTransferTest, ACancelledImportLeavesNothingBehind) {
+// A cancel after the first link: the computer keeps that link, whole, and the computer tree
+// shows it where a load would; the handheld tree is as it was.
+TEST_F(BookmarkTransferTest, ACancelledImportKeepsWhatItWroteAndSaysSo) {
   test_support::BuildHandheldTree(session.handheld, {3});
   const ImportSource source = HtmlFileSource(WriteExport("bookmarks.html"));
   const ImportedBookmarks read = ReadImportSource(source);
-  const auto before = files::ListFolder(session.favoritesPath).size();
   const int computerNodes = session.computer.Count();
-  const auto cancelAfterOne = [](std::size_t done, std::size_t /*total*/) { return done < 1; };
 
-  const ImportOutcome intoFavorites = ImportIntoComputerTree(session, source, read, kWhen, cancelAfterOne);
+  test_support::RecordedProgress intoComputer(1);
+  const ImportOutcome intoFavorites = ImportIntoComputerTree(session, source, read, kWhen, intoComputer);
   EXPECT_TRUE(intoFavorites.cancelled);
-  EXPECT_EQ(files::ListFolder(session.favoritesPath).size(), before);
-  EXPECT_EQ(session.computer.Count(), computerNodes);
-  EXPECT_EQ(ImportReportText(intoFavorites), "The import was cancelled. Nothing was imported.");
+  EXPECT_EQ(intoFavorites.imported, 1U);
+  const std::string folder =
+      JoinPath(session.favoritesPath, exchange::ImportFolderName("bookmarks.html", kWhen));
+  const std::string kept = JoinPath(JoinPath(folder, "News"), "News & Weather.url");
+  EXPECT_EQ(ReadShortcutUrl(kept), "https://news.example/");
+  EXPECT_EQ(session.computer.At(kept).Address(), "https://news.example/");
+  EXPECT_EQ(session.computer.Count(), computerNodes + 3);  // the folder, "News" and the link
+  EXPECT_EQ(ImportReportText(intoFavorites),
+            "The import was cancelled. The link imported before then is in the new folder \"" +
+                intoFavorites.folderName + "\" under Favorites.");
 
-  const ImportOutcome intoHandheld = ImportIntoHandheldTree(session, 1, read, "Renamed", cancelAfterOne);
+  test_support::RecordedProgress intoFolder(1);
+  const ImportOutcome intoHandheld = ImportIntoHandheldTree(session, 1, read, "Renamed", intoFolder);
   EXPECT_TRUE(intoHandheld.cancelled);
   EXPECT_THAT(Texts(HandheldFolder(session.handheld, 1)), ElementsAre("Link 0", "Link 1", "Link 2"));
   EXPECT_EQ(HandheldFolder(session.handheld, 1).Text(), "Folder 1");
@@ -433,6 +443,9 @@ TEST(ImportReport, SaysWhereTheLinksWentAndListsWhatWasLeftOut) {
       {"cancelled",
        {true, "d", 0, Skipped(3), {}, true, {}},
        "The import was cancelled. Nothing was imported."},
+      {"cancelled after links",
+       {true, "d", 3, Skipped(3), {}, true, {}},
+       "The import was cancelled. The 3 links imported before then are in handheld folder \"d\"."},
   };
   for (const ReportCase& c : cases) EXPECT_EQ(ImportReportText(c.outcome), c.expected) << c.name;
 }

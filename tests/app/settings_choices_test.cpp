@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/commands.h"
@@ -108,6 +109,54 @@ TEST_F(SettingsChoices, TheVersionsKeptAreStoredWhenChangedAndTakeEffectOnReload
   SettingsForm negative;
   negative.historyVersions = -1;
   EXPECT_EQ(CheckSettingsForm(negative), "The number of versions to keep cannot be less than 0.");
+}
+
+// Handed to a window, the reload stops after the bookmark folders: the Favorites folder is read
+// apart, from any thread, and the steps after it run in `show`. The trees then hold what a reload
+// at once leaves, and a failure of those steps still disables the buttons.
+TEST_F(SettingsChoices, AReloadHandedToAWindowReadsTheFavoritesApartThenGoesOn) {
+  dir.WriteFile("Favorites/Work/a.url", "[InternetShortcut]\r\nURL=http://a.example/\r\n");
+  const std::string pilot = PilotFolder("pilot");
+  StoreSettingsForm(registry, {"", BackupKind::Folder, pilot, "", ""});
+  std::function<void(PassProgress&)> read;
+  std::function<void()> show;
+  ReloadFromSettings(state, registry, fakes.seams, places,
+                     [&](std::function<void(PassProgress&)> r, std::function<void()> s) {
+                       read = std::move(r);
+                       show = std::move(s);
+                     });
+  ASSERT_TRUE(read && show);
+  const std::string favorites = state.session.favoritesPath;
+  EXPECT_EQ(state.session.computer.Count(), 1);
+  EXPECT_EQ(state.session.handheld.Count(), 0);
+  EXPECT_FALSE(state.synchronizeEnabled);
+  read(NoPassProgress());
+  EXPECT_EQ(state.session.computer.Count(), 1);  // read apart: the session's tree is as it was
+  show();
+  EXPECT_EQ(state.session.computer.At(JoinPath(JoinPath(favorites, "Work"), "a.url")).Address(),
+            "http://a.example/");
+  EXPECT_TRUE(state.session.computer.Contains(JoinPath(favorites, "Bookmarks")));
+  EXPECT_GT(state.session.handheld.Count(), 0);
+  EXPECT_TRUE(state.synchronizeEnabled);
+
+  // The same as a reload at once leaves it, node for node.
+  MainWindowState atOnce;
+  ReloadFromSettings(atOnce, registry, fakes.seams, places);
+  ASSERT_EQ(atOnce.session.computer.Count(), state.session.computer.Count());
+  for (int i = 1; i <= state.session.computer.Count(); ++i) {
+    EXPECT_EQ(atOnce.session.computer.At(i).Key(), state.session.computer.At(i).Key());
+    EXPECT_EQ(atOnce.session.computer.At(i).Expanded(), state.session.computer.At(i).Expanded());
+  }
+
+  // A database that cannot be read after the walk: said by `show`, the buttons disabled.
+  dir.WriteFile("pilot/Blazer_Bookmarks.pdb", "damaged");
+  ReloadFromSettings(state, registry, fakes.seams, places,
+                     [&](std::function<void(PassProgress&)> r, std::function<void()> s) {
+                       r(NoPassProgress());
+                       EXPECT_ANY_THROW(s());
+                     });
+  EXPECT_FALSE(state.synchronizeEnabled);
+  EXPECT_FALSE(state.updateEnabled);
 }
 
 // The database does not say its character set: the window shows its first titles as each set

@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/fake_progress.h"
 #include "support/temp_dir.h"
 
 namespace linkstow::exchange {
@@ -172,24 +173,39 @@ TEST_F(FavoritesImportTest, ThePlanListsExactlyWhatTheImportDoes) {
   EXPECT_EQ(files::ListFolder(result.folderPath).size(), 5U);  // four links and the first folder
 }
 
-// Cancelled after the third of five links: the folder and everything made in it are gone, and
-// what was there before is as it was.
-TEST_F(FavoritesImportTest, CancellingLeavesNothingBehind) {
+// Cancelled after the third of five links: the three shortcut files written are kept, each
+// whole, and counted; nothing after them is made, and what was there before is as it was.
+TEST_F(FavoritesImportTest, CancellingKeepsTheLinksWrittenSoFar) {
   temp.WriteFile("Favorites/kept.url", "kept");
   BookmarkCollection collection;
   const std::size_t folder = collection.AddFolder(BookmarkCollection::kRoot, "Inner");
   for (int k = 0; k < 5; ++k) collection.AddLink(folder, "Link " + std::to_string(k), "http://a.example/");
   collection.AddFolder(folder, "Empty after");
-  std::vector<std::size_t> heard;
-  const FavoritesImport result =
-      ImportIntoFavorites(collection, favorites, "Imported", [&heard](std::size_t done, std::size_t total) {
-        heard.push_back(done * 10 + total);
-        return done < 3;
-      });
+  test_support::RecordedProgress progress(3);
+  const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported", progress);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(result.imported, 3U);
+  EXPECT_EQ(result.placed.size(), 3U);
+  using Report = std::pair<std::size_t, std::size_t>;
+  EXPECT_THAT(progress.reports, ElementsAre(Report{1, 5}, Report{2, 5}, Report{3, 5}));
+  EXPECT_THAT(Listing(favorites),
+              ElementsAre("Imported/", "Imported/Inner/", "Imported/Inner/Link 0.url",
+                          "Imported/Inner/Link 1.url", "Imported/Inner/Link 2.url", "kept.url"));
+  EXPECT_EQ(ReadShortcutUrl(JoinPath(result.folderPath, "Inner/Link 2.url")), "http://a.example/");
+}
+
+// Cancelled before its first link went in, an import takes back the folders it made.
+TEST_F(FavoritesImportTest, CancellingBeforeAnyLinkLeavesNothingBehind) {
+  temp.WriteFile("Favorites/kept.url", "kept");
+  BookmarkCollection collection;
+  const std::size_t folder = collection.AddFolder(BookmarkCollection::kRoot, "Inner");
+  collection.AddLink(folder, "bad", "");  // left out, but heard
+  collection.AddLink(folder, "good", "http://a.example/");
+  test_support::RecordedProgress progress(1);
+  const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported", progress);
   EXPECT_TRUE(result.cancelled);
   EXPECT_TRUE(result.folderPath.empty());
   EXPECT_EQ(result.imported, 0U);
-  EXPECT_THAT(heard, ElementsAre(15, 25, 35));
   EXPECT_THAT(Listing(favorites), ElementsAre("kept.url"));
 }
 
@@ -204,11 +220,11 @@ TEST_F(FavoritesImportTest, ASubfolderThatCannotBeMadeCostsOnlyWhatItHolds) {
   collection.AddLink(inner, "c", "http://c.example/");
   collection.AddLink(BookmarkCollection::kRoot, "d", "http://d.example/");
   const std::string taken = JoinPath(JoinPath(favorites, "Imported"), "Sub");
-  const FavoritesImport result =
-      ImportIntoFavorites(collection, favorites, "Imported", [&taken](std::size_t done, std::size_t) {
-        if (done == 1) files::WriteFile(taken, "not a folder");
-        return true;
-      });
+  test_support::RecordedProgress progress;
+  progress.onReport = [&taken](std::size_t done) {
+    if (done == 1) files::WriteFile(taken, "not a folder");
+  };
+  const FavoritesImport result = ImportIntoFavorites(collection, favorites, "Imported", progress);
   EXPECT_EQ(result.imported, 2U);
   ASSERT_EQ(result.skipped.size(), 2U);
   EXPECT_EQ(result.skipped[0].title, "b");
@@ -249,6 +265,22 @@ TEST_F(FavoritesImportTest, TheComputerTreeShowsTheNewFolderAsALoadWould) {
   const int count = computer.Count();
   ShowImportedFolder(computer, favorites, cancelled);
   EXPECT_EQ(computer.Count(), count);
+
+  // Read apart (as a worker thread reads it) and then shown, it shows just the same.
+  Tree apart;
+  apart.Add(favorites, "Favorites", NodeKind::Folder);
+  const std::unique_ptr<Tree> read = ReadImportedFolder(result);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Count(), 4);
+  ShowReadFolder(apart, favorites, read.get());
+  std::vector<std::string> shown;
+  std::vector<std::string> loaded;
+  for (int i = 1; i <= apart.Count(); ++i) {
+    shown.push_back(apart.At(i).Key() + "|" + apart.At(i).Text() + "|" + apart.At(i).Address());
+    loaded.push_back(computer.At(i).Key() + "|" + computer.At(i).Text() + "|" + computer.At(i).Address());
+  }
+  EXPECT_EQ(shown, loaded);
+  EXPECT_EQ(ReadImportedFolder(cancelled), nullptr);
 }
 
 TEST(ImportFolderName, NamesTheSourceAndTheLocalDate) {

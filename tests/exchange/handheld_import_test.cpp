@@ -11,6 +11,7 @@
 
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
+#include "support/fake_progress.h"
 #include "support/tree_fixtures.h"
 
 namespace linkstow::exchange {
@@ -145,16 +146,13 @@ TEST(HandheldImport, CancellingLeavesTheTreeAsItWas) {
   Tree handheld;
   test_support::BuildHandheldTree(handheld, {2});
   const int count = handheld.Count();
-  std::size_t calls = 0;
-  const HandheldImport result = ImportIntoHandheldFolder(
-      handheld, 1, Links(6), kWestern, std::string("Renamed"), [&calls](std::size_t done, std::size_t total) {
-        ++calls;
-        EXPECT_EQ(total, 6U);
-        return done < 4;
-      });
+  test_support::RecordedProgress progress(4);
+  const HandheldImport result =
+      ImportIntoHandheldFolder(handheld, 1, Links(6), kWestern, std::string("Renamed"), progress);
   EXPECT_TRUE(result.cancelled);
   EXPECT_EQ(result.imported, 0U);
-  EXPECT_EQ(calls, 4U);
+  using Report = std::pair<std::size_t, std::size_t>;
+  EXPECT_EQ(progress.reports, (std::vector<Report>{{1, 6}, {2, 6}, {3, 6}, {4, 6}}));
   EXPECT_EQ(handheld.Count(), count);
   EXPECT_EQ(HandheldFolder(handheld, 1).Text(), "Folder 1");
 }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/error_of.h"
+#include "support/fake_progress.h"
 #include "support/file_steps.h"
 #include "support/temp_dir.h"
 #include "trees/tree.h"
@@ -137,6 +138,46 @@ TEST_F(FavoritesLoader, WalksDepthFirstEachSubtreeCompleteBeforeTheNextFolder) {
   EXPECT_EQ(computer.At(At("One/Two/Three/three.url")).Parent()->Key(), At("One/Two/Three"));
   EXPECT_EQ(computer.At(At("One/Two/Three/Empty")).ChildCount(), 0);
   EXPECT_EQ(computer.At(At("One/Two/Three")).Text(), "Three");
+}
+
+// After each folder it lists the walk says how many links it has found; the total is not known.
+TEST_F(FavoritesLoader, TellsTheLinksFoundAfterEachFolder) {
+  File("a.url", Shortcut("http://a/"));
+  File("b.url", Shortcut("http://b/"));
+  File("One/c.url", Shortcut("http://c/"));
+  Folder("One/Empty");
+  File("Two/d.url", Shortcut("http://d/"));
+  computer.Add(root, "Favorites", NodeKind::Folder);
+  test_support::RecordedProgress progress;
+  EXPECT_TRUE(RegisterFolderFiles(computer, root, progress));
+  using Report = std::pair<std::size_t, std::size_t>;
+  EXPECT_EQ(progress.reports, (std::vector<Report>{{2, 0}, {3, 0}, {3, 0}, {4, 0}}));
+  EXPECT_EQ(computer.Count(), 8);
+}
+
+// Stopped between two folders, at any of them, the walk leaves the tree as it found it: no node
+// of a half-read Favorites folder (nor one without its address) is left for a window to show.
+TEST_F(FavoritesLoader, AWalkStoppedBetweenFoldersLeavesTheTreeAsItWas) {
+  File("a.url", Shortcut("http://a/"));
+  File("One/c.url", Shortcut("http://c/"));
+  File("One/Deeper/e.url", Shortcut("http://e/"));
+  File("Two/d.url", Shortcut("http://d/"));
+  for (std::size_t stopAfter = 1; stopAfter <= 3; ++stopAfter) {
+    SCOPED_TRACE(stopAfter);
+    Tree tree;
+    tree.Add("elsewhere", "Elsewhere", NodeKind::Folder);
+    tree.Add(root, "Favorites", NodeKind::Folder);
+    test_support::RecordedProgress progress(stopAfter);
+    EXPECT_FALSE(RegisterFolderFiles(tree, root, progress));
+    EXPECT_EQ(progress.reports.size(), stopAfter);
+    EXPECT_EQ(tree.Count(), 2);
+    EXPECT_EQ(tree.At(root).ChildCount(), 0);
+  }
+  // Asked at the last folder, the walk is whole and says so.
+  test_support::RecordedProgress late(4);
+  computer.Add(root, "Favorites", NodeKind::Folder);
+  EXPECT_TRUE(RegisterFolderFiles(computer, root, late));
+  EXPECT_EQ(computer.At(At("One/Deeper/e.url")).Address(), "http://e/");
 }
 
 TEST_F(FavoritesLoader, EmptyFolderGivesNoNodes) {

@@ -19,12 +19,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/commands.h"
@@ -37,11 +41,13 @@
 #include "exchange/favorites_import.h"
 #include "gui/modal_dialogs.h"
 #include "gui/null_registry.h"
+#include "gui/test_waits.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/handheld_tree.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/fake_seams.h"
+#include "support/file_steps.h"
 #include "support/folder_snapshot.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
@@ -56,6 +62,7 @@ using ::testing::UnorderedElementsAre;
 
 using test_support::Child;
 using test_support::Press;
+using test_support::Step;
 using test_support::TableRows;
 using test_support::WhenOpen;
 
@@ -115,9 +122,16 @@ constexpr const char* kBrowserExport = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1
 </DL><p>
 )html";
 
+// Lets a file step that holds a pass go on when the test ends, whichever way it ends.
+struct Release {
+  std::atomic<bool>& released;
+  ~Release() { released = true; }
+};
+
 class BookmarkTransferWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    BackgroundPass::showAfter = std::chrono::milliseconds(0);
     // The browser profiles offered are those of a home folder the test makes.
     home = temp.MakeFolder("home");
     environment.Set("HOME", home);
@@ -144,7 +158,7 @@ class BookmarkTransferWindow : public ::testing::Test {
   // Imports `file` through the dialog into Favorites, or into handheld folder `handheldFolder`
   // renamed to `newName` unless it is empty, going on from the preview when `preview` is shown.
   void ImportFile(const std::string& file, int handheldFolder = 0, const std::string& newName = "",
-                  bool preview = true, std::function<void(PreviewWindow&)> result = {}) {
+                  bool preview = true, std::function<void(PreviewWindow&)> result = {}, bool wait = true) {
     WhenOpen<ImportDialog>([file, handheldFolder, newName](ImportDialog& dialog) {
       Child<QRadioButton>(dialog, "optFile").setChecked(true);
       Child<QLineEdit>(dialog, "txtFile").setText(QString::fromStdString(file));
@@ -158,6 +172,12 @@ class BookmarkTransferWindow : public ::testing::Test {
     });
     if (preview) GoOnInPreview(std::move(result));
     Choose("mnuImport");
+    if (wait) WaitForPass();
+  }
+
+  // Until the pass an import started, if any, has ended and its report has been shown.
+  void WaitForPass() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Window().Pass() == nullptr; }, kWaitMilliseconds));
   }
 
   std::string ImportedFolder(const std::string& source) const {
@@ -282,6 +302,7 @@ TEST_F(BookmarkTransferWindow, AnImportIntoFavoritesShowsTheNewFolderAndReportsW
   ImportResult result;
   GoOnInPreview(ReadResult(result));
   Choose("mnuImport");
+  WaitForPass();
 
   const std::string folder = ImportedFolder("bookmarks.html");
   ASSERT_TRUE(state.session.computer.Contains(folder));
@@ -390,6 +411,7 @@ TEST_F(BookmarkTransferWindow, ABrowserProfileFoundOnTheMachineCanBeImported) {
   });
   GoOnInPreview();
   Choose("mnuImport");
+  WaitForPass();
 
   const std::string folder = ImportedFolder("Chromium");
   EXPECT_TRUE(files::PathExists("", JoinPath(JoinPath(folder, "Bookmarks bar"), "Docs.url")));
@@ -516,38 +538,60 @@ TEST_F(BookmarkTransferWindow, AnImportErrorIsShownAndTheWindowCarriesOn) {
   EXPECT_EQ(fakes.messages.shown.back().icon, MessageIcon::Information);
 }
 
-// A long import shows its progress; "Cancel" there takes back every file and folder it made,
-// and the trees are as they were.
-TEST_F(BookmarkTransferWindow, ALongImportCancelledLeavesNoHalfFolderBehind) {
+// "Cancel" in the progress of an import into Favorites stops it between two links: the links
+// written by then stay, each whole, the computer tree shows them and the message counts them.
+// While it runs, the commands that could touch the trees are disabled; afterwards they are back.
+TEST_F(BookmarkTransferWindow, ACancelledImportKeepsTheLinksWrittenSoFar) {
   LoadDatabase();
-  const std::string file =
-      temp.WriteFile("long.html", LinksFile(static_cast<int>(kLinksWorthShowingProgress) + 50));
-  const auto favoritesBefore = files::ListFolder(state.session.favoritesPath).size();
-  const int computerNodes = state.session.computer.Count();
-  const std::vector<std::string> handheldBefore = Texts(HandheldFolder(state.session.handheld, 1));
+  const std::string file = temp.WriteFile("long.html", LinksFile(50));
   fakes.messages.shown.clear();
+  // The third shortcut holds the import until the test has pressed "Cancel".
+  std::atomic<bool> held{false};
+  std::atomic<bool> released{false};
+  const test_support::FileSteps steps([&](Step step, std::string_view path) {
+    if (step == Step::kCreate && path.ends_with("Site 2.url")) {
+      held = true;
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+  });
+  const Release release{released};
+  ImportFile(file, 0, "", /*preview=*/true, {}, /*wait=*/false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held.load(); }, kWaitMilliseconds));
+  BackgroundPass* pass = Window().Pass();
+  ASSERT_NE(pass, nullptr);
+  for (const char* name : {"Command9", "Command10", "Command11", "TreeView1", "TreeView2", "Combo1"})
+    EXPECT_FALSE(Window().findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
+  for (const char* name :
+       {"mnuImport", "mnuExport", "mnuPreviewSync", "mnuRestore", "mnuSettings", "mnuFind"})
+    EXPECT_FALSE(Window().findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
+  EXPECT_TRUE(Window().findChild<QAction*>(QStringLiteral("mnuExit"))->isEnabled());
 
-  bool progressShown = false;
-  fakes.events.calls = 0;
-  fakes.events.onEvents = [&] {
-    auto* progress = Window().findChild<QProgressDialog*>();
-    if (progress == nullptr) return;
-    progressShown = progressShown || progress->isVisible();
-    if (fakes.events.calls == 60) progress->cancel();
-  };
-  ImportFile(file);
-  EXPECT_TRUE(progressShown);
-  EXPECT_EQ(files::ListFolder(state.session.favoritesPath).size(), favoritesBefore);
-  EXPECT_FALSE(files::PathExists("", ImportedFolder("long.html")));
-  EXPECT_EQ(state.session.computer.Count(), computerNodes);
-  EXPECT_THAT(fakes.messages.Texts(), ElementsAre("The import was cancelled. Nothing was imported."));
-  EXPECT_EQ(Window().findChild<QProgressDialog*>(), nullptr);  // gone with its import
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pass->Dialog() != nullptr && pass->Dialog()->isVisible(); },
+                              kWaitMilliseconds));
+  EXPECT_EQ(pass->Dialog()->windowTitle(), QStringLiteral("Import Bookmarks"));
+  EXPECT_EQ(pass->Dialog()->labelText(), QStringLiteral("Importing 50 links..."));
+  auto* cancel = pass->Dialog()->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  released = true;
+  WaitForPass();
 
-  fakes.events.calls = 0;
-  ImportFile(file, 1, "Never named so");
-  EXPECT_EQ(Texts(HandheldFolder(state.session.handheld, 1)), handheldBefore);
-  EXPECT_EQ(HandheldFolder(state.session.handheld, 1).Text(), "Folder 1");
-  EXPECT_EQ(fakes.messages.shown.back().text, "The import was cancelled. Nothing was imported.");
+  const std::string folder = ImportedFolder("long.html");
+  EXPECT_EQ(files::ListFolder(folder).size(), 3U);
+  ASSERT_TRUE(state.session.computer.Contains(folder));
+  EXPECT_EQ(Texts(state.session.computer.At(folder)),
+            (std::vector<std::string>{"Site 0", "Site 1", "Site 2"}));
+  EXPECT_EQ(state.session.computer.At(JoinPath(folder, "Site 2.url")).Address(), "https://site.example/2");
+  EXPECT_THAT(
+      fakes.messages.Texts(),
+      ElementsAre("The import was cancelled. The 3 links imported before then are in the new folder \"" +
+                  FileNameFromPath(folder) + "\" under Favorites."));
+  for (const char* name : {"Command9", "Command10", "Command11", "TreeView1", "TreeView2", "Combo1"})
+    EXPECT_TRUE(Window().findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
+  for (const char* name :
+       {"mnuImport", "mnuExport", "mnuPreviewSync", "mnuRestore", "mnuSettings", "mnuFind"})
+    EXPECT_TRUE(Window().findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 }  // namespace

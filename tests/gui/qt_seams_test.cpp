@@ -308,14 +308,6 @@ TEST(QtShell, ReportsAProgramThatCannotStart) {
   EXPECT_FALSE(shell.Run("/nonexistent/linkstow-no-such-program", {}));
 }
 
-TEST(QtEventPump, HandlesWhatIsWaiting) {
-  bool ran = false;
-  QTimer::singleShot(0, [&] { ran = true; });
-  QtEventPump pump;
-  pump.ProcessPendingEvents();
-  EXPECT_TRUE(ran);
-}
-
 TEST(QtClock, GivesMinutesAndSeconds) {
   const MinuteSecond now = QtClock().Now();
   EXPECT_GE(now.minute, 0);

@@ -113,7 +113,7 @@ class UnderAWindowManager : public XWindow {
 
   // The program's own message boxes, over the window, as the user sees them.
   QtMessageBoxes boxes_;
-  Seams seams_{boxes_, fakes.shell, fakes.events, fakes.clock, fakes.fileDialog};
+  Seams seams_{boxes_, fakes.shell, fakes.clock, fakes.fileDialog};
 
  private:
   static inline std::unique_ptr<QProcess> manager_;

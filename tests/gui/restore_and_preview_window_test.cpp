@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "app/version_list.h"
 #include "gui/modal_dialogs.h"
 #include "gui/null_registry.h"
+#include "gui/test_waits.h"
 #include "handheld/database_fixtures.h"
 #include "handheld/hand_off.h"
 #include "handheld/handheld_fixture.h"
@@ -196,6 +198,7 @@ TEST_F(RestoreAndPreviewWindow, ThePreviewIsWhatSynchronizeThenDoes) {
 
   fakes.messages.shown.clear();
   Child<QPushButton>(Window(), "Command10").click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window().Pass() == nullptr; }, kWaitMilliseconds));
   std::set<std::string> made;
   for (const auto& [path, bytes] : test_support::FolderSnapshot(session.favoritesPath)) {
     if (before.count(path) == 0) made.insert(JoinPath(session.favoritesPath, path));

@@ -11,17 +11,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/commands.h"
+#include "app/gui/background_pass.h"
 #include "app/gui/bookmark_tree_view.h"
 #include "app/gui/program.h"
 #include "app/settings_choices.h"
@@ -31,6 +37,7 @@
 #include "platform/paths.h"
 #include "platform/registry_file_store.h"
 #include "support/fake_seams.h"
+#include "support/file_steps.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 #include "support/users_dat.h"
@@ -89,6 +96,18 @@ std::string Escaped(const std::string& path) {
   return escaped;
 }
 
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(int& paints) : paints_(paints) {}
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return false;
+  }
+
+ private:
+  int& paints_;
+};
+
 class SettingsWindowTest : public ::testing::Test {
  protected:
   SettingsWindowTest() {
@@ -120,7 +139,7 @@ class SettingsWindowTest : public ::testing::Test {
 
   // Chooses "&File" > "&Settings..." and runs `act` on the modal window once it is open; a window
   // that `act` leaves open is cancelled, so a failed step never hangs the test.
-  void InSettings(const std::function<void(SettingsWindow&)>& act) {
+  void InSettings(const std::function<void(SettingsWindow&)>& act, bool waitForReload = true) {
     bool reached = false;
     QTimer::singleShot(0, [&] {
       auto* window = qobject_cast<SettingsWindow*>(QApplication::activeModalWidget());
@@ -131,6 +150,10 @@ class SettingsWindowTest : public ::testing::Test {
     });
     program.window->findChild<QAction*>(QStringLiteral("mnuSettings"))->trigger();
     EXPECT_TRUE(reached) << "the Settings window did not open as a modal window";
+    // OK's reload reads the Favorites folder on a worker; the rest follows once it has.
+    if (waitForReload) {
+      EXPECT_TRUE(QTest::qWaitFor([this] { return program.window->Pass() == nullptr; }, kWaitMilliseconds));
+    }
   }
 
   template <typename Widget>
@@ -149,10 +172,9 @@ class SettingsWindowTest : public ::testing::Test {
   std::string settingsFile;
   NotingMessageBoxes messages;
   test_support::FakeShell shell;
-  test_support::FakeEventPump events;
   test_support::FakeClock clock;
   test_support::FakeFileDialog fileDialog;
-  Seams seams{messages, shell, events, clock, fileDialog};
+  Seams seams{messages, shell, clock, fileDialog};
   Program program;
 };
 
@@ -221,6 +243,60 @@ TEST_F(SettingsWindowTest, TheFirstRunSaysOnceWhereToChooseThenSettingsLoadsTheT
   ASSERT_TRUE(StartProgram(settingsFile, next, quiet.seams));
   EXPECT_EQ(next.state.backup.kind, BackupKind::JPilot);
   EXPECT_TRUE(quiet.messages.shown.empty());
+}
+
+// OK's reload reads the Favorites folder on a worker thread: while a folder holds it up, the
+// window paints, shows how many links it has read, and its commands are disabled; once it is
+// read, the tree shows all of it and the commands are back.
+TEST_F(SettingsWindowTest, OKReadsTheFavoritesOnAWorkerWhileTheWindowPaints) {
+  dir.WriteFile("Favorites/a.url", "[InternetShortcut]\r\nURL=http://a.example/\r\n");
+  dir.WriteFile("Favorites/Slow/b.url", "[InternetShortcut]\r\nURL=http://b.example/\r\n");
+  BackgroundPass::showAfter = std::chrono::milliseconds(0);
+  Start();
+  const std::string slow = JoinPath(favorites, "Slow");
+  std::atomic<bool> held{false};
+  std::atomic<bool> released{false};
+  const test_support::FileSteps steps([&](test_support::Step step, std::string_view path) {
+    if (step == test_support::Step::kList && path == slow) {
+      held = true;
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+  });
+  struct Release {
+    std::atomic<bool>& released;
+    ~Release() { released = true; }
+  } release{released};
+  InSettings(
+      [&](SettingsWindow& window) { QTest::mouseClick(Find<QPushButton>(window, "cmdOK"), Qt::LeftButton); },
+      /*waitForReload=*/false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held.load(); }, kWaitMilliseconds));
+  BackgroundPass* pass = program.window->Pass();
+  ASSERT_NE(pass, nullptr);
+  EXPECT_FALSE(Find<QPushButton>(Main(), "Command11")->isEnabled());
+  EXPECT_FALSE(program.window->findChild<QAction*>(QStringLiteral("mnuSettings"))->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return pass->Dialog()->isVisible() &&
+               pass->Dialog()->labelText() == QStringLiteral("Links read from the Favorites folder: 1");
+      },
+      kWaitMilliseconds));
+  EXPECT_EQ(pass->Dialog()->findChild<QPushButton*>(), nullptr);  // half a tree is none to show
+  int paints = 0;
+  QWidget* tree = program.window->ComputerView()->viewport();
+  PaintCounter counter(paints);
+  tree->installEventFilter(&counter);
+  tree->update();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, kWaitMilliseconds));
+  tree->removeEventFilter(&counter);
+
+  released = true;
+  ASSERT_TRUE(QTest::qWaitFor([this] { return program.window->Pass() == nullptr; }, kWaitMilliseconds));
+  const Tree& computer = program.state.session.computer;
+  EXPECT_EQ(computer.At(JoinPath(slow, "b.url")).Address(), "http://b.example/");
+  EXPECT_EQ(computer.At(JoinPath(favorites, "a.url")).Address(), "http://a.example/");
+  EXPECT_TRUE(Find<QPushButton>(Main(), "Command11")->isEnabled());
+  EXPECT_TRUE(program.window->findChild<QAction*>(QStringLiteral("mnuSettings"))->isEnabled());
 }
 
 TEST_F(SettingsWindowTest, CancelChangesNothing) {

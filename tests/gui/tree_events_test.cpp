@@ -778,7 +778,7 @@ INSTANTIATE_TEST_SUITE_P(
 // committed, and the edit box losing it must not commit (and refuse) the same text again.
 TEST_F(TreeEvents, ARefusedRenameShowsItsMessageBoxOnce) {
   QtMessageBoxes boxes;
-  Seams seams{boxes, fakes.shell, fakes.events, fakes.clock, fakes.fileDialog};
+  Seams seams{boxes, fakes.shell, fakes.clock, fakes.fileDialog};
   mainWindow = std::make_unique<MainWindow>(state, registry, seams);
   boxes.SetParentWindow(mainWindow.get());
   mainWindow->ShowCentred();

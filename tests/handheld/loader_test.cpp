@@ -54,8 +54,6 @@ TEST_F(Loader, BuildsRootTenFoldersAndLinksInRecordOrder) {
   EXPECT_TRUE(state.updateEnabled);
   EXPECT_TRUE(state.synchronizeEnabled);
   EXPECT_TRUE(fakes.messages.shown.empty());
-  // In one go: no handler of the window runs in the middle of a load.
-  EXPECT_EQ(fakes.events.calls, 0);
 }
 
 TEST_F(Loader, PlacesEachRecordInTheFolderOfItsSlot) {

@@ -72,16 +72,6 @@ class FakeShell : public Shell {
   bool runSucceeds = true;
 };
 
-class FakeEventPump : public EventPump {
- public:
-  void ProcessPendingEvents() override {
-    ++calls;
-    if (onEvents) onEvents();
-  }
-  int calls = 0;
-  std::function<void()> onEvents;  // lets a test act "in the middle" of a handler
-};
-
 class FakeClock : public Clock {
  public:
   MinuteSecond Now() override { return now; }
@@ -114,10 +104,9 @@ class FakeFileDialog : public FileDialog {
 struct FakeSeams {
   FakeMessageBoxes messages;
   FakeShell shell;
-  FakeEventPump events;
   FakeClock clock;
   FakeFileDialog fileDialog;
-  Seams seams{messages, shell, events, clock, fileDialog};
+  Seams seams{messages, shell, clock, fileDialog};
 };
 
 }  // namespace linkstow::test_support

@@ -107,7 +107,6 @@ TEST_F(Synchronizing, CopiesEveryFolderInOneGo) {
 
   EXPECT_EQ(outcome.copied, kLinksFolderCount);
   for (int n = 1; n <= kLinksFolderCount; ++n) EXPECT_EQ(FilesIn(LinksFolder(n)), 1U) << n;
-  EXPECT_EQ(fakes.events.calls, 0);
   EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{"Links Synchronized."});
 }
 

@@ -150,6 +150,48 @@ TEST(Tree, ReportsEveryChangeToItsObserver) {
             (std::vector<std::string>{"+?-@0", "+Root", "+?Root@0", "+a", "~a", "-?a", "-Root@0"}));
 }
 
+// A tree built apart is taken over whole: the observer hears one clear, the nodes are this
+// tree's (found by key, in their order, their fields kept), no reference from before finds one
+// of them, and the tree they came from is empty and usable.
+TEST(Tree, TakesOverAnotherTreesNodesInOneStep) {
+  struct ClearRecorder : Recorder {
+    void AboutToBeCleared() override { events.emplace_back("clear?"); }
+    void Cleared() override { events.emplace_back("clear"); }
+  };
+  Tree shown;
+  shown.Add("Root", "Old", NodeKind::Folder);
+  shown.AddChild("Root", "a", "A", NodeKind::Link);
+  const NodeRef before = shown.At("a").Ref();
+  shown.SetSelectedItem(&shown.At("a"));
+  ClearRecorder recorder;
+  shown.SetObserver(&recorder);
+
+  Tree apart;
+  apart.Add("Root", "New", NodeKind::Folder).SetExpanded(true);
+  apart.AddChild("Root", "a", "A again", NodeKind::Link).SetFields(Link{"http://a/", std::nullopt});
+  apart.AddChild("Root", "F", "Folder", NodeKind::Folder);
+  apart.AddChild("F", "b", "B", NodeKind::Link);
+  shown.TakeOver(apart);
+
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"clear?", "clear"}));
+  ASSERT_EQ(shown.Count(), 4);
+  EXPECT_EQ(shown.At(1).Text(), "New");
+  EXPECT_TRUE(shown.At(1).Expanded());
+  EXPECT_EQ(shown.At("a").Address(), "http://a/");
+  EXPECT_EQ(shown.At("b").Parent(), &shown.At("F"));
+  EXPECT_EQ(shown.At(4).Index(), 4);
+  for (int i = 1; i <= shown.Count(); ++i) EXPECT_EQ(&shown.At(i).Owner(), &shown);
+  EXPECT_EQ(shown.Find(before), nullptr);
+  EXPECT_EQ(shown.SelectedItem(), nullptr);
+  EXPECT_EQ(apart.Count(), 0);
+  EXPECT_TRUE(apart.Roots().empty());
+  apart.Add("x", "X", NodeKind::Folder);  // still a tree
+  EXPECT_EQ(apart.Count(), 1);
+  shown.AddChild("F", "c", "C", NodeKind::Link);  // and the nodes taken over grow on
+  EXPECT_EQ(shown.At("F").ChildCount(), 2);
+  shown.SetObserver(nullptr);
+}
+
 // U+0001 anywhere in the address or the ExtraText, and nowhere else, marks a link to refuse.
 TEST(Link, HoldsTheFieldSeparatorWhereverItStands) {
   struct Case {

@@ -59,10 +59,9 @@ struct ConsoleSeams {
 
   ConsoleMessages messages;
   NoShell shell;
-  NoEvents events;
   LocalClock clock;
   NoFileDialog fileDialog;
-  Seams seams{messages, shell, events, clock, fileDialog};
+  Seams seams{messages, shell, clock, fileDialog};
 };
 
 }  // namespace linkstow::cli

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -32,42 +31,28 @@ Widget* Named(Widget* widget, const char* name) {
   return widget;
 }
 
-// The progress of one import. The dialog is application-modal and shown from the start, so
-// nothing in any window can be pressed while the import lets the window handle its events.
-class ImportProgressWindow {
- public:
-  ImportProgressWindow(QWidget* parent, std::size_t links, EventPump& events) : events_(events) {
-    if (links < kLinksWorthShowingProgress) return;
-    const int count = static_cast<int>(links);  // many, so never one
-    dialog_ = std::make_unique<QProgressDialog>(ImportDialog::tr("Importing %n links...", nullptr, count),
-                                                ImportDialog::tr("Cancel"), 0, kSteps, parent);
-    dialog_->setObjectName(QStringLiteral("frmImportProgress"));
-    dialog_->setWindowTitle(ImportDialog::tr("Import Bookmarks"));
-    dialog_->setWindowModality(Qt::ApplicationModal);
-    dialog_->setAutoClose(false);
-    dialog_->setAutoReset(false);
-    dialog_->setMinimumDuration(0);
-    dialog_->setValue(0);
-    dialog_->show();
+// The report of an import that has ended: the links left out can be as many as the source
+// holds (a profile into a handheld folder of ten), so they are listed in a window that fits the
+// screen, not in a message.
+void Report(QWidget* window, const ImportOutcome& outcome, Seams& seams) {
+  if (!outcome.cancelled && !outcome.skipped.empty()) {
+    PreviewWindow result(ImportResultLists(outcome), PreviewWindow::Buttons::Close, {}, window);
+    result.setObjectName(QStringLiteral("frmImportResult"));
+    result.exec();
+    return;
   }
+  const bool allWentIn = outcome.cancelled || outcome.notes.empty();
+  seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,
+                      allWentIn ? MessageIcon::Information : MessageIcon::Exclamation,
+                      ImportDialog::tr("Import Bookmarks").toStdString());
+}
 
-  // Without a dialog there is nothing to update and nothing to cancel, and no event is handled
-  // in the middle of the import.
-  exchange::ImportProgress Callback() {
-    if (!dialog_) return {};
-    return [this](std::size_t done, std::size_t total) {
-      // Set in steps of a percent: a modal progress dialog handles events on every change.
-      const int step = total == 0 ? kSteps : static_cast<int>(done * kSteps / total);
-      if (step != dialog_->value()) dialog_->setValue(step);
-      events_.ProcessPendingEvents();
-      return !dialog_->wasCanceled();
-    };
-  }
-
- private:
-  static constexpr int kSteps = 100;
-  EventPump& events_;
-  std::unique_ptr<QProgressDialog> dialog_;
+// What an import into Favorites hands from the window's thread to its worker and back.
+struct FavoritesJob {
+  ImportSource source;
+  ImportedBookmarks read;
+  std::time_t when = 0;
+  WrittenImport written;
 };
 
 }  // namespace
@@ -184,12 +169,12 @@ ImportDialog::Choice ImportDialog::Chosen() const {
   return choice;
 }
 
-void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
+void RunImport(QWidget* window, MainWindowState& state, Seams& seams, const StartPass& startPass) {
   ImportDialog dialog(exchange::FindBrowserProfiles(exchange::ThisMachinesBrowserPlaces()),
                       HandheldFolderChoices(state.session), seams.fileDialog, window);
   if (dialog.exec() != QDialog::Accepted) return;
   const ImportDialog::Choice choice = dialog.Chosen();
-  const ImportedBookmarks read = ReadImportSource(choice.source);
+  ImportedBookmarks read = ReadImportSource(choice.source);
   // The preview and the import name the new folder after the same moment.
   const std::time_t when = std::time(nullptr);
   const ImportOutcome planned =
@@ -200,26 +185,25 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams) {
                         ImportDialog::tr("&Import"), window);
   if (preview.exec() != QDialog::Accepted) return;
 
-  ImportOutcome outcome;
-  {
-    ImportProgressWindow progress(window, read.collection.LinkCount(), seams.events);
-    outcome = choice.handheldFolder
-                  ? ImportIntoHandheldTree(state.session, *choice.handheldFolder, read,
-                                           choice.handheldFolderName, progress.Callback())
-                  : ImportIntoComputerTree(state.session, choice.source, read, when, progress.Callback());
-  }
-  // The links left out can be as many as the source holds (a profile into a handheld folder of
-  // ten): they are listed in a window that fits the screen, not in a message.
-  if (!outcome.cancelled && !outcome.skipped.empty()) {
-    PreviewWindow result(ImportResultLists(outcome), PreviewWindow::Buttons::Close, {}, window);
-    result.setObjectName(QStringLiteral("frmImportResult"));
-    result.exec();
+  if (choice.handheldFolder) {
+    // Only the tree changes, and at most ten links go in: over in a moment.
+    Report(window,
+           ImportIntoHandheldTree(state.session, *choice.handheldFolder, read, choice.handheldFolderName),
+           seams);
     return;
   }
-  const bool allWentIn = outcome.cancelled || outcome.notes.empty();
-  seams.messages.Show(ImportReportText(outcome), MessageButtons::Ok,
-                      allWentIn ? MessageIcon::Information : MessageIcon::Exclamation,
-                      ImportDialog::tr("Import Bookmarks").toStdString());
+  auto job = std::make_shared<FavoritesJob>(FavoritesJob{choice.source, std::move(read), when, {}});
+  const Session& session = state.session;
+  const std::size_t links = job->read.collection.LinkCount();
+  startPass(
+      PassTexts{ImportDialog::tr("Import Bookmarks"),
+                ImportDialog::tr("Importing %n links...", nullptr, static_cast<int>(links))},
+      [job, &session](PassProgress& progress) {
+        job->written = WriteImportIntoFavorites(session, job->source, job->read, job->when, progress);
+      },
+      [job, window, &state, &seams] {
+        Report(window, ShowWrittenImport(state.session, job->read, std::move(job->written)), seams);
+      });
 }
 
 }  // namespace linkstow::gui

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/bookmark_transfer.h"
+#include "app/gui/background_pass.h"
 #include "app/main_window_state.h"
 #include "exchange/browser_profiles.h"
 #include "platform/ui_seams.h"
@@ -62,15 +63,13 @@ class ImportDialog : public QDialog {
   QDialogButtonBox* buttons_ = nullptr;
 };
 
-// Imports of at least this many links show the progress dialog; smaller ones are over before
-// it could be read.
-inline constexpr std::size_t kLinksWorthShowingProgress = 100;
-
 // The whole of "Import Bookmarks...": the dialog, the reading of the source, the preview of what
 // would be imported where and what left out (whose "Cancel" leaves everything as it was), the
-// import with its progress, and the report (a PreviewWindow "frmImportResult" when links were
-// left out, else a message). An Error on the way (a file that cannot be read, a folder that
-// cannot be made) reaches the caller, which shows it; nothing is left half made.
-void RunImport(QWidget* window, MainWindowState& state, Seams& seams);
+// import, and the report (a PreviewWindow "frmImportResult" when links were left out, else a
+// message). An import into Favorites writes its files as a pass started through `startPass`,
+// whose "Cancel" keeps the links written so far; the report follows once it has ended. An Error
+// on the way (a file that cannot be read, a folder that cannot be made) reaches the caller, or
+// the pass's end, which shows it; nothing is left half made.
+void RunImport(QWidget* window, MainWindowState& state, Seams& seams, const StartPass& startPass);
 
 }  // namespace linkstow::gui

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -271,6 +272,7 @@ void MainWindow::FitFrameMargins() {
 
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
+  fileMenu_ = file;
   file->setObjectName(QStringLiteral("mnuFile"));
   file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
   // Each item carries the control name it has always had, by which tests and tools find it.
@@ -372,8 +374,7 @@ void MainWindow::WireButtons() {
         Refresh(state_, registry_, seams_);
     });
   });
-  connect(synchronizeButton_, &QPushButton::clicked, this,
-          [this] { RunHandler([this] { Synchronize(state_, seams_); }); });
+  connect(synchronizeButton_, &QPushButton::clicked, this, [this] { RunHandler([this] { Synchronize(); }); });
   connect(updateButton_, &QPushButton::clicked, this,
           [this] { RunHandler([this] { WriteHandheldBookmarks(state_, seams_); }); });
   connect(infoButton_, &QPushButton::clicked, this,
@@ -429,6 +430,63 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
   }
 }
 
+void MainWindow::Synchronize() {
+  Session& session = state_.session;
+  if (!ConfirmSynchronize(session.handheld, seams_)) return;
+  // A large "Links" folder takes a while to look through, and each link copied is a file
+  // written: on the worker, which changes neither tree; the new links' nodes come after.
+  auto writes = std::make_shared<SyncWrites>();
+  RunPass(
+      PassTexts{tr("Synchronize"), tr("Copying the handheld's links to the computer...")},
+      [writes, &session](PassProgress& progress) {
+        *writes = WriteSynchronizedLinks(session.handheld, session.computer, session.favoritesPath, progress);
+      },
+      [this, writes] { ShowSynchronizedLinks(state_.session.computer, std::move(*writes), seams_); });
+}
+
+void MainWindow::RunPass(PassTexts texts, PassWork work, std::function<void()> finished) {
+  if (pass_ != nullptr) return;  // its commands are disabled; nothing starts a second one
+  HoldCommands(true);
+  pass_ = new BackgroundPass(this, texts, std::move(work),
+                             [this, finished = std::move(finished)](std::exception_ptr failure) {
+                               pass_->deleteLater();
+                               pass_ = nullptr;
+                               HoldCommands(false);
+                               RunHandler([&] {
+                                 if (failure) std::rethrow_exception(failure);
+                                 if (finished) finished();
+                               });
+                               if (std::exchange(closeAfterPass_, false)) close();
+                             });
+}
+
+StartPass MainWindow::PassStarter() {
+  return [this](PassTexts texts, PassWork work, std::function<void()> finished) {
+    RunPass(std::move(texts), std::move(work), std::move(finished));
+  };
+}
+
+void MainWindow::HoldCommands(bool held) {
+  // The frame holds the buttons, the "User:" box and both trees; a disabled tree still paints.
+  frame_->setEnabled(!held);
+  if (held) {
+    QList<QAction*> items = fileMenu_->actions();
+    items << editMenu_->Menu()->menuAction() << editMenu_->Menu()->actions();
+    for (QAction* item : items) {
+      if (item->isSeparator() || !item->isEnabled() || item->objectName() == QLatin1String("mnuExit"))
+        continue;
+      item->setEnabled(false);
+      heldItems_.emplace_back(item);
+    }
+    return;
+  }
+  for (const QPointer<QAction>& item : heldItems_) {
+    if (item) item->setEnabled(true);
+  }
+  heldItems_.clear();
+  FollowState();  // which buttons and items the state allows now
+}
+
 void MainWindow::ShowCentred() {
   adjustSize();
   // As large as the user left it, within the screen and never below what the layout needs.
@@ -443,7 +501,7 @@ void MainWindow::ShowCentred() {
 void MainWindow::Exit() { close(); }
 
 void MainWindow::ImportBookmarks() {
-  RunHandler([this] { RunImport(this, state_, seams_); });
+  RunHandler([this] { RunImport(this, state_, seams_, PassStarter()); });
 }
 
 void MainWindow::ExportBookmarks() {
@@ -473,13 +531,28 @@ void MainWindow::ShowAbout() {
 void MainWindow::ShowSettings() {
   RunHandler([this] {
     SettingsWindow settings(state_, registry_, seams_, DetectionPlacesFromEnvironment(), this);
+    // Tens of thousands of shortcuts take seconds to read: on a worker, the window painting
+    // meanwhile. The walk cannot stop halfway: the trees were emptied for it, and half a
+    // Favorites folder is no tree to show.
+    settings.SetFavoritesWalk([this](std::function<void(PassProgress&)> read, std::function<void()> show) {
+      RunPass(PassTexts{tr("Settings"), tr("Links read from the Favorites folder: %1"),
+                        /*cancellable=*/false},
+              std::move(read), std::move(show));
+    });
     settings.exec();
   });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program, whichever other windows are open, once the
-  // handheld tree's unwritten edits are written or the user lets them go.
+  // handheld tree's unwritten edits are written or the user lets them go. A pass under way is
+  // stopped first, at its next step; the window closes once it has ended and its outcome is shown.
+  if (pass_ != nullptr) {
+    pass_->Cancel();
+    closeAfterPass_ = true;
+    event->ignore();
+    return;
+  }
   BeforeDiscarding before = BeforeDiscarding::Stay;
   RunHandler([this, &before] { before = AskBeforeDiscardingHandheldEdits(state_, seams_); });
   if (before == BeforeDiscarding::Stay) {

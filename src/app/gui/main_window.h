@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "app/gui/background_pass.h"
 #include "app/gui/designed_sizes.h"
 #include "app/main_window_state.h"
 #include "platform/ui_seams.h"
@@ -20,6 +22,7 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace linkstow {
@@ -50,6 +53,14 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] MainWindowState& state() const { return state_; }
   [[nodiscard]] BookmarkTreeView* ComputerView() const { return computerView_; }
   [[nodiscard]] BookmarkTreeView* HandheldView() const { return handheldView_; }
+
+  // Runs a long pass (background_pass.h) while every command that could touch what it reads or
+  // builds (the buttons, the trees, the "User:" box, the File and Edit menus but "Exit") is
+  // disabled; they are enabled again once it has ended, whichever way. `finished` then runs as
+  // a handler of the window.
+  void RunPass(PassTexts texts, PassWork work, std::function<void()> finished);
+  // The pass under way, or null.
+  [[nodiscard]] BackgroundPass* Pass() const { return pass_; }
 
  public slots:
   // "&File" > "&Exit": ends the program at once; every window closes and nothing is saved.
@@ -99,6 +110,10 @@ class MainWindow : public QMainWindow {
   // Runs one handler of the core to its end. An error it raises is shown and the program goes
   // on: no press of a button may end the program or leave Qt with an exception in flight.
   void RunHandler(const std::function<void()>& handler);
+  // "Synchronize", its files written as a pass.
+  void Synchronize();
+  void HoldCommands(bool held);
+  [[nodiscard]] StartPass PassStarter();
 
   MainWindowState& state_;
   Registry& registry_;
@@ -131,6 +146,11 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<BrowseHandlers> handheldHandlers_;
   EditMenu* editMenu_ = nullptr;
   FindBar* findBar_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  BackgroundPass* pass_ = nullptr;
+  bool closeAfterPass_ = false;  // the window was closed while a pass ran
+  // The menu items a pass disabled, to be enabled again when it ends.
+  std::vector<QPointer<QAction>> heldItems_;
 };
 
 }  // namespace linkstow::gui

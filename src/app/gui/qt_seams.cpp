@@ -196,13 +196,6 @@ bool QtShell::Run(const std::string& program, const std::vector<std::string>& ar
   return starter_(QString::fromStdString(program), qtArguments);
 }
 
-void QtEventPump::ProcessPendingEvents() {
-  constexpr qint64 kFrameMilliseconds = 16;
-  if (sinceLast_.isValid() && sinceLast_.elapsed() < kFrameMilliseconds) return;
-  QCoreApplication::processEvents();
-  sinceLast_.start();
-}
-
 MinuteSecond QtClock::Now() {
   const QTime now = QTime::currentTime();
   return {now.minute(), now.second()};

@@ -81,17 +81,6 @@ class QtShell : public Shell {
   QPointer<QWidget> parent_;
 };
 
-// Lets the window handle what waits for it. A load asks after every link; handling the queue
-// each time would repaint the tree once per link and cost far more than the load itself, so the
-// queue is handled at most once per frame (16 ms): as often as a person can see or click.
-class QtEventPump : public EventPump {
- public:
-  void ProcessPendingEvents() override;
-
- private:
-  QElapsedTimer sinceLast_;
-};
-
 class QtClock : public Clock {
  public:
   MinuteSecond Now() override;
@@ -121,10 +110,9 @@ class QtFileDialog : public FileDialog {
 struct QtSeams {
   PlatformMessageBoxes messages;
   QtShell shell;
-  QtEventPump events;
   QtClock clock;
   QtFileDialog fileDialog;
-  Seams seams{messages, shell, events, clock, fileDialog};
+  Seams seams{messages, shell, clock, fileDialog};
 
   void SetParentWindow(QWidget* window) {
     messages.SetParentWindow(window);

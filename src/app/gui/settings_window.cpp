@@ -311,7 +311,7 @@ void SettingsWindow::BrowseDatabase() {
 }
 
 void SettingsWindow::accept() {
-  if (ApplySettings(state_, registry_, seams_, Form(), places_)) QDialog::accept();
+  if (ApplySettings(state_, registry_, seams_, Form(), places_, walk_)) QDialog::accept();
 }
 
 }  // namespace linkstow::gui

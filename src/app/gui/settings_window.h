@@ -8,6 +8,7 @@
 // (app/settings_choices.h); the window shows the fields and passes the user's choices on.
 
 #include <QDialog>
+#include <utility>
 #include <vector>
 
 #include "app/main_window_state.h"
@@ -40,6 +41,8 @@ class SettingsWindow : public QDialog {
   [[nodiscard]] SettingsForm Form() const;
   void SetForm(const SettingsForm& form);
   [[nodiscard]] const std::vector<BackupCandidate>& Offered() const { return offered_; }
+  // How OK's reload walks the Favorites folder (settings_choices.h); at once unless set.
+  void SetFavoritesWalk(WalkFavorites walk) { walk_ = std::move(walk); }
 
  public slots:
   // OK: stores and reloads (settings_choices.h ApplySettings); the window closes once the
@@ -59,6 +62,7 @@ class SettingsWindow : public QDialog {
   void ShowTitlesAsRead();
 
   MainWindowState& state_;
+  WalkFavorites walk_;
   Registry& registry_;
   Seams& seams_;
   DetectionPlaces places_;
