@@ -63,8 +63,9 @@ void LinkFilter::FindAmongLastFound(const std::string& needle) {
 
 bool LinkFilter::Match(std::string_view typed) {
   const text::SearchNeedle needle(typed);
-  keep_.clear();
+  matchesShown_ = false;
   if (needle.Empty()) {
+    keep_.clear();
     matches_.clear();
     narrowable_ = false;
     return false;
@@ -79,6 +80,9 @@ bool LinkFilter::Match(std::string_view typed) {
   }
   lastNeedle_ = needle.Folded();
   narrowable_ = true;
+  // keep_ then still marks what the rows show.
+  matchesShown_ = shownCurrent_ && !rows_.All() && matches_ == shownMatches_;
+  if (matchesShown_) return true;
 
   keep_.assign(static_cast<std::size_t>(tree_.Count()) + 1, 0);
   for (const int link : matches_) {
@@ -96,13 +100,25 @@ bool LinkFilter::Keeps(const Node& node) const {
   return node.Parent() == nullptr || at >= keep_.size() || keep_[at] != 0;
 }
 
+void LinkFilter::ShowMatches() {
+  if (matchesShown_) return;
+  rows_.ShowMarked(keep_, opened_);
+  shownMatches_ = matches_;
+  shownCurrent_ = true;
+  matchesShown_ = true;
+}
+
 void LinkFilter::ShowAll() {
   rows_.ShowAll();
   opened_.clear();
+  shownCurrent_ = false;
+  matchesShown_ = false;
 }
 
 void LinkFilter::Added(const Node& node) {
   rows_.Added(node);
+  shownCurrent_ = false;
+  matchesShown_ = false;
   if (!node.IsFolder()) narrowable_ = false;
 }
 
@@ -113,6 +129,8 @@ void LinkFilter::AboutToRemove(const Node& node) {
 
 void LinkFilter::Removed() {
   rows_.Removed();
+  shownCurrent_ = false;
+  matchesShown_ = false;
   const RemovedIndexes removed = std::move(removing_);
   removing_ = {};
   opened_.clear();  // may name a removed folder; a new ShowMatches makes it again
@@ -149,6 +167,8 @@ void LinkFilter::Changed(const Node& node) {
   if (node.IsFolder()) return;
   if (static_cast<std::size_t>(node.Index()) + 1 < begin_.size()) stale_.push_back(node.Index());
   narrowable_ = false;
+  shownCurrent_ = false;
+  matchesShown_ = false;
 }
 
 void LinkFilter::Cleared() {
@@ -162,6 +182,9 @@ void LinkFilter::Cleared() {
   matches_.clear();
   keep_.clear();
   opened_.clear();
+  shownMatches_.clear();
+  shownCurrent_ = false;
+  matchesShown_ = false;
 }
 
 }  // namespace linkstow

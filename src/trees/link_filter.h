@@ -32,8 +32,11 @@ class LinkFilter {
   // Whether the rows ShowMatches would make show `node`.
   [[nodiscard]] bool Keeps(const Node& node) const;
 
+  // Whether the last Match found just what the rows show already, so ShowMatches has nothing
+  // to do: as a word is typed on, a key often finds the same links as the one before.
+  [[nodiscard]] bool MatchesShown() const { return matchesShown_; }
   // The rows become those of the last Match: the roots, the links found and their folders.
-  void ShowMatches() { rows_.ShowMarked(keep_, opened_); }
+  void ShowMatches();
   // Every node shows again.
   void ShowAll();
   [[nodiscard]] const VisibleRows& Rows() const { return rows_; }
@@ -75,6 +78,10 @@ class LinkFilter {
   std::vector<int> matches_;        // by Index, ascending
   std::vector<std::uint8_t> keep_;  // by Index: a match, or a folder on the way to one
   std::vector<const Node*> opened_;
+  // What the rows were made from, while the tree has not changed since.
+  std::vector<int> shownMatches_;
+  bool shownCurrent_ = false;
+  bool matchesShown_ = false;
 };
 
 }  // namespace linkstow

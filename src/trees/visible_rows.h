@@ -11,11 +11,33 @@
 // filter is typed again), one added below a hidden node stays hidden, and a removal closes its
 // gap.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "trees/flat_hash_table.h"
 #include "trees/removed_indexes.h"
 #include "trees/tree.h"
+
+namespace linkstow {
+
+// A node found by its address alone, without reading it.
+struct NodeAddress {
+  const Node* node = nullptr;
+  friend bool operator==(NodeAddress, NodeAddress) = default;
+};
+
+}  // namespace linkstow
+
+template <>
+struct std::hash<linkstow::NodeAddress> {
+  std::size_t operator()(linkstow::NodeAddress address) const noexcept {
+    // Nodes lie a few hundred bytes apart: the low bits alone would crowd a few slots.
+    const auto bits = reinterpret_cast<std::uintptr_t>(address.node) * 0x9E3779B97F4A7C15U;
+    return static_cast<std::size_t>(bits ^ (bits >> 32));
+  }
+};
 
 namespace linkstow {
 
@@ -46,22 +68,30 @@ class VisibleRows {
   void Cleared();
 
  private:
-  struct Slot {
-    std::int32_t row = -1;   // among the shown siblings; -1: hidden
-    std::int32_t list = -1;  // a shown folder's children in lists_
+  // A shown folder and its shown children in lists_. Found by the folder's address: a view asks
+  // every row whether it has children, and reading each node to learn its Index would cost a
+  // trip to memory per row.
+  struct ShownFolder {
+    const Node* node = nullptr;
+    std::int32_t list = -1;
   };
-  [[nodiscard]] const Slot* SlotOf(const Node& node) const;
-  std::int32_t NewList();
+  struct ShownFolderKey {
+    NodeAddress operator()(const ShownFolder& folder) const { return {folder.node}; }
+  };
+  [[nodiscard]] const std::vector<Node*>* ListOf(const Node* folder) const;
+  void AddList(const Node& folder);
 
   const Tree& tree_;
   bool all_ = true;
-  std::vector<Slot> slots_;  // by Index; unused while all_
+  std::vector<std::int32_t> rows_;  // by Index: the row among the shown siblings, -1 when hidden
+  FlatHashTable<ShownFolder, ShownFolderKey> folders_;
   std::vector<std::vector<Node*>> lists_;
   std::size_t usedLists_ = 0;  // lists_ past this keep their storage for the next filter
   // What a removal in progress takes.
   const RemovedIndexes* removing_ = nullptr;
   Node* removedFrom_ = nullptr;  // its shown folder
   int removedRow_ = -1;          // its shown row there
+  std::vector<const Node*> removedFolders_;
 };
 
 }  // namespace linkstow

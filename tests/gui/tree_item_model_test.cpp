@@ -113,6 +113,9 @@ TEST(TreeItemModel, ShowsTheFilteredRowsAndFollowsTheTreeInThemUnderTheTester) {
   EXPECT_EQ(c2.row(), 0) << "first of the rows shown, second in its folder";
   EXPECT_FALSE(b.isValid());
   EXPECT_FALSE(model.IndexOf(&tree.At("b")).isValid());
+  ASSERT_TRUE(model.Filter().Match("c tw"));  // the same links: nothing to lay out again
+  model.ShowFilterMatches();
+  EXPECT_EQ(layouts.size(), 1);
 
   tree.AddChild("S", "d", "D", NodeKind::Link);   // shown at the end of its folder
   tree.AddChild("F2", "e", "E", NodeKind::Link);  // below a hidden folder: hidden

@@ -154,6 +154,24 @@ TEST_F(LinkFilterFixture, NarrowingFindsWhatAFreshFilterFinds) {
   expectFresh("xample.");
 }
 
+TEST_F(LinkFilterFixture, AKeyThatFindsTheSameLinksLeavesTheRowsAsTheyAre) {
+  const std::string exam = Shown("exam");
+  ASSERT_TRUE(filter.Match("examp"));
+  EXPECT_TRUE(filter.MatchesShown());
+  filter.ShowMatches();
+  EXPECT_EQ(Outline(filter.Rows()), exam);
+  AddLink(tree, "fav", "late", "Late", "http://late.invalid/");
+  ASSERT_TRUE(filter.Match("exampl"));
+  EXPECT_FALSE(filter.MatchesShown()) << "the rows show a link added since, which the filter hides";
+  filter.ShowMatches();
+  EXPECT_EQ(Outline(filter.Rows()), exam);
+  ASSERT_TRUE(filter.Match("example"));
+  EXPECT_TRUE(filter.MatchesShown());
+  filter.ShowAll();
+  ASSERT_TRUE(filter.Match("example"));
+  EXPECT_FALSE(filter.MatchesShown());
+}
+
 TEST_F(LinkFilterFixture, RowsFollowAddsAndRemovalsWhileTheFilterIsOn) {
   ASSERT_EQ(Shown("cafe"), "Favorites(Le Café News(BBC) A(B(C(ＣＡＦＥ deep)))) Handheld");
   // What is added to a shown folder shows at its end, a match or not; below a hidden one, not.

@@ -48,6 +48,7 @@ void TreeItemModel::ChangeLayout(Change change) {
 }
 
 void TreeItemModel::ShowFilterMatches() {
+  if (filter_.MatchesShown()) return;
   ChangeLayout([this] { filter_.ShowMatches(); });
 }
 
