@@ -86,10 +86,11 @@ bool LinkFilter::Match(std::string_view typed) {
 
   keep_.assign(static_cast<std::size_t>(tree_.Count()) + 1, 0);
   for (const int link : matches_) {
-    for (const Node* at = &tree_.At(link); at != nullptr; at = at->Parent()) {
-      std::uint8_t& kept = keep_[static_cast<std::size_t>(at->Index())];
+    keep_[static_cast<std::size_t>(link)] = VisibleRows::kLink;
+    for (const Node* folder = tree_.At(link).Parent(); folder != nullptr; folder = folder->Parent()) {
+      std::uint8_t& kept = keep_[static_cast<std::size_t>(folder->Index())];
       if (kept != 0) break;
-      kept = 1;
+      kept = VisibleRows::kFolder;
     }
   }
   return true;

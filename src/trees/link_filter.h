@@ -76,7 +76,7 @@ class LinkFilter {
   std::string lastNeedle_;
   bool narrowable_ = false;         // matches_ hold every link lastNeedle_ finds in the tree as it is
   std::vector<int> matches_;        // by Index, ascending
-  std::vector<std::uint8_t> keep_;  // by Index: a match, or a folder on the way to one
+  std::vector<std::uint8_t> keep_;  // by Index: a match, or a folder on the way to one (VisibleRows)
   std::vector<const Node*> opened_;
   // What the rows were made from, while the tree has not changed since.
   std::vector<int> shownMatches_;

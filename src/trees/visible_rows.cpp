@@ -32,9 +32,9 @@ void VisibleRows::ShowMarked(const std::vector<std::uint8_t>& keep, std::vector<
   all_ = false;
   rows_.assign(static_cast<std::size_t>(tree_.Count()) + 1, -1);
   opened.clear();
-  const auto marked = [&](const Node& node) {
+  const auto mark = [&](const Node& node) -> std::uint8_t {
     const auto at = static_cast<std::size_t>(node.Index());
-    return at < keep.size() && keep[at] != 0;
+    return at < keep.size() ? keep[at] : 0;
   };
   std::vector<const Node*> folders;
   for (const Node* root : tree_.Roots()) {
@@ -45,13 +45,14 @@ void VisibleRows::ShowMarked(const std::vector<std::uint8_t>& keep, std::vector<
   while (!folders.empty()) {
     const Node* folder = folders.back();
     folders.pop_back();
-    if (marked(*folder)) opened.push_back(folder);
+    if (mark(*folder) != 0) opened.push_back(folder);
     shown.clear();
     for (Node* child : folder->ChildNodes()) {
-      if (!marked(*child)) continue;
+      const std::uint8_t kept = mark(*child);
+      if (kept == 0) continue;
       rows_[static_cast<std::size_t>(child->Index())] = static_cast<std::int32_t>(shown.size());
       shown.push_back(child);
-      if (child->IsFolder()) folders.push_back(child);
+      if (kept == kFolder) folders.push_back(child);
     }
     AddList(*folder);
     lists_[usedLists_ - 1] = shown;

@@ -48,9 +48,12 @@ class VisibleRows {
   // Whether every node shows, each at its own row (no filter).
   [[nodiscard]] bool All() const { return all_; }
   void ShowAll();
-  // Shows the roots and the nodes that `keep` marks by their Index (a marked node's folder is
-  // marked too, or a root); `opened` receives the marked folders, which hold what the filter
-  // found.
+  // Shows the roots and the nodes that `keep` marks by their Index, kLink or kFolder as they
+  // are (a marked node's folder is marked too, or a root); `opened` receives the marked folders,
+  // which hold what the filter found. The marks say what each node is, so that a node hidden or
+  // shown is read only for its Index.
+  static constexpr std::uint8_t kLink = 1;
+  static constexpr std::uint8_t kFolder = 2;
   void ShowMarked(const std::vector<std::uint8_t>& keep, std::vector<const Node*>& opened);
 
   // The node's place among its shown siblings; -1 when it does not show.
