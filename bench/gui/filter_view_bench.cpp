@@ -120,6 +120,9 @@ LINKSTOW_TYPE(Japanese, "ニュース");
 LINKSTOW_TYPE(Address, "example42.org/9");
 // One link among 100,000: what a user looking for a link they know types.
 LINKSTOW_TYPE(OneLinksNumber, "99999");
+// The first key alone, the dearest: a third of the links, and every one of them.
+LINKSTOW_TYPE(FirstKeyAThird, "c");
+LINKSTOW_TYPE(FirstKeyEveryLink, "e");
 BENCHMARK(BM_ModelClose)->Unit(benchmark::kMillisecond)->Apply(MinAndMax);
 BENCHMARK(BM_HidingClose)->Unit(benchmark::kMillisecond)->Apply(MinAndMax);
 

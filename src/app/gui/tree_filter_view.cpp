@@ -24,9 +24,15 @@ void TreeFilterView::Filter(const QString& typed) {
     expandedBefore_.clear();
     openedByFilter_.clear();
     hiddenSelection_.reset();
-    for (int i = 1; i <= tree.Count(); ++i) {
-      const Node& node = tree.At(i);
-      if (node.IsFolder() && view_.isExpanded(model_.IndexOf(&node))) expandedBefore_.push_back(node.Ref());
+    // The open folders the user can see; reading every node for this would cost as much as a
+    // keystroke. A folder left open inside a closed one is not among them.
+    std::vector<const Node*> open(tree.Roots().begin(), tree.Roots().end());
+    while (!open.empty()) {
+      const Node* folder = open.back();
+      open.pop_back();
+      if (!folder->IsFolder() || !view_.isExpanded(model_.IndexOf(folder))) continue;
+      expandedBefore_.push_back(folder->Ref());
+      open.insert(open.end(), folder->ChildNodes().begin(), folder->ChildNodes().end());
     }
   }
   // The selection lets go of a node before it disappears, so that whoever follows the view's
