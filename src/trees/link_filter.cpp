@@ -34,6 +34,7 @@ void LinkFilter::Prepare() {
     const Node& node = tree_.At(i);
     if (!node.IsFolder()) text::AppendFoldedLink(folded_, node.Text(), node.Address());
     begin_.push_back(static_cast<std::uint32_t>(folded_.size()));
+    parents_.push_back(node.Parent() != nullptr ? node.Parent()->Index() : 0);
   }
 }
 
@@ -87,8 +88,9 @@ bool LinkFilter::Match(std::string_view typed) {
   keep_.assign(static_cast<std::size_t>(tree_.Count()) + 1, 0);
   for (const int link : matches_) {
     keep_[static_cast<std::size_t>(link)] = VisibleRows::kLink;
-    for (const Node* folder = tree_.At(link).Parent(); folder != nullptr; folder = folder->Parent()) {
-      std::uint8_t& kept = keep_[static_cast<std::size_t>(folder->Index())];
+    for (int folder = parents_[static_cast<std::size_t>(link)]; folder != 0;
+         folder = parents_[static_cast<std::size_t>(folder)]) {
+      std::uint8_t& kept = keep_[static_cast<std::size_t>(folder)];
       if (kept != 0) break;
       kept = VisibleRows::kFolder;
     }
@@ -149,6 +151,10 @@ void LinkFilter::Removed() {
 
   const std::size_t folded = begin_.size() - 2;
   if (removed.Empty() || static_cast<std::size_t>(removed.First()) > folded) return;
+  removed.EraseFrom(parents_);
+  for (std::size_t i = static_cast<std::size_t>(removed.First()); i < parents_.size(); ++i) {
+    if (parents_[i] > removed.First()) parents_[i] = removed.Renumbered(parents_[i]);
+  }
   // The folded texts close their gaps as the tree does.
   std::string texts;
   texts.reserve(folded_.size());
@@ -176,6 +182,7 @@ void LinkFilter::Cleared() {
   rows_.Cleared();
   folded_.clear();
   begin_ = {0, 0};
+  parents_ = {0};
   stale_.clear();
   removing_ = {};
   lastNeedle_.clear();

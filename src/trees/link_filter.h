@@ -71,6 +71,9 @@ class LinkFilter {
   std::string folded_;
   std::vector<std::uint32_t> begin_{0, 0};
   std::vector<int> stale_;  // folded links changed since, by Index
+  // The Index of each folded node's folder (0: a root), so that the way up from a match is
+  // found without reading the nodes on it.
+  std::vector<int> parents_{0};
   RemovedIndexes removing_;
 
   std::string lastNeedle_;
