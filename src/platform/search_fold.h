@@ -27,6 +27,8 @@ class SearchNeedle {
 
   // An empty needle (nothing typed, or only spaces) finds everything.
   [[nodiscard]] bool Empty() const { return folded_.empty(); }
+  // The typed text as FoldedForSearch folds it.
+  [[nodiscard]] const std::string& Folded() const { return folded_; }
   [[nodiscard]] bool FoundIn(std::string_view folded) const;
   // Folds `text` first: for a single test, where nothing is folded ahead.
   [[nodiscard]] bool FoundInUnfolded(std::string_view text) const;

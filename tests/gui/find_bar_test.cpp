@@ -40,11 +40,12 @@ class FindBarFixture : public ::testing::Test {
     bar = std::make_unique<FindBar>(computerView, computerModel, handheldView, handheldModel);
   }
 
-  bool Shown(QTreeView& view, TreeItemModel& model, const Tree& tree, const char* key) {
+  // In the model's rows, every folder on its way open in the view.
+  static bool Shown(QTreeView& view, TreeItemModel& model, const Tree& tree, const char* key) {
     const QModelIndex index = model.IndexOf(&tree.At(key));
-    for (QModelIndex at = index; at.isValid(); at = at.parent()) {
-      if (view.isRowHidden(at.row(), at.parent())) return false;
-      if (at != index && !view.isExpanded(at)) return false;
+    if (!index.isValid()) return false;
+    for (QModelIndex at = index.parent(); at.isValid(); at = at.parent()) {
+      if (!view.isExpanded(at)) return false;
     }
     return true;
   }
@@ -78,8 +79,10 @@ TEST_F(FindBarFixture, EscGivesTheTreesBackAsTheyWereWithTheSelectionKept) {
   const QModelIndex chosen = computerModel.IndexOf(&computer.At("top"));
   computerView.setCurrentIndex(chosen);
   bar->Open();
+  computerView.expand(computerModel.IndexOf(&computer.At("news")));
   QTest::keyClicks(&bar->Field(), "wiki");
   EXPECT_TRUE(ShownInComputer("wiki"));
+  EXPECT_FALSE(computerView.currentIndex().isValid()) << "a node the filter hides is not the selected one";
   QTest::keyClick(&bar->Field(), Qt::Key_Escape);
   EXPECT_FALSE(bar->isVisible());
   EXPECT_TRUE(bar->Field().text().isEmpty());
@@ -87,6 +90,21 @@ TEST_F(FindBarFixture, EscGivesTheTreesBackAsTheyWereWithTheSelectionKept) {
   EXPECT_FALSE(computerView.isExpanded(computerModel.IndexOf(&computer.At("deep"))))
       << "the folders the filter opened close again";
   EXPECT_EQ(computerView.currentIndex(), chosen);
+  EXPECT_TRUE(computerView.isExpanded(computerModel.IndexOf(&computer.At("news"))))
+      << "a folder open before, hidden by the filter, is open again";
+}
+
+TEST_F(FindBarFixture, ALinkChosenAmongTheMatchesStaysChosenWithItsPathOpen) {
+  bar->Open();
+  QTest::keyClicks(&bar->Field(), "cafe");
+  const QModelIndex wiki = computerModel.IndexOf(&computer.At("wiki"));
+  computerView.setCurrentIndex(wiki);
+  bar->Field().setText("caf");  // still shown, still chosen
+  EXPECT_EQ(computerView.currentIndex(), computerModel.IndexOf(&computer.At("wiki")));
+  bar->Close();
+  EXPECT_EQ(computerModel.NodeAt(computerView.currentIndex()), &computer.At("wiki"));
+  EXPECT_TRUE(ShownInComputer("wiki"));
+  EXPECT_FALSE(computerView.isExpanded(computerModel.IndexOf(&computer.At("news"))));
 }
 
 TEST_F(FindBarFixture, AnEmptiedFieldShowsEverythingAgain) {
@@ -96,7 +114,7 @@ TEST_F(FindBarFixture, AnEmptiedFieldShowsEverythingAgain) {
   bar->Field().clear();
   EXPECT_TRUE(ShownInComputer("top"));
   const QModelIndex mail = handheldModel.IndexOf(&handheld.At("h1"));
-  EXPECT_FALSE(handheldView.isRowHidden(mail.row(), mail.parent()));
+  EXPECT_TRUE(mail.isValid());
   EXPECT_FALSE(handheldView.isExpanded(mail.parent())) << "closed again, as it was";
 }
 

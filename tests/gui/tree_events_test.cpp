@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -659,6 +660,38 @@ TEST_F(TreeEvents, AHandheldLinkMovedToAnotherFolderLeavesItsOwn) {
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks3")), QStringList{"Link 0"});
   EXPECT_EQ(ViewSelection(Handheld()), moved);
+}
+
+// With the filter on, a drag, its drop and a deletion work on the rows the filter shows, and
+// the model stays whole through them.
+TEST_F(TreeEvents, WithTheFilterOnADragAndADeleteWorkOnTheRowsShown) {
+  Show();
+  Tree& handheld = state.session.handheld;
+  QAbstractItemModelTester tester(Handheld()->TreeModel(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+  mainWindow->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
+  QTest::keyClicks(mainWindow->findChild<QLineEdit*>(QStringLiteral("txtFind")), "link 1");
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 1"});
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")), QStringList{"Link 10"});
+
+  ASSERT_TRUE(DragFrom(Handheld(), handheld.At("key10"), [&](QDrag& drag) {
+    EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks1")));
+  }));
+  Node* moved = handheld.Find("Bookmarks1\\Link 10");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), (QStringList{"Link 1", "Link 10"}));
+  EXPECT_TRUE(RowTexts(Handheld(), handheld.At("Bookmarks2")).isEmpty());
+  EXPECT_EQ(ViewSelection(Handheld()), moved);
+
+  fakes.messages.answers.push_back(Answer::Yes);
+  QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key1")));
+  QTest::keyClick(Handheld(), Qt::Key_Delete);
+  EXPECT_FALSE(handheld.Contains("key1"));
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), QStringList{"Link 10"});
+
+  QTest::keyClick(mainWindow->findChild<QLineEdit*>(QStringLiteral("txtFind")), Qt::Key_Escape);
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks1")), (QStringList{"Link 0", "Link 10"}));
+  EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 8);
 }
 
 TEST_F(TreeEvents, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {

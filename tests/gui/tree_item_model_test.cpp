@@ -97,6 +97,56 @@ TEST(TreeItemModel, FollowsAddsRemovesRenamesAndClearsUnderTheTester) {
   EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join('\n').toStdString();
 }
 
+// While its filter is on the model shows only the rows the filter keeps, follows the tree's
+// changes in them, and a persistent index (a selection, an open folder) follows its node
+// through each new filter or lets go when the node no longer shows.
+TEST(TreeItemModel, ShowsTheFilteredRowsAndFollowsTheTreeInThemUnderTheTester) {
+  TesterWarnings warnings;
+  Tree tree;
+  TreeItemModel model(tree);
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+  BuildSample(tree);
+  tree.AddChild("S", "c2", "C two", NodeKind::Link);
+  const QPersistentModelIndex c2(model.IndexOf(&tree.At("c2")));
+  const QPersistentModelIndex b(model.IndexOf(&tree.At("b")));
+  QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+
+  ASSERT_TRUE(model.Filter().Match("c two"));
+  model.ShowFilterMatches();
+  EXPECT_EQ(layouts.size(), 1);
+  EXPECT_EQ(Outline(model), "Database(Folder 1(Sub(C two)))");
+  EXPECT_EQ(c2, model.IndexOf(&tree.At("c2")));
+  EXPECT_EQ(c2.row(), 0) << "first of the rows shown, second in its folder";
+  EXPECT_FALSE(b.isValid());
+  EXPECT_FALSE(model.IndexOf(&tree.At("b")).isValid());
+  ASSERT_TRUE(model.Filter().Match("c tw"));  // the same links: nothing to lay out again
+  model.ShowFilterMatches();
+  EXPECT_EQ(layouts.size(), 1);
+
+  tree.AddChild("S", "d", "D", NodeKind::Link);   // shown at the end of its folder
+  tree.AddChild("F2", "e", "E", NodeKind::Link);  // below a hidden folder: hidden
+  tree.At("a").SetText("Renamed while hidden");
+  tree.At("d").SetText("Renamed while shown");
+  EXPECT_EQ(Outline(model), "Database(Folder 1(Sub(C two Renamed while shown)))");
+  tree.Remove(tree.At("c").Index());   // hidden, before a shown one
+  tree.Remove(tree.At("c2").Index());  // shown
+  tree.Remove(tree.At("F2").Index());  // hidden, with its links
+  EXPECT_EQ(Outline(model), "Database(Folder 1(Sub(Renamed while shown)))");
+  EXPECT_FALSE(c2.isValid());
+  model.Filter().Match("renamed");
+  model.ShowFilterMatches();
+  EXPECT_EQ(Outline(model), "Database(Folder 1(Renamed while hidden Sub(Renamed while shown)))");
+
+  model.ShowAllRows();
+  EXPECT_EQ(Outline(model), Outline(tree.Roots()));
+  model.Filter().Match("while");
+  model.ShowFilterMatches();
+  tree.Clear();  // a reload shows everything it brings
+  BuildSample(tree);
+  EXPECT_EQ(Outline(model), Outline(tree.Roots()));
+  EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join('\n').toStdString();
+}
+
 TEST(TreeItemModel, IndexesPointAtTheirNodesAfterSiblingsAreRemoved) {
   Tree tree;
   BuildSample(tree);

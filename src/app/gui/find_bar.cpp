@@ -34,6 +34,9 @@ FindBar::FindBar(QTreeView& computer, TreeItemModel& computerModel, QTreeView& h
 FindBar::~FindBar() = default;
 
 void FindBar::Open() {
+  // Folding a hundred thousand links takes a few frames: here, once, rather than on a keystroke.
+  computer_->Prepare();
+  handheld_->Prepare();
   show();
   field_->setFocus(Qt::ShortcutFocusReason);
   field_->selectAll();

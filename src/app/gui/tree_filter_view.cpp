@@ -1,83 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/gui/tree_filter_view.h"
 
+#include <QItemSelectionModel>
 #include <QTreeView>
-#include <algorithm>
 #include <unordered_set>
 
 #include "app/gui/tree_item_model.h"
 
 namespace linkstow::gui {
 
+void TreeFilterView::Prepare() { model_.Filter().Prepare(); }
+
 void TreeFilterView::Filter(const QString& typed) {
+  LinkFilter& filter = model_.Filter();
   const QByteArray utf8 = typed.toUtf8();
-  const FilterOutcome outcome = filter_.Apply(model_.tree(), std::string_view(utf8.constData(), utf8.size()));
-  if (outcome.hidden.empty() && outcome.opened.empty() && typed.trimmed().isEmpty()) {
+  if (!filter.Match(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
     Close();
     return;
   }
-  open_ = true;
-  Show(outcome);
-}
-
-void TreeFilterView::Show(const FilterOutcome& outcome) {
-  // One layout for the whole change, not one per row.
-  view_.setUpdatesEnabled(false);
-  const std::unordered_set<const Node*> wanted(outcome.hidden.begin(), outcome.hidden.end());
-  // Rows hidden before and wanted no more come back; rows of nodes that went are forgotten.
-  std::vector<QPersistentModelIndex> kept;
-  std::unordered_set<const Node*> keptNodes;
-  for (const QPersistentModelIndex& row : hiddenRows_) {
-    if (!row.isValid()) continue;
-    const Node* node = model_.NodeAt(row);
-    if (node != nullptr && wanted.count(node) != 0) {
-      kept.push_back(row);
-      keptNodes.insert(node);
-    } else {
-      view_.setRowHidden(row.row(), row.parent(), false);
+  const Tree& tree = model_.tree();
+  if (!open_) {
+    open_ = true;
+    expandedBefore_.clear();
+    openedByFilter_.clear();
+    hiddenSelection_.reset();
+    // The open folders the user can see; reading every node for this would cost as much as a
+    // keystroke. A folder left open inside a closed one is not among them.
+    std::vector<const Node*> open(tree.Roots().begin(), tree.Roots().end());
+    while (!open.empty()) {
+      const Node* folder = open.back();
+      open.pop_back();
+      if (!folder->IsFolder() || !view_.isExpanded(model_.IndexOf(folder))) continue;
+      expandedBefore_.push_back(folder->Ref());
+      open.insert(open.end(), folder->ChildNodes().begin(), folder->ChildNodes().end());
     }
   }
-  for (const Node* node : outcome.hidden) {
-    if (keptNodes.count(node) != 0) continue;
-    const QModelIndex row = model_.IndexOf(node);
-    if (!row.isValid()) continue;
-    view_.setRowHidden(row.row(), row.parent(), true);
-    kept.emplace_back(row);
+  // The selection lets go of a node before it disappears, so that whoever follows the view's
+  // selection hears of it; the filter chooses it again when it closes.
+  const Node* selected = model_.NodeAt(view_.currentIndex());
+  if (selected != nullptr && !filter.Keeps(*selected)) {
+    hiddenSelection_ = selected->Ref();
+    view_.selectionModel()->clear();
   }
-  hiddenRows_ = std::move(kept);
-  for (const Node* folder : outcome.opened) {
+  model_.ShowFilterMatches();
+  for (const Node* folder : filter.Opened()) {
     const QModelIndex index = model_.IndexOf(folder);
-    if (!index.isValid() || view_.isExpanded(index)) continue;
-    openedByFilter_.emplace_back(index);
+    if (view_.isExpanded(index)) continue;
+    openedByFilter_.push_back(folder->Ref());
     view_.expand(index);
   }
-  view_.setUpdatesEnabled(true);
-}
-
-void TreeFilterView::UnhideAll() {
-  for (const QPersistentModelIndex& row : hiddenRows_) {
-    if (row.isValid()) view_.setRowHidden(row.row(), row.parent(), false);
-  }
-  hiddenRows_.clear();
 }
 
 void TreeFilterView::Close() {
   if (!open_) return;
   open_ = false;
-  view_.setUpdatesEnabled(false);
-  UnhideAll();
-  // The folders the filter opened close again, deepest first, unless the user chose a link in
-  // one: then its path stays open, so the selection shows where it is.
-  const QModelIndex current = view_.currentIndex();
-  for (auto it = openedByFilter_.rbegin(); it != openedByFilter_.rend(); ++it) {
-    if (!it->isValid()) continue;
-    bool holdsCurrent = false;
-    for (QModelIndex at = current; at.isValid(); at = at.parent()) holdsCurrent = holdsCurrent || at == *it;
-    if (!holdsCurrent) view_.collapse(*it);
+  model_.ShowAllRows();
+  const Tree& tree = model_.tree();
+  if (!view_.currentIndex().isValid() && hiddenSelection_) {
+    if (const Node* node = tree.Find(*hiddenSelection_); node != nullptr) {
+      view_.selectionModel()->setCurrentIndex(
+          model_.IndexOf(node), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
   }
+  hiddenSelection_.reset();
+  // The folders the filter opened close again, unless the user chose a link in one: then its
+  // path stays open, so the selection shows where it is. Those the filter hid open again.
+  const QModelIndex current = view_.currentIndex();
+  std::unordered_set<const Node*> keepOpen;
+  for (QModelIndex at = current.parent(); at.isValid(); at = at.parent()) keepOpen.insert(model_.NodeAt(at));
+  std::vector<const Node*> reopen;
+  for (const NodeRef& ref : expandedBefore_) {
+    if (const Node* node = tree.Find(ref); node != nullptr) {
+      keepOpen.insert(node);
+      reopen.push_back(node);
+    }
+  }
+  for (auto it = openedByFilter_.rbegin(); it != openedByFilter_.rend(); ++it) {
+    const Node* node = tree.Find(*it);
+    if (node == nullptr || keepOpen.count(node) != 0) continue;
+    // A folder the filter hid meanwhile is no longer open in the view, though whoever follows
+    // the view may still hold it open: opened first, its closing is heard.
+    const QModelIndex index = model_.IndexOf(node);
+    view_.expand(index);
+    view_.collapse(index);
+  }
+  for (const Node* node : reopen) view_.expand(model_.IndexOf(node));
+  expandedBefore_.clear();
   openedByFilter_.clear();
-  filter_.Forget();
-  view_.setUpdatesEnabled(true);
   if (current.isValid()) view_.scrollTo(current);
 }
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A filter's outcome shown in a tree view: rows hidden, folders opened so every match shows with
-// its path, and, when the filter closes, the tree as it was (its folders opened and closed as
-// before, the selection where the user left it). The rows stay the model's own, so a drag, a
-// paste, a deletion or a rename works on what the view shows exactly as without a filter.
+// A filter's outcome shown in a tree view: the model shows only the rows the filter keeps, the
+// view opens the folders that hold a match so each one shows with its path, and, when the filter
+// closes, the tree comes back as it was (its folders opened and closed as before, the selection
+// where the user left it). The rows stay the model's own, so a drag, a paste, a deletion or a
+// rename works on what the view shows exactly as without a filter; a node the filter hides is
+// never the selected one, so nothing acts on what the user cannot see.
 
-#include <QPersistentModelIndex>
 #include <QString>
+#include <optional>
 #include <vector>
 
-#include "trees/link_filter.h"
+#include "trees/tree.h"
 
 class QTreeView;
 
@@ -27,18 +29,17 @@ class TreeFilterView {
   // Shows the tree whole again, as it was before the filter.
   void Close();
   [[nodiscard]] bool IsOpen() const { return open_; }
+  // Folds the tree's links ahead of the first keystroke.
+  void Prepare();
 
  private:
-  void Show(const FilterOutcome& outcome);
-  void UnhideAll();
-
   QTreeView& view_;
   TreeItemModel& model_;
-  LinkFilter filter_;
   bool open_ = false;
-  // The rows this view hid (a persistent index forgets a node that goes).
-  std::vector<QPersistentModelIndex> hiddenRows_;
-  std::vector<QPersistentModelIndex> openedByFilter_;  // folders that were closed before
+  // Kept by reference rather than by pointer: any of them may go while the filter is open.
+  std::vector<NodeRef> expandedBefore_;     // the folders open when the filter opened
+  std::vector<NodeRef> openedByFilter_;     // the folders the filter opened
+  std::optional<NodeRef> hiddenSelection_;  // the selected node, when the filter hid it
 };
 
 }  // namespace linkstow::gui

@@ -29,12 +29,34 @@ Node* TreeItemModel::NodeAt(const QModelIndex& index) const {
 
 QModelIndex TreeItemModel::IndexOf(const Node* node) const {
   if (node == nullptr) return {};
-  return createIndex(node->Row(), 0, const_cast<Node*>(node));
+  const int row = filter_.Rows().RowOf(*node);
+  return row >= 0 ? createIndex(row, 0, const_cast<Node*>(node)) : QModelIndex();
 }
 
 const std::vector<Node*>& TreeItemModel::ChildrenOf(const QModelIndex& parent) const {
-  const Node* node = NodeAt(parent);
-  return node != nullptr ? node->ChildNodes() : tree_.Roots();
+  return filter_.Rows().ChildrenOf(NodeAt(parent));
+}
+
+template <typename Change>
+void TreeItemModel::ChangeLayout(Change change) {
+  emit layoutAboutToBeChanged();
+  const QModelIndexList before = persistentIndexList();
+  change();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& index : before) after.append(IndexOf(NodeAt(index)));
+  changePersistentIndexList(before, after);
+  emit layoutChanged();
+}
+
+void TreeItemModel::ShowFilterMatches() {
+  if (filter_.MatchesShown()) return;
+  ChangeLayout([this] { filter_.ShowMatches(); });
+}
+
+void TreeItemModel::ShowAllRows() {
+  if (filter_.Rows().All()) return;
+  ChangeLayout([this] { filter_.ShowAll(); });
 }
 
 QModelIndex TreeItemModel::index(int row, int column, const QModelIndex& parent) const {
@@ -153,23 +175,36 @@ bool TreeItemModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
   return true;
 }
 
-void TreeItemModel::NodeAboutToBeAdded(Node* parent, int row) { beginInsertRows(IndexOf(parent), row, row); }
+void TreeItemModel::NodeAboutToBeAdded(Node* parent, int row) {
+  const int shownRow = filter_.RowForNewChild(parent, row);
+  announced_ = shownRow >= 0;
+  if (announced_) beginInsertRows(IndexOf(parent), shownRow, shownRow);
+}
 
-void TreeItemModel::NodeAdded(Node& /*node*/) { endInsertRows(); }
+void TreeItemModel::NodeAdded(Node& node) {
+  filter_.Added(node);
+  if (announced_) endInsertRows();
+}
 
 void TreeItemModel::NodeAboutToBeRemoved(Node& node) {
   ++restructuring_;
-  beginRemoveRows(IndexOf(node.Parent()), node.Row(), node.Row());
+  const QModelIndex index = IndexOf(&node);
+  announced_ = index.isValid();
+  if (announced_) beginRemoveRows(index.parent(), index.row(), index.row());
+  filter_.AboutToRemove(node);
 }
 
 void TreeItemModel::NodeRemoved(Node* /*parent*/, int /*row*/) {
-  endRemoveRows();
+  filter_.Removed();
+  if (announced_) endRemoveRows();
   --restructuring_;
   emit restructured();
 }
 
 void TreeItemModel::NodeChanged(Node& node) {
+  filter_.Changed(node);
   const QModelIndex index = IndexOf(&node);
+  if (!index.isValid()) return;  // the filter hides it
   emit dataChanged(index, index);
   emit expansionMayHaveChanged(index);
 }
@@ -180,6 +215,7 @@ void TreeItemModel::AboutToBeCleared() {
 }
 
 void TreeItemModel::Cleared() {
+  filter_.Cleared();
   endResetModel();
   --restructuring_;
   emit restructured();

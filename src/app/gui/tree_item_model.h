@@ -6,6 +6,9 @@
 // forwards it in Qt's begin/end protocol, so a view can never disagree with the tree. index()
 // and parent() are O(1): a node knows its row among its siblings.
 //
+// While its filter is on, the model shows only the rows the filter keeps (LinkFilter, Rows()):
+// index, parent and rowCount answer from them, and a new filter text is one layout change.
+//
 // Selection and expansion live in the tree too; the model reports their changes by signals and a
 // view (BookmarkTreeView) follows them and writes the user's changes back.
 //
@@ -22,6 +25,7 @@
 
 #include "app/gui/tree_drag.h"
 #include "editing/tree_side.h"
+#include "trees/link_filter.h"
 #include "trees/tree.h"
 
 namespace linkstow::gui {
@@ -72,6 +76,14 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   // disappearing rows (picking a new current row) must not be taken for the user's choice.
   [[nodiscard]] bool IsRestructuring() const { return restructuring_ > 0; }
 
+  // The filter over the tree's links; it hears every change to the tree through the model.
+  [[nodiscard]] LinkFilter& Filter() { return filter_; }
+  // The rows become what the filter matched last, or the whole tree again: one layout change,
+  // in which every persistent index (the selection, the view's open folders) follows its node,
+  // or lets go of it where the node no longer shows.
+  void ShowFilterMatches();
+  void ShowAllRows();
+
   QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   QModelIndex parent(const QModelIndex& child) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -113,6 +125,8 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   void SelectionChanged(Node* selected) override;
 
   [[nodiscard]] const std::vector<Node*>& ChildrenOf(const QModelIndex& parent) const;
+  template <typename Change>
+  void ChangeLayout(Change change);
 
   Tree& tree_;
   TreeSide side_ = TreeSide::Computer;
@@ -120,6 +134,8 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   DropHandler dropHandler_;
   bool editable_ = false;
   int restructuring_ = 0;
+  LinkFilter filter_{tree_};
+  bool announced_ = false;  // the add or removal under way shows, and was announced
   std::array<QIcon, 3> images_;  // the node images, by NodePicture
 };
 
