@@ -135,7 +135,7 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   bool editable_ = false;
   int restructuring_ = 0;
   LinkFilter filter_{tree_};
-  bool announced_ = false;  // the add or removal under way shows, and was announced
+  bool announced_ = false;       // the add or removal under way shows, and was announced
   std::array<QIcon, 3> images_;  // the node images, by NodePicture
 };
 
