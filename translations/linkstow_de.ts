@@ -193,6 +193,23 @@
     </message>
 </context>
 <context>
+    <name>Copying links</name>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a link named &quot;%2&quot;. Nothing was copied.</source>
+        <translation>Der Ordner „%1“ enthält bereits einen Link namens „%2“. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; was not copied: %2.</source>
+        <translation>Der Link „%1“ wurde nicht kopiert: %2.</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be written, so the link was not copied.<byte value="xd"/>
+%2</source>
+        <translation>Die Verknüpfungsdatei „%1“ konnte nicht geschrieben werden, daher wurde der Link nicht kopiert.<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
@@ -246,6 +263,14 @@
         <source>Cannot replace &quot;%1&quot;: the file is read-only</source>
         <translation>„%1“ kann nicht ersetzt werden: Die Datei ist schreibgeschützt</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is writing &quot;%1&quot;: it was still at it after %n seconds.</source>
+        <comment>Another program is writing &quot;%1&quot;: it was still at it after %n second.</comment>
+        <translation>
+            <numerusform>Ein anderes Programm schreibt „%1“: Es war nach %n Sekunde noch nicht fertig.</numerusform>
+            <numerusform>Ein anderes Programm schreibt „%1“: Es war nach %n Sekunden noch nicht fertig.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Handheld database</name>
@@ -254,6 +279,190 @@
 %2</source>
         <translation>Für diesen Benutzer gibt es keine Lesezeichen-Datenbank: %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be kept in the history folder &quot;%1&quot; (%2). Make that folder writable, or set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Fassung konnte nicht im Verlaufsordner „%1“ aufbewahrt werden (%2). Machen Sie diesen Ordner beschreibbar, oder setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Fassungen zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: there is no history folder to keep its present version in, since no home folder is known. Set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Es gibt keinen Verlaufsordner, um ihre jetzige Fassung aufzubewahren, da kein Benutzerordner bekannt ist. Setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Fassungen zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be read to be kept: %1</source>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Fassung konnte zum Aufbewahren nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The setting &quot;LSW-HistoryVersions&quot; holds &quot;%1&quot;, which is no number of versions to keep (a whole number from 0 on).</source>
+        <translation>Die Einstellung „LSW-HistoryVersions“ enthält „%1“, was keine Anzahl aufzubewahrender Fassungen ist (eine ganze Zahl ab 0).</translation>
+    </message>
+    <message>
+        <source>The name of the folder &quot;%1&quot;</source>
+        <translation>Der Name des Ordners „%1“</translation>
+    </message>
+    <message>
+        <source>The title of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>Der Titel des Links „%1“ im Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>The ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>Der ExtraText des Links „%1“ im Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>The URL of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>Die URL des Links „%1“ im Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero character, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1 enthält ein Nullzeichen, das die Lesezeichen-Datenbank des Handhelds nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>%1 holds the character &quot;%2&quot;, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1 enthält das Zeichen „%2“, das die Lesezeichen-Datenbank des Handhelds nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The URL or the ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot; holds the character U+0001, which would move part of the URL into the ExtraText. Delete the link, then update again.</source>
+        <translation>Die URL oder der ExtraText des Links „%1“ im Ordner „%2“ enthält das Zeichen U+0001, das einen Teil der URL in den ExtraText verschieben würde. Löschen Sie den Link und aktualisieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no database to write.</source>
+        <translation>Der Handheld-Baum enthält keine Datenbank zum Schreiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; holds %n links; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</source>
+        <comment>The folder &quot;%1&quot; holds %n link; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</comment>
+        <translation>
+            <numerusform>Der Ordner „%1“ enthält %n Link; ein Ordner des Handhelds fasst höchstens %2. Verschieben oder löschen Sie %3 davon und aktualisieren Sie dann erneut.</numerusform>
+            <numerusform>Der Ordner „%1“ enthält %n Links; ein Ordner des Handhelds fasst höchstens %2. Verschieben oder löschen Sie %3 davon und aktualisieren Sie dann erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; changed while the database was written.</source>
+        <translation>Der Link „%1“ hat sich geändert, während die Datenbank geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but its modification time could not be set back, so a backup run before the install would bring the handheld&apos;s old copy back over it: %2</source>
+        <translation>Die neue Lesezeichen-Datenbank „%1“ ist an ihrem Platz, aber ihre Änderungszeit konnte nicht zurückgesetzt werden; eine Sicherung vor der Installation würde daher die alte Kopie des Handhelds darüberlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written; try again once it has finished.</source>
+        <translation>%1 Es wurde nichts geschrieben; versuchen Sie es erneut, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database does not exist for this user: %1</source>
+        <translation>Für diesen Benutzer gibt es keine Lesezeichen-Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>The kept version &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die aufbewahrte Fassung „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The Bookmarks database &quot;%1&quot; is damaged: it is %n bytes long, shorter than its %2-byte header.</source>
+        <comment>The Bookmarks database &quot;%1&quot; is damaged: it is %n byte long, shorter than its %2-byte header.</comment>
+        <translation>
+            <numerusform>Die Lesezeichen-Datenbank „%1“ ist beschädigt: Sie ist %n Byte lang, kürzer als ihr Kopf von %2 Byte.</numerusform>
+            <numerusform>Die Lesezeichen-Datenbank „%1“ ist beschädigt: Sie ist %n Byte lang, kürzer als ihr Kopf von %2 Byte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Importing</name>
+    <message>
+        <source>its folder &quot;%1&quot; could not be made: %2</source>
+        <translation>sein Ordner „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the folder of an import: its source, then its date</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no Firefox bookmark store &quot;%1&quot;: the folder is no Firefox profile, or Firefox has not yet been started with it.</source>
+        <translation>Es gibt keinen Firefox-Lesezeichenspeicher „%1“: Der Ordner ist kein Firefox-Profil, oder Firefox wurde noch nie damit gestartet.</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; is not a file.</source>
+        <translation>Der Firefox-Lesezeichenspeicher „%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (%2).</source>
+        <translation>Die Datei „%1“ enthält keine Firefox-Lesezeichen (%2).</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Der Firefox-Lesezeichenspeicher „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>the bookmark&apos;s address is missing from places.sqlite</source>
+        <translation>die Adresse des Lesezeichens fehlt in places.sqlite</translation>
+    </message>
+    <message>
+        <source>a separator, which a folder of links cannot hold</source>
+        <translation>ein Trennstrich, den ein Ordner mit Links nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>an entry of the type %1, which this program does not know</source>
+        <translation>ein Eintrag vom Typ %1, den dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (it has no bookmark root).</source>
+        <translation>Die Datei „%1“ enthält keine Firefox-Lesezeichen (sie hat keine Lesezeichen-Wurzel).</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; changed all the while it was being read: try again in a moment.</source>
+        <translation>Der Firefox-Lesezeichenspeicher „%1“ hat sich während des ganzen Lesens geändert: Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its name &quot;%1&quot;: %2</source>
+        <translation>Der Ordner behält seinen Namen „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no bookmark database to import into.</source>
+        <translation>Der Handheld-Baum enthält keine Lesezeichen-Datenbank, in die importiert werden könnte.</translation>
+    </message>
+    <message>
+        <source>There is no handheld folder %1; the folders are numbered 1 to %2.</source>
+        <translation>Es gibt keinen Handheld-Ordner %1; die Ordner sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>it has no address</source>
+        <translation>es hat keine Adresse</translation>
+    </message>
+    <message numerus="yes">
+        <source>the handheld folder &quot;%1&quot; is full: it holds at most %n links</source>
+        <comment>the handheld folder &quot;%1&quot; is full: it holds at most %n link</comment>
+        <translation>
+            <numerusform>der Handheld-Ordner „%1“ ist voll: Er fasst höchstens %n Link</numerusform>
+            <numerusform>der Handheld-Ordner „%1“ ist voll: Er fasst höchstens %n Links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n bytes of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n byte of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</comment>
+        <translation>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Byte eines Ordnernamens, und jedes seiner chinesischen oder japanischen Zeichen braucht zwei.</numerusform>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Byte eines Ordnernamens, und jedes seiner chinesischen oder japanischen Zeichen braucht zwei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n characters of a folder&apos;s name.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n character of a folder&apos;s name.</comment>
+        <translation>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Zeichen eines Ordnernamens.</numerusform>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Zeichen eines Ordnernamens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The links of %n folders were put side by side: a handheld folder holds links, not folders.</source>
+        <comment>The links of %n folder were put side by side: a handheld folder holds links, not folders.</comment>
+        <translation>
+            <numerusform>Die Links von %n Ordner wurden nebeneinandergestellt: Ein Handheld-Ordner enthält Links, keine Ordner.</numerusform>
+            <numerusform>Die Links von %n Ordnern wurden nebeneinandergestellt: Ein Handheld-Ordner enthält Links, keine Ordner.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,6 +593,27 @@
     </message>
 </context>
 <context>
+    <name>Shortcut files</name>
+    <message>
+        <source>its address holds a line break (a carriage return or a line feed), which would add lines of its own to the shortcut file</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>seine Adresse enthält einen Zeilenumbruch (Wagenrücklauf oder Zeilenvorschub), der der Verknüpfungsdatei eigene Zeilen hinzufügen würde</translation>
+    </message>
+    <message>
+        <source>its address holds a zero character, which a shortcut file cannot hold</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>seine Adresse enthält ein Nullzeichen, das eine Verknüpfungsdatei nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot;: %2.</source>
+        <translation>Die Verknüpfung „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot; (%2)</source>
+        <translation>Die Verknüpfung „%1“ kann nicht geschrieben werden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Start-up</name>
     <message>
         <source>%1 The handheld&apos;s texts are read as Windows-1252.</source>
@@ -419,6 +649,38 @@
     <message>
         <source>Links Synchronized.</source>
         <translation>Links synchronisiert.</translation>
+    </message>
+    <message>
+        <source>its URL or its ExtraText holds the character U+0001, so where its URL ends is not known</source>
+        <translation>seine URL oder sein ExtraText enthält das Zeichen U+0001, daher ist nicht bekannt, wo seine URL endet</translation>
+    </message>
+    <message>
+        <source>the shortcut file could not be written: %1</source>
+        <translation>die Verknüpfungsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already taken in &quot;%2&quot;</source>
+        <translation>der Name „%1“ ist in „%2“ bereits vergeben</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; in &quot;%2&quot; has the name &quot;%3&quot;</source>
+        <translation>der Ordner „%1“ in „%2“ hat den Namen „%3“</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite &quot;%2&quot;, the file of the link &quot;%3&quot;</source>
+        <translation>seine Datei „%1“ würde „%2“ überschreiben, die Datei des Links „%3“</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite a file that is already in &quot;%2&quot;</source>
+        <translation>seine Datei „%1“ würde eine Datei überschreiben, die bereits in „%2“ liegt</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; in &quot;%2&quot; holds another address, &quot;%3&quot;</source>
+        <translation>seine Datei „%1“ in „%2“ enthält eine andere Adresse, „%3“</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is not in the computer tree</source>
+        <translation>der Ordner „%1“ ist nicht im Computer-Baum</translation>
     </message>
 </context>
 <context>

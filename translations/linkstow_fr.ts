@@ -193,6 +193,23 @@
     </message>
 </context>
 <context>
+    <name>Copying links</name>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a link named &quot;%2&quot;. Nothing was copied.</source>
+        <translation>Le dossier «&#x202f;%1&#x202f;» contient déjà un lien nommé «&#x202f;%2&#x202f;». Rien n’a été copié.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; was not copied: %2.</source>
+        <translation>Le lien «&#x202f;%1&#x202f;» n’a pas été copié&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be written, so the link was not copied.<byte value="xd"/>
+%2</source>
+        <translation>Le fichier de raccourci «&#x202f;%1&#x202f;» n’a pas pu être écrit, le lien n’a donc pas été copié.<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
@@ -246,6 +263,14 @@
         <source>Cannot replace &quot;%1&quot;: the file is read-only</source>
         <translation>Impossible de remplacer «&#x202f;%1&#x202f;»&#xa0;: le fichier est en lecture seule</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is writing &quot;%1&quot;: it was still at it after %n seconds.</source>
+        <comment>Another program is writing &quot;%1&quot;: it was still at it after %n second.</comment>
+        <translation>
+            <numerusform>Un autre programme écrit «&#x202f;%1&#x202f;»&#xa0;: il n’avait pas fini au bout de %n seconde.</numerusform>
+            <numerusform>Un autre programme écrit «&#x202f;%1&#x202f;»&#xa0;: il n’avait pas fini au bout de %n secondes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Handheld database</name>
@@ -254,6 +279,190 @@
 %2</source>
         <translation>La base de signets n’existe pas pour cet utilisateur&#xa0;: %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be kept in the history folder &quot;%1&quot; (%2). Make that folder writable, or set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>La base de signets n’a pas été écrite&#xa0;: sa version actuelle n’a pas pu être conservée dans le dossier d’historique «&#x202f;%1&#x202f;» (%2). Rendez ce dossier accessible en écriture, ou mettez «&#x202f;LSW-HistoryVersions&#x202f;» à 0 pour écrire sans conserver de versions.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: there is no history folder to keep its present version in, since no home folder is known. Set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>La base de signets n’a pas été écrite&#xa0;: il n’y a aucun dossier d’historique où conserver sa version actuelle, car aucun dossier personnel n’est connu. Mettez «&#x202f;LSW-HistoryVersions&#x202f;» à 0 pour écrire sans conserver de versions.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be read to be kept: %1</source>
+        <translation>La base de signets n’a pas été écrite&#xa0;: sa version actuelle n’a pas pu être lue pour être conservée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The setting &quot;LSW-HistoryVersions&quot; holds &quot;%1&quot;, which is no number of versions to keep (a whole number from 0 on).</source>
+        <translation>Le réglage «&#x202f;LSW-HistoryVersions&#x202f;» contient «&#x202f;%1&#x202f;», qui n’est pas un nombre de versions à conserver (un nombre entier à partir de 0).</translation>
+    </message>
+    <message>
+        <source>The name of the folder &quot;%1&quot;</source>
+        <translation>Le nom du dossier «&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The title of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>Le titre du lien «&#x202f;%1&#x202f;» du dossier «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>L’ExtraText du lien «&#x202f;%1&#x202f;» du dossier «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The URL of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>L’URL du lien «&#x202f;%1&#x202f;» du dossier «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero character, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1 contient un caractère nul, que la base de signets de l’appareil de poche ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>%1 holds the character &quot;%2&quot;, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1 contient le caractère «&#x202f;%2&#x202f;», que la base de signets de l’appareil de poche ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The URL or the ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot; holds the character U+0001, which would move part of the URL into the ExtraText. Delete the link, then update again.</source>
+        <translation>L’URL ou l’ExtraText du lien «&#x202f;%1&#x202f;» du dossier «&#x202f;%2&#x202f;» contient le caractère U+0001, qui ferait passer une partie de l’URL dans l’ExtraText. Supprimez le lien, puis mettez à jour de nouveau.</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no database to write.</source>
+        <translation>L’arborescence de l’appareil de poche ne contient aucune base à écrire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; holds %n links; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</source>
+        <comment>The folder &quot;%1&quot; holds %n link; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</comment>
+        <translation>
+            <numerusform>Le dossier «&#x202f;%1&#x202f;» contient %n lien&#x202f;; un dossier de l’appareil de poche en contient au plus %2. Déplacez ou supprimez-en %3, puis mettez à jour de nouveau.</numerusform>
+            <numerusform>Le dossier «&#x202f;%1&#x202f;» contient %n liens&#x202f;; un dossier de l’appareil de poche en contient au plus %2. Déplacez ou supprimez-en %3, puis mettez à jour de nouveau.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; changed while the database was written.</source>
+        <translation>Le lien «&#x202f;%1&#x202f;» a changé pendant l’écriture de la base.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but its modification time could not be set back, so a backup run before the install would bring the handheld&apos;s old copy back over it: %2</source>
+        <translation>La nouvelle base de signets «&#x202f;%1&#x202f;» est en place, mais sa date de modification n’a pas pu être rétablie&#x202f;; une sauvegarde lancée avant l’installation ramènerait donc par-dessus l’ancienne copie de l’appareil de poche&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written; try again once it has finished.</source>
+        <translation>%1 Rien n’a été écrit&#x202f;; réessayez quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database does not exist for this user: %1</source>
+        <translation>La base de signets n’existe pas pour cet utilisateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The kept version &quot;%1&quot; is damaged: %2.</source>
+        <translation>La version conservée «&#x202f;%1&#x202f;» est endommagée&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The Bookmarks database &quot;%1&quot; is damaged: it is %n bytes long, shorter than its %2-byte header.</source>
+        <comment>The Bookmarks database &quot;%1&quot; is damaged: it is %n byte long, shorter than its %2-byte header.</comment>
+        <translation>
+            <numerusform>La base de signets «&#x202f;%1&#x202f;» est endommagée&#xa0;: elle fait %n octet, moins que son en-tête de %2 octets.</numerusform>
+            <numerusform>La base de signets «&#x202f;%1&#x202f;» est endommagée&#xa0;: elle fait %n octets, moins que son en-tête de %2 octets.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Importing</name>
+    <message>
+        <source>its folder &quot;%1&quot; could not be made: %2</source>
+        <translation>son dossier «&#x202f;%1&#x202f;» n’a pas pu être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the folder of an import: its source, then its date</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no Firefox bookmark store &quot;%1&quot;: the folder is no Firefox profile, or Firefox has not yet been started with it.</source>
+        <translation>Il n’y a pas de magasin de signets Firefox «&#x202f;%1&#x202f;»&#xa0;: le dossier n’est pas un profil Firefox, ou Firefox n’a encore jamais été lancé avec lui.</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; is not a file.</source>
+        <translation>Le magasin de signets Firefox «&#x202f;%1&#x202f;» n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (%2).</source>
+        <translation>Le fichier «&#x202f;%1&#x202f;» ne contient aucun signet Firefox (%2).</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Impossible de lire le magasin de signets Firefox «&#x202f;%1&#x202f;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the bookmark&apos;s address is missing from places.sqlite</source>
+        <translation>l’adresse du signet manque dans places.sqlite</translation>
+    </message>
+    <message>
+        <source>a separator, which a folder of links cannot hold</source>
+        <translation>un séparateur, qu’un dossier de liens ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>an entry of the type %1, which this program does not know</source>
+        <translation>une entrée de type %1, que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (it has no bookmark root).</source>
+        <translation>Le fichier «&#x202f;%1&#x202f;» ne contient aucun signet Firefox (il n’a pas de racine de signets).</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; changed all the while it was being read: try again in a moment.</source>
+        <translation>Le magasin de signets Firefox «&#x202f;%1&#x202f;» n’a pas cessé de changer pendant sa lecture&#xa0;: réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its name &quot;%1&quot;: %2</source>
+        <translation>Le dossier garde son nom «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no bookmark database to import into.</source>
+        <translation>L’arborescence de l’appareil de poche ne contient aucune base de signets où importer.</translation>
+    </message>
+    <message>
+        <source>There is no handheld folder %1; the folders are numbered 1 to %2.</source>
+        <translation>Il n’y a pas de dossier %1 sur l’appareil de poche&#x202f;; les dossiers sont numérotés de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>it has no address</source>
+        <translation>il n’a pas d’adresse</translation>
+    </message>
+    <message numerus="yes">
+        <source>the handheld folder &quot;%1&quot; is full: it holds at most %n links</source>
+        <comment>the handheld folder &quot;%1&quot; is full: it holds at most %n link</comment>
+        <translation>
+            <numerusform>le dossier «&#x202f;%1&#x202f;» de l’appareil de poche est plein&#xa0;: il contient au plus %n lien</numerusform>
+            <numerusform>le dossier «&#x202f;%1&#x202f;» de l’appareil de poche est plein&#xa0;: il contient au plus %n liens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n bytes of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n byte of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</comment>
+        <translation>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n octet du nom d’un dossier, et chacun de ses caractères chinois ou japonais en prend deux.</numerusform>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n octets du nom d’un dossier, et chacun de ses caractères chinois ou japonais en prend deux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n characters of a folder&apos;s name.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n character of a folder&apos;s name.</comment>
+        <translation>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n caractère du nom d’un dossier.</numerusform>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n caractères du nom d’un dossier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The links of %n folders were put side by side: a handheld folder holds links, not folders.</source>
+        <comment>The links of %n folder were put side by side: a handheld folder holds links, not folders.</comment>
+        <translation>
+            <numerusform>Les liens de %n dossier ont été mis côte à côte&#xa0;: un dossier de l’appareil de poche contient des liens, pas des dossiers.</numerusform>
+            <numerusform>Les liens de %n dossiers ont été mis côte à côte&#xa0;: un dossier de l’appareil de poche contient des liens, pas des dossiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,6 +593,27 @@
     </message>
 </context>
 <context>
+    <name>Shortcut files</name>
+    <message>
+        <source>its address holds a line break (a carriage return or a line feed), which would add lines of its own to the shortcut file</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>son adresse contient un saut de ligne (retour chariot ou saut de ligne), qui ajouterait ses propres lignes au fichier de raccourci</translation>
+    </message>
+    <message>
+        <source>its address holds a zero character, which a shortcut file cannot hold</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>son adresse contient un caractère nul, qu’un fichier de raccourci ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’écrire le raccourci «&#x202f;%1&#x202f;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot; (%2)</source>
+        <translation>Impossible d’écrire le raccourci «&#x202f;%1&#x202f;» (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Start-up</name>
     <message>
         <source>%1 The handheld&apos;s texts are read as Windows-1252.</source>
@@ -419,6 +649,38 @@
     <message>
         <source>Links Synchronized.</source>
         <translation>Liens synchronisés.</translation>
+    </message>
+    <message>
+        <source>its URL or its ExtraText holds the character U+0001, so where its URL ends is not known</source>
+        <translation>son URL ou son ExtraText contient le caractère U+0001, on ne sait donc pas où finit son URL</translation>
+    </message>
+    <message>
+        <source>the shortcut file could not be written: %1</source>
+        <translation>le fichier de raccourci n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already taken in &quot;%2&quot;</source>
+        <translation>le nom «&#x202f;%1&#x202f;» est déjà pris dans «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; in &quot;%2&quot; has the name &quot;%3&quot;</source>
+        <translation>le dossier «&#x202f;%1&#x202f;» de «&#x202f;%2&#x202f;» porte le nom «&#x202f;%3&#x202f;»</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite &quot;%2&quot;, the file of the link &quot;%3&quot;</source>
+        <translation>son fichier «&#x202f;%1&#x202f;» écraserait «&#x202f;%2&#x202f;», le fichier du lien «&#x202f;%3&#x202f;»</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite a file that is already in &quot;%2&quot;</source>
+        <translation>son fichier «&#x202f;%1&#x202f;» écraserait un fichier qui est déjà dans «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; in &quot;%2&quot; holds another address, &quot;%3&quot;</source>
+        <translation>son fichier «&#x202f;%1&#x202f;» de «&#x202f;%2&#x202f;» contient une autre adresse, «&#x202f;%3&#x202f;»</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is not in the computer tree</source>
+        <translation>le dossier «&#x202f;%1&#x202f;» n’est pas dans l’arborescence de l’ordinateur</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,23 @@
     </message>
 </context>
 <context>
+    <name>Copying links</name>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a link named &quot;%2&quot;. Nothing was copied.</source>
+        <translation>フォルダー「%1」には「%2」という名前のリンクが既にあります。何もコピーしていません。</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; was not copied: %2.</source>
+        <translation>リンク「%1」はコピーしていません：%2。</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be written, so the link was not copied.<byte value="xd"/>
+%2</source>
+        <translation>ショートカットファイル「%1」を書き込めなかったため、リンクはコピーしていません。<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
@@ -245,6 +262,13 @@
         <source>Cannot replace &quot;%1&quot;: the file is read-only</source>
         <translation>「%1」を置き換えられません：ファイルは読み取り専用です</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is writing &quot;%1&quot;: it was still at it after %n seconds.</source>
+        <comment>Another program is writing &quot;%1&quot;: it was still at it after %n second.</comment>
+        <translation>
+            <numerusform>別のプログラムが「%1」を書き込んでいます：%n 秒たっても終わりませんでした。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Handheld database</name>
@@ -253,6 +277,184 @@
 %2</source>
         <translation>このユーザーのブックマークデータベースがありません：%1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be kept in the history folder &quot;%1&quot; (%2). Make that folder writable, or set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>ブックマークデータベースは書き込んでいません：現在の版を履歴フォルダー「%1」に保管できませんでした（%2）。このフォルダーを書き込み可能にするか、版を保管せずに書き込むには「LSW-HistoryVersions」を 0 にしてください。</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: there is no history folder to keep its present version in, since no home folder is known. Set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>ブックマークデータベースは書き込んでいません：ホームフォルダーが不明なため、現在の版を保管する履歴フォルダーがありません。版を保管せずに書き込むには「LSW-HistoryVersions」を 0 にしてください。</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be read to be kept: %1</source>
+        <translation>ブックマークデータベースは書き込んでいません：保管のために現在の版を読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The setting &quot;LSW-HistoryVersions&quot; holds &quot;%1&quot;, which is no number of versions to keep (a whole number from 0 on).</source>
+        <translation>設定「LSW-HistoryVersions」の値「%1」は、保管する版の数（0 以上の整数）ではありません。</translation>
+    </message>
+    <message>
+        <source>The name of the folder &quot;%1&quot;</source>
+        <translation>フォルダー「%1」の名前</translation>
+    </message>
+    <message>
+        <source>The title of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>フォルダー「%2」のリンク「%1」のタイトル</translation>
+    </message>
+    <message>
+        <source>The ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>フォルダー「%2」のリンク「%1」の ExtraText</translation>
+    </message>
+    <message>
+        <source>The URL of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>フォルダー「%2」のリンク「%1」の URL</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero character, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1にはヌル文字が含まれています。ハンドヘルドのブックマークデータベースには保存できません。</translation>
+    </message>
+    <message>
+        <source>%1 holds the character &quot;%2&quot;, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1には文字「%2」が含まれています。ハンドヘルドのブックマークデータベースには保存できません。</translation>
+    </message>
+    <message>
+        <source>The URL or the ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot; holds the character U+0001, which would move part of the URL into the ExtraText. Delete the link, then update again.</source>
+        <translation>フォルダー「%2」のリンク「%1」の URL または ExtraText に文字 U+0001 が含まれており、URL の一部が ExtraText に移ってしまいます。リンクを削除してから、もう一度更新してください。</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no database to write.</source>
+        <translation>ハンドヘルドのツリーには書き込むデータベースがありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; holds %n links; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</source>
+        <comment>The folder &quot;%1&quot; holds %n link; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</comment>
+        <translation>
+            <numerusform>フォルダー「%1」には %n 個のリンクがあります。ハンドヘルドのフォルダーに入るのは最大 %2 個です。そのうち %3 個を移動するか削除してから、もう一度更新してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; changed while the database was written.</source>
+        <translation>データベースの書き込み中にリンク「%1」が変わりました。</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but its modification time could not be set back, so a backup run before the install would bring the handheld&apos;s old copy back over it: %2</source>
+        <translation>新しいブックマークデータベース「%1」は配置しましたが、更新日時を元に戻せませんでした。インストール前にバックアップを行うと、ハンドヘルドの古いコピーで上書きされます：%2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written; try again once it has finished.</source>
+        <translation>%1何も書き込んでいません。終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database does not exist for this user: %1</source>
+        <translation>このユーザーのブックマークデータベースはありません：%1</translation>
+    </message>
+    <message>
+        <source>The kept version &quot;%1&quot; is damaged: %2.</source>
+        <translation>保管された版「%1」は壊れています：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The Bookmarks database &quot;%1&quot; is damaged: it is %n bytes long, shorter than its %2-byte header.</source>
+        <comment>The Bookmarks database &quot;%1&quot; is damaged: it is %n byte long, shorter than its %2-byte header.</comment>
+        <translation>
+            <numerusform>ブックマークデータベース「%1」は壊れています：長さが %n バイトで、%2 バイトのヘッダーより短くなっています。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Importing</name>
+    <message>
+        <source>its folder &quot;%1&quot; could not be made: %2</source>
+        <translation>フォルダー「%1」を作成できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the folder of an import: its source, then its date</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no Firefox bookmark store &quot;%1&quot;: the folder is no Firefox profile, or Firefox has not yet been started with it.</source>
+        <translation>Firefox のブックマークストア「%1」はありません：このフォルダーは Firefox のプロファイルではないか、Firefox をまだこのプロファイルで起動していません。</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; is not a file.</source>
+        <translation>Firefox のブックマークストア「%1」はファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (%2).</source>
+        <translation>ファイル「%1」には Firefox のブックマークがありません（%2）。</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Firefox のブックマークストア「%1」を読み込めません：%2。</translation>
+    </message>
+    <message>
+        <source>the bookmark&apos;s address is missing from places.sqlite</source>
+        <translation>places.sqlite にブックマークのアドレスがありません</translation>
+    </message>
+    <message>
+        <source>a separator, which a folder of links cannot hold</source>
+        <translation>区切り線です。リンクのフォルダーには入れられません</translation>
+    </message>
+    <message>
+        <source>an entry of the type %1, which this program does not know</source>
+        <translation>このプログラムが知らない種類 %1 の項目です</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (it has no bookmark root).</source>
+        <translation>ファイル「%1」には Firefox のブックマークがありません（ブックマークのルートがありません）。</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; changed all the while it was being read: try again in a moment.</source>
+        <translation>Firefox のブックマークストア「%1」は読み込みの間ずっと変化していました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The folder keeps its name &quot;%1&quot;: %2</source>
+        <translation>フォルダーの名前は「%1」のままです：%2</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no bookmark database to import into.</source>
+        <translation>ハンドヘルドのツリーにはインポート先のブックマークデータベースがありません。</translation>
+    </message>
+    <message>
+        <source>There is no handheld folder %1; the folders are numbered 1 to %2.</source>
+        <translation>ハンドヘルドのフォルダー %1 はありません。フォルダーの番号は 1 から %2 までです。</translation>
+    </message>
+    <message>
+        <source>it has no address</source>
+        <translation>アドレスがありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>the handheld folder &quot;%1&quot; is full: it holds at most %n links</source>
+        <comment>the handheld folder &quot;%1&quot; is full: it holds at most %n link</comment>
+        <translation>
+            <numerusform>ハンドヘルドのフォルダー「%1」はいっぱいです：入るのは最大 %n 個のリンクです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n bytes of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n byte of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</comment>
+        <translation>
+            <numerusform>フォルダー名「%1」を「%2」に短くしました：ハンドヘルドが保持するフォルダー名は %n バイトまでで、中国語や日本語の文字は 1 文字で 2 バイトを使います。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n characters of a folder&apos;s name.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n character of a folder&apos;s name.</comment>
+        <translation>
+            <numerusform>フォルダー名「%1」を「%2」に短くしました：ハンドヘルドが保持するフォルダー名は %n 文字までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The links of %n folders were put side by side: a handheld folder holds links, not folders.</source>
+        <comment>The links of %n folder were put side by side: a handheld folder holds links, not folders.</comment>
+        <translation>
+            <numerusform>%n 個のフォルダーのリンクを並べて入れました：ハンドヘルドのフォルダーに入るのはリンクだけで、フォルダーは入りません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -383,6 +585,27 @@
     </message>
 </context>
 <context>
+    <name>Shortcut files</name>
+    <message>
+        <source>its address holds a line break (a carriage return or a line feed), which would add lines of its own to the shortcut file</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>アドレスに改行（復帰または改行文字）が含まれており、ショートカットファイルに独自の行が加わってしまいます</translation>
+    </message>
+    <message>
+        <source>its address holds a zero character, which a shortcut file cannot hold</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>アドレスにヌル文字が含まれており、ショートカットファイルには保存できません</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot;: %2.</source>
+        <translation>ショートカット「%1」を書き込めません：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot; (%2)</source>
+        <translation>ショートカット「%1」を書き込めません（%2）</translation>
+    </message>
+</context>
+<context>
     <name>Start-up</name>
     <message>
         <source>%1 The handheld&apos;s texts are read as Windows-1252.</source>
@@ -418,6 +641,38 @@
     <message>
         <source>Links Synchronized.</source>
         <translation>リンクを同期しました。</translation>
+    </message>
+    <message>
+        <source>its URL or its ExtraText holds the character U+0001, so where its URL ends is not known</source>
+        <translation>URL または ExtraText に文字 U+0001 が含まれているため、URL の終わりがわかりません</translation>
+    </message>
+    <message>
+        <source>the shortcut file could not be written: %1</source>
+        <translation>ショートカットファイルを書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already taken in &quot;%2&quot;</source>
+        <translation>「%2」では名前「%1」が既に使われています</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; in &quot;%2&quot; has the name &quot;%3&quot;</source>
+        <translation>「%2」のフォルダー「%1」の名前が「%3」です</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite &quot;%2&quot;, the file of the link &quot;%3&quot;</source>
+        <translation>そのファイル「%1」は、リンク「%3」のファイル「%2」を上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite a file that is already in &quot;%2&quot;</source>
+        <translation>そのファイル「%1」は、「%2」に既にあるファイルを上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; in &quot;%2&quot; holds another address, &quot;%3&quot;</source>
+        <translation>「%2」にあるそのファイル「%1」には別のアドレス「%3」があります</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is not in the computer tree</source>
+        <translation>フォルダー「%1」はコンピューターのツリーにありません</translation>
     </message>
 </context>
 <context>

@@ -130,13 +130,15 @@ void SeeCreate(const CreateCall& call) {
   if (SeenCreates()) SeenCreates()(call);
 }
 
-FileBusy BusyError(std::string_view path) {
-  return FileBusy(
-      Failure{.kind = FailureKind::FileSystem,
-              .file = std::string(path),
-              .reason = {EBUSY, std::strerror(EBUSY)},
-              .message = {"Another program is writing \"%1\": it was still at it after %2 seconds.",
-                          {std::string(path), std::to_string(kLockWaitSeconds)}}});
+Error BusyError(std::string_view path) {
+  return Error(Failure{
+      .kind = FailureKind::FileBusy,
+      .file = std::string(path),
+      .reason = {EBUSY, std::strerror(EBUSY)},
+      .message = {i18n::Tr("Files", "Another program is writing \"%1\": it was still at it after %n seconds.",
+                           "Another program is writing \"%1\": it was still at it after %n second.",
+                           kLockWaitSeconds),
+                  {std::string(path)}}});
 }
 
 }  // namespace detail

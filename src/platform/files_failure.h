@@ -17,7 +17,7 @@ namespace linkstow::files::detail {
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int number);
 
 // The refusal of a lock that another writer held for all of the wait.
-FileBusy BusyError(std::string_view path);
+Error BusyError(std::string_view path);
 
 // Raises the refusal to replace a file that is marked read-only.
 [[noreturn]] void FailReadOnly(std::string_view path);

@@ -79,7 +79,8 @@ TEST_P(HandheldTreeRefusals, SayWhyTheTreeCannotBeWritten) {
   try {
     (void)CollectHandheldTree(tree, text::kDefaultCodePage);
     ADD_FAILURE() << "the tree was collected";
-  } catch (const TreeNotWritable& e) {
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Why().kind, FailureKind::TreeNotWritable);
     EXPECT_EQ(std::string(e.what()), GetParam().message);
   }
 }
