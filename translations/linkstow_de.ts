@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Sicherungsordner: %1</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot;: it holds no file named &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot; (in any letter case).</source>
+        <translation>In „%1“ wurde keine Lesezeichen-Datenbank gefunden: Er enthält keine Datei namens „%2“, „%3“ oder „%4“ (in beliebiger Groß- und Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot; or &quot;%2&quot;: neither holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>In „%1“ und „%2“ wurde keine Lesezeichen-Datenbank gefunden: Keiner enthält eine Datei namens „%3“, „%4“ oder „%5“ (in beliebiger Groß- und Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the folders of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a folder in a list</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in %1 or &quot;%2&quot;: none of them holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>In %1 und „%2“ wurde keine Lesezeichen-Datenbank gefunden: Keiner davon enthält eine Datei namens „%3“, „%4“ oder „%5“ (in beliebiger Groß- und Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>Cannot read the HotSync user list &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Die HotSync-Benutzerliste „%1“ kann nicht gelesen werden: Der Ordner „%2“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>J-Pilot: %1</source>
+        <translation>J-Pilot: %1</translation>
+    </message>
+    <message>
+        <source>The HotSync user list &quot;%1&quot; is damaged: its class name has the negative length %2.</source>
+        <translation>Die HotSync-Benutzerliste „%1“ ist beschädigt: Ihr Klassenname hat die negative Länge %2.</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>
@@ -208,6 +249,33 @@
         <translation>Die Verknüpfungsdatei „%1“ konnte nicht geschrieben werden, daher wurde der Link nicht kopiert.<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the following?<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Möchten Sie Folgendes wirklich löschen?<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be deleted.<byte value="xd"/>
+%2</source>
+        <translation>Die Verknüpfungsdatei „%1“ konnte nicht gelöscht werden.<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exporting</name>
+    <message>
+        <source>The computer tree is empty, so there is nothing to export.</source>
+        <translation>Der Computer-Baum ist leer, es gibt also nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no bookmark database to export.</source>
+        <translation>Der Handheld-Baum enthält keine Lesezeichen-Datenbank zum Exportieren.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -368,6 +436,211 @@
             <numerusform>Die Lesezeichen-Datenbank „%1“ ist beschädigt: Sie ist %n Byte lang, kürzer als ihr Kopf von %2 Byte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a bookmark database: %2.</source>
+        <translation>Die Datei „%1“ ist keine Lesezeichen-Datenbank: %2.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Lesezeichen-Datenbank „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>Datensatz %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %n bytes long, shorter than its %1-byte header</source>
+        <comment>it is %n byte long, shorter than its %1-byte header</comment>
+        <translation>
+            <numerusform>sie ist %n Byte lang, kürzer als ihr Kopf von %1 Byte</numerusform>
+            <numerusform>sie ist %n Byte lang, kürzer als ihr Kopf von %1 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header marks it as a resource database (an application&apos;s resources), not a database of bookmark records</source>
+        <translation>ihr Kopf kennzeichnet sie als Ressourcen-Datenbank (die Ressourcen einer Anwendung), nicht als Datenbank mit Lesezeichen-Datensätzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>its record list of %n records ends at byte %1, past the end of the file (%2 bytes)</source>
+        <comment>its record list of %n record ends at byte %1, past the end of the file (%2 bytes)</comment>
+        <translation>
+            <numerusform>ihre Datensatzliste mit %n Datensatz endet bei Byte %1, hinter dem Ende der Datei (%2 Byte)</numerusform>
+            <numerusform>ihre Datensatzliste mit %n Datensätzen endet bei Byte %1, hinter dem Ende der Datei (%2 Byte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder names end at byte %1, past the end of the file (%2 bytes)</source>
+        <translation>ihre Ordnernamen enden bei Byte %1, hinter dem Ende der Datei (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <comment>a part of the file</comment>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>record list</source>
+        <comment>a part of the file</comment>
+        <translation>Datensatzliste</translation>
+    </message>
+    <message>
+        <source>filler before the folder names</source>
+        <comment>a part of the file</comment>
+        <translation>Füllbytes vor den Ordnernamen</translation>
+    </message>
+    <message>
+        <source>folder names</source>
+        <comment>a part of the file</comment>
+        <translation>Ordnernamen</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) points into its %3, but records start after the folder names, at byte %4 or later</source>
+        <translation>der Versatz von %1 (%2) zeigt in ihren Bereich „%3“, aber Datensätze beginnen nach den Ordnernamen, bei Byte %4 oder später</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) lies past the end of the file (%3 bytes)</source>
+        <translation>der Versatz von %1 (%2) liegt hinter dem Ende der Datei (%3 Byte)</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) is smaller than that of the record before it (%3)</source>
+        <translation>der Versatz von %1 (%2) ist kleiner als der des Datensatzes davor (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n bytes long, shorter than its %2-byte prefix</source>
+        <comment>%1 is %n byte long, shorter than its %2-byte prefix</comment>
+        <translation>
+            <numerusform>%1 ist %n Byte lang, kürzer als sein Vorspann von %2 Byte</numerusform>
+            <numerusform>%1 ist %n Byte lang, kürzer als sein Vorspann von %2 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has the slot %2, but slots run from 0 to %3</source>
+        <translation>%1 hat den Platz %2, aber die Plätze reichen von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>the title of %1 has no zero byte at its end</source>
+        <translation>der Titel von %1 hat an seinem Ende kein Nullbyte</translation>
+    </message>
+    <message>
+        <source>the ExtraText of %1 has no zero byte at its end</source>
+        <translation>der ExtraText von %1 hat an seinem Ende kein Nullbyte</translation>
+    </message>
+    <message>
+        <source>%1 ends with its ExtraText and holds no URL</source>
+        <translation>%1 endet mit seinem ExtraText und enthält keine URL</translation>
+    </message>
+    <message>
+        <source>%1 does not end with the zero byte that closes its URL: it has been cut short</source>
+        <translation>%1 endet nicht mit dem Nullbyte, das seine URL abschließt: Er wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which ends a text in the bookmark database</source>
+        <translation>%1 enthält ein Nullbyte, das in der Lesezeichen-Datenbank einen Text beendet</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: %1</source>
+        <translation>Die Lesezeichen-Datenbank hat sich beim Lesen geändert: %1</translation>
+    </message>
+    <message>
+        <source>A bookmark database holds at most 65535 records, not %1</source>
+        <translation>Eine Lesezeichen-Datenbank fasst höchstens 65535 Datensätze, nicht %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A bookmark database of %n records was given the marks of %1</source>
+        <comment>A bookmark database of %n record was given the marks of %1</comment>
+        <translation>
+            <numerusform>Eine Lesezeichen-Datenbank mit %n Datensatz hat die Kennzeichen von %1 erhalten</numerusform>
+            <numerusform>Eine Lesezeichen-Datenbank mit %n Datensätzen hat die Kennzeichen von %1 erhalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name of folder %1 is %n bytes long; the bookmark database holds at most %2</source>
+        <comment>The name of folder %1 is %n byte long; the bookmark database holds at most %2</comment>
+        <translation>
+            <numerusform>Der Name des Ordners %1 ist %n Byte lang; die Lesezeichen-Datenbank fasst höchstens %2</numerusform>
+            <numerusform>Der Name des Ordners %1 ist %n Byte lang; die Lesezeichen-Datenbank fasst höchstens %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of folder %1</source>
+        <translation>Der Name des Ordners %1</translation>
+    </message>
+    <message>
+        <source>The bookmarks would make a database of %1 bytes, more than its 32-bit offsets can address</source>
+        <translation>Die Lesezeichen ergäben eine Datenbank von %1 Byte, mehr als ihre 32-Bit-Versätze adressieren können</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its title)</source>
+        <translation>Das Lesezeichen %1 von %2 (sein Titel)</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its ExtraText)</source>
+        <translation>Das Lesezeichen %1 von %2 (sein ExtraText)</translation>
+    </message>
+    <message>
+        <source>The title of a bookmark</source>
+        <translation>Der Titel eines Lesezeichens</translation>
+    </message>
+    <message>
+        <source>The ExtraText of a bookmark</source>
+        <translation>Der ExtraText eines Lesezeichens</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: it is %1 bytes long now, not %2</source>
+        <translation>Die Lesezeichen-Datenbank hat sich beim Lesen geändert: Sie ist jetzt %1 Byte lang, nicht %2</translation>
+    </message>
+</context>
+<context>
+    <name>Handing off</name>
+    <message>
+        <source>HotSync your device to update your Internet Bookmarks.</source>
+        <translation>Führen Sie einen HotSync Ihres Geräts durch, um Ihre Internet-Lesezeichen zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+Install it on your handheld with:<byte value="xd"/>
+%2<byte value="xd"/>
+Do not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it would bring the handheld&apos;s old copy back over your edit.</source>
+        <translation>Die neue Lesezeichen-Datenbank ist an ihrem Platz:<byte value="xd"/>
+%1<byte value="xd"/>
+Installieren Sie sie auf Ihrem Handheld mit:<byte value="xd"/>
+%2<byte value="xd"/>
+Führen Sie vor dieser Installation keine Sicherung und keinen Abgleich aus (pilot-xfer -b, -s oder -u): Das würde die alte Kopie des Handhelds über Ihre Änderung legen.</translation>
+    </message>
+    <message>
+        <source>Wine could not be started to hand the new Bookmarks database to the HotSync software of the Wine prefix %1. Open it there yourself:<byte value="xd"/>
+%2</source>
+        <translation>Wine konnte nicht gestartet werden, um die neue Lesezeichen-Datenbank an die HotSync-Software des Wine-Präfixes %1 zu übergeben. Öffnen Sie sie dort selbst:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+It is handed to the HotSync software of the Wine prefix %2 (wine start), as Windows hands it to the HotSync install tool. HotSync your device to update your Internet Bookmarks.</source>
+        <translation>Die neue Lesezeichen-Datenbank ist an ihrem Platz:<byte value="xd"/>
+%1<byte value="xd"/>
+Sie wird an die HotSync-Software des Wine-Präfixes %2 übergeben (wine start), so wie Windows sie dem HotSync-Installationsprogramm übergibt. Führen Sie einen HotSync Ihres Geräts durch, um Ihre Internet-Lesezeichen zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+No HotSync runs on this computer to carry it to your handheld: it must reach the HotSync software on Windows (open it there with the HotSync install tool, or copy it into your HotSync user&apos;s Backup folder), then HotSync your device.</source>
+        <translation>Die neue Lesezeichen-Datenbank ist an ihrem Platz:<byte value="xd"/>
+%1<byte value="xd"/>
+Auf diesem Computer läuft kein HotSync, das sie auf Ihren Handheld bringt: Sie muss zur HotSync-Software unter Windows gelangen (öffnen Sie sie dort mit dem HotSync-Installationsprogramm, oder kopieren Sie sie in den Backup-Ordner Ihres HotSync-Benutzers); führen Sie dann einen HotSync Ihres Geräts durch.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but it could not be put on J-Pilot&apos;s install list: %2 Install the file with J-Pilot&apos;s Install window before the next sync.</source>
+        <translation>Die neue Lesezeichen-Datenbank „%1“ ist an ihrem Platz, konnte aber nicht auf die Installationsliste von J-Pilot gesetzt werden: %2 Installieren Sie die Datei vor dem nächsten Abgleich mit dem Installationsfenster von J-Pilot.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is on J-Pilot&apos;s install list:<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot will install it on your handheld at its next sync.</source>
+        <translation>Die neue Lesezeichen-Datenbank steht auf der Installationsliste von J-Pilot:<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot installiert sie beim nächsten Abgleich auf Ihrem Handheld.</translation>
+    </message>
 </context>
 <context>
     <name>Importing</name>
@@ -463,6 +736,224 @@
             <numerusform>Die Links von %n Ordner wurden nebeneinandergestellt: Ein Handheld-Ordner enthält Links, keine Ordner.</numerusform>
             <numerusform>Die Links von %n Ordnern wurden nebeneinandergestellt: Ein Handheld-Ordner enthält Links, keine Ordner.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 (default)</source>
+        <comment>a browser&apos;s default profile</comment>
+        <translation>%1: %2 (Standard)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a browser&apos;s profile</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>This build of Linkstow cannot read Firefox&apos;s bookmarks (&quot;%1&quot;). Export them from Firefox as an HTML file and import that file.</source>
+        <translation>Diese Version von Linkstow kann die Lesezeichen von Firefox nicht lesen („%1“). Exportieren Sie sie aus Firefox als HTML-Datei und importieren Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no bookmarks, so nothing was imported.</source>
+        <translation>„%1“ enthält keine Lesezeichen, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <comment>a handheld folder and how full it is</comment>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>The computer tree shows no Favorites folder to import into, so nothing was imported.</source>
+        <translation>Der Computer-Baum zeigt keinen Favoritenordner, in den importiert werden könnte, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>the new folder &quot;%1&quot; under Favorites</source>
+        <translation>den neuen Ordner „%1“ unter Favoriten</translation>
+    </message>
+    <message>
+        <source>handheld folder &quot;%1&quot;</source>
+        <translation>den Handheld-Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was imported.</source>
+        <translation>Der Import wurde abgebrochen. Es wurde nichts importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links were imported into %1.</source>
+        <comment>%n link was imported into %1.</comment>
+        <translation>
+            <numerusform>%n Link wurde in %1 importiert.</numerusform>
+            <numerusform>%n Links wurden in %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not imported:</source>
+        <translation>Nicht importiert:</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(kein Titel)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a link left out and why</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: %3</source>
+        <comment>a link left out, its address and why</comment>
+        <translation>%1 &lt;%2&gt;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which runs a script rather than opening a page</source>
+        <translation>es ist eine „%1:“-Adresse, die ein Skript ausführt, statt eine Seite zu öffnen</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which holds a page of its own rather than naming one</source>
+        <translation>es ist eine „%1:“-Adresse, die selbst eine Seite enthält, statt eine zu benennen</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, a query that only Firefox&apos;s own bookmark store can answer</source>
+        <translation>es ist eine „%1:“-Adresse, eine Abfrage, die nur der eigene Lesezeichenspeicher von Firefox beantworten kann</translation>
+    </message>
+    <message>
+        <source>the file holds a %1 where a bookmark belongs</source>
+        <translation>die Datei enthält ein %1, wo ein Lesezeichen hingehört</translation>
+    </message>
+    <message>
+        <source>the bookmark has no address</source>
+        <translation>das Lesezeichen hat keine Adresse</translation>
+    </message>
+    <message>
+        <source>an entry of the kind &quot;%1&quot;, which this program does not know</source>
+        <translation>ein Eintrag der Art „%1“, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>The bookmark file &quot;%1&quot; cannot be read: it is not valid JSON (%2).</source>
+        <translation>Die Lesezeichendatei „%1“ kann nicht gelesen werden: Sie ist kein gültiges JSON (%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a Chromium bookmark file: it has no &quot;roots&quot; that hold the bookmarks.</source>
+        <translation>Die Datei „%1“ ist keine Chromium-Lesezeichendatei: Sie hat keine „roots“, die die Lesezeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder to read &quot;%1&quot; from: %2.</source>
+        <translation>Es kann kein temporärer Ordner angelegt werden, um „%1“ daraus zu lesen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Previews</name>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>Lesezeichen %1</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(kein Titel)</translation>
+    </message>
+    <message>
+        <source>Preview Synchronize</source>
+        <translation>Vorschau: Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Synchronize would copy nothing: every handheld link is in its &quot;Links&quot; folder already.</source>
+        <translation>Synchronisieren würde nichts kopieren: Jeder Handheld-Link ist bereits in seinem „Links“-Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Synchronize would copy %n links to the computer and skip %1.</source>
+        <comment>Synchronize would copy %n link to the computer and skip %1.</comment>
+        <translation>
+            <numerusform>Synchronisieren würde %n Link auf den Computer kopieren und %1 überspringen.</numerusform>
+            <numerusform>Synchronisieren würde %n Links auf den Computer kopieren und %1 überspringen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Some handheld links share a title: Synchronize will first ask whether to go on. The lists are what it does when the answer is Yes.</source>
+        <translation>
+Einige Handheld-Links haben denselben Titel: Synchronisieren fragt zuerst, ob es weitergehen soll. Die Listen zeigen, was es bei der Antwort „Ja“ tut.</translation>
+    </message>
+    <message>
+        <source>
+Nothing has been written.</source>
+        <translation>
+Es wurde noch nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>To be copied (%1):</source>
+        <translation>Zu kopieren (%1):</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Not to be copied (%1):</source>
+        <translation>Nicht zu kopieren (%1):</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>Lesezeichen importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links would be imported into %1, %2 left out.</source>
+        <comment>%n link would be imported into %1, %2 left out.</comment>
+        <translation>
+            <numerusform>%n Link würde in %1 importiert, %2 ausgelassen.</numerusform>
+            <numerusform>%n Links würden in %1 importiert, %2 ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; leaves everything as it is.</source>
+        <translation>
+Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ lässt alles, wie es ist.</translation>
+    </message>
+    <message>
+        <source>To be imported (%1):</source>
+        <translation>Zu importieren (%1):</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Not to be imported (%1):</source>
+        <translation>Nicht zu importieren (%1):</translation>
+    </message>
+    <message>
+        <source>Not imported (%1):</source>
+        <translation>Nicht importiert (%1):</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -623,6 +1114,18 @@
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
         <translation>Es wurde keine Sicherung Ihres Handhelds gefunden. Wählen Sie unter „File &gt; Settings...“, wo Ihre Sicherungen liegen; dann werden die Lesezeichen des Handhelds geladen.</translation>
     </message>
+    <message>
+        <source>The registry names no Favorites folder, and the home folder is not known either.</source>
+        <translation>Die Registrierung nennt keinen Favoritenordner, und auch der Benutzerordner ist nicht bekannt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 The last %n versions are kept.</source>
+        <comment>%1 The last version is kept.</comment>
+        <translation>
+            <numerusform>%1 Die letzte Fassung (%n) wird aufbewahrt.</numerusform>
+            <numerusform>%1 Die letzten %n Fassungen werden aufbewahrt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Synchronize</name>
@@ -681,6 +1184,145 @@
     <message>
         <source>the folder &quot;%1&quot; is not in the computer tree</source>
         <translation>der Ordner „%1“ ist nicht im Computer-Baum</translation>
+    </message>
+</context>
+<context>
+    <name>Unwritten changes</name>
+    <message>
+        <source>Write the changes to the handheld&apos;s bookmarks first?</source>
+        <translation>Die Änderungen an den Lesezeichen des Handhelds zuerst schreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>User guide</name>
+    <message>
+        <source>The user guide that comes with Linkstow was not found beside the program in &quot;%1&quot;; reinstall Linkstow to have it back.</source>
+        <translation>Das Benutzerhandbuch von Linkstow wurde neben dem Programm in „%1“ nicht gefunden; installieren Sie Linkstow neu, um es wiederzubekommen.</translation>
+    </message>
+</context>
+<context>
+    <name>Versions</name>
+    <message>
+        <source>There is no kept version &quot;%1&quot; of the Bookmarks database &quot;%2&quot;.</source>
+        <translation>Es gibt keine aufbewahrte Fassung „%1“ der Lesezeichen-Datenbank „%2“.</translation>
+    </message>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>Lesezeichen %1</translation>
+    </message>
+    <message>
+        <source>
+  %1: %2 &lt;%3&gt;</source>
+        <comment>a link in a list: its folder, title and address</comment>
+        <translation>
+  %1: %2 &lt;%3&gt;</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>cannot be compared</source>
+        <translation>nicht vergleichbar</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no changes</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 renamed</source>
+        <translation>%1 hinzugefügt, %2 entfernt, %3 umbenannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders renamed</source>
+        <comment>, %n folder renamed</comment>
+        <translation>
+            <numerusform>, %n Ordner umbenannt</numerusform>
+            <numerusform>, %n Ordner umbenannt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version cannot be put back: %1</source>
+        <translation>Diese Fassung kann nicht zurückgeholt werden: %1</translation>
+    </message>
+    <message>
+        <source>The database as it is now cannot be read, so this version cannot be compared with it. It can be put back.</source>
+        <translation>Die Datenbank kann in ihrem jetzigen Zustand nicht gelesen werden, daher kann diese Fassung nicht mit ihr verglichen werden. Sie kann zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>Putting it back renames the folders:</source>
+        <translation>Das Zurückholen benennt die Ordner um:</translation>
+    </message>
+    <message>
+        <source>
+  &quot;%1&quot; to &quot;%2&quot;</source>
+        <comment>a folder renamed: its name now, then kept</comment>
+        <translation>
+  „%1“ in „%2“</translation>
+    </message>
+    <message>
+        <source>Putting it back adds:</source>
+        <translation>Das Zurückholen fügt hinzu:</translation>
+    </message>
+    <message>
+        <source>Putting it back removes:</source>
+        <translation>Das Zurückholen entfernt:</translation>
+    </message>
+    <message>
+        <source>Putting it back renames:</source>
+        <translation>Das Zurückholen benennt um:</translation>
+    </message>
+    <message>
+        <source>
+  %1: &quot;%2&quot; to &quot;%3&quot; &lt;%4&gt;</source>
+        <comment>a link renamed: its folder, its title now and kept, its address</comment>
+        <translation>
+  %1: „%2“ in „%3“ &lt;%4&gt;</translation>
+    </message>
+    <message>
+        <source>This version holds the same links as the database now.</source>
+        <translation>Diese Fassung enthält dieselben Links wie die Datenbank jetzt.</translation>
+    </message>
+    <message>
+        <source>No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File &gt; Settings...).</source>
+        <translation>Es werden keine Fassungen der Lesezeichen-Datenbank aufbewahrt, da die Anzahl aufzubewahrender Fassungen 0 ist (Datei &gt; Einstellungen...).</translation>
+    </message>
+    <message>
+        <source>No version of the Bookmarks database &quot;%1&quot; has been kept yet. One is kept each time the database is replaced, as by &quot;Update Bookmarks&quot;.</source>
+        <translation>Von der Lesezeichen-Datenbank „%1“ wurde noch keine Fassung aufbewahrt. Eine wird jedes Mal aufbewahrt, wenn die Datenbank ersetzt wird, etwa durch „Lesezeichen aktualisieren“.</translation>
+    </message>
+    <message>
+        <source>Put back the version of %1 in place of the Bookmarks database &quot;%2&quot;?<byte value="xd"/>
+<byte value="xd"/>
+The database as it is now is kept as a version too, so this can be undone. Changes to the handheld tree that &quot;Update Bookmarks&quot; has not written are lost.</source>
+        <translation>Die Fassung vom %1 anstelle der Lesezeichen-Datenbank „%2“ zurückholen?<byte value="xd"/>
+<byte value="xd"/>
+Die Datenbank in ihrem jetzigen Zustand wird ebenfalls als Fassung aufbewahrt, das lässt sich also rückgängig machen. Änderungen am Handheld-Baum, die „Lesezeichen aktualisieren“ noch nicht geschrieben hat, gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Restore Bookmarks</source>
+        <translation>Lesezeichen wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; has been changed by another program since it was loaded.<byte value="xd"/>
+<byte value="xd"/>
+Yes replaces it with the handheld tree shown here; that program&apos;s changes are lost.<byte value="xd"/>
+No loads it again; the changes made here are lost.<byte value="xd"/>
+Cancel leaves both as they are.</source>
+        <translation>Die Lesezeichen-Datenbank „%1“ wurde seit dem Laden von einem anderen Programm geändert.<byte value="xd"/>
+<byte value="xd"/>
+Ja ersetzt sie durch den hier gezeigten Handheld-Baum; die Änderungen jenes Programms gehen verloren.<byte value="xd"/>
+Nein lädt sie neu; die hier gemachten Änderungen gehen verloren.<byte value="xd"/>
+Abbrechen lässt beides, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; was written by another program after it was read here, so nothing was written: writing now would undo that program&apos;s changes. Run the command again to start from what it wrote.</source>
+        <translation>Die Lesezeichen-Datenbank „%1“ wurde nach dem Lesen hier von einem anderen Programm geschrieben, daher wurde nichts geschrieben: Schreiben würde jetzt die Änderungen jenes Programms rückgängig machen. Führen Sie den Befehl erneut aus, um von dem auszugehen, was es geschrieben hat.</translation>
     </message>
 </context>
 <context>

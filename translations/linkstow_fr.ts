@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Dossier de sauvegarde&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot;: it holds no file named &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot; (in any letter case).</source>
+        <translation>Aucune base de signets n’a été trouvée dans «&#x202f;%1&#x202f;»&#xa0;: il ne contient aucun fichier nommé «&#x202f;%2&#x202f;», «&#x202f;%3&#x202f;» ou «&#x202f;%4&#x202f;» (quelle que soit la casse).</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot; or &quot;%2&quot;: neither holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>Aucune base de signets n’a été trouvée dans «&#x202f;%1&#x202f;» ni dans «&#x202f;%2&#x202f;»&#xa0;: aucun des deux ne contient de fichier nommé «&#x202f;%3&#x202f;», «&#x202f;%4&#x202f;» ou «&#x202f;%5&#x202f;» (quelle que soit la casse).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the folders of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a folder in a list</comment>
+        <translation>«&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in %1 or &quot;%2&quot;: none of them holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>Aucune base de signets n’a été trouvée dans %1 ni dans «&#x202f;%2&#x202f;»&#xa0;: aucun d’eux ne contient de fichier nommé «&#x202f;%3&#x202f;», «&#x202f;%4&#x202f;» ou «&#x202f;%5&#x202f;» (quelle que soit la casse).</translation>
+    </message>
+    <message>
+        <source>Cannot read the HotSync user list &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Impossible de lire la liste des utilisateurs HotSync «&#x202f;%1&#x202f;»&#xa0;: le dossier «&#x202f;%2&#x202f;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>J-Pilot: %1</source>
+        <translation>J-Pilot&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The HotSync user list &quot;%1&quot; is damaged: its class name has the negative length %2.</source>
+        <translation>La liste des utilisateurs HotSync «&#x202f;%1&#x202f;» est endommagée&#xa0;: son nom de classe a la longueur négative %2.</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>
@@ -208,6 +249,33 @@
         <translation>Le fichier de raccourci «&#x202f;%1&#x202f;» n’a pas pu être écrit, le lien n’a donc pas été copié.<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the following?<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Voulez-vous vraiment supprimer ceci&#x202f;?<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be deleted.<byte value="xd"/>
+%2</source>
+        <translation>Le fichier de raccourci «&#x202f;%1&#x202f;» n’a pas pu être supprimé.<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exporting</name>
+    <message>
+        <source>The computer tree is empty, so there is nothing to export.</source>
+        <translation>L’arborescence de l’ordinateur est vide, il n’y a donc rien à exporter.</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no bookmark database to export.</source>
+        <translation>L’arborescence de l’appareil de poche ne contient aucune base de signets à exporter.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -368,6 +436,211 @@
             <numerusform>La base de signets «&#x202f;%1&#x202f;» est endommagée&#xa0;: elle fait %n octets, moins que son en-tête de %2 octets.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a bookmark database: %2.</source>
+        <translation>Le fichier «&#x202f;%1&#x202f;» n’est pas une base de signets&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; is damaged: %2.</source>
+        <translation>La base de signets «&#x202f;%1&#x202f;» est endommagée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>l’enregistrement %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %n bytes long, shorter than its %1-byte header</source>
+        <comment>it is %n byte long, shorter than its %1-byte header</comment>
+        <translation>
+            <numerusform>elle fait %n octet, moins que son en-tête de %1 octets</numerusform>
+            <numerusform>elle fait %n octets, moins que son en-tête de %1 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header marks it as a resource database (an application&apos;s resources), not a database of bookmark records</source>
+        <translation>son en-tête la désigne comme une base de ressources (les ressources d’une application), non comme une base d’enregistrements de signets</translation>
+    </message>
+    <message numerus="yes">
+        <source>its record list of %n records ends at byte %1, past the end of the file (%2 bytes)</source>
+        <comment>its record list of %n record ends at byte %1, past the end of the file (%2 bytes)</comment>
+        <translation>
+            <numerusform>sa liste de %n enregistrement finit à l’octet %1, après la fin du fichier (%2 octets)</numerusform>
+            <numerusform>sa liste de %n enregistrements finit à l’octet %1, après la fin du fichier (%2 octets)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder names end at byte %1, past the end of the file (%2 bytes)</source>
+        <translation>ses noms de dossier finissent à l’octet %1, après la fin du fichier (%2 octets)</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <comment>a part of the file</comment>
+        <translation>en-tête</translation>
+    </message>
+    <message>
+        <source>record list</source>
+        <comment>a part of the file</comment>
+        <translation>liste des enregistrements</translation>
+    </message>
+    <message>
+        <source>filler before the folder names</source>
+        <comment>a part of the file</comment>
+        <translation>remplissage avant les noms de dossier</translation>
+    </message>
+    <message>
+        <source>folder names</source>
+        <comment>a part of the file</comment>
+        <translation>noms de dossier</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) points into its %3, but records start after the folder names, at byte %4 or later</source>
+        <translation>la position de %1 (%2) pointe dans sa partie «&#x202f;%3&#x202f;», mais les enregistrements commencent après les noms de dossier, à l’octet %4 ou plus loin</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) lies past the end of the file (%3 bytes)</source>
+        <translation>la position de %1 (%2) se trouve après la fin du fichier (%3 octets)</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) is smaller than that of the record before it (%3)</source>
+        <translation>la position de %1 (%2) est inférieure à celle de l’enregistrement précédent (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n bytes long, shorter than its %2-byte prefix</source>
+        <comment>%1 is %n byte long, shorter than its %2-byte prefix</comment>
+        <translation>
+            <numerusform>%1 fait %n octet, moins que son préfixe de %2 octets</numerusform>
+            <numerusform>%1 fait %n octets, moins que son préfixe de %2 octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has the slot %2, but slots run from 0 to %3</source>
+        <translation>%1 a l’emplacement %2, mais les emplacements vont de 0 à %3</translation>
+    </message>
+    <message>
+        <source>the title of %1 has no zero byte at its end</source>
+        <translation>le titre de %1 n’a pas d’octet nul à sa fin</translation>
+    </message>
+    <message>
+        <source>the ExtraText of %1 has no zero byte at its end</source>
+        <translation>l’ExtraText de %1 n’a pas d’octet nul à sa fin</translation>
+    </message>
+    <message>
+        <source>%1 ends with its ExtraText and holds no URL</source>
+        <translation>%1 finit par son ExtraText et ne contient aucune URL</translation>
+    </message>
+    <message>
+        <source>%1 does not end with the zero byte that closes its URL: it has been cut short</source>
+        <translation>%1 ne finit pas par l’octet nul qui clôt son URL&#xa0;: il a été tronqué</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which ends a text in the bookmark database</source>
+        <translation>%1 contient un octet nul, qui termine un texte dans la base de signets</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: %1</source>
+        <translation>La base de signets a changé pendant sa lecture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A bookmark database holds at most 65535 records, not %1</source>
+        <translation>Une base de signets contient au plus 65535 enregistrements, pas %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A bookmark database of %n records was given the marks of %1</source>
+        <comment>A bookmark database of %n record was given the marks of %1</comment>
+        <translation>
+            <numerusform>Une base de signets de %n enregistrement a reçu les marques de %1</numerusform>
+            <numerusform>Une base de signets de %n enregistrements a reçu les marques de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name of folder %1 is %n bytes long; the bookmark database holds at most %2</source>
+        <comment>The name of folder %1 is %n byte long; the bookmark database holds at most %2</comment>
+        <translation>
+            <numerusform>Le nom du dossier %1 fait %n octet&#x202f;; la base de signets en contient au plus %2</numerusform>
+            <numerusform>Le nom du dossier %1 fait %n octets&#x202f;; la base de signets en contient au plus %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of folder %1</source>
+        <translation>Le nom du dossier %1</translation>
+    </message>
+    <message>
+        <source>The bookmarks would make a database of %1 bytes, more than its 32-bit offsets can address</source>
+        <translation>Les signets donneraient une base de %1 octets, plus que ses positions sur 32 bits ne peuvent adresser</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its title)</source>
+        <translation>Le signet %1 sur %2 (son titre)</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its ExtraText)</source>
+        <translation>Le signet %1 sur %2 (son ExtraText)</translation>
+    </message>
+    <message>
+        <source>The title of a bookmark</source>
+        <translation>Le titre d’un signet</translation>
+    </message>
+    <message>
+        <source>The ExtraText of a bookmark</source>
+        <translation>L’ExtraText d’un signet</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: it is %1 bytes long now, not %2</source>
+        <translation>La base de signets a changé pendant sa lecture&#xa0;: elle fait maintenant %1 octets, et non %2</translation>
+    </message>
+</context>
+<context>
+    <name>Handing off</name>
+    <message>
+        <source>HotSync your device to update your Internet Bookmarks.</source>
+        <translation>Lancez un HotSync de votre appareil pour mettre à jour vos signets Internet.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+Install it on your handheld with:<byte value="xd"/>
+%2<byte value="xd"/>
+Do not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it would bring the handheld&apos;s old copy back over your edit.</source>
+        <translation>La nouvelle base de signets est en place&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+Installez-la sur votre appareil de poche avec&#xa0;:<byte value="xd"/>
+%2<byte value="xd"/>
+Ne lancez aucune sauvegarde ni synchronisation (pilot-xfer -b, -s ou -u) avant cette installation&#xa0;: elle ramènerait l’ancienne copie de l’appareil par-dessus votre modification.</translation>
+    </message>
+    <message>
+        <source>Wine could not be started to hand the new Bookmarks database to the HotSync software of the Wine prefix %1. Open it there yourself:<byte value="xd"/>
+%2</source>
+        <translation>Wine n’a pas pu être lancé pour remettre la nouvelle base de signets au logiciel HotSync du préfixe Wine %1. Ouvrez-la vous-même dans celui-ci&#xa0;:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+It is handed to the HotSync software of the Wine prefix %2 (wine start), as Windows hands it to the HotSync install tool. HotSync your device to update your Internet Bookmarks.</source>
+        <translation>La nouvelle base de signets est en place&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+Elle est remise au logiciel HotSync du préfixe Wine %2 (wine start), comme Windows la remet à l’outil d’installation HotSync. Lancez un HotSync de votre appareil pour mettre à jour vos signets Internet.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+No HotSync runs on this computer to carry it to your handheld: it must reach the HotSync software on Windows (open it there with the HotSync install tool, or copy it into your HotSync user&apos;s Backup folder), then HotSync your device.</source>
+        <translation>La nouvelle base de signets est en place&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+Aucun HotSync ne fonctionne sur cet ordinateur pour la porter sur votre appareil de poche&#xa0;: elle doit parvenir au logiciel HotSync sous Windows (ouvrez-la là-bas avec l’outil d’installation HotSync, ou copiez-la dans le dossier Backup de votre utilisateur HotSync), puis lancez un HotSync de votre appareil.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but it could not be put on J-Pilot&apos;s install list: %2 Install the file with J-Pilot&apos;s Install window before the next sync.</source>
+        <translation>La nouvelle base de signets «&#x202f;%1&#x202f;» est en place, mais n’a pas pu être mise sur la liste d’installation de J-Pilot&#xa0;: %2 Installez le fichier avec la fenêtre d’installation de J-Pilot avant la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is on J-Pilot&apos;s install list:<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot will install it on your handheld at its next sync.</source>
+        <translation>La nouvelle base de signets est sur la liste d’installation de J-Pilot&#xa0;:<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisation.</translation>
+    </message>
 </context>
 <context>
     <name>Importing</name>
@@ -463,6 +736,224 @@
             <numerusform>Les liens de %n dossier ont été mis côte à côte&#xa0;: un dossier de l’appareil de poche contient des liens, pas des dossiers.</numerusform>
             <numerusform>Les liens de %n dossiers ont été mis côte à côte&#xa0;: un dossier de l’appareil de poche contient des liens, pas des dossiers.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 (default)</source>
+        <comment>a browser&apos;s default profile</comment>
+        <translation>%1&#xa0;: %2 (par défaut)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a browser&apos;s profile</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This build of Linkstow cannot read Firefox&apos;s bookmarks (&quot;%1&quot;). Export them from Firefox as an HTML file and import that file.</source>
+        <translation>Cette version de Linkstow ne sait pas lire les signets de Firefox («&#x202f;%1&#x202f;»). Exportez-les depuis Firefox dans un fichier HTML et importez ce fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no bookmarks, so nothing was imported.</source>
+        <translation>«&#x202f;%1&#x202f;» ne contient aucun signet, rien n’a donc été importé.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <comment>a handheld folder and how full it is</comment>
+        <translation>%1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>The computer tree shows no Favorites folder to import into, so nothing was imported.</source>
+        <translation>L’arborescence de l’ordinateur ne montre aucun dossier Favoris où importer, rien n’a donc été importé.</translation>
+    </message>
+    <message>
+        <source>the new folder &quot;%1&quot; under Favorites</source>
+        <translation>le nouveau dossier «&#x202f;%1&#x202f;» sous Favoris</translation>
+    </message>
+    <message>
+        <source>handheld folder &quot;%1&quot;</source>
+        <translation>le dossier «&#x202f;%1&#x202f;» de l’appareil de poche</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was imported.</source>
+        <translation>L’importation a été annulée. Rien n’a été importé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links were imported into %1.</source>
+        <comment>%n link was imported into %1.</comment>
+        <translation>
+            <numerusform>%n lien a été importé dans %1.</numerusform>
+            <numerusform>%n liens ont été importés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not imported:</source>
+        <translation>Non importés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a link left out and why</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: %3</source>
+        <comment>a link left out, its address and why</comment>
+        <translation>%1 &lt;%2&gt;&#xa0;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which runs a script rather than opening a page</source>
+        <translation>c’est une adresse «&#x202f;%1:&#x202f;», qui exécute un script au lieu d’ouvrir une page</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which holds a page of its own rather than naming one</source>
+        <translation>c’est une adresse «&#x202f;%1:&#x202f;», qui contient elle-même une page au lieu d’en désigner une</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, a query that only Firefox&apos;s own bookmark store can answer</source>
+        <translation>c’est une adresse «&#x202f;%1:&#x202f;», une requête à laquelle seul le magasin de signets de Firefox peut répondre</translation>
+    </message>
+    <message>
+        <source>the file holds a %1 where a bookmark belongs</source>
+        <translation>le fichier contient un %1 là où doit se trouver un signet</translation>
+    </message>
+    <message>
+        <source>the bookmark has no address</source>
+        <translation>le signet n’a pas d’adresse</translation>
+    </message>
+    <message>
+        <source>an entry of the kind &quot;%1&quot;, which this program does not know</source>
+        <translation>une entrée de type «&#x202f;%1&#x202f;», que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>The bookmark file &quot;%1&quot; cannot be read: it is not valid JSON (%2).</source>
+        <translation>Impossible de lire le fichier de signets «&#x202f;%1&#x202f;»&#xa0;: ce n’est pas du JSON valide (%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a Chromium bookmark file: it has no &quot;roots&quot; that hold the bookmarks.</source>
+        <translation>Le fichier «&#x202f;%1&#x202f;» n’est pas un fichier de signets Chromium&#xa0;: il n’a pas de «&#x202f;roots&#x202f;» qui contiennent les signets.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire «&#x202f;%1&#x202f;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder to read &quot;%1&quot; from: %2.</source>
+        <translation>Impossible de créer un dossier temporaire d’où lire «&#x202f;%1&#x202f;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Previews</name>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>Signet %1</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>Preview Synchronize</source>
+        <translation>Aperçu de la synchronisation</translation>
+    </message>
+    <message>
+        <source>Synchronize would copy nothing: every handheld link is in its &quot;Links&quot; folder already.</source>
+        <translation>La synchronisation ne copierait rien&#xa0;: chaque lien de l’appareil de poche est déjà dans son dossier «&#x202f;Links&#x202f;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>Synchronize would copy %n links to the computer and skip %1.</source>
+        <comment>Synchronize would copy %n link to the computer and skip %1.</comment>
+        <translation>
+            <numerusform>La synchronisation copierait %n lien sur l’ordinateur et en ignorerait %1.</numerusform>
+            <numerusform>La synchronisation copierait %n liens sur l’ordinateur et en ignorerait %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Some handheld links share a title: Synchronize will first ask whether to go on. The lists are what it does when the answer is Yes.</source>
+        <translation>
+Certains liens de l’appareil de poche ont le même titre&#xa0;: la synchronisation demandera d’abord s’il faut continuer. Les listes montrent ce qu’elle fait si la réponse est Oui.</translation>
+    </message>
+    <message>
+        <source>
+Nothing has been written.</source>
+        <translation>
+Rien n’a encore été écrit.</translation>
+    </message>
+    <message>
+        <source>To be copied (%1):</source>
+        <translation>À copier (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Not to be copied (%1):</source>
+        <translation>À ne pas copier (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>Importer des signets</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links would be imported into %1, %2 left out.</source>
+        <comment>%n link would be imported into %1, %2 left out.</comment>
+        <translation>
+            <numerusform>%n lien serait importé dans %1, %2 laissés de côté.</numerusform>
+            <numerusform>%n liens seraient importés dans %1, %2 laissés de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; leaves everything as it is.</source>
+        <translation>
+Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, «&#x202f;Annuler&#x202f;» laisse tout en l’état.</translation>
+    </message>
+    <message>
+        <source>To be imported (%1):</source>
+        <translation>À importer (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Not to be imported (%1):</source>
+        <translation>À ne pas importer (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not imported (%1):</source>
+        <translation>Non importés (%1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -623,6 +1114,18 @@
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
         <translation>Aucune sauvegarde de votre organiseur n’a été trouvée. Indiquez où se trouvent vos sauvegardes dans «&#x202f;File &gt; Settings...&#x202f;», et les signets de l’organiseur se chargeront.</translation>
     </message>
+    <message>
+        <source>The registry names no Favorites folder, and the home folder is not known either.</source>
+        <translation>Le registre n’indique aucun dossier Favoris, et le dossier personnel n’est pas connu non plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 The last %n versions are kept.</source>
+        <comment>%1 The last version is kept.</comment>
+        <translation>
+            <numerusform>%1 La dernière version (%n) est conservée.</numerusform>
+            <numerusform>%1 Les %n dernières versions sont conservées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Synchronize</name>
@@ -681,6 +1184,145 @@
     <message>
         <source>the folder &quot;%1&quot; is not in the computer tree</source>
         <translation>le dossier «&#x202f;%1&#x202f;» n’est pas dans l’arborescence de l’ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>Unwritten changes</name>
+    <message>
+        <source>Write the changes to the handheld&apos;s bookmarks first?</source>
+        <translation>Écrire d’abord les modifications des signets de l’appareil de poche&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>User guide</name>
+    <message>
+        <source>The user guide that comes with Linkstow was not found beside the program in &quot;%1&quot;; reinstall Linkstow to have it back.</source>
+        <translation>Le guide de l’utilisateur fourni avec Linkstow est introuvable à côté du programme dans «&#x202f;%1&#x202f;»&#x202f;; réinstallez Linkstow pour le retrouver.</translation>
+    </message>
+</context>
+<context>
+    <name>Versions</name>
+    <message>
+        <source>There is no kept version &quot;%1&quot; of the Bookmarks database &quot;%2&quot;.</source>
+        <translation>Il n’y a pas de version conservée «&#x202f;%1&#x202f;» de la base de signets «&#x202f;%2&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>Signet %1</translation>
+    </message>
+    <message>
+        <source>
+  %1: %2 &lt;%3&gt;</source>
+        <comment>a link in a list: its folder, title and address</comment>
+        <translation>
+  %1&#xa0;: %2 &lt;%3&gt;</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>cannot be compared</source>
+        <translation>impossible à comparer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no changes</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 renamed</source>
+        <translation>%1 ajoutés, %2 supprimés, %3 renommés</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders renamed</source>
+        <comment>, %n folder renamed</comment>
+        <translation>
+            <numerusform>, %n dossier renommé</numerusform>
+            <numerusform>, %n dossiers renommés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version cannot be put back: %1</source>
+        <translation>Cette version ne peut pas être remise en place&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The database as it is now cannot be read, so this version cannot be compared with it. It can be put back.</source>
+        <translation>La base dans son état actuel ne peut pas être lue, cette version ne peut donc pas lui être comparée. Elle peut être remise en place.</translation>
+    </message>
+    <message>
+        <source>Putting it back renames the folders:</source>
+        <translation>La remettre en place renomme les dossiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>
+  &quot;%1&quot; to &quot;%2&quot;</source>
+        <comment>a folder renamed: its name now, then kept</comment>
+        <translation>
+  «&#x202f;%1&#x202f;» en «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>Putting it back adds:</source>
+        <translation>La remettre en place ajoute&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Putting it back removes:</source>
+        <translation>La remettre en place supprime&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Putting it back renames:</source>
+        <translation>La remettre en place renomme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>
+  %1: &quot;%2&quot; to &quot;%3&quot; &lt;%4&gt;</source>
+        <comment>a link renamed: its folder, its title now and kept, its address</comment>
+        <translation>
+  %1&#xa0;: «&#x202f;%2&#x202f;» en «&#x202f;%3&#x202f;» &lt;%4&gt;</translation>
+    </message>
+    <message>
+        <source>This version holds the same links as the database now.</source>
+        <translation>Cette version contient les mêmes liens que la base actuelle.</translation>
+    </message>
+    <message>
+        <source>No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File &gt; Settings...).</source>
+        <translation>Aucune version de la base de signets n’est conservée, car le nombre de versions à conserver est 0 (Fichier &gt; Paramètres...).</translation>
+    </message>
+    <message>
+        <source>No version of the Bookmarks database &quot;%1&quot; has been kept yet. One is kept each time the database is replaced, as by &quot;Update Bookmarks&quot;.</source>
+        <translation>Aucune version de la base de signets «&#x202f;%1&#x202f;» n’a encore été conservée. Une version est conservée chaque fois que la base est remplacée, comme par «&#x202f;Mettre à jour les signets&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Put back the version of %1 in place of the Bookmarks database &quot;%2&quot;?<byte value="xd"/>
+<byte value="xd"/>
+The database as it is now is kept as a version too, so this can be undone. Changes to the handheld tree that &quot;Update Bookmarks&quot; has not written are lost.</source>
+        <translation>Remettre la version du %1 à la place de la base de signets «&#x202f;%2&#x202f;»&#x202f;?<byte value="xd"/>
+<byte value="xd"/>
+La base dans son état actuel est elle aussi conservée comme version, cela peut donc être annulé. Les modifications de l’arborescence de l’appareil de poche que «&#x202f;Mettre à jour les signets&#x202f;» n’a pas écrites sont perdues.</translation>
+    </message>
+    <message>
+        <source>Restore Bookmarks</source>
+        <translation>Restaurer les signets</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; has been changed by another program since it was loaded.<byte value="xd"/>
+<byte value="xd"/>
+Yes replaces it with the handheld tree shown here; that program&apos;s changes are lost.<byte value="xd"/>
+No loads it again; the changes made here are lost.<byte value="xd"/>
+Cancel leaves both as they are.</source>
+        <translation>La base de signets «&#x202f;%1&#x202f;» a été modifiée par un autre programme depuis son chargement.<byte value="xd"/>
+<byte value="xd"/>
+Oui la remplace par l’arborescence de l’appareil de poche affichée ici&#x202f;; les modifications de cet autre programme sont perdues.<byte value="xd"/>
+Non la recharge&#x202f;; les modifications faites ici sont perdues.<byte value="xd"/>
+Annuler laisse les deux en l’état.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; was written by another program after it was read here, so nothing was written: writing now would undo that program&apos;s changes. Run the command again to start from what it wrote.</source>
+        <translation>La base de signets «&#x202f;%1&#x202f;» a été écrite par un autre programme après avoir été lue ici, rien n’a donc été écrit&#xa0;: écrire maintenant annulerait les modifications de cet autre programme. Relancez la commande pour repartir de ce qu’il a écrit.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>バックアップフォルダー：%1</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot;: it holds no file named &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot; (in any letter case).</source>
+        <translation>「%1」にブックマークデータベースが見つかりませんでした：「%2」、「%3」、「%4」という名前のファイル（大文字と小文字は区別しません）がありません。</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot; or &quot;%2&quot;: neither holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>「%1」にも「%2」にもブックマークデータベースが見つかりませんでした：どちらにも「%3」、「%4」、「%5」という名前のファイル（大文字と小文字は区別しません）がありません。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the folders of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a folder in a list</comment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in %1 or &quot;%2&quot;: none of them holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>%1、「%2」のどれにもブックマークデータベースが見つかりませんでした：どこにも「%3」、「%4」、「%5」という名前のファイル（大文字と小文字は区別しません）がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the HotSync user list &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
+        <translation>HotSync のユーザー一覧「%1」を読み込めません：フォルダー「%2」がありません。</translation>
+    </message>
+    <message>
+        <source>J-Pilot: %1</source>
+        <translation>J-Pilot：%1</translation>
+    </message>
+    <message>
+        <source>The HotSync user list &quot;%1&quot; is damaged: its class name has the negative length %2.</source>
+        <translation>HotSync のユーザー一覧「%1」は壊れています：クラス名の長さが負の値 %2 です。</translation>
+    </message>
+</context>
+<context>
     <name>Console</name>
     <message>
         <source>Use J-Pilot&apos;s backups in DIR (default: $JPILOT_HOME/.jpilot, else ~/.jpilot) for this run</source>
@@ -207,6 +248,33 @@
         <translation>ショートカットファイル「%1」を書き込めなかったため、リンクはコピーしていません。<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the following?<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>次の項目を削除してもよろしいですか？<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be deleted.<byte value="xd"/>
+%2</source>
+        <translation>ショートカットファイル「%1」を削除できませんでした。<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Exporting</name>
+    <message>
+        <source>The computer tree is empty, so there is nothing to export.</source>
+        <translation>コンピューターのツリーは空なので、エクスポートするものがありません。</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no bookmark database to export.</source>
+        <translation>ハンドヘルドのツリーにはエクスポートするブックマークデータベースがありません。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -364,6 +432,206 @@
             <numerusform>ブックマークデータベース「%1」は壊れています：長さが %n バイトで、%2 バイトのヘッダーより短くなっています。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a bookmark database: %2.</source>
+        <translation>ファイル「%1」はブックマークデータベースではありません：%2。</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; is damaged: %2.</source>
+        <translation>ブックマークデータベース「%1」は壊れています：%2。</translation>
+    </message>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>レコード %1/%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %n bytes long, shorter than its %1-byte header</source>
+        <comment>it is %n byte long, shorter than its %1-byte header</comment>
+        <translation>
+            <numerusform>長さが %n バイトで、%1 バイトのヘッダーより短くなっています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header marks it as a resource database (an application&apos;s resources), not a database of bookmark records</source>
+        <translation>ヘッダーでリソースデータベース（アプリケーションのリソース）と示されており、ブックマークのレコードのデータベースではありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>its record list of %n records ends at byte %1, past the end of the file (%2 bytes)</source>
+        <comment>its record list of %n record ends at byte %1, past the end of the file (%2 bytes)</comment>
+        <translation>
+            <numerusform>%n 件のレコード一覧がバイト %1 で終わっており、ファイルの終わり（%2 バイト）を越えています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder names end at byte %1, past the end of the file (%2 bytes)</source>
+        <translation>フォルダー名がバイト %1 で終わっており、ファイルの終わり（%2 バイト）を越えています</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <comment>a part of the file</comment>
+        <translation>ヘッダー</translation>
+    </message>
+    <message>
+        <source>record list</source>
+        <comment>a part of the file</comment>
+        <translation>レコード一覧</translation>
+    </message>
+    <message>
+        <source>filler before the folder names</source>
+        <comment>a part of the file</comment>
+        <translation>フォルダー名の前の埋め草</translation>
+    </message>
+    <message>
+        <source>folder names</source>
+        <comment>a part of the file</comment>
+        <translation>フォルダー名</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) points into its %3, but records start after the folder names, at byte %4 or later</source>
+        <translation>%1 のオフセット（%2）が%3を指していますが、レコードはフォルダー名の後、バイト %4 以降から始まります</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) lies past the end of the file (%3 bytes)</source>
+        <translation>%1 のオフセット（%2）がファイルの終わり（%3 バイト）を越えています</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) is smaller than that of the record before it (%3)</source>
+        <translation>%1 のオフセット（%2）が前のレコードのオフセット（%3）より小さくなっています</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n bytes long, shorter than its %2-byte prefix</source>
+        <comment>%1 is %n byte long, shorter than its %2-byte prefix</comment>
+        <translation>
+            <numerusform>%1 は長さが %n バイトで、%2 バイトの前置部より短くなっています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has the slot %2, but slots run from 0 to %3</source>
+        <translation>%1 のスロットは %2 ですが、スロットは 0 から %3 までです</translation>
+    </message>
+    <message>
+        <source>the title of %1 has no zero byte at its end</source>
+        <translation>%1 のタイトルの末尾にヌルバイトがありません</translation>
+    </message>
+    <message>
+        <source>the ExtraText of %1 has no zero byte at its end</source>
+        <translation>%1 の ExtraText の末尾にヌルバイトがありません</translation>
+    </message>
+    <message>
+        <source>%1 ends with its ExtraText and holds no URL</source>
+        <translation>%1 は ExtraText で終わっており、URL がありません</translation>
+    </message>
+    <message>
+        <source>%1 does not end with the zero byte that closes its URL: it has been cut short</source>
+        <translation>%1 は URL を閉じるヌルバイトで終わっていません：途中で切れています</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which ends a text in the bookmark database</source>
+        <translation>%1 にヌルバイトが含まれています。ブックマークデータベースではヌルバイトで文字列が終わります</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: %1</source>
+        <translation>読み込み中にブックマークデータベースが変わりました：%1</translation>
+    </message>
+    <message>
+        <source>A bookmark database holds at most 65535 records, not %1</source>
+        <translation>ブックマークデータベースに入るレコードは最大 65535 件で、%1 件は入りません</translation>
+    </message>
+    <message numerus="yes">
+        <source>A bookmark database of %n records was given the marks of %1</source>
+        <comment>A bookmark database of %n record was given the marks of %1</comment>
+        <translation>
+            <numerusform>%n 件のレコードのブックマークデータベースに %1 件分の印が渡されました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name of folder %1 is %n bytes long; the bookmark database holds at most %2</source>
+        <comment>The name of folder %1 is %n byte long; the bookmark database holds at most %2</comment>
+        <translation>
+            <numerusform>フォルダー %1 の名前は %n バイトです。ブックマークデータベースに入るのは最大 %2 バイトです</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of folder %1</source>
+        <translation>フォルダー %1 の名前</translation>
+    </message>
+    <message>
+        <source>The bookmarks would make a database of %1 bytes, more than its 32-bit offsets can address</source>
+        <translation>ブックマークからできるデータベースは %1 バイトになり、32 ビットのオフセットで指せる大きさを超えます</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its title)</source>
+        <translation>ブックマーク %1/%2（タイトル）</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its ExtraText)</source>
+        <translation>ブックマーク %1/%2（ExtraText）</translation>
+    </message>
+    <message>
+        <source>The title of a bookmark</source>
+        <translation>ブックマークのタイトル</translation>
+    </message>
+    <message>
+        <source>The ExtraText of a bookmark</source>
+        <translation>ブックマークの ExtraText</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: it is %1 bytes long now, not %2</source>
+        <translation>読み込み中にブックマークデータベースが変わりました：長さが %2 バイトではなく %1 バイトになっています</translation>
+    </message>
+</context>
+<context>
+    <name>Handing off</name>
+    <message>
+        <source>HotSync your device to update your Internet Bookmarks.</source>
+        <translation>インターネットのブックマークを更新するには、デバイスを HotSync してください。</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+Install it on your handheld with:<byte value="xd"/>
+%2<byte value="xd"/>
+Do not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it would bring the handheld&apos;s old copy back over your edit.</source>
+        <translation>新しいブックマークデータベースを配置しました：<byte value="xd"/>
+%1<byte value="xd"/>
+次のコマンドでハンドヘルドにインストールしてください：<byte value="xd"/>
+%2<byte value="xd"/>
+このインストールの前にバックアップや同期（pilot-xfer -b、-s、-u）を行わないでください。ハンドヘルドの古いコピーで編集内容が上書きされます。</translation>
+    </message>
+    <message>
+        <source>Wine could not be started to hand the new Bookmarks database to the HotSync software of the Wine prefix %1. Open it there yourself:<byte value="xd"/>
+%2</source>
+        <translation>新しいブックマークデータベースを Wine プレフィックス %1 の HotSync ソフトウェアに渡すための Wine を起動できませんでした。そちらでご自分で開いてください：<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+It is handed to the HotSync software of the Wine prefix %2 (wine start), as Windows hands it to the HotSync install tool. HotSync your device to update your Internet Bookmarks.</source>
+        <translation>新しいブックマークデータベースを配置しました：<byte value="xd"/>
+%1<byte value="xd"/>
+Windows が HotSync のインストールツールに渡すのと同じように、Wine プレフィックス %2 の HotSync ソフトウェアに渡します（wine start）。インターネットのブックマークを更新するには、デバイスを HotSync してください。</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+No HotSync runs on this computer to carry it to your handheld: it must reach the HotSync software on Windows (open it there with the HotSync install tool, or copy it into your HotSync user&apos;s Backup folder), then HotSync your device.</source>
+        <translation>新しいブックマークデータベースを配置しました：<byte value="xd"/>
+%1<byte value="xd"/>
+このコンピューターではハンドヘルドに届ける HotSync が動いていません。Windows の HotSync ソフトウェアに渡してから（そちらで HotSync のインストールツールで開くか、HotSync ユーザーの Backup フォルダーにコピーします）、デバイスを HotSync してください。</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but it could not be put on J-Pilot&apos;s install list: %2 Install the file with J-Pilot&apos;s Install window before the next sync.</source>
+        <translation>新しいブックマークデータベース「%1」は配置しましたが、J-Pilot のインストール一覧に載せられませんでした：%2次の同期の前に、J-Pilot のインストールウィンドウでこのファイルをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is on J-Pilot&apos;s install list:<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot will install it on your handheld at its next sync.</source>
+        <translation>新しいブックマークデータベースを J-Pilot のインストール一覧に載せました：<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot が次の同期でハンドヘルドにインストールします。</translation>
+    </message>
 </context>
 <context>
     <name>Importing</name>
@@ -455,6 +723,220 @@
         <translation>
             <numerusform>%n 個のフォルダーのリンクを並べて入れました：ハンドヘルドのフォルダーに入るのはリンクだけで、フォルダーは入りません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2 (default)</source>
+        <comment>a browser&apos;s default profile</comment>
+        <translation>%1：%2（既定）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a browser&apos;s profile</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>This build of Linkstow cannot read Firefox&apos;s bookmarks (&quot;%1&quot;). Export them from Firefox as an HTML file and import that file.</source>
+        <translation>このビルドの Linkstow は Firefox のブックマーク（「%1」）を読み込めません。Firefox から HTML ファイルとしてエクスポートし、そのファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no bookmarks, so nothing was imported.</source>
+        <translation>「%1」にはブックマークがないため、何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <comment>a handheld folder and how full it is</comment>
+        <translation>%1（%2/%3）</translation>
+    </message>
+    <message>
+        <source>The computer tree shows no Favorites folder to import into, so nothing was imported.</source>
+        <translation>コンピューターのツリーにインポート先のお気に入りフォルダーがないため、何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>the new folder &quot;%1&quot; under Favorites</source>
+        <translation>お気に入りの下の新しいフォルダー「%1」</translation>
+    </message>
+    <message>
+        <source>handheld folder &quot;%1&quot;</source>
+        <translation>ハンドヘルドのフォルダー「%1」</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was imported.</source>
+        <translation>インポートを取り消しました。何もインポートしていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links were imported into %1.</source>
+        <comment>%n link was imported into %1.</comment>
+        <translation>
+            <numerusform>%n 個のリンクを%1にインポートしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not imported:</source>
+        <translation>インポートしなかったもの：</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>（タイトルなし）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a link left out and why</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 &lt;%2&gt;: %3</source>
+        <comment>a link left out, its address and why</comment>
+        <translation>%1 &lt;%2&gt;：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>…ほか %n 件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which runs a script rather than opening a page</source>
+        <translation>「%1:」のアドレスで、ページを開かずにスクリプトを実行します</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which holds a page of its own rather than naming one</source>
+        <translation>「%1:」のアドレスで、ページを指すのではなくページそのものを含んでいます</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, a query that only Firefox&apos;s own bookmark store can answer</source>
+        <translation>「%1:」のアドレスで、Firefox 自身のブックマークストアだけが答えられる問い合わせです</translation>
+    </message>
+    <message>
+        <source>the file holds a %1 where a bookmark belongs</source>
+        <translation>ブックマークがあるべき所に %1 があります</translation>
+    </message>
+    <message>
+        <source>the bookmark has no address</source>
+        <translation>ブックマークにアドレスがありません</translation>
+    </message>
+    <message>
+        <source>an entry of the kind &quot;%1&quot;, which this program does not know</source>
+        <translation>このプログラムが知らない種類「%1」の項目です</translation>
+    </message>
+    <message>
+        <source>The bookmark file &quot;%1&quot; cannot be read: it is not valid JSON (%2).</source>
+        <translation>ブックマークファイル「%1」を読み込めません：正しい JSON ではありません（%2）。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a Chromium bookmark file: it has no &quot;roots&quot; that hold the bookmarks.</source>
+        <translation>ファイル「%1」は Chromium のブックマークファイルではありません：ブックマークを入れる「roots」がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>「%1」を読み込めません：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder to read &quot;%1&quot; from: %2.</source>
+        <translation>「%1」を読み込むための一時フォルダーを作成できません：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>Previews</name>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>ブックマーク %1</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>（タイトルなし）</translation>
+    </message>
+    <message>
+        <source>Preview Synchronize</source>
+        <translation>同期のプレビュー</translation>
+    </message>
+    <message>
+        <source>Synchronize would copy nothing: every handheld link is in its &quot;Links&quot; folder already.</source>
+        <translation>同期でコピーするものはありません：ハンドヘルドのリンクはすべて、既にそれぞれの「Links」フォルダーにあります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Synchronize would copy %n links to the computer and skip %1.</source>
+        <comment>Synchronize would copy %n link to the computer and skip %1.</comment>
+        <translation>
+            <numerusform>同期では %n 個のリンクをコンピューターにコピーし、%1 個を飛ばします。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Some handheld links share a title: Synchronize will first ask whether to go on. The lists are what it does when the answer is Yes.</source>
+        <translation>
+ハンドヘルドのリンクのいくつかはタイトルが同じです：同期は最初に続けるかどうかを確認します。一覧は「はい」と答えた場合の動作です。</translation>
+    </message>
+    <message>
+        <source>
+Nothing has been written.</source>
+        <translation>
+まだ何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>To be copied (%1):</source>
+        <translation>コピーするもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Not to be copied (%1):</source>
+        <translation>コピーしないもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>理由</translation>
+    </message>
+    <message>
+        <source>Import Bookmarks</source>
+        <translation>ブックマークのインポート</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n links would be imported into %1, %2 left out.</source>
+        <comment>%n link would be imported into %1, %2 left out.</comment>
+        <translation>
+            <numerusform>%n 個のリンクを%1にインポートし、%2 個を除外します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; leaves everything as it is.</source>
+        <translation>
+まだ何もインポートしていません：「インポート」で続行し、「キャンセル」ですべてそのままにします。</translation>
+    </message>
+    <message>
+        <source>To be imported (%1):</source>
+        <translation>インポートするもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>インポート先</translation>
+    </message>
+    <message>
+        <source>Not to be imported (%1):</source>
+        <translation>インポートしないもの（%1）：</translation>
+    </message>
+    <message>
+        <source>Not imported (%1):</source>
+        <translation>インポートしなかったもの（%1）：</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -615,6 +1097,17 @@
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
         <translation>ハンドヘルドのバックアップが見つかりませんでした。「File &gt; Settings...」でバックアップの場所を選ぶと、ハンドヘルドのブックマークが読み込まれます。</translation>
     </message>
+    <message>
+        <source>The registry names no Favorites folder, and the home folder is not known either.</source>
+        <translation>レジストリにお気に入りフォルダーの指定がなく、ホームフォルダーもわかりません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 The last %n versions are kept.</source>
+        <comment>%1 The last version is kept.</comment>
+        <translation>
+            <numerusform>%1最新の %n 版を保管します。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Synchronize</name>
@@ -673,6 +1166,144 @@
     <message>
         <source>the folder &quot;%1&quot; is not in the computer tree</source>
         <translation>フォルダー「%1」はコンピューターのツリーにありません</translation>
+    </message>
+</context>
+<context>
+    <name>Unwritten changes</name>
+    <message>
+        <source>Write the changes to the handheld&apos;s bookmarks first?</source>
+        <translation>先にハンドヘルドのブックマークへの変更を書き込みますか？</translation>
+    </message>
+</context>
+<context>
+    <name>User guide</name>
+    <message>
+        <source>The user guide that comes with Linkstow was not found beside the program in &quot;%1&quot;; reinstall Linkstow to have it back.</source>
+        <translation>Linkstow に付属のユーザーガイドが、プログラムと同じ「%1」に見つかりませんでした。Linkstow を再インストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>Versions</name>
+    <message>
+        <source>There is no kept version &quot;%1&quot; of the Bookmarks database &quot;%2&quot;.</source>
+        <translation>ブックマークデータベース「%2」の保管された版「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>ブックマーク %1</translation>
+    </message>
+    <message>
+        <source>
+  %1: %2 &lt;%3&gt;</source>
+        <comment>a link in a list: its folder, title and address</comment>
+        <translation>
+  %1：%2 &lt;%3&gt;</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>cannot be compared</source>
+        <translation>比較できません</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no changes</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 renamed</source>
+        <translation>追加 %1、削除 %2、名前の変更 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n folders renamed</source>
+        <comment>, %n folder renamed</comment>
+        <translation>
+            <numerusform>、フォルダー名の変更 %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version cannot be put back: %1</source>
+        <translation>この版は元に戻せません：%1</translation>
+    </message>
+    <message>
+        <source>The database as it is now cannot be read, so this version cannot be compared with it. It can be put back.</source>
+        <translation>現在のデータベースを読み込めないため、この版と比較できません。元に戻すことはできます。</translation>
+    </message>
+    <message>
+        <source>Putting it back renames the folders:</source>
+        <translation>元に戻すと、次のフォルダーの名前が変わります：</translation>
+    </message>
+    <message>
+        <source>
+  &quot;%1&quot; to &quot;%2&quot;</source>
+        <comment>a folder renamed: its name now, then kept</comment>
+        <translation>
+  「%1」を「%2」に</translation>
+    </message>
+    <message>
+        <source>Putting it back adds:</source>
+        <translation>元に戻すと、次が追加されます：</translation>
+    </message>
+    <message>
+        <source>Putting it back removes:</source>
+        <translation>元に戻すと、次が削除されます：</translation>
+    </message>
+    <message>
+        <source>Putting it back renames:</source>
+        <translation>元に戻すと、次の名前が変わります：</translation>
+    </message>
+    <message>
+        <source>
+  %1: &quot;%2&quot; to &quot;%3&quot; &lt;%4&gt;</source>
+        <comment>a link renamed: its folder, its title now and kept, its address</comment>
+        <translation>
+  %1：「%2」を「%3」に &lt;%4&gt;</translation>
+    </message>
+    <message>
+        <source>This version holds the same links as the database now.</source>
+        <translation>この版のリンクは現在のデータベースと同じです。</translation>
+    </message>
+    <message>
+        <source>No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File &gt; Settings...).</source>
+        <translation>保管する版の数が 0 のため、ブックマークデータベースの版は保管されていません（ファイル &gt; 設定...）。</translation>
+    </message>
+    <message>
+        <source>No version of the Bookmarks database &quot;%1&quot; has been kept yet. One is kept each time the database is replaced, as by &quot;Update Bookmarks&quot;.</source>
+        <translation>ブックマークデータベース「%1」の版はまだ保管されていません。「ブックマークの更新」などでデータベースを置き換えるたびに 1 つ保管されます。</translation>
+    </message>
+    <message>
+        <source>Put back the version of %1 in place of the Bookmarks database &quot;%2&quot;?<byte value="xd"/>
+<byte value="xd"/>
+The database as it is now is kept as a version too, so this can be undone. Changes to the handheld tree that &quot;Update Bookmarks&quot; has not written are lost.</source>
+        <translation>ブックマークデータベース「%2」の代わりに %1 の版を戻しますか？<byte value="xd"/>
+<byte value="xd"/>
+現在のデータベースも版として保管されるので、元に戻せます。「ブックマークの更新」でまだ書き込んでいないハンドヘルドのツリーの変更は失われます。</translation>
+    </message>
+    <message>
+        <source>Restore Bookmarks</source>
+        <translation>ブックマークの復元</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; has been changed by another program since it was loaded.<byte value="xd"/>
+<byte value="xd"/>
+Yes replaces it with the handheld tree shown here; that program&apos;s changes are lost.<byte value="xd"/>
+No loads it again; the changes made here are lost.<byte value="xd"/>
+Cancel leaves both as they are.</source>
+        <translation>ブックマークデータベース「%1」は、読み込んだ後に別のプログラムによって変更されました。<byte value="xd"/>
+<byte value="xd"/>
+「はい」はここに表示しているハンドヘルドのツリーで置き換えます。そのプログラムの変更は失われます。<byte value="xd"/>
+「いいえ」はもう一度読み込みます。ここでの変更は失われます。<byte value="xd"/>
+「キャンセル」はどちらもそのままにします。</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; was written by another program after it was read here, so nothing was written: writing now would undo that program&apos;s changes. Run the command again to start from what it wrote.</source>
+        <translation>ブックマークデータベース「%1」は、ここで読み込んだ後に別のプログラムが書き込んだため、何も書き込んでいません：今書き込むとそのプログラムの変更を取り消してしまいます。そのプログラムが書き込んだ内容から始めるには、コマンドをもう一度実行してください。</translation>
     </message>
 </context>
 <context>

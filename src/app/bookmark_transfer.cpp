@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -23,12 +24,10 @@ constexpr const char* kLineEnd = "\r\n";
 const Node& ComputerTop(const Session& session) {
   if (const Node* favorites = session.computer.Find(session.favoritesPath)) return *favorites;
   if (!session.computer.Roots().empty()) return *session.computer.Roots().front();
-  throw Error("The computer tree is empty, so there is nothing to export.");
+  throw Error(
+      FailureKind::Program,
+      Message{i18n::Tr("Exporting", "The computer tree is empty, so there is nothing to export."), {}});
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::string Links(std::size_t count) { return std::to_string(count) + (count == 1 ? " link" : " links"); }
 
 }  // namespace
 
@@ -57,9 +56,11 @@ ImportSource BrowserProfileSource(const exchange::BrowserProfile& profile) {
 }
 
 std::string BrowserProfileLabel(const exchange::BrowserProfile& profile) {
-  std::string label = std::string(exchange::BrowserKindName(profile.kind)) + ": " + profile.name;
-  if (profile.isDefault) label += " (default)";
-  return label;
+  const std::string browser(exchange::BrowserKindName(profile.kind));
+  return profile.isDefault
+             ? i18n::Arg(i18n::Tr("Importing", "%1: %2 (default)", "a browser's default profile"),
+                         {browser, profile.name})
+             : i18n::Arg(i18n::Tr("Importing", "%1: %2", "a browser's profile"), {browser, profile.name});
 }
 
 namespace {
@@ -81,8 +82,12 @@ ImportedBookmarks ReadSource(const ImportSource& source) {
   exchange::BrowserStoreRead read = exchange::ReadFirefoxBookmarks(source.path, source.name);
   return {std::move(read.bookmarks), std::move(read.skipped)};
 #else
-  throw Error("This build of Linkstow cannot read Firefox's bookmarks (\"" + source.path +
-              "\"). Export them from Firefox as an HTML file and import that file.");
+  throw Error(
+      FailureKind::Program,
+      Message{i18n::Tr("Importing",
+                       "This build of Linkstow cannot read Firefox's bookmarks (\"%1\"). Export them from "
+                       "Firefox as an HTML file and import that file."),
+              {source.path}});
 #endif
 }
 
@@ -93,7 +98,9 @@ ImportedBookmarks ReadImportSource(const ImportSource& source) {
   // The bookmark file reader takes any bytes: a file chosen by mistake reads as no links at all,
   // and would leave an empty folder under Favorites.
   if (read.collection.LinkCount() == 0 && read.skipped.empty()) {
-    throw Error("\"" + source.path + "\" holds no bookmarks, so nothing was imported.");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Importing", "\"%1\" holds no bookmarks, so nothing was imported."), {source.path}});
   }
   return read;
 }
@@ -103,8 +110,9 @@ std::vector<std::string> HandheldFolderChoices(const Session& session) {
   if (!HoldsHandheldFolders(session.handheld)) return choices;
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const Node& folder = HandheldFolder(session.handheld, n);
-    choices.push_back(folder.Text() + " (" + std::to_string(folder.ChildCount()) + " of " +
-                      std::to_string(kMaxLinksPerFolder) + ")");
+    choices.push_back(
+        i18n::Arg(i18n::Tr("Importing", "%1 (%2 of %3)", "a handheld folder and how full it is"),
+                  {folder.Text(), std::to_string(folder.ChildCount()), std::to_string(kMaxLinksPerFolder)}));
   }
   return choices;
 }
@@ -113,13 +121,19 @@ namespace {
 
 void RequireFavorites(const Session& session) {
   if (!session.computer.Contains(session.favoritesPath)) {
-    throw Error("The computer tree shows no Favorites folder to import into, so nothing was imported.");
+    throw Error(
+        FailureKind::Program,
+        Message{
+            i18n::Tr("Importing",
+                     "The computer tree shows no Favorites folder to import into, so nothing was imported."),
+            {}});
   }
 }
 
 ImportOutcome ComputerOutcome(const ImportedBookmarks& read, exchange::FavoritesImport result) {
   ImportOutcome outcome;
-  outcome.destination = "the new folder " + Quoted(result.folderName) + " under Favorites";
+  outcome.destination =
+      i18n::Arg(i18n::Tr("Importing", "the new folder \"%1\" under Favorites"), {result.folderName});
   outcome.imported = result.imported;
   outcome.cancelled = result.cancelled;
   outcome.placed = std::move(result.placed);
@@ -130,7 +144,7 @@ ImportOutcome ComputerOutcome(const ImportedBookmarks& read, exchange::Favorites
 
 ImportOutcome HandheldOutcome(const ImportedBookmarks& read, exchange::HandheldImport result) {
   ImportOutcome outcome;
-  outcome.destination = "handheld folder " + Quoted(result.folderName);
+  outcome.destination = i18n::Arg(i18n::Tr("Importing", "handheld folder \"%1\""), {result.folderName});
   outcome.imported = result.imported;
   outcome.cancelled = result.cancelled;
   outcome.placed = std::move(result.placed);
@@ -174,20 +188,25 @@ ImportOutcome PlanImportIntoHandheldTree(const Session& session, int folder, con
 }
 
 std::string ImportReportText(const ImportOutcome& outcome) {
-  if (outcome.cancelled) return "The import was cancelled. Nothing was imported.";
-  std::string text = Links(outcome.imported) + (outcome.imported == 1 ? " was" : " were") +
-                     " imported into " + outcome.destination + ".";
+  if (outcome.cancelled) return i18n::Tr("Importing", "The import was cancelled. Nothing was imported.");
+  std::string text = i18n::Arg(i18n::Tr("Importing", "%n links were imported into %1.",
+                                        "%n link was imported into %1.", outcome.imported),
+                               {outcome.destination});
   if (!outcome.skipped.empty()) {
-    text += std::string(kLineEnd) + kLineEnd + "Not imported:" + kLineEnd;
+    text += std::string(kLineEnd) + kLineEnd + i18n::Tr("Importing", "Not imported:") + kLineEnd;
     const std::size_t listed = std::min(outcome.skipped.size(), kListedSkippedLinks);
     for (std::size_t i = 0; i < listed; ++i) {
       const exchange::SkippedBookmark& link = outcome.skipped[i];
-      text += link.title.empty() ? std::string("(no title)") : link.title;
-      if (!link.address.empty()) text += " <" + link.address + ">";
-      text += ": " + link.reason + kLineEnd;
+      const std::string title = link.title.empty() ? i18n::Tr("Importing", "(no title)") : link.title;
+      text +=
+          link.address.empty()
+              ? i18n::Arg(i18n::Tr("Importing", "%1: %2", "a link left out and why"), {title, link.reason})
+              : i18n::Arg(i18n::Tr("Importing", "%1 <%2>: %3", "a link left out, its address and why"),
+                          {title, link.address, link.reason});
+      text += kLineEnd;
     }
     if (outcome.skipped.size() > listed) {
-      text += "... and " + std::to_string(outcome.skipped.size() - listed) + " more." + kLineEnd;
+      text += i18n::Tr("Importing", "... and %n more.", nullptr, outcome.skipped.size() - listed) + kLineEnd;
     }
   }
   if (!outcome.notes.empty()) {

@@ -147,20 +147,22 @@ void Remember(Session& session, Seams& seams, const std::string& database, const
 }
 
 std::string ChangedOnDiskQuestion(const std::string& database) {
-  return Format(
-      "The Bookmarks database \"%1\" has been changed by another program since it was loaded.\r\n\r\n"
-      "Yes replaces it with the handheld tree shown here; that program's changes are lost.\r\n"
-      "No loads it again; the changes made here are lost.\r\n"
-      "Cancel leaves both as they are.",
-      database);
+  return i18n::Arg(
+      i18n::Tr("Writing",
+               "The Bookmarks database \"%1\" has been changed by another program since it was "
+               "loaded.\r\n\r\nYes replaces it with the handheld tree shown here; that program's "
+               "changes are lost.\r\nNo loads it again; the changes made here are lost.\r\nCancel "
+               "leaves both as they are."),
+      {database});
 }
 
 std::string ChangedOnDiskRefusal(const std::string& database) {
-  return Format(
-      "The Bookmarks database \"%1\" was written by another program after it was read here, so nothing was "
-      "written: writing now would undo that program's changes. Run the command again to start from what it "
-      "wrote.",
-      database);
+  return i18n::Arg(
+      i18n::Tr("Writing",
+               "The Bookmarks database \"%1\" was written by another program after it was read here, so "
+               "nothing was written: writing now would undo that program's changes. Run the command "
+               "again to start from what it wrote."),
+      {database});
 }
 
 }  // namespace
@@ -217,7 +219,8 @@ int RestoreHandheldBookmarks(MainWindowState& state, Seams& seams, const std::st
   const std::optional<std::string> version = DatabaseVersionFile(state.history, paths.database, id);
   if (!version) {
     seams.messages.Show(
-        Format("There is no kept version \"%1\" of the Bookmarks database \"%2\".", id, paths.database),
+        i18n::Arg(i18n::Tr("Versions", "There is no kept version \"%1\" of the Bookmarks database \"%2\"."),
+                  {id, paths.database}),
         MessageButtons::Ok, MessageIcon::Exclamation);
     return 0;
   }

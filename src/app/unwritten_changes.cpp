@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "exchange/tree_collections.h"
 #include "handheld/handheld_tree.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -41,8 +42,8 @@ bool HasUnwrittenHandheldChanges(const MainWindowState& state) {
 
 BeforeDiscarding AskBeforeDiscardingHandheldEdits(MainWindowState& state, Seams& seams) {
   if (!HasUnwrittenHandheldChanges(state)) return BeforeDiscarding::Go;
-  switch (seams.messages.Show(kWriteChangesFirstQuestion, MessageButtons::WriteDiscardCancel,
-                              MessageIcon::Exclamation)) {
+  switch (seams.messages.Show(i18n::Tr("Unwritten changes", kWriteChangesFirstQuestion),
+                              MessageButtons::WriteDiscardCancel, MessageIcon::Exclamation)) {
     case Answer::Yes:
       return WriteHandheldBookmarks(state, seams) == 1 ? BeforeDiscarding::Go : BeforeDiscarding::Stay;
     case Answer::No:

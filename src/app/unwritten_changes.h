@@ -7,12 +7,13 @@
 #include <string>
 
 #include "app/main_window_state.h"
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow {
 
 inline constexpr const char* kWriteChangesFirstQuestion =
-    "Write the changes to the handheld's bookmarks first?";
+    LSW_TR_NOOP("Unwritten changes", "Write the changes to the handheld's bookmarks first?");
 
 // What the handheld tree holds, in a form that tells any change of a folder's name or of a link
 // (its title, address, extra text, place and order); empty when it holds no database.

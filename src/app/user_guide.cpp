@@ -3,17 +3,9 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
-namespace {
-
-std::string WithPlaceholder(std::string message, const std::string& value) {
-  const auto at = message.find("%1");
-  if (at != std::string::npos) message.replace(at, 2, value);
-  return message;
-}
-
-}  // namespace
 
 std::optional<std::string> FindUserGuide(const std::string& programFolder) {
   const std::string installed = JoinPath(JoinPath(JoinPath(programFolder, ".."), "share"), "linkstow");
@@ -29,8 +21,8 @@ void OpenUserGuide(const std::string& programFolder, Seams& seams) {
     seams.shell.Open(*guide, ShowCommand::Normal);
     return;
   }
-  seams.messages.Show(WithPlaceholder(kUserGuideMissing, programFolder), MessageButtons::Ok,
-                      MessageIcon::Exclamation);
+  seams.messages.Show(i18n::Arg(i18n::Tr("User guide", kUserGuideMissing), {programFolder}),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace linkstow

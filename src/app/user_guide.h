@@ -7,14 +7,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow {
 
 inline constexpr const char* kUserGuideFileName = "user-guide.html";
 inline constexpr const char* kUserGuideMissing =
-    "The user guide that comes with Linkstow was not found beside the program in \"%1\"; reinstall "
-    "Linkstow to have it back.";
+    LSW_TR_NOOP("User guide",
+                "The user guide that comes with Linkstow was not found beside the program in \"%1\"; "
+                "reinstall Linkstow to have "
+                "it back.");
 
 // Where the guide lies for a program in `programFolder`: beside it (the Windows zip, a build
 // folder) or in the installed data folder, ../share/linkstow (a Linux install in any prefix).

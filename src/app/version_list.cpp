@@ -6,29 +6,29 @@
 #include "app/commands.h"
 #include "favorites/bookmark_folders.h"
 #include "platform/local_time.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
-
-std::string Count(std::size_t count, const char* what) { return std::to_string(count) + " " + what; }
 
 // A handheld folder by its name in the database now; one without a name by its number.
 std::string FolderName(const VersionChanges& changes, int folder) {
   const auto index = static_cast<std::size_t>(folder - 1);
   if (folder >= 1 && index < changes.folderNames.size() && !changes.folderNames[index].empty())
     return changes.folderNames[index];
-  return "Bookmark " + TwoDigits(folder);
+  return i18n::Arg(i18n::Tr("Versions", "Bookmark %1", "a handheld folder by its number"),
+                   {TwoDigits(folder)});
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-void AddLines(std::string& text, const char* heading, const VersionChanges& changes,
+void AddLines(std::string& text, const std::string& heading, const VersionChanges& changes,
               const std::vector<HistoryLink>& links) {
   if (links.empty()) return;
   if (!text.empty()) text += "\n";
   text += heading;
   for (const HistoryLink& link : links)
-    text += "\n  " + FolderName(changes, link.folder) + ": " + link.title + " <" + link.url + ">";
+    text +=
+        i18n::Arg(i18n::Tr("Versions", "\n  %1: %2 <%3>", "a link in a list: its folder, title and address"),
+                  {FolderName(changes, link.folder), link.title, link.url});
 }
 
 }  // namespace
@@ -47,20 +47,20 @@ std::vector<VersionRow> VersionRows(const std::vector<DatabaseVersion>& versions
     VersionRow row{version.id, LocalTimeText(version.time), "?", {}};
     if (version.links) row.links = std::to_string(*version.links);
     if (!version.problem.empty()) {
-      row.changes = "cannot be read";
+      row.changes = i18n::Tr("Versions", "cannot be read");
     } else if (!version.changes) {
-      row.changes = "cannot be compared";
+      row.changes = i18n::Tr("Versions", "cannot be compared");
     } else {
       const VersionChanges& changes = *version.changes;
       if (changes.None()) {
-        row.changes = "none";
+        row.changes = i18n::Tr("Versions", "none", "no changes");
       } else {
-        row.changes = Count(changes.added.size(), "added") + ", " + Count(changes.removed.size(), "removed") +
-                      ", " + Count(changes.renamed.size(), "renamed");
+        row.changes = i18n::Arg(i18n::Tr("Versions", "%1 added, %2 removed, %3 renamed"),
+                                {std::to_string(changes.added.size()), std::to_string(changes.removed.size()),
+                                 std::to_string(changes.renamed.size())});
         if (!changes.renamedFolders.empty()) {
-          row.changes +=
-              ", " + Count(changes.renamedFolders.size(),
-                           changes.renamedFolders.size() == 1 ? "folder renamed" : "folders renamed");
+          row.changes += i18n::Tr("Versions", ", %n folders renamed", ", %n folder renamed",
+                                  changes.renamedFolders.size());
         }
       }
     }
@@ -70,51 +70,62 @@ std::vector<VersionRow> VersionRows(const std::vector<DatabaseVersion>& versions
 }
 
 std::string VersionChangesText(const DatabaseVersion& version) {
-  if (!version.problem.empty()) return "This version cannot be put back: " + version.problem;
+  if (!version.problem.empty())
+    return i18n::Arg(i18n::Tr("Versions", "This version cannot be put back: %1"), {version.problem});
   if (!version.changes) {
-    return "The database as it is now cannot be read, so this version cannot be compared with it. It can be "
-           "put back.";
+    return i18n::Tr(
+        "Versions",
+        "The database as it is now cannot be read, so this version cannot be compared with it. It can "
+        "be put back.");
   }
   const VersionChanges& changes = *version.changes;
   std::string text;
   if (!changes.renamedFolders.empty()) {
-    text += "Putting it back renames the folders:";
+    text += i18n::Tr("Versions", "Putting it back renames the folders:");
     for (const RenamedFolder& folder : changes.renamedFolders) {
-      text += "\n  " + Quoted(folder.currentName) + " to " + Quoted(folder.keptName);
+      text +=
+          i18n::Arg(i18n::Tr("Versions", "\n  \"%1\" to \"%2\"", "a folder renamed: its name now, then kept"),
+                    {folder.currentName, folder.keptName});
     }
   }
-  AddLines(text, "Putting it back adds:", changes, changes.added);
-  AddLines(text, "Putting it back removes:", changes, changes.removed);
+  AddLines(text, i18n::Tr("Versions", "Putting it back adds:"), changes, changes.added);
+  AddLines(text, i18n::Tr("Versions", "Putting it back removes:"), changes, changes.removed);
   if (!changes.renamed.empty()) {
     if (!text.empty()) text += "\n";
-    text += "Putting it back renames:";
+    text += i18n::Tr("Versions", "Putting it back renames:");
     for (const RenamedLink& link : changes.renamed) {
-      text += "\n  " + FolderName(changes, link.folder) + ": " + Quoted(link.currentTitle) + " to " +
-              Quoted(link.keptTitle) + " <" + link.url + ">";
+      text += i18n::Arg(i18n::Tr("Versions", "\n  %1: \"%2\" to \"%3\" <%4>",
+                                 "a link renamed: its folder, its title now and kept, its address"),
+                        {FolderName(changes, link.folder), link.currentTitle, link.keptTitle, link.url});
     }
   }
-  if (text.empty()) text = "This version holds the same links as the database now.";
+  if (text.empty()) text = i18n::Tr("Versions", "This version holds the same links as the database now.");
   return text;
 }
 
 std::string NoVersionsMessage(const MainWindowState& state) {
   if (!state.history.On()) {
-    return "No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File "
-           "> "
-           "Settings...).";
+    return i18n::Tr(
+        "Versions",
+        "No versions of the Bookmarks database are kept, since the number of versions to keep is 0 "
+        "(File > Settings...).");
   }
-  return "No version of the Bookmarks database \"" + ChooseDatabasePaths(state).database +
-         "\" has been kept yet. One is kept each time the database is replaced, as by \"Update Bookmarks\".";
+  return i18n::Arg(
+      i18n::Tr("Versions",
+               "No version of the Bookmarks database \"%1\" has been kept yet. One is kept each time "
+               "the database is replaced, as by \"Update Bookmarks\"."),
+      {ChooseDatabasePaths(state).database});
 }
 
 int RestoreChosenVersion(MainWindowState& state, Seams& seams, const DatabaseVersion& version) {
-  const std::string question =
-      "Put back the version of " + LocalTimeText(version.time) + " in place of the Bookmarks database \"" +
-      ChooseDatabasePaths(state).database +
-      "\"?\r\n\r\nThe database as it is now is kept as a version too, so this can be undone. Changes to the "
-      "handheld tree that \"Update Bookmarks\" has not written are lost.";
-  if (seams.messages.Show(question, MessageButtons::YesNo, MessageIcon::Exclamation, "Restore Bookmarks") !=
-      Answer::Yes)
+  const std::string question = i18n::Arg(
+      i18n::Tr("Versions",
+               "Put back the version of %1 in place of the Bookmarks database \"%2\"?\r\n\r\nThe database "
+               "as it is now is kept as a version too, so this can be undone. Changes to the handheld tree "
+               "that \"Update Bookmarks\" has not written are lost."),
+      {LocalTimeText(version.time), ChooseDatabasePaths(state).database});
+  if (seams.messages.Show(question, MessageButtons::YesNo, MessageIcon::Exclamation,
+                          i18n::Tr("Versions", "Restore Bookmarks")) != Answer::Yes)
     return 0;
   return RestoreHandheldBookmarks(state, seams, version.id);
 }
