@@ -232,6 +232,176 @@
         <source>no bookmark database was loaded, so there is nothing to write</source>
         <translation>es wurde keine Lesezeichen-Datenbank geladen, also gibt es nichts zu schreiben</translation>
     </message>
+    <message>
+        <source>This build of Linkstow reads no Firefox bookmarks (it is built without SQLite). Export them from Firefox as an HTML file and import that with import-html.</source>
+        <translation>Diese Version von Linkstow liest keine Firefox-Lesezeichen (sie ist ohne SQLite gebaut). Exportieren Sie sie aus Firefox als HTML-Datei und importieren Sie diese mit import-html.</translation>
+    </message>
+    <message>
+        <source>prints the profiles found and takes no destination</source>
+        <translation>gibt die gefundenen Profile aus und nimmt kein Ziel</translation>
+    </message>
+    <message>
+        <source>give exactly one of --dump, --favorites DIR or --database DB --into N</source>
+        <translation>geben Sie genau eines von --dump, --favorites DIR oder --database DB --into N an</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of a browser&apos;s own store (Firefox&apos;s places.sqlite, the Bookmarks file of Chromium, Chrome or Edge) into a Favorites folder or a handheld folder, with a JSON report; --list prints the browser profiles found on this machine</source>
+        <translation>Die Lesezeichen aus dem eigenen Speicher eines Browsers (places.sqlite von Firefox, die Datei Bookmarks von Chromium, Chrome oder Edge) in einen Favoritenordner oder einen Handheld-Ordner importieren, mit einem Bericht als JSON; --list gibt die auf diesem Rechner gefundenen Browserprofile aus</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Where the bookmarks come from</source>
+        <translation>Woher die Lesezeichen kommen</translation>
+    </message>
+    <message>
+        <source>A Firefox profile folder (it holds places.sqlite)</source>
+        <translation>Ein Firefox-Profilordner (er enthält places.sqlite)</translation>
+    </message>
+    <message>
+        <source>The Bookmarks file of a Chromium, Chrome or Edge profile</source>
+        <translation>Die Datei Bookmarks eines Chromium-, Chrome- oder Edge-Profils</translation>
+    </message>
+    <message>
+        <source>Print the browser profiles found on this machine, as JSON</source>
+        <translation>Die auf diesem Rechner gefundenen Browserprofile als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>Print the bookmarks read, as JSON, and import nothing</source>
+        <translation>Die gelesenen Lesezeichen als JSON ausgeben und nichts importieren</translation>
+    </message>
+    <message>
+        <source>Import into a new folder of this Favorites folder</source>
+        <translation>In einen neuen Ordner dieses Favoritenordners importieren</translation>
+    </message>
+    <message>
+        <source>The new folder&apos;s name (the default names the browser and the date)</source>
+        <translation>Der Name des neuen Ordners (die Vorgabe nennt den Browser und das Datum)</translation>
+    </message>
+    <message>
+        <source>Import into this bookmark database (a .PDB file)</source>
+        <translation>In diese Lesezeichen-Datenbank (eine .PDB-Datei) importieren</translation>
+    </message>
+    <message>
+        <source>The handheld folder to fill, 1 to 10</source>
+        <translation>Der zu füllende Handheld-Ordner, 1 bis 10</translation>
+    </message>
+    <message>
+        <source>Print the links whose title or address holds TEXT (letter case and accents do not count), with their folders, as JSON</source>
+        <translation>Die Links, deren Titel oder Adresse TEXT enthält (Groß- und Kleinschreibung und Akzente zählen nicht), mit ihren Ordnern als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>The text to look for</source>
+        <translation>Der zu suchende Text</translation>
+    </message>
+    <message>
+        <source>Print the shortcuts of a Favorites folder that lead to the same address, and those that hold no address, as JSON</source>
+        <translation>Die Verknüpfungen eines Favoritenordners, die zur selben Adresse führen, und die ohne Adresse als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>No bookmark database was loaded from &quot;%1&quot;, so nothing was imported.</source>
+        <translation>Aus „%1“ wurde keine Lesezeichen-Datenbank geladen, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The bookmark database &quot;%1&quot; was not written, so nothing was imported.</source>
+        <translation>Die Lesezeichen-Datenbank „%1“ wurde nicht geschrieben, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: name one of the commands %1.
+</source>
+        <translation>linkstow-cli: Nennen Sie einen der Befehle %1.
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: there is no command &quot;%1&quot;; the commands are %2.
+</source>
+        <translation>linkstow-cli: Es gibt keinen Befehl „%1“; die Befehle sind %2.
+</translation>
+    </message>
+    <message>
+        <source>Run with --help for more information.
+</source>
+        <translation>Mit --help erfahren Sie mehr.
+</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <comment>the heading of the help&apos;s command line</comment>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>BEFEHL</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>BEFEHLE</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <comment>the heading of the help&apos;s arguments</comment>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <comment>an option that must be given</comment>
+        <translation>ERFORDERLICH</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <comment>the options an option goes with</comment>
+        <translation>Braucht</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <comment>the options an option cannot go with</comment>
+        <translation>Schließt aus</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>the heading of the help&apos;s options</comment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <comment>the heading of the help&apos;s commands</comment>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output: %1
+</source>
+        <translation>linkstow-cli: In die Standardausgabe kann nicht geschrieben werden: %1
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output
+</source>
+        <translation>linkstow-cli: In die Standardausgabe kann nicht geschrieben werden
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2, step %3)</source>
+        <comment>a failed write</comment>
+        <translation>%1 (%2, Schritt %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 error %3, step %4)</source>
+        <comment>a failed write</comment>
+        <translation>%1 (%2, Fehler %3, Schritt %4)</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Die Versionsangaben des Programms ausgeben und beenden</translation>
+    </message>
 </context>
 <context>
     <name>Copying links</name>
@@ -270,7 +440,7 @@
     <name>Exporting</name>
     <message>
         <source>The computer tree is empty, so there is nothing to export.</source>
-        <translation>Der Computer-Baum ist leer, es gibt also nichts zu exportieren.</translation>
+        <translation>Der Computerbaum ist leer, es gibt also nichts zu exportieren.</translation>
     </message>
     <message>
         <source>The handheld tree holds no bookmark database to export.</source>
@@ -350,19 +520,19 @@
     </message>
     <message>
         <source>The Bookmarks database was not written: its present version could not be kept in the history folder &quot;%1&quot; (%2). Make that folder writable, or set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
-        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Fassung konnte nicht im Verlaufsordner „%1“ aufbewahrt werden (%2). Machen Sie diesen Ordner beschreibbar, oder setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Fassungen zu schreiben.</translation>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Version konnte nicht im Verlaufsordner „%1“ aufbewahrt werden (%2). Machen Sie diesen Ordner beschreibbar, oder setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Versionen zu schreiben.</translation>
     </message>
     <message>
         <source>The Bookmarks database was not written: there is no history folder to keep its present version in, since no home folder is known. Set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
-        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Es gibt keinen Verlaufsordner, um ihre jetzige Fassung aufzubewahren, da kein Benutzerordner bekannt ist. Setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Fassungen zu schreiben.</translation>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Es gibt keinen Verlaufsordner, um ihre jetzige Version aufzubewahren, da kein Benutzerordner bekannt ist. Setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Versionen zu schreiben.</translation>
     </message>
     <message>
         <source>The Bookmarks database was not written: its present version could not be read to be kept: %1</source>
-        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Fassung konnte zum Aufbewahren nicht gelesen werden: %1</translation>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Version konnte zum Aufbewahren nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The setting &quot;LSW-HistoryVersions&quot; holds &quot;%1&quot;, which is no number of versions to keep (a whole number from 0 on).</source>
-        <translation>Die Einstellung „LSW-HistoryVersions“ enthält „%1“, was keine Anzahl aufzubewahrender Fassungen ist (eine ganze Zahl ab 0).</translation>
+        <translation>Die Einstellung „LSW-HistoryVersions“ enthält „%1“, was keine Anzahl aufzubewahrender Versionen ist (eine ganze Zahl ab 0).</translation>
     </message>
     <message>
         <source>The name of the folder &quot;%1&quot;</source>
@@ -426,7 +596,7 @@
     </message>
     <message>
         <source>The kept version &quot;%1&quot; is damaged: %2.</source>
-        <translation>Die aufbewahrte Fassung „%1“ ist beschädigt: %2.</translation>
+        <translation>Die aufbewahrte Version „%1“ ist beschädigt: %2.</translation>
     </message>
     <message numerus="yes">
         <source>The Bookmarks database &quot;%1&quot; is damaged: it is %n bytes long, shorter than its %2-byte header.</source>
@@ -762,7 +932,7 @@ J-Pilot installiert sie beim nächsten Abgleich auf Ihrem Handheld.</translation
     </message>
     <message>
         <source>The computer tree shows no Favorites folder to import into, so nothing was imported.</source>
-        <translation>Der Computer-Baum zeigt keinen Favoritenordner, in den importiert werden könnte, daher wurde nichts importiert.</translation>
+        <translation>Der Computerbaum zeigt keinen Favoritenordner, in den importiert werden könnte, daher wurde nichts importiert.</translation>
     </message>
     <message>
         <source>the new folder &quot;%1&quot; under Favorites</source>
@@ -1122,8 +1292,8 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
         <source>%1 The last %n versions are kept.</source>
         <comment>%1 The last version is kept.</comment>
         <translation>
-            <numerusform>%1 Die letzte Fassung (%n) wird aufbewahrt.</numerusform>
-            <numerusform>%1 Die letzten %n Fassungen werden aufbewahrt.</numerusform>
+            <numerusform>%1 Die letzte Version (%n) wird aufbewahrt.</numerusform>
+            <numerusform>%1 Die letzten %n Versionen werden aufbewahrt.</numerusform>
         </translation>
     </message>
 </context>
@@ -1183,7 +1353,7 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
     </message>
     <message>
         <source>the folder &quot;%1&quot; is not in the computer tree</source>
-        <translation>der Ordner „%1“ ist nicht im Computer-Baum</translation>
+        <translation>der Ordner „%1“ ist nicht im Computerbaum</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1374,7 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
     <name>Versions</name>
     <message>
         <source>There is no kept version &quot;%1&quot; of the Bookmarks database &quot;%2&quot;.</source>
-        <translation>Es gibt keine aufbewahrte Fassung „%1“ der Lesezeichen-Datenbank „%2“.</translation>
+        <translation>Es gibt keine aufbewahrte Version „%1“ der Lesezeichen-Datenbank „%2“.</translation>
     </message>
     <message>
         <source>Bookmark %1</source>
@@ -1245,11 +1415,11 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
     </message>
     <message>
         <source>This version cannot be put back: %1</source>
-        <translation>Diese Fassung kann nicht zurückgeholt werden: %1</translation>
+        <translation>Diese Version kann nicht zurückgeholt werden: %1</translation>
     </message>
     <message>
         <source>The database as it is now cannot be read, so this version cannot be compared with it. It can be put back.</source>
-        <translation>Die Datenbank kann in ihrem jetzigen Zustand nicht gelesen werden, daher kann diese Fassung nicht mit ihr verglichen werden. Sie kann zurückgeholt werden.</translation>
+        <translation>Die Datenbank kann in ihrem jetzigen Zustand nicht gelesen werden, daher kann diese Version nicht mit ihr verglichen werden. Sie kann zurückgeholt werden.</translation>
     </message>
     <message>
         <source>Putting it back renames the folders:</source>
@@ -1283,23 +1453,23 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
     </message>
     <message>
         <source>This version holds the same links as the database now.</source>
-        <translation>Diese Fassung enthält dieselben Links wie die Datenbank jetzt.</translation>
+        <translation>Diese Version enthält dieselben Links wie die Datenbank jetzt.</translation>
     </message>
     <message>
         <source>No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File &gt; Settings...).</source>
-        <translation>Es werden keine Fassungen der Lesezeichen-Datenbank aufbewahrt, da die Anzahl aufzubewahrender Fassungen 0 ist (Datei &gt; Einstellungen...).</translation>
+        <translation>Es werden keine Versionen der Lesezeichen-Datenbank aufbewahrt, da die Anzahl aufzubewahrender Versionen 0 ist (Datei &gt; Einstellungen...).</translation>
     </message>
     <message>
         <source>No version of the Bookmarks database &quot;%1&quot; has been kept yet. One is kept each time the database is replaced, as by &quot;Update Bookmarks&quot;.</source>
-        <translation>Von der Lesezeichen-Datenbank „%1“ wurde noch keine Fassung aufbewahrt. Eine wird jedes Mal aufbewahrt, wenn die Datenbank ersetzt wird, etwa durch „Lesezeichen aktualisieren“.</translation>
+        <translation>Von der Lesezeichen-Datenbank „%1“ wurde noch keine Version aufbewahrt. Eine wird jedes Mal aufbewahrt, wenn die Datenbank ersetzt wird, etwa durch „Lesezeichen aktualisieren“.</translation>
     </message>
     <message>
         <source>Put back the version of %1 in place of the Bookmarks database &quot;%2&quot;?<byte value="xd"/>
 <byte value="xd"/>
 The database as it is now is kept as a version too, so this can be undone. Changes to the handheld tree that &quot;Update Bookmarks&quot; has not written are lost.</source>
-        <translation>Die Fassung vom %1 anstelle der Lesezeichen-Datenbank „%2“ zurückholen?<byte value="xd"/>
+        <translation>Die Version vom %1 anstelle der Lesezeichen-Datenbank „%2“ zurückholen?<byte value="xd"/>
 <byte value="xd"/>
-Die Datenbank in ihrem jetzigen Zustand wird ebenfalls als Fassung aufbewahrt, das lässt sich also rückgängig machen. Änderungen am Handheld-Baum, die „Lesezeichen aktualisieren“ noch nicht geschrieben hat, gehen verloren.</translation>
+Die Datenbank in ihrem jetzigen Zustand wird ebenfalls als Version aufbewahrt, das lässt sich also rückgängig machen. Änderungen am Handheld-Baum, die „Lesezeichen aktualisieren“ noch nicht geschrieben hat, gehen verloren.</translation>
     </message>
     <message>
         <source>Restore Bookmarks</source>

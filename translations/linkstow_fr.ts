@@ -232,6 +232,176 @@
         <source>no bookmark database was loaded, so there is nothing to write</source>
         <translation>aucune base de signets n’a été chargée, il n’y a donc rien à écrire</translation>
     </message>
+    <message>
+        <source>This build of Linkstow reads no Firefox bookmarks (it is built without SQLite). Export them from Firefox as an HTML file and import that with import-html.</source>
+        <translation>Cette version de Linkstow ne lit pas les signets de Firefox (elle est construite sans SQLite). Exportez-les depuis Firefox dans un fichier HTML et importez celui-ci avec import-html.</translation>
+    </message>
+    <message>
+        <source>prints the profiles found and takes no destination</source>
+        <translation>affiche les profils trouvés et ne prend aucune destination</translation>
+    </message>
+    <message>
+        <source>give exactly one of --dump, --favorites DIR or --database DB --into N</source>
+        <translation>indiquez exactement une option parmi --dump, --favorites DIR ou --database DB --into N</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of a browser&apos;s own store (Firefox&apos;s places.sqlite, the Bookmarks file of Chromium, Chrome or Edge) into a Favorites folder or a handheld folder, with a JSON report; --list prints the browser profiles found on this machine</source>
+        <translation>Importer les signets du magasin propre à un navigateur (places.sqlite de Firefox, le fichier Bookmarks de Chromium, Chrome ou Edge) dans un dossier de favoris ou un dossier de l’organiseur, avec un rapport en JSON&#x202f;; --list affiche les profils de navigateur trouvés sur cette machine</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>Where the bookmarks come from</source>
+        <translation>D’où viennent les signets</translation>
+    </message>
+    <message>
+        <source>A Firefox profile folder (it holds places.sqlite)</source>
+        <translation>Un dossier de profil Firefox (il contient places.sqlite)</translation>
+    </message>
+    <message>
+        <source>The Bookmarks file of a Chromium, Chrome or Edge profile</source>
+        <translation>Le fichier Bookmarks d’un profil Chromium, Chrome ou Edge</translation>
+    </message>
+    <message>
+        <source>Print the browser profiles found on this machine, as JSON</source>
+        <translation>Afficher en JSON les profils de navigateur trouvés sur cette machine</translation>
+    </message>
+    <message>
+        <source>Print the bookmarks read, as JSON, and import nothing</source>
+        <translation>Afficher en JSON les signets lus, sans rien importer</translation>
+    </message>
+    <message>
+        <source>Import into a new folder of this Favorites folder</source>
+        <translation>Importer dans un nouveau dossier de ce dossier de favoris</translation>
+    </message>
+    <message>
+        <source>The new folder&apos;s name (the default names the browser and the date)</source>
+        <translation>Le nom du nouveau dossier (par défaut, le navigateur et la date)</translation>
+    </message>
+    <message>
+        <source>Import into this bookmark database (a .PDB file)</source>
+        <translation>Importer dans cette base de signets (un fichier .PDB)</translation>
+    </message>
+    <message>
+        <source>The handheld folder to fill, 1 to 10</source>
+        <translation>Le dossier de l’organiseur à remplir, de 1 à 10</translation>
+    </message>
+    <message>
+        <source>Print the links whose title or address holds TEXT (letter case and accents do not count), with their folders, as JSON</source>
+        <translation>Afficher en JSON, avec leurs dossiers, les liens dont le titre ou l’adresse contient TEXT (sans tenir compte de la casse ni des accents)</translation>
+    </message>
+    <message>
+        <source>The text to look for</source>
+        <translation>Le texte à chercher</translation>
+    </message>
+    <message>
+        <source>Print the shortcuts of a Favorites folder that lead to the same address, and those that hold no address, as JSON</source>
+        <translation>Afficher en JSON les raccourcis d’un dossier de favoris qui mènent à la même adresse, et ceux qui n’ont pas d’adresse</translation>
+    </message>
+    <message>
+        <source>No bookmark database was loaded from &quot;%1&quot;, so nothing was imported.</source>
+        <translation>Aucune base de signets n’a été chargée depuis «&#x202f;%1&#x202f;», rien n’a donc été importé.</translation>
+    </message>
+    <message>
+        <source>The bookmark database &quot;%1&quot; was not written, so nothing was imported.</source>
+        <translation>La base de signets «&#x202f;%1&#x202f;» n’a pas été écrite, rien n’a donc été importé.</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: name one of the commands %1.
+</source>
+        <translation>linkstow-cli&#xa0;: indiquez une des commandes %1.
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: there is no command &quot;%1&quot;; the commands are %2.
+</source>
+        <translation>linkstow-cli&#xa0;: il n’y a pas de commande «&#x202f;%1&#x202f;»&#x202f;; les commandes sont %2.
+</translation>
+    </message>
+    <message>
+        <source>Run with --help for more information.
+</source>
+        <translation>Lancez avec --help pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <comment>the heading of the help&apos;s command line</comment>
+        <translation>Utilisation&#xa0;</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>COMMANDE</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>COMMANDES</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <comment>the heading of the help&apos;s arguments</comment>
+        <translation>Arguments&#xa0;</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <comment>an option that must be given</comment>
+        <translation>OBLIGATOIRE</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <comment>the options an option goes with</comment>
+        <translation>Requiert&#xa0;</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <comment>the options an option cannot go with</comment>
+        <translation>Exclut&#xa0;</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>the heading of the help&apos;s options</comment>
+        <translation>Options&#xa0;</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <comment>the heading of the help&apos;s commands</comment>
+        <translation>Commandes&#xa0;</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output: %1
+</source>
+        <translation>linkstow-cli&#xa0;: impossible d’écrire sur la sortie standard&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output
+</source>
+        <translation>linkstow-cli&#xa0;: impossible d’écrire sur la sortie standard
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2, step %3)</source>
+        <comment>a failed write</comment>
+        <translation>%1 (%2, étape %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 error %3, step %4)</source>
+        <comment>a failed write</comment>
+        <translation>%1 (%2, erreur %3, étape %4)</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Afficher les informations de version du programme et quitter</translation>
+    </message>
 </context>
 <context>
     <name>Copying links</name>
@@ -274,7 +444,7 @@
     </message>
     <message>
         <source>The handheld tree holds no bookmark database to export.</source>
-        <translation>L’arborescence de l’appareil de poche ne contient aucune base de signets à exporter.</translation>
+        <translation>L’arborescence de l’organiseur ne contient aucune base de signets à exporter.</translation>
     </message>
 </context>
 <context>
@@ -382,11 +552,11 @@
     </message>
     <message>
         <source>%1 holds a zero character, which the handheld&apos;s bookmark database cannot hold.</source>
-        <translation>%1 contient un caractère nul, que la base de signets de l’appareil de poche ne peut pas contenir.</translation>
+        <translation>%1 contient un caractère nul, que la base de signets de l’organiseur ne peut pas contenir.</translation>
     </message>
     <message>
         <source>%1 holds the character &quot;%2&quot;, which the handheld&apos;s bookmark database cannot hold.</source>
-        <translation>%1 contient le caractère «&#x202f;%2&#x202f;», que la base de signets de l’appareil de poche ne peut pas contenir.</translation>
+        <translation>%1 contient le caractère «&#x202f;%2&#x202f;», que la base de signets de l’organiseur ne peut pas contenir.</translation>
     </message>
     <message>
         <source>The URL or the ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot; holds the character U+0001, which would move part of the URL into the ExtraText. Delete the link, then update again.</source>
@@ -394,14 +564,14 @@
     </message>
     <message>
         <source>The handheld tree holds no database to write.</source>
-        <translation>L’arborescence de l’appareil de poche ne contient aucune base à écrire.</translation>
+        <translation>L’arborescence de l’organiseur ne contient aucune base à écrire.</translation>
     </message>
     <message numerus="yes">
         <source>The folder &quot;%1&quot; holds %n links; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</source>
         <comment>The folder &quot;%1&quot; holds %n link; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</comment>
         <translation>
-            <numerusform>Le dossier «&#x202f;%1&#x202f;» contient %n lien&#x202f;; un dossier de l’appareil de poche en contient au plus %2. Déplacez ou supprimez-en %3, puis mettez à jour de nouveau.</numerusform>
-            <numerusform>Le dossier «&#x202f;%1&#x202f;» contient %n liens&#x202f;; un dossier de l’appareil de poche en contient au plus %2. Déplacez ou supprimez-en %3, puis mettez à jour de nouveau.</numerusform>
+            <numerusform>Le dossier «&#x202f;%1&#x202f;» contient %n lien&#x202f;; un dossier de l’organiseur en contient au plus %2. Déplacez ou supprimez-en %3, puis mettez à jour de nouveau.</numerusform>
+            <numerusform>Le dossier «&#x202f;%1&#x202f;» contient %n liens&#x202f;; un dossier de l’organiseur en contient au plus %2. Déplacez ou supprimez-en %3, puis mettez à jour de nouveau.</numerusform>
         </translation>
     </message>
     <message>
@@ -410,7 +580,7 @@
     </message>
     <message>
         <source>The new Bookmarks database &quot;%1&quot; is in place, but its modification time could not be set back, so a backup run before the install would bring the handheld&apos;s old copy back over it: %2</source>
-        <translation>La nouvelle base de signets «&#x202f;%1&#x202f;» est en place, mais sa date de modification n’a pas pu être rétablie&#x202f;; une sauvegarde lancée avant l’installation ramènerait donc par-dessus l’ancienne copie de l’appareil de poche&#xa0;: %2</translation>
+        <translation>La nouvelle base de signets «&#x202f;%1&#x202f;» est en place, mais sa date de modification n’a pas pu être rétablie&#x202f;; une sauvegarde lancée avant l’installation ramènerait donc par-dessus l’ancienne copie de l’organiseur&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 Nothing was written.</source>
@@ -603,7 +773,7 @@ Install it on your handheld with:<byte value="xd"/>
 Do not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it would bring the handheld&apos;s old copy back over your edit.</source>
         <translation>La nouvelle base de signets est en place&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
-Installez-la sur votre appareil de poche avec&#xa0;:<byte value="xd"/>
+Installez-la sur votre organiseur avec&#xa0;:<byte value="xd"/>
 %2<byte value="xd"/>
 Ne lancez aucune sauvegarde ni synchronisation (pilot-xfer -b, -s ou -u) avant cette installation&#xa0;: elle ramènerait l’ancienne copie de l’appareil par-dessus votre modification.</translation>
     </message>
@@ -627,7 +797,7 @@ Elle est remise au logiciel HotSync du préfixe Wine %2 (wine start), comme Wind
 No HotSync runs on this computer to carry it to your handheld: it must reach the HotSync software on Windows (open it there with the HotSync install tool, or copy it into your HotSync user&apos;s Backup folder), then HotSync your device.</source>
         <translation>La nouvelle base de signets est en place&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
-Aucun HotSync ne fonctionne sur cet ordinateur pour la porter sur votre appareil de poche&#xa0;: elle doit parvenir au logiciel HotSync sous Windows (ouvrez-la là-bas avec l’outil d’installation HotSync, ou copiez-la dans le dossier Backup de votre utilisateur HotSync), puis lancez un HotSync de votre appareil.</translation>
+Aucun HotSync ne fonctionne sur cet ordinateur pour la porter sur votre organiseur&#xa0;: elle doit parvenir au logiciel HotSync sous Windows (ouvrez-la là-bas avec l’outil d’installation HotSync, ou copiez-la dans le dossier Backup de votre utilisateur HotSync), puis lancez un HotSync de votre appareil.</translation>
     </message>
     <message>
         <source>The new Bookmarks database &quot;%1&quot; is in place, but it could not be put on J-Pilot&apos;s install list: %2 Install the file with J-Pilot&apos;s Install window before the next sync.</source>
@@ -639,7 +809,7 @@ Aucun HotSync ne fonctionne sur cet ordinateur pour la porter sur votre appareil
 J-Pilot will install it on your handheld at its next sync.</source>
         <translation>La nouvelle base de signets est sur la liste d’installation de J-Pilot&#xa0;:<byte value="xd"/>
 %1<byte value="xd"/>
-J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisation.</translation>
+J-Pilot l’installera sur votre organiseur à sa prochaine synchronisation.</translation>
     </message>
 </context>
 <context>
@@ -695,11 +865,11 @@ J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisati
     </message>
     <message>
         <source>The handheld tree holds no bookmark database to import into.</source>
-        <translation>L’arborescence de l’appareil de poche ne contient aucune base de signets où importer.</translation>
+        <translation>L’arborescence de l’organiseur ne contient aucune base de signets où importer.</translation>
     </message>
     <message>
         <source>There is no handheld folder %1; the folders are numbered 1 to %2.</source>
-        <translation>Il n’y a pas de dossier %1 sur l’appareil de poche&#x202f;; les dossiers sont numérotés de 1 à %2.</translation>
+        <translation>Il n’y a pas de dossier %1 sur l’organiseur&#x202f;; les dossiers sont numérotés de 1 à %2.</translation>
     </message>
     <message>
         <source>it has no address</source>
@@ -709,32 +879,32 @@ J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisati
         <source>the handheld folder &quot;%1&quot; is full: it holds at most %n links</source>
         <comment>the handheld folder &quot;%1&quot; is full: it holds at most %n link</comment>
         <translation>
-            <numerusform>le dossier «&#x202f;%1&#x202f;» de l’appareil de poche est plein&#xa0;: il contient au plus %n lien</numerusform>
-            <numerusform>le dossier «&#x202f;%1&#x202f;» de l’appareil de poche est plein&#xa0;: il contient au plus %n liens</numerusform>
+            <numerusform>le dossier «&#x202f;%1&#x202f;» de l’organiseur est plein&#xa0;: il contient au plus %n lien</numerusform>
+            <numerusform>le dossier «&#x202f;%1&#x202f;» de l’organiseur est plein&#xa0;: il contient au plus %n liens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n bytes of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</source>
         <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n byte of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</comment>
         <translation>
-            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n octet du nom d’un dossier, et chacun de ses caractères chinois ou japonais en prend deux.</numerusform>
-            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n octets du nom d’un dossier, et chacun de ses caractères chinois ou japonais en prend deux.</numerusform>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’organiseur garde %n octet du nom d’un dossier, et chacun de ses caractères chinois ou japonais en prend deux.</numerusform>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’organiseur garde %n octets du nom d’un dossier, et chacun de ses caractères chinois ou japonais en prend deux.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n characters of a folder&apos;s name.</source>
         <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n character of a folder&apos;s name.</comment>
         <translation>
-            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n caractère du nom d’un dossier.</numerusform>
-            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’appareil de poche garde %n caractères du nom d’un dossier.</numerusform>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’organiseur garde %n caractère du nom d’un dossier.</numerusform>
+            <numerusform>Le nom de dossier «&#x202f;%1&#x202f;» a été raccourci en «&#x202f;%2&#x202f;»&#xa0;: l’organiseur garde %n caractères du nom d’un dossier.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The links of %n folders were put side by side: a handheld folder holds links, not folders.</source>
         <comment>The links of %n folder were put side by side: a handheld folder holds links, not folders.</comment>
         <translation>
-            <numerusform>Les liens de %n dossier ont été mis côte à côte&#xa0;: un dossier de l’appareil de poche contient des liens, pas des dossiers.</numerusform>
-            <numerusform>Les liens de %n dossiers ont été mis côte à côte&#xa0;: un dossier de l’appareil de poche contient des liens, pas des dossiers.</numerusform>
+            <numerusform>Les liens de %n dossier ont été mis côte à côte&#xa0;: un dossier de l’organiseur contient des liens, pas des dossiers.</numerusform>
+            <numerusform>Les liens de %n dossiers ont été mis côte à côte&#xa0;: un dossier de l’organiseur contient des liens, pas des dossiers.</numerusform>
         </translation>
     </message>
     <message>
@@ -762,7 +932,7 @@ J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisati
     </message>
     <message>
         <source>The computer tree shows no Favorites folder to import into, so nothing was imported.</source>
-        <translation>L’arborescence de l’ordinateur ne montre aucun dossier Favoris où importer, rien n’a donc été importé.</translation>
+        <translation>L’arborescence de l’ordinateur ne montre aucun dossier de favoris où importer, rien n’a donc été importé.</translation>
     </message>
     <message>
         <source>the new folder &quot;%1&quot; under Favorites</source>
@@ -770,7 +940,7 @@ J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisati
     </message>
     <message>
         <source>handheld folder &quot;%1&quot;</source>
-        <translation>le dossier «&#x202f;%1&#x202f;» de l’appareil de poche</translation>
+        <translation>le dossier «&#x202f;%1&#x202f;» de l’organiseur</translation>
     </message>
     <message>
         <source>The import was cancelled. Nothing was imported.</source>
@@ -867,7 +1037,7 @@ J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisati
     </message>
     <message>
         <source>Synchronize would copy nothing: every handheld link is in its &quot;Links&quot; folder already.</source>
-        <translation>La synchronisation ne copierait rien&#xa0;: chaque lien de l’appareil de poche est déjà dans son dossier «&#x202f;Links&#x202f;».</translation>
+        <translation>La synchronisation ne copierait rien&#xa0;: chaque lien de l’organiseur est déjà dans son dossier «&#x202f;Links&#x202f;».</translation>
     </message>
     <message numerus="yes">
         <source>Synchronize would copy %n links to the computer and skip %1.</source>
@@ -881,7 +1051,7 @@ J-Pilot l’installera sur votre appareil de poche à sa prochaine synchronisati
         <source>
 Some handheld links share a title: Synchronize will first ask whether to go on. The lists are what it does when the answer is Yes.</source>
         <translation>
-Certains liens de l’appareil de poche ont le même titre&#xa0;: la synchronisation demandera d’abord s’il faut continuer. Les listes montrent ce qu’elle fait si la réponse est Oui.</translation>
+Certains liens de l’organiseur ont le même titre&#xa0;: la synchronisation demandera d’abord s’il faut continuer. Les listes montrent ce qu’elle fait si la réponse est Oui.</translation>
     </message>
     <message>
         <source>
@@ -1116,7 +1286,7 @@ Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, �
     </message>
     <message>
         <source>The registry names no Favorites folder, and the home folder is not known either.</source>
-        <translation>Le registre n’indique aucun dossier Favoris, et le dossier personnel n’est pas connu non plus.</translation>
+        <translation>Le registre n’indique aucun dossier de favoris, et le dossier personnel n’est pas connu non plus.</translation>
     </message>
     <message numerus="yes">
         <source>%1 The last %n versions are kept.</source>
@@ -1190,7 +1360,7 @@ Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, �
     <name>Unwritten changes</name>
     <message>
         <source>Write the changes to the handheld&apos;s bookmarks first?</source>
-        <translation>Écrire d’abord les modifications des signets de l’appareil de poche&#x202f;?</translation>
+        <translation>Écrire d’abord les modifications des signets de l’organiseur&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1469,7 @@ Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, �
 The database as it is now is kept as a version too, so this can be undone. Changes to the handheld tree that &quot;Update Bookmarks&quot; has not written are lost.</source>
         <translation>Remettre la version du %1 à la place de la base de signets «&#x202f;%2&#x202f;»&#x202f;?<byte value="xd"/>
 <byte value="xd"/>
-La base dans son état actuel est elle aussi conservée comme version, cela peut donc être annulé. Les modifications de l’arborescence de l’appareil de poche que «&#x202f;Mettre à jour les signets&#x202f;» n’a pas écrites sont perdues.</translation>
+La base dans son état actuel est elle aussi conservée comme version, cela peut donc être annulé. Les modifications de l’arborescence de l’organiseur que «&#x202f;Mettre à jour les signets&#x202f;» n’a pas écrites sont perdues.</translation>
     </message>
     <message>
         <source>Restore Bookmarks</source>
@@ -1316,7 +1486,7 @@ No loads it again; the changes made here are lost.<byte value="xd"/>
 Cancel leaves both as they are.</source>
         <translation>La base de signets «&#x202f;%1&#x202f;» a été modifiée par un autre programme depuis son chargement.<byte value="xd"/>
 <byte value="xd"/>
-Oui la remplace par l’arborescence de l’appareil de poche affichée ici&#x202f;; les modifications de cet autre programme sont perdues.<byte value="xd"/>
+Oui la remplace par l’arborescence de l’organiseur affichée ici&#x202f;; les modifications de cet autre programme sont perdues.<byte value="xd"/>
 Non la recharge&#x202f;; les modifications faites ici sont perdues.<byte value="xd"/>
 Annuler laisse les deux en l’état.</translation>
     </message>

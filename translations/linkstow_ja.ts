@@ -231,6 +231,176 @@
         <source>no bookmark database was loaded, so there is nothing to write</source>
         <translation>ブックマークのデータベースを読み込めなかったため、書き込むものがありません</translation>
     </message>
+    <message>
+        <source>This build of Linkstow reads no Firefox bookmarks (it is built without SQLite). Export them from Firefox as an HTML file and import that with import-html.</source>
+        <translation>このビルドの Linkstow は Firefox のブックマークを読み込めません（SQLite なしでビルドされています）。Firefox から HTML ファイルとしてエクスポートし、import-html でインポートしてください。</translation>
+    </message>
+    <message>
+        <source>prints the profiles found and takes no destination</source>
+        <translation>見つかったプロファイルを出力するだけで、インポート先は指定できません</translation>
+    </message>
+    <message>
+        <source>give exactly one of --dump, --favorites DIR or --database DB --into N</source>
+        <translation>--dump、--favorites DIR、--database DB --into N のどれか 1 つだけを指定してください</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of a browser&apos;s own store (Firefox&apos;s places.sqlite, the Bookmarks file of Chromium, Chrome or Edge) into a Favorites folder or a handheld folder, with a JSON report; --list prints the browser profiles found on this machine</source>
+        <translation>ブラウザー自身のストア（Firefox の places.sqlite、Chromium・Chrome・Edge の Bookmarks ファイル）のブックマークを、お気に入りフォルダーまたはハンドヘルドのフォルダーにインポートし、JSON のレポートを出力する。--list はこのマシンで見つかったブラウザーのプロファイルを出力する</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Where the bookmarks come from</source>
+        <translation>ブックマークの読み込み元</translation>
+    </message>
+    <message>
+        <source>A Firefox profile folder (it holds places.sqlite)</source>
+        <translation>Firefox のプロファイルフォルダー（places.sqlite を含む）</translation>
+    </message>
+    <message>
+        <source>The Bookmarks file of a Chromium, Chrome or Edge profile</source>
+        <translation>Chromium・Chrome・Edge のプロファイルの Bookmarks ファイル</translation>
+    </message>
+    <message>
+        <source>Print the browser profiles found on this machine, as JSON</source>
+        <translation>このマシンで見つかったブラウザーのプロファイルを JSON で出力する</translation>
+    </message>
+    <message>
+        <source>Print the bookmarks read, as JSON, and import nothing</source>
+        <translation>読み込んだブックマークを JSON で出力し、何もインポートしない</translation>
+    </message>
+    <message>
+        <source>Import into a new folder of this Favorites folder</source>
+        <translation>このお気に入りフォルダーの新しいフォルダーにインポートする</translation>
+    </message>
+    <message>
+        <source>The new folder&apos;s name (the default names the browser and the date)</source>
+        <translation>新しいフォルダーの名前（既定はブラウザー名と日付）</translation>
+    </message>
+    <message>
+        <source>Import into this bookmark database (a .PDB file)</source>
+        <translation>このブックマークデータベース（.PDB ファイル）にインポートする</translation>
+    </message>
+    <message>
+        <source>The handheld folder to fill, 1 to 10</source>
+        <translation>入れる先のハンドヘルドのフォルダー（1～10）</translation>
+    </message>
+    <message>
+        <source>Print the links whose title or address holds TEXT (letter case and accents do not count), with their folders, as JSON</source>
+        <translation>タイトルまたはアドレスに TEXT を含むリンクを、フォルダーとともに JSON で出力する（大文字と小文字、アクセントは区別しない）</translation>
+    </message>
+    <message>
+        <source>The text to look for</source>
+        <translation>探すテキスト</translation>
+    </message>
+    <message>
+        <source>Print the shortcuts of a Favorites folder that lead to the same address, and those that hold no address, as JSON</source>
+        <translation>お気に入りフォルダーのショートカットのうち、同じアドレスを指すものとアドレスのないものを JSON で出力する</translation>
+    </message>
+    <message>
+        <source>No bookmark database was loaded from &quot;%1&quot;, so nothing was imported.</source>
+        <translation>「%1」からブックマークデータベースを読み込めなかったため、何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>The bookmark database &quot;%1&quot; was not written, so nothing was imported.</source>
+        <translation>ブックマークデータベース「%1」を書き込まなかったため、何もインポートしていません。</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: name one of the commands %1.
+</source>
+        <translation>linkstow-cli：次のコマンドのどれかを指定してください：%1。
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: there is no command &quot;%1&quot;; the commands are %2.
+</source>
+        <translation>linkstow-cli：コマンド「%1」はありません。コマンドは %2 です。
+</translation>
+    </message>
+    <message>
+        <source>Run with --help for more information.
+</source>
+        <translation>詳しくは --help を付けて実行してください。
+</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <comment>the heading of the help&apos;s command line</comment>
+        <translation>使い方</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <comment>the heading of the help&apos;s arguments</comment>
+        <translation>引数</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <comment>an option that must be given</comment>
+        <translation>必須</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <comment>the options an option goes with</comment>
+        <translation>必要</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <comment>the options an option cannot go with</comment>
+        <translation>併用不可</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>the heading of the help&apos;s options</comment>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <comment>the heading of the help&apos;s commands</comment>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output: %1
+</source>
+        <translation>linkstow-cli：標準出力に書き込めません：%1
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output
+</source>
+        <translation>linkstow-cli：標準出力に書き込めません
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2, step %3)</source>
+        <comment>a failed write</comment>
+        <translation>%1（%2、ステップ %3）</translation>
+    </message>
+    <message>
+        <source>%1 (%2 error %3, step %4)</source>
+        <comment>a failed write</comment>
+        <translation>%1（%2 エラー %3、ステップ %4）</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>プログラムのバージョン情報を出力して終了する</translation>
+    </message>
 </context>
 <context>
     <name>Copying links</name>
@@ -348,19 +518,19 @@
     </message>
     <message>
         <source>The Bookmarks database was not written: its present version could not be kept in the history folder &quot;%1&quot; (%2). Make that folder writable, or set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
-        <translation>ブックマークデータベースは書き込んでいません：現在の版を履歴フォルダー「%1」に保管できませんでした（%2）。このフォルダーを書き込み可能にするか、版を保管せずに書き込むには「LSW-HistoryVersions」を 0 にしてください。</translation>
+        <translation>ブックマークデータベースは書き込んでいません：現在のバージョンを履歴フォルダー「%1」に保管できませんでした（%2）。このフォルダーを書き込み可能にするか、バージョンを保管せずに書き込むには「LSW-HistoryVersions」を 0 にしてください。</translation>
     </message>
     <message>
         <source>The Bookmarks database was not written: there is no history folder to keep its present version in, since no home folder is known. Set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
-        <translation>ブックマークデータベースは書き込んでいません：ホームフォルダーが不明なため、現在の版を保管する履歴フォルダーがありません。版を保管せずに書き込むには「LSW-HistoryVersions」を 0 にしてください。</translation>
+        <translation>ブックマークデータベースは書き込んでいません：ホームフォルダーが不明なため、現在のバージョンを保管する履歴フォルダーがありません。バージョンを保管せずに書き込むには「LSW-HistoryVersions」を 0 にしてください。</translation>
     </message>
     <message>
         <source>The Bookmarks database was not written: its present version could not be read to be kept: %1</source>
-        <translation>ブックマークデータベースは書き込んでいません：保管のために現在の版を読み込めませんでした：%1</translation>
+        <translation>ブックマークデータベースは書き込んでいません：保管のために現在のバージョンを読み込めませんでした：%1</translation>
     </message>
     <message>
         <source>The setting &quot;LSW-HistoryVersions&quot; holds &quot;%1&quot;, which is no number of versions to keep (a whole number from 0 on).</source>
-        <translation>設定「LSW-HistoryVersions」の値「%1」は、保管する版の数（0 以上の整数）ではありません。</translation>
+        <translation>設定「LSW-HistoryVersions」の値「%1」は、保管するバージョンの数（0 以上の整数）ではありません。</translation>
     </message>
     <message>
         <source>The name of the folder &quot;%1&quot;</source>
@@ -423,7 +593,7 @@
     </message>
     <message>
         <source>The kept version &quot;%1&quot; is damaged: %2.</source>
-        <translation>保管された版「%1」は壊れています：%2。</translation>
+        <translation>保管されたバージョン「%1」は壊れています：%2。</translation>
     </message>
     <message numerus="yes">
         <source>The Bookmarks database &quot;%1&quot; is damaged: it is %n bytes long, shorter than its %2-byte header.</source>
@@ -1105,7 +1275,7 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
         <source>%1 The last %n versions are kept.</source>
         <comment>%1 The last version is kept.</comment>
         <translation>
-            <numerusform>%1最新の %n 版を保管します。</numerusform>
+            <numerusform>%1最新の %n 個のバージョンを保管します。</numerusform>
         </translation>
     </message>
 </context>
@@ -1186,7 +1356,7 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
     <name>Versions</name>
     <message>
         <source>There is no kept version &quot;%1&quot; of the Bookmarks database &quot;%2&quot;.</source>
-        <translation>ブックマークデータベース「%2」の保管された版「%1」はありません。</translation>
+        <translation>ブックマークデータベース「%2」の保管されたバージョン「%1」はありません。</translation>
     </message>
     <message>
         <source>Bookmark %1</source>
@@ -1226,11 +1396,11 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
     </message>
     <message>
         <source>This version cannot be put back: %1</source>
-        <translation>この版は元に戻せません：%1</translation>
+        <translation>このバージョンは元に戻せません：%1</translation>
     </message>
     <message>
         <source>The database as it is now cannot be read, so this version cannot be compared with it. It can be put back.</source>
-        <translation>現在のデータベースを読み込めないため、この版と比較できません。元に戻すことはできます。</translation>
+        <translation>現在のデータベースを読み込めないため、このバージョンと比較できません。元に戻すことはできます。</translation>
     </message>
     <message>
         <source>Putting it back renames the folders:</source>
@@ -1264,23 +1434,23 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
     </message>
     <message>
         <source>This version holds the same links as the database now.</source>
-        <translation>この版のリンクは現在のデータベースと同じです。</translation>
+        <translation>このバージョンのリンクは現在のデータベースと同じです。</translation>
     </message>
     <message>
         <source>No versions of the Bookmarks database are kept, since the number of versions to keep is 0 (File &gt; Settings...).</source>
-        <translation>保管する版の数が 0 のため、ブックマークデータベースの版は保管されていません（ファイル &gt; 設定...）。</translation>
+        <translation>保管するバージョンの数が 0 のため、ブックマークデータベースのバージョンは保管されていません（ファイル &gt; 設定...）。</translation>
     </message>
     <message>
         <source>No version of the Bookmarks database &quot;%1&quot; has been kept yet. One is kept each time the database is replaced, as by &quot;Update Bookmarks&quot;.</source>
-        <translation>ブックマークデータベース「%1」の版はまだ保管されていません。「ブックマークの更新」などでデータベースを置き換えるたびに 1 つ保管されます。</translation>
+        <translation>ブックマークデータベース「%1」のバージョンはまだ保管されていません。「ブックマークの更新」などでデータベースを置き換えるたびに 1 つ保管されます。</translation>
     </message>
     <message>
         <source>Put back the version of %1 in place of the Bookmarks database &quot;%2&quot;?<byte value="xd"/>
 <byte value="xd"/>
 The database as it is now is kept as a version too, so this can be undone. Changes to the handheld tree that &quot;Update Bookmarks&quot; has not written are lost.</source>
-        <translation>ブックマークデータベース「%2」の代わりに %1 の版を戻しますか？<byte value="xd"/>
+        <translation>ブックマークデータベース「%2」の代わりに %1 のバージョンを戻しますか？<byte value="xd"/>
 <byte value="xd"/>
-現在のデータベースも版として保管されるので、元に戻せます。「ブックマークの更新」でまだ書き込んでいないハンドヘルドのツリーの変更は失われます。</translation>
+現在のデータベースもバージョンとして保管されるので、元に戻せます。「ブックマークの更新」でまだ書き込んでいないハンドヘルドのツリーの変更は失われます。</translation>
     </message>
     <message>
         <source>Restore Bookmarks</source>
