@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/paths.h"
@@ -44,8 +45,9 @@ std::string Subject(const Named& what) {
                    {what.link, what.folder});
 }
 
-[[noreturn]] void Refuse(std::string sentence) {
-  throw Error(FailureKind::TreeNotWritable, Message{std::move(sentence), {}});
+// The sentence keeps its placeholders and the texts that fill them, as every failure does.
+[[noreturn]] void Refuse(std::string sentence, std::vector<std::string> names = {}) {
+  throw Error(FailureKind::TreeNotWritable, Message{std::move(sentence), std::move(names)});
 }
 
 // The file's bytes for a text of the tree, or a refusal naming `what` when the file cannot hold
@@ -54,10 +56,9 @@ std::string Subject(const Named& what) {
 enum class ZeroCharacters { Refused, Kept };
 void RefuseZeroCharacters(std::string_view text, const Named& what, ZeroCharacters zeros) {
   if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
-    Refuse(
-        i18n::Arg(i18n::Tr("Handheld database",
-                           "%1 holds a zero character, which the handheld's bookmark database cannot hold."),
-                  {Subject(what)}));
+    Refuse(i18n::Tr("Handheld database",
+                    "%1 holds a zero character, which the handheld's bookmark database cannot hold."),
+           {Subject(what)});
   }
 }
 
@@ -66,10 +67,10 @@ std::string FileText(std::string_view text, const Named& what, text::CodePage co
   RefuseZeroCharacters(text, what, zeros);
   std::optional<std::string> bytes = text::Encode(codePage, text);
   if (!bytes) {
-    Refuse(i18n::Arg(i18n::Tr("Handheld database",
-                              "%1 holds the character \"%2\", which the handheld's bookmark database cannot "
-                              "hold."),
-                     {Subject(what), text::FirstUnencodable(codePage, text)}));
+    Refuse(i18n::Tr("Handheld database",
+                    "%1 holds the character \"%2\", which the handheld's bookmark database cannot "
+                    "hold."),
+           {Subject(what), text::FirstUnencodable(codePage, text)});
   }
   return *std::move(bytes);
 }
@@ -78,11 +79,11 @@ std::string FileText(std::string_view text, const Named& what, text::CodePage co
 // older copy that packed the two with it: refused rather than written as it may be.
 void RefuseFieldSeparator(const Link& link, const Named& which) {
   if (!HoldsFieldSeparator(link)) return;
-  Refuse(i18n::Arg(i18n::Tr("Handheld database",
-                            "The URL or the ExtraText of the link \"%1\" in the folder \"%2\" holds the "
-                            "character U+0001, which would move part of the URL into the ExtraText. Delete "
-                            "the link, then update again."),
-                   {which.link, which.folder}));
+  Refuse(i18n::Tr("Handheld database",
+                  "The URL or the ExtraText of the link \"%1\" in the folder \"%2\" holds the "
+                  "character U+0001, which would move part of the URL into the ExtraText. Delete "
+                  "the link, then update again."),
+         {which.link, which.folder});
 }
 
 // The size of FileText's bytes, checked as FileText checks, without making them.
@@ -153,14 +154,13 @@ void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNam
     const int count = folder.ChildCount();
     if (count > kMaxLinksPerFolder) {
       // Three numbers, one sentence: the count of links picks the form, the other two are given.
-      Refuse(i18n::Arg(
-          i18n::Tr("Handheld database",
-                   "The folder \"%1\" holds %n links; a folder of the handheld holds at most %2. "
-                   "Move or delete %3 of them, then update again.",
-                   "The folder \"%1\" holds %n link; a folder of the handheld holds at most %2. "
-                   "Move or delete %3 of them, then update again.",
-                   count),
-          {Shown(name), std::to_string(kMaxLinksPerFolder), std::to_string(count - kMaxLinksPerFolder)}));
+      Refuse(i18n::Tr("Handheld database",
+                      "The folder \"%1\" holds %n links; a folder of the handheld holds at most %2. "
+                      "Move or delete %3 of them, then update again.",
+                      "The folder \"%1\" holds %n link; a folder of the handheld holds at most %2. "
+                      "Move or delete %3 of them, then update again.",
+                      count),
+             {Shown(name), std::to_string(kMaxLinksPerFolder), std::to_string(count - kMaxLinksPerFolder)});
     }
     int k = 0;
     for (const Node* link : folder.ChildNodes()) {
