@@ -509,6 +509,22 @@
             <numerusform>Ein anderes Programm schreibt „%1“: Es war nach %n Sekunden noch nicht fertig.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The new &quot;%1&quot; is in place, but its folder could not be flushed to the disk, so a crash now could bring the old file back: %2</source>
+        <translation>Die neue Datei „%1“ ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Platte geschrieben werden; ein Absturz jetzt könnte die alte Datei zurückbringen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Cannot find a cache folder: no home folder is known.</source>
+        <translation>Es lässt sich kein Cache-Ordner finden: Kein Benutzerordner ist bekannt.</translation>
+    </message>
+    <message>
+        <source>Cannot find a data folder: no home folder is known.</source>
+        <translation>Es lässt sich kein Datenordner finden: Kein Benutzerordner ist bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>Handheld database</name>
@@ -1127,6 +1143,33 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; is not a number.</source>
+        <translation>Der für den Registrierungswert „%2“ angegebene Wert „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; does not fit in a 32-bit number.</source>
+        <translation>Der für den Registrierungswert „%2“ angegebene Wert „%1“ passt in keine 32-Bit-Zahl.</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot; of &quot;%2&quot; is empty.</source>
+        <translation>Der Registrierungswert „%1“ von „%2“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The registry key</source>
+        <translation>Der Registrierungsschlüssel</translation>
+    </message>
+    <message>
+        <source>The registry value name</source>
+        <translation>Der Name des Registrierungswerts</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot;</source>
+        <translation>Der Registrierungswert „%1“</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>HotSync folder</source>
@@ -1252,6 +1295,138 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
         <source>Settings live in the settings file named by --registry FILE, else by the environment variable LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg when XDG_CONFIG_HOME is unset).</source>
         <translation>Die Einstellungen stehen in der Einstellungsdatei, die --registry FILE nennt, sonst in der, die die Umgebungsvariable LINKSTOW_REGISTRY nennt, sonst in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg, wenn XDG_CONFIG_HOME nicht gesetzt ist).</translation>
     </message>
+    <message>
+        <source>an unpaired UTF-16 surrogate</source>
+        <translation>ein UTF-16-Ersatzzeichen ohne Partner</translation>
+    </message>
+    <message>
+        <source>an odd number of bytes, which UTF-16 text cannot have</source>
+        <translation>eine ungerade Anzahl Bytes, die UTF-16-Text nicht haben kann</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3.</source>
+        <translation>Die Einstellungsdatei „%1“, Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>the file holds %1</source>
+        <translation>die Datei enthält %1</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>die Datei beginnt nicht mit „%1“ oder „%2“</translation>
+    </message>
+    <message>
+        <source>a value stands before the first [key] section</source>
+        <translation>ein Wert steht vor dem ersten [Schlüssel]-Abschnitt</translation>
+    </message>
+    <message>
+        <source>the line &quot;%1&quot; is neither a [key] section, a value, a comment nor blank</source>
+        <translation>die Zeile „%1“ ist weder ein [Schlüssel]-Abschnitt noch ein Wert, ein Kommentar oder leer</translation>
+    </message>
+    <message>
+        <source>the [key] section has no closing &quot;]&quot;</source>
+        <translation>dem [Schlüssel]-Abschnitt fehlt die schließende „]“</translation>
+    </message>
+    <message>
+        <source>the section deletes the key &quot;%1&quot;, which a settings file cannot do</source>
+        <translation>der Abschnitt löscht den Schlüssel „%1“, was eine Einstellungsdatei nicht kann</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no root key (such as HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE)</source>
+        <translation>„%1“ ist kein Stammschlüssel (wie HKEY_CURRENT_USER oder HKEY_LOCAL_MACHINE)</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has an empty name between backslashes</source>
+        <translation>der Schlüssel „%1“ hat einen leeren Namen zwischen Backslashes</translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is no escape a quoted text may hold (write a backslash as \\ and a quote as \&quot;)</source>
+        <translation>„\%1“ ist keine Escape-Folge, die ein Text in Anführungszeichen enthalten darf (schreiben Sie einen Backslash als \\ und ein Anführungszeichen als \&quot;)</translation>
+    </message>
+    <message>
+        <source>the quoted text %1 has no closing quote</source>
+        <translation>dem Text in Anführungszeichen %1 fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the default value</source>
+        <translation>der Standardwert</translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot;</source>
+        <translation>der Wert „%1“</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;=&quot; after its name</source>
+        <translation>%1 hat kein „=“ nach seinem Namen</translation>
+    </message>
+    <message>
+        <source>%1 has &quot;%2&quot; after its closing quote</source>
+        <translation>%1 hat „%2“ nach seinem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 is to be deleted (&quot;=-&quot;), which a settings file cannot do</source>
+        <translation>%1 soll gelöscht werden („=-“), was eine Einstellungsdatei nicht kann</translation>
+    </message>
+    <message>
+        <source>%1 needs one to eight hex digits after &quot;dword:&quot;</source>
+        <translation>%1 braucht nach „dword:“ eine bis acht Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>%1 needs a type of one to eight hex digits in &quot;hex(N):&quot;</source>
+        <translation>%1 braucht in „hex(N):“ einen Typ aus einer bis acht Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a quoted text, dword:, hex: nor hex(N): data</source>
+        <translation>%1 enthält weder einen Text in Anführungszeichen noch dword:-, hex:- oder hex(N):-Daten</translation>
+    </message>
+    <message>
+        <source>%1 goes on with &quot;\&quot; but the file ends</source>
+        <translation>%1 geht mit „\“ weiter, aber die Datei endet</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3 holds %4.</source>
+        <translation>Die Einstellungsdatei „%1“, Zeile %2: %3 enthält %4.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is no hex byte</source>
+        <translation>%1 enthält „%2“, was kein Hexadezimalbyte ist</translation>
+    </message>
+    <message>
+        <source>The settings file is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%1&quot; of the value &quot;%2&quot;; give it the header &quot;%3&quot; to keep such a text.</source>
+        <translation>Die Einstellungsdatei ist eine REGEDIT4-Datei, deren Texte in Hex Windows-1252 sind, das das Zeichen „%1“ des Werts „%2“ nicht aufnehmen kann; geben Sie ihr den Kopf „%3“, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%2&quot; of the value &quot;%3&quot;; give it the header &quot;%4&quot; to keep such a text.</source>
+        <translation>Die Einstellungsdatei „%1“ ist eine REGEDIT4-Datei, deren Texte in Hex Windows-1252 sind, das das Zeichen „%2“ des Werts „%3“ nicht aufnehmen kann; geben Sie ihr den Kopf „%4“, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file is written in Windows-1252, which cannot hold the character &quot;%1&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>Die Einstellungsdatei ist in Windows-1252 geschrieben, das das Zeichen „%1“ nicht aufnehmen kann; speichern Sie sie als UTF-8, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is written in Windows-1252, which cannot hold the character &quot;%2&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>Die Einstellungsdatei „%1“ ist in Windows-1252 geschrieben, das das Zeichen „%2“ nicht aufnehmen kann; speichern Sie sie als UTF-8, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s line</source>
+        <translation>Die Zeile der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot hold the change so that it reads back the same; it was left as it was.</source>
+        <translation>Die Einstellungsdatei „%1“ kann die Änderung nicht so aufnehmen, dass sie gleich zurückgelesen wird; sie wurde gelassen, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a folder; name a file.</source>
+        <translation>Die Einstellungsdatei „%1“ ist ein Ordner; nennen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; lies in the folder &quot;%2&quot;, which does not exist.</source>
+        <translation>Die Einstellungsdatei „%1“ liegt im Ordner „%2“, der nicht existiert.</translation>
+    </message>
+    <message>
+        <source>Cannot find a place for the settings file: no home folder is known. Name the file with --registry FILE or the environment variable %1.</source>
+        <translation>Es lässt sich kein Ort für die Einstellungsdatei finden: Kein Benutzerordner ist bekannt. Nennen Sie die Datei mit --registry FILE oder der Umgebungsvariablen %1.</translation>
+    </message>
 </context>
 <context>
     <name>Shortcut files</name>
@@ -1354,6 +1529,21 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
     <message>
         <source>the folder &quot;%1&quot; is not in the computer tree</source>
         <translation>der Ordner „%1“ ist nicht im Computerbaum</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>This system cannot convert texts in the character set of code page %1.</source>
+        <translation>Dieses System kann keine Texte im Zeichensatz der Codepage %1 umwandeln.</translation>
+    </message>
+    <message>
+        <source>There is no character set of code page %1.</source>
+        <translation>Es gibt keinen Zeichensatz der Codepage %1.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds the character &quot;%3&quot;, which a Windows-1252 file cannot hold.</source>
+        <translation>%1 „%2“ enthält das Zeichen „%3“, das eine Windows-1252-Datei nicht aufnehmen kann.</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,22 @@
             <numerusform>Un autre programme écrit «&#x202f;%1&#x202f;»&#xa0;: il n’avait pas fini au bout de %n secondes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The new &quot;%1&quot; is in place, but its folder could not be flushed to the disk, so a crash now could bring the old file back: %2</source>
+        <translation>Le nouveau fichier «&#x202f;%1&#x202f;» est en place, mais son dossier n’a pas pu être écrit sur le disque&#x202f;; un plantage maintenant pourrait ramener l’ancien fichier&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>Impossible de lire «&#x202f;%1&#x202f;»&#xa0;: ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot find a cache folder: no home folder is known.</source>
+        <translation>Impossible de trouver un dossier de cache&#xa0;: aucun dossier personnel n’est connu.</translation>
+    </message>
+    <message>
+        <source>Cannot find a data folder: no home folder is known.</source>
+        <translation>Impossible de trouver un dossier de données&#xa0;: aucun dossier personnel n’est connu.</translation>
+    </message>
 </context>
 <context>
     <name>Handheld database</name>
@@ -1127,6 +1143,33 @@ Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, �
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; is not a number.</source>
+        <translation>La valeur «&#x202f;%1&#x202f;» donnée pour la valeur de registre «&#x202f;%2&#x202f;» n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; does not fit in a 32-bit number.</source>
+        <translation>La valeur «&#x202f;%1&#x202f;» donnée pour la valeur de registre «&#x202f;%2&#x202f;» ne tient pas dans un nombre de 32 bits.</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot; of &quot;%2&quot; is empty.</source>
+        <translation>La valeur de registre «&#x202f;%1&#x202f;» de «&#x202f;%2&#x202f;» est vide.</translation>
+    </message>
+    <message>
+        <source>The registry key</source>
+        <translation>La clé de registre</translation>
+    </message>
+    <message>
+        <source>The registry value name</source>
+        <translation>Le nom de la valeur de registre</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot;</source>
+        <translation>La valeur de registre «&#x202f;%1&#x202f;»</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>HotSync folder</source>
@@ -1252,6 +1295,138 @@ Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, �
         <source>Settings live in the settings file named by --registry FILE, else by the environment variable LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg when XDG_CONFIG_HOME is unset).</source>
         <translation>Les paramètres se trouvent dans le fichier de paramètres que désigne --registry FILE, sinon dans celui que désigne la variable d’environnement LINKSTOW_REGISTRY, sinon dans $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg si XDG_CONFIG_HOME n’est pas définie).</translation>
     </message>
+    <message>
+        <source>an unpaired UTF-16 surrogate</source>
+        <translation>un substitut UTF-16 non apparié</translation>
+    </message>
+    <message>
+        <source>an odd number of bytes, which UTF-16 text cannot have</source>
+        <translation>un nombre impair d’octets, ce qu’un texte UTF-16 ne peut pas avoir</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3.</source>
+        <translation>Le fichier de paramètres «&#x202f;%1&#x202f;», ligne %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>the file holds %1</source>
+        <translation>le fichier contient %1</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>le fichier ne commence pas par «&#x202f;%1&#x202f;» ni par «&#x202f;%2&#x202f;»</translation>
+    </message>
+    <message>
+        <source>a value stands before the first [key] section</source>
+        <translation>une valeur se trouve avant la première section [clé]</translation>
+    </message>
+    <message>
+        <source>the line &quot;%1&quot; is neither a [key] section, a value, a comment nor blank</source>
+        <translation>la ligne «&#x202f;%1&#x202f;» n’est ni une section [clé], ni une valeur, ni un commentaire, ni vide</translation>
+    </message>
+    <message>
+        <source>the [key] section has no closing &quot;]&quot;</source>
+        <translation>la section [clé] n’a pas de «&#x202f;]&#x202f;» fermant</translation>
+    </message>
+    <message>
+        <source>the section deletes the key &quot;%1&quot;, which a settings file cannot do</source>
+        <translation>la section supprime la clé «&#x202f;%1&#x202f;», ce qu’un fichier de paramètres ne peut pas faire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no root key (such as HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE)</source>
+        <translation>«&#x202f;%1&#x202f;» n’est pas une clé racine (comme HKEY_CURRENT_USER ou HKEY_LOCAL_MACHINE)</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has an empty name between backslashes</source>
+        <translation>la clé «&#x202f;%1&#x202f;» a un nom vide entre deux barres obliques inverses</translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is no escape a quoted text may hold (write a backslash as \\ and a quote as \&quot;)</source>
+        <translation>«&#x202f;\%1&#x202f;» n’est pas un échappement permis dans un texte entre guillemets (écrivez une barre oblique inverse \\ et un guillemet \&quot;)</translation>
+    </message>
+    <message>
+        <source>the quoted text %1 has no closing quote</source>
+        <translation>le texte entre guillemets %1 n’a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>the default value</source>
+        <translation>la valeur par défaut</translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot;</source>
+        <translation>la valeur «&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;=&quot; after its name</source>
+        <translation>%1 n’a pas de «&#x202f;=&#x202f;» après son nom</translation>
+    </message>
+    <message>
+        <source>%1 has &quot;%2&quot; after its closing quote</source>
+        <translation>%1 a «&#x202f;%2&#x202f;» après son guillemet fermant</translation>
+    </message>
+    <message>
+        <source>%1 is to be deleted (&quot;=-&quot;), which a settings file cannot do</source>
+        <translation>%1 doit être supprimé («&#x202f;=-&#x202f;»), ce qu’un fichier de paramètres ne peut pas faire</translation>
+    </message>
+    <message>
+        <source>%1 needs one to eight hex digits after &quot;dword:&quot;</source>
+        <translation>%1 demande de un à huit chiffres hexadécimaux après «&#x202f;dword:&#x202f;»</translation>
+    </message>
+    <message>
+        <source>%1 needs a type of one to eight hex digits in &quot;hex(N):&quot;</source>
+        <translation>%1 demande dans «&#x202f;hex(N):&#x202f;» un type de un à huit chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a quoted text, dword:, hex: nor hex(N): data</source>
+        <translation>%1 ne contient ni texte entre guillemets, ni données dword:, hex: ou hex(N):</translation>
+    </message>
+    <message>
+        <source>%1 goes on with &quot;\&quot; but the file ends</source>
+        <translation>%1 continue par «&#x202f;\&#x202f;», mais le fichier s’arrête</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3 holds %4.</source>
+        <translation>Le fichier de paramètres «&#x202f;%1&#x202f;», ligne %2&#xa0;: %3 contient %4.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is no hex byte</source>
+        <translation>%1 contient «&#x202f;%2&#x202f;», qui n’est pas un octet hexadécimal</translation>
+    </message>
+    <message>
+        <source>The settings file is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%1&quot; of the value &quot;%2&quot;; give it the header &quot;%3&quot; to keep such a text.</source>
+        <translation>Le fichier de paramètres est un fichier REGEDIT4, dont les textes en hexadécimal sont en Windows-1252, qui ne peut pas contenir le caractère «&#x202f;%1&#x202f;» de la valeur «&#x202f;%2&#x202f;»&#x202f;; donnez-lui l’en-tête «&#x202f;%3&#x202f;» pour garder un tel texte.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%2&quot; of the value &quot;%3&quot;; give it the header &quot;%4&quot; to keep such a text.</source>
+        <translation>Le fichier de paramètres «&#x202f;%1&#x202f;» est un fichier REGEDIT4, dont les textes en hexadécimal sont en Windows-1252, qui ne peut pas contenir le caractère «&#x202f;%2&#x202f;» de la valeur «&#x202f;%3&#x202f;»&#x202f;; donnez-lui l’en-tête «&#x202f;%4&#x202f;» pour garder un tel texte.</translation>
+    </message>
+    <message>
+        <source>The settings file is written in Windows-1252, which cannot hold the character &quot;%1&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>Le fichier de paramètres est écrit en Windows-1252, qui ne peut pas contenir le caractère «&#x202f;%1&#x202f;»&#x202f;; enregistrez-le en UTF-8 pour garder un tel texte.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is written in Windows-1252, which cannot hold the character &quot;%2&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>Le fichier de paramètres «&#x202f;%1&#x202f;» est écrit en Windows-1252, qui ne peut pas contenir le caractère «&#x202f;%2&#x202f;»&#x202f;; enregistrez-le en UTF-8 pour garder un tel texte.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s line</source>
+        <translation>La ligne du fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot hold the change so that it reads back the same; it was left as it was.</source>
+        <translation>Le fichier de paramètres «&#x202f;%1&#x202f;» ne peut pas recevoir la modification de façon à la relire telle quelle&#x202f;; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a folder; name a file.</source>
+        <translation>Le fichier de paramètres «&#x202f;%1&#x202f;» est un dossier&#x202f;; indiquez un fichier.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; lies in the folder &quot;%2&quot;, which does not exist.</source>
+        <translation>Le fichier de paramètres «&#x202f;%1&#x202f;» se trouve dans le dossier «&#x202f;%2&#x202f;», qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot find a place for the settings file: no home folder is known. Name the file with --registry FILE or the environment variable %1.</source>
+        <translation>Impossible de trouver un emplacement pour le fichier de paramètres&#xa0;: aucun dossier personnel n’est connu. Indiquez le fichier avec --registry FILE ou la variable d’environnement %1.</translation>
+    </message>
 </context>
 <context>
     <name>Shortcut files</name>
@@ -1354,6 +1529,21 @@ Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, �
     <message>
         <source>the folder &quot;%1&quot; is not in the computer tree</source>
         <translation>le dossier «&#x202f;%1&#x202f;» n’est pas dans l’arborescence de l’ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>This system cannot convert texts in the character set of code page %1.</source>
+        <translation>Ce système ne sait pas convertir les textes dans le jeu de caractères de la page de codes %1.</translation>
+    </message>
+    <message>
+        <source>There is no character set of code page %1.</source>
+        <translation>Il n’y a pas de jeu de caractères pour la page de codes %1.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds the character &quot;%3&quot;, which a Windows-1252 file cannot hold.</source>
+        <translation>%1 «&#x202f;%2&#x202f;» contient le caractère «&#x202f;%3&#x202f;», qu’un fichier Windows-1252 ne peut pas contenir.</translation>
     </message>
 </context>
 <context>

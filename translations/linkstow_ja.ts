@@ -507,6 +507,22 @@
             <numerusform>別のプログラムが「%1」を書き込んでいます：%n 秒たっても終わりませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The new &quot;%1&quot; is in place, but its folder could not be flushed to the disk, so a crash now could bring the old file back: %2</source>
+        <translation>新しい「%1」は配置しましたが、フォルダーをディスクに書き出せませんでした。今クラッシュすると古いファイルに戻るおそれがあります：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>「%1」を読み込めません：通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot find a cache folder: no home folder is known.</source>
+        <translation>キャッシュフォルダーが見つかりません：ホームフォルダーがわかりません。</translation>
+    </message>
+    <message>
+        <source>Cannot find a data folder: no home folder is known.</source>
+        <translation>データフォルダーが見つかりません：ホームフォルダーがわかりません。</translation>
+    </message>
 </context>
 <context>
     <name>Handheld database</name>
@@ -1110,6 +1126,33 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; is not a number.</source>
+        <translation>レジストリ値「%2」に指定した値「%1」は数値ではありません。</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; does not fit in a 32-bit number.</source>
+        <translation>レジストリ値「%2」に指定した値「%1」は 32 ビットの数値に収まりません。</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot; of &quot;%2&quot; is empty.</source>
+        <translation>「%2」のレジストリ値「%1」は空です。</translation>
+    </message>
+    <message>
+        <source>The registry key</source>
+        <translation>レジストリキー</translation>
+    </message>
+    <message>
+        <source>The registry value name</source>
+        <translation>レジストリ値の名前</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot;</source>
+        <translation>レジストリ値「%1」</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>HotSync folder</source>
@@ -1235,6 +1278,138 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
         <source>Settings live in the settings file named by --registry FILE, else by the environment variable LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg when XDG_CONFIG_HOME is unset).</source>
         <translation>設定は --registry FILE で指定した設定ファイル、なければ環境変数 LINKSTOW_REGISTRY で指定したファイル、なければ $XDG_CONFIG_HOME/linkstow/registry.reg（XDG_CONFIG_HOME が未設定なら ~/.config/linkstow/registry.reg）にあります。</translation>
     </message>
+    <message>
+        <source>an unpaired UTF-16 surrogate</source>
+        <translation>対になっていない UTF-16 サロゲート</translation>
+    </message>
+    <message>
+        <source>an odd number of bytes, which UTF-16 text cannot have</source>
+        <translation>UTF-16 のテキストではありえない奇数個のバイト</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3.</source>
+        <translation>設定ファイル「%1」の %2 行目：%3。</translation>
+    </message>
+    <message>
+        <source>the file holds %1</source>
+        <translation>ファイルに%1があります</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>ファイルが「%1」でも「%2」でも始まっていません</translation>
+    </message>
+    <message>
+        <source>a value stands before the first [key] section</source>
+        <translation>最初の [キー] セクションより前に値があります</translation>
+    </message>
+    <message>
+        <source>the line &quot;%1&quot; is neither a [key] section, a value, a comment nor blank</source>
+        <translation>行「%1」は [キー] セクションでも値でもコメントでも空行でもありません</translation>
+    </message>
+    <message>
+        <source>the [key] section has no closing &quot;]&quot;</source>
+        <translation>[キー] セクションに閉じの「]」がありません</translation>
+    </message>
+    <message>
+        <source>the section deletes the key &quot;%1&quot;, which a settings file cannot do</source>
+        <translation>セクションがキー「%1」を削除していますが、設定ファイルではできません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no root key (such as HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE)</source>
+        <translation>「%1」はルートキー（HKEY_CURRENT_USER や HKEY_LOCAL_MACHINE など）ではありません</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has an empty name between backslashes</source>
+        <translation>キー「%1」のバックスラッシュの間の名前が空です</translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is no escape a quoted text may hold (write a backslash as \\ and a quote as \&quot;)</source>
+        <translation>「\%1」は引用符で囲んだテキストで使えるエスケープではありません（バックスラッシュは \\、引用符は \&quot; と書いてください）</translation>
+    </message>
+    <message>
+        <source>the quoted text %1 has no closing quote</source>
+        <translation>引用符で囲んだテキスト %1 に閉じの引用符がありません</translation>
+    </message>
+    <message>
+        <source>the default value</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot;</source>
+        <translation>値「%1」</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;=&quot; after its name</source>
+        <translation>%1の名前の後に「=」がありません</translation>
+    </message>
+    <message>
+        <source>%1 has &quot;%2&quot; after its closing quote</source>
+        <translation>%1の閉じ引用符の後に「%2」があります</translation>
+    </message>
+    <message>
+        <source>%1 is to be deleted (&quot;=-&quot;), which a settings file cannot do</source>
+        <translation>%1を削除する指定（「=-」）ですが、設定ファイルではできません</translation>
+    </message>
+    <message>
+        <source>%1 needs one to eight hex digits after &quot;dword:&quot;</source>
+        <translation>%1には「dword:」の後に 1～8 桁の 16 進数字が必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs a type of one to eight hex digits in &quot;hex(N):&quot;</source>
+        <translation>%1には「hex(N):」に 1～8 桁の 16 進数字の型が必要です</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a quoted text, dword:, hex: nor hex(N): data</source>
+        <translation>%1には引用符で囲んだテキストも dword:、hex:、hex(N): のデータもありません</translation>
+    </message>
+    <message>
+        <source>%1 goes on with &quot;\&quot; but the file ends</source>
+        <translation>%1は「\」で続いていますが、ファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3 holds %4.</source>
+        <translation>設定ファイル「%1」の %2 行目：%3に%4があります。</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is no hex byte</source>
+        <translation>%1に 16 進のバイトではない「%2」があります</translation>
+    </message>
+    <message>
+        <source>The settings file is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%1&quot; of the value &quot;%2&quot;; give it the header &quot;%3&quot; to keep such a text.</source>
+        <translation>設定ファイルは REGEDIT4 ファイルで、16 進のテキストは Windows-1252 のため、値「%2」の文字「%1」を保存できません。このようなテキストを残すには、ヘッダーを「%3」にしてください。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%2&quot; of the value &quot;%3&quot;; give it the header &quot;%4&quot; to keep such a text.</source>
+        <translation>設定ファイル「%1」は REGEDIT4 ファイルで、16 進のテキストは Windows-1252 のため、値「%3」の文字「%2」を保存できません。このようなテキストを残すには、ヘッダーを「%4」にしてください。</translation>
+    </message>
+    <message>
+        <source>The settings file is written in Windows-1252, which cannot hold the character &quot;%1&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>設定ファイルは Windows-1252 で書かれているため、文字「%1」を保存できません。このようなテキストを残すには UTF-8 で保存してください。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is written in Windows-1252, which cannot hold the character &quot;%2&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>設定ファイル「%1」は Windows-1252 で書かれているため、文字「%2」を保存できません。このようなテキストを残すには UTF-8 で保存してください。</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s line</source>
+        <translation>設定ファイルの行</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot hold the change so that it reads back the same; it was left as it was.</source>
+        <translation>設定ファイル「%1」には、読み戻して同じになるように変更を書き込めません。ファイルはそのままにしました。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a folder; name a file.</source>
+        <translation>設定ファイル「%1」はフォルダーです。ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; lies in the folder &quot;%2&quot;, which does not exist.</source>
+        <translation>設定ファイル「%1」は、存在しないフォルダー「%2」にあります。</translation>
+    </message>
+    <message>
+        <source>Cannot find a place for the settings file: no home folder is known. Name the file with --registry FILE or the environment variable %1.</source>
+        <translation>設定ファイルの置き場所が見つかりません：ホームフォルダーがわかりません。--registry FILE または環境変数 %1 でファイルを指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Shortcut files</name>
@@ -1336,6 +1511,21 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
     <message>
         <source>the folder &quot;%1&quot; is not in the computer tree</source>
         <translation>フォルダー「%1」はコンピューターのツリーにありません</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>This system cannot convert texts in the character set of code page %1.</source>
+        <translation>このシステムはコードページ %1 の文字セットのテキストを変換できません。</translation>
+    </message>
+    <message>
+        <source>There is no character set of code page %1.</source>
+        <translation>コードページ %1 の文字セットはありません。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds the character &quot;%3&quot;, which a Windows-1252 file cannot hold.</source>
+        <translation>%1「%2」には、Windows-1252 のファイルに保存できない文字「%3」が含まれています。</translation>
     </message>
 </context>
 <context>
