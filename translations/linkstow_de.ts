@@ -402,6 +402,10 @@
         <source>Display program version information and exit</source>
         <translation>Die Versionsangaben des Programms ausgeben und beenden</translation>
     </message>
+    <message>
+        <source>--favorites or --database is required</source>
+        <translation>--favorites oder --database ist erforderlich</translation>
+    </message>
 </context>
 <context>
     <name>Copying links</name>
@@ -524,6 +528,18 @@
     <message>
         <source>Cannot find a data folder: no home folder is known.</source>
         <translation>Es lässt sich kein Datenordner finden: Kein Benutzerordner ist bekannt.</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows-Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows error %2)</source>
+        <translation>%1 (Windows-Fehler %2)</translation>
+    </message>
+    <message>
+        <source>the old file could not get its name back and is now &quot;%1&quot;: %2</source>
+        <translation>die alte Datei konnte ihren Namen nicht zurückbekommen und heißt jetzt „%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1560,10 @@ Es wurde noch nichts importiert: „Importieren“ fährt fort, „Abbrechen“ 
     <message>
         <source>%1 &quot;%2&quot; holds the character &quot;%3&quot;, which a Windows-1252 file cannot hold.</source>
         <translation>%1 „%2“ enthält das Zeichen „%3“, das eine Windows-1252-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>A text is too long to be converted.</source>
+        <translation>Ein Text ist zu lang, um umgewandelt zu werden.</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,10 @@
         <source>Display program version information and exit</source>
         <translation>Afficher les informations de version du programme et quitter</translation>
     </message>
+    <message>
+        <source>--favorites or --database is required</source>
+        <translation>--favorites ou --database est obligatoire</translation>
+    </message>
 </context>
 <context>
     <name>Copying links</name>
@@ -524,6 +528,18 @@
     <message>
         <source>Cannot find a data folder: no home folder is known.</source>
         <translation>Impossible de trouver un dossier de données&#xa0;: aucun dossier personnel n’est connu.</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>erreur Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows error %2)</source>
+        <translation>%1 (erreur Windows %2)</translation>
+    </message>
+    <message>
+        <source>the old file could not get its name back and is now &quot;%1&quot;: %2</source>
+        <translation>l’ancien fichier n’a pas pu reprendre son nom et s’appelle maintenant «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1560,10 @@ Rien n’a encore été importé&#xa0;: «&#x202f;Importer&#x202f;» continue, �
     <message>
         <source>%1 &quot;%2&quot; holds the character &quot;%3&quot;, which a Windows-1252 file cannot hold.</source>
         <translation>%1 «&#x202f;%2&#x202f;» contient le caractère «&#x202f;%3&#x202f;», qu’un fichier Windows-1252 ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>A text is too long to be converted.</source>
+        <translation>Un texte est trop long pour être converti.</translation>
     </message>
 </context>
 <context>

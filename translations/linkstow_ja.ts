@@ -401,6 +401,10 @@
         <source>Display program version information and exit</source>
         <translation>プログラムのバージョン情報を出力して終了する</translation>
     </message>
+    <message>
+        <source>--favorites or --database is required</source>
+        <translation>--favorites または --database が必要です</translation>
+    </message>
 </context>
 <context>
     <name>Copying links</name>
@@ -522,6 +526,18 @@
     <message>
         <source>Cannot find a data folder: no home folder is known.</source>
         <translation>データフォルダーが見つかりません：ホームフォルダーがわかりません。</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows エラー %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows error %2)</source>
+        <translation>%1（Windows エラー %2）</translation>
+    </message>
+    <message>
+        <source>the old file could not get its name back and is now &quot;%1&quot;: %2</source>
+        <translation>古いファイルの名前を元に戻せず、現在は「%1」という名前です：%2</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1542,10 @@ Nothing has been imported yet: &quot;Import&quot; goes on, &quot;Cancel&quot; le
     <message>
         <source>%1 &quot;%2&quot; holds the character &quot;%3&quot;, which a Windows-1252 file cannot hold.</source>
         <translation>%1「%2」には、Windows-1252 のファイルに保存できない文字「%3」が含まれています。</translation>
+    </message>
+    <message>
+        <source>A text is too long to be converted.</source>
+        <translation>テキストが長すぎて変換できません。</translation>
     </message>
 </context>
 <context>

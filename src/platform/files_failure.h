@@ -12,6 +12,10 @@
 
 namespace linkstow::files::detail {
 
+// The sentence of a failed file call's action ("Cannot open"), in the user's language, with %1
+// for the path and %2 for the reason.
+std::string ActionSentence(std::string_view action);
+
 // Raises the Error of a failed file call: the action, the path and the C library's words for
 // `number`.
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int number);

@@ -81,7 +81,9 @@ void AddFindCommands(CLI::App& app, Cli& cli) {
   favorites->excludes(database);
   AddCodePageOption(*find, options->codePage);
   find->callback([options, favorites, database, &cli] {
-    if (favorites->count() + database->count() != 1) throw CLI::RequiredError("--favorites or --database");
+    if (favorites->count() + database->count() != 1)
+      throw CLI::RequiredError(i18n::Tr("Console", "--favorites or --database is required"),
+                               CLI::ExitCodes::RequiredError);
     Find(*options, cli);
   });
 
