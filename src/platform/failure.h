@@ -42,7 +42,7 @@ enum class FailureKind {
   TreeNotWritable,      // the handheld tree cannot be written as it stands; nothing was written
   HistoryNotWritable,   // the database's present version could not be kept, so it was not written
   UnsafeAddress,        // an address a shortcut file cannot hold; nothing was written
-  StoreCopyUnreadable,  // a copy of a browser's store that SQLite could not read: another copy may
+  StoreCopyUnreadable,  // a copy of a browser's store SQLite could not read, which a new copy may mend
 };
 
 // The component a failure of this kind is reported with: "Linkstow", "FileSystem", "Registry",
