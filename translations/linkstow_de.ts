@@ -45,6 +45,47 @@
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Sicherungsordner: %1</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot;: it holds no file named &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot; (in any letter case).</source>
+        <translation>In „%1“ wurde keine Lesezeichen-Datenbank gefunden: Er enthält keine Datei namens „%2“, „%3“ oder „%4“ (in beliebiger Groß- und Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in &quot;%1&quot; or &quot;%2&quot;: neither holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>In „%1“ und „%2“ wurde keine Lesezeichen-Datenbank gefunden: Keiner enthält eine Datei namens „%3“, „%4“ oder „%5“ (in beliebiger Groß- und Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the folders of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a folder in a list</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>No bookmark database was found in %1 or &quot;%2&quot;: none of them holds a file named &quot;%3&quot;, &quot;%4&quot; or &quot;%5&quot; (in any letter case).</source>
+        <translation>In %1 und „%2“ wurde keine Lesezeichen-Datenbank gefunden: Keiner davon enthält eine Datei namens „%3“, „%4“ oder „%5“ (in beliebiger Groß- und Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>Cannot read the HotSync user list &quot;%1&quot;: the folder &quot;%2&quot; does not exist.</source>
+        <translation>Die HotSync-Benutzerliste „%1“ kann nicht gelesen werden: Der Ordner „%2“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>J-Pilot: %1</source>
+        <translation>J-Pilot: %1</translation>
+    </message>
+    <message>
+        <source>The HotSync user list &quot;%1&quot; is damaged: its class name has the negative length %2.</source>
+        <translation>Die HotSync-Benutzerliste „%1“ ist beschädigt: Ihr Klassenname hat die negative Länge %2.</translation>
+    </message>
+</context>
+<context>
     <name>Command line</name>
     <message>
         <source>Keep the settings in the registry file FILE.</source>
@@ -253,6 +294,213 @@
         <source>no bookmark database was loaded, so there is nothing to write</source>
         <translation>es wurde keine Lesezeichen-Datenbank geladen, also gibt es nichts zu schreiben</translation>
     </message>
+    <message>
+        <source>This build of Linkstow reads no Firefox bookmarks (it is built without SQLite). Export them from Firefox as an HTML file and import that with import-html.</source>
+        <translation>Diese Version von Linkstow liest keine Firefox-Lesezeichen (sie ist ohne SQLite gebaut). Exportieren Sie sie aus Firefox als HTML-Datei und importieren Sie diese mit import-html.</translation>
+    </message>
+    <message>
+        <source>prints the profiles found and takes no destination</source>
+        <translation>gibt die gefundenen Profile aus und nimmt kein Ziel</translation>
+    </message>
+    <message>
+        <source>give exactly one of --dump, --favorites DIR or --database DB --into N</source>
+        <translation>geben Sie genau eines von --dump, --favorites DIR oder --database DB --into N an</translation>
+    </message>
+    <message>
+        <source>Import the bookmarks of a browser&apos;s own store (Firefox&apos;s places.sqlite, the Bookmarks file of Chromium, Chrome or Edge) into a Favorites folder or a handheld folder, with a JSON report; --list prints the browser profiles found on this machine</source>
+        <translation>Die Lesezeichen aus dem eigenen Speicher eines Browsers (places.sqlite von Firefox, die Datei Bookmarks von Chromium, Chrome oder Edge) in einen Favoritenordner oder einen Handheld-Ordner importieren, mit einem Bericht als JSON; --list gibt die auf diesem Rechner gefundenen Browserprofile aus</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Where the bookmarks come from</source>
+        <translation>Woher die Lesezeichen kommen</translation>
+    </message>
+    <message>
+        <source>A Firefox profile folder (it holds places.sqlite)</source>
+        <translation>Ein Firefox-Profilordner (er enthält places.sqlite)</translation>
+    </message>
+    <message>
+        <source>The Bookmarks file of a Chromium, Chrome or Edge profile</source>
+        <translation>Die Datei Bookmarks eines Chromium-, Chrome- oder Edge-Profils</translation>
+    </message>
+    <message>
+        <source>Print the browser profiles found on this machine, as JSON</source>
+        <translation>Die auf diesem Rechner gefundenen Browserprofile als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>Print the bookmarks read, as JSON, and import nothing</source>
+        <translation>Die gelesenen Lesezeichen als JSON ausgeben und nichts importieren</translation>
+    </message>
+    <message>
+        <source>Import into a new folder of this Favorites folder</source>
+        <translation>In einen neuen Ordner dieses Favoritenordners importieren</translation>
+    </message>
+    <message>
+        <source>The new folder&apos;s name (the default names the browser and the date)</source>
+        <translation>Der Name des neuen Ordners (die Vorgabe nennt den Browser und das Datum)</translation>
+    </message>
+    <message>
+        <source>Import into this bookmark database (a .PDB file)</source>
+        <translation>In diese Lesezeichen-Datenbank (eine .PDB-Datei) importieren</translation>
+    </message>
+    <message>
+        <source>The handheld folder to fill, 1 to 10</source>
+        <translation>Der zu füllende Handheld-Ordner, 1 bis 10</translation>
+    </message>
+    <message>
+        <source>Print the links whose title or address holds TEXT (letter case and accents do not count), with their folders, as JSON</source>
+        <translation>Die Links, deren Titel oder Adresse TEXT enthält (Groß- und Kleinschreibung und Akzente zählen nicht), mit ihren Ordnern als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>The text to look for</source>
+        <translation>Der zu suchende Text</translation>
+    </message>
+    <message>
+        <source>Print the shortcuts of a Favorites folder that lead to the same address, and those that hold no address, as JSON</source>
+        <translation>Die Verknüpfungen eines Favoritenordners, die zur selben Adresse führen, und die ohne Adresse als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>No bookmark database was loaded from &quot;%1&quot;, so nothing was imported.</source>
+        <translation>Aus „%1“ wurde keine Lesezeichen-Datenbank geladen, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The bookmark database &quot;%1&quot; was not written, so nothing was imported.</source>
+        <translation>Die Lesezeichen-Datenbank „%1“ wurde nicht geschrieben, daher wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: name one of the commands %1.
+</source>
+        <translation>linkstow-cli: Nennen Sie einen der Befehle %1.
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: there is no command &quot;%1&quot;; the commands are %2.
+</source>
+        <translation>linkstow-cli: Es gibt keinen Befehl „%1“; die Befehle sind %2.
+</translation>
+    </message>
+    <message>
+        <source>Run with --help for more information.
+</source>
+        <translation>Mit --help erfahren Sie mehr.
+</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <comment>the heading of the help&apos;s command line</comment>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>BEFEHL</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <comment>in the help&apos;s command line</comment>
+        <translation>BEFEHLE</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <comment>the heading of the help&apos;s arguments</comment>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <comment>an option that must be given</comment>
+        <translation>ERFORDERLICH</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <comment>the options an option goes with</comment>
+        <translation>Braucht</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <comment>the options an option cannot go with</comment>
+        <translation>Schließt aus</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <comment>the heading of the help&apos;s options</comment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <comment>the heading of the help&apos;s commands</comment>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output: %1
+</source>
+        <translation>linkstow-cli: In die Standardausgabe kann nicht geschrieben werden: %1
+</translation>
+    </message>
+    <message>
+        <source>linkstow-cli: cannot write to standard output
+</source>
+        <translation>linkstow-cli: In die Standardausgabe kann nicht geschrieben werden
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2, step %3)</source>
+        <comment>a failed write</comment>
+        <translation>%1 (%2, Schritt %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 error %3, step %4)</source>
+        <comment>a failed write</comment>
+        <translation>%1 (%2, Fehler %3, Schritt %4)</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Die Versionsangaben des Programms ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>--favorites or --database is required</source>
+        <translation>--favorites oder --database ist erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>Copying links</name>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a link named &quot;%2&quot;. Nothing was copied.</source>
+        <translation>Der Ordner „%1“ enthält bereits einen Link namens „%2“. Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; was not copied: %2.</source>
+        <translation>Der Link „%1“ wurde nicht kopiert: %2.</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be written, so the link was not copied.<byte value="xd"/>
+%2</source>
+        <translation>Die Verknüpfungsdatei „%1“ konnte nicht geschrieben werden, daher wurde der Link nicht kopiert.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the following?<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</source>
+        <translation>Möchten Sie Folgendes wirklich löschen?<byte value="xd"/>
+<byte value="xd"/>
+%1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The shortcut file &quot;%1&quot; could not be deleted.<byte value="xd"/>
+%2</source>
+        <translation>Die Verknüpfungsdatei „%1“ konnte nicht gelöscht werden.<byte value="xd"/>
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Export Bookmarks</name>
@@ -263,6 +511,13 @@
             <numerusform>%n Link wurde in „%1“ geschrieben.</numerusform>
             <numerusform>%n Links wurden in „%1“ geschrieben.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Exporting</name>
+    <message>
+        <source>The handheld tree holds no bookmark database to export.</source>
+        <translation>Der Handheld-Baum enthält keine Lesezeichen-Datenbank zum Exportieren.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +574,42 @@
         <source>Cannot replace &quot;%1&quot;: the file is read-only</source>
         <translation>„%1“ kann nicht ersetzt werden: Die Datei ist schreibgeschützt</translation>
     </message>
+    <message numerus="yes">
+        <source>Another program is writing &quot;%1&quot;: it was still at it after %n seconds.</source>
+        <comment>Another program is writing &quot;%1&quot;: it was still at it after %n second.</comment>
+        <translation>
+            <numerusform>Ein anderes Programm schreibt „%1“: Es war nach %n Sekunde noch nicht fertig.</numerusform>
+            <numerusform>Ein anderes Programm schreibt „%1“: Es war nach %n Sekunden noch nicht fertig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new &quot;%1&quot; is in place, but its folder could not be flushed to the disk, so a crash now could bring the old file back: %2</source>
+        <translation>Die neue Datei „%1“ ist an ihrem Platz, aber ihr Ordner konnte nicht auf die Platte geschrieben werden; ein Absturz jetzt könnte die alte Datei zurückbringen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>„%1“ kann nicht gelesen werden: Es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Cannot find a cache folder: no home folder is known.</source>
+        <translation>Es lässt sich kein Cache-Ordner finden: Kein Benutzerordner ist bekannt.</translation>
+    </message>
+    <message>
+        <source>Cannot find a data folder: no home folder is known.</source>
+        <translation>Es lässt sich kein Datenordner finden: Kein Benutzerordner ist bekannt.</translation>
+    </message>
+    <message>
+        <source>Windows error %1</source>
+        <translation>Windows-Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows error %2)</source>
+        <translation>%1 (Windows-Fehler %2)</translation>
+    </message>
+    <message>
+        <source>the old file could not get its name back and is now &quot;%1&quot;: %2</source>
+        <translation>die alte Datei konnte ihren Namen nicht zurückbekommen und heißt jetzt „%1“: %2</translation>
+    </message>
 </context>
 <context>
     <name>Handheld database</name>
@@ -327,6 +618,299 @@
 %2</source>
         <translation>Für diesen Benutzer gibt es keine Lesezeichen-Datenbank: %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be kept in the history folder &quot;%1&quot; (%2). Make that folder writable, or set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Version konnte nicht im Verlaufsordner „%1“ aufbewahrt werden (%2). Machen Sie diesen Ordner beschreibbar, oder setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Versionen zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: there is no history folder to keep its present version in, since no home folder is known. Set &quot;LSW-HistoryVersions&quot; to 0 to write without keeping versions.</source>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Es gibt keinen Verlaufsordner, um ihre jetzige Version aufzubewahren, da kein Benutzerordner bekannt ist. Setzen Sie „LSW-HistoryVersions“ auf 0, um ohne aufbewahrte Versionen zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database was not written: its present version could not be read to be kept: %1</source>
+        <translation>Die Lesezeichen-Datenbank wurde nicht geschrieben: Ihre jetzige Version konnte zum Aufbewahren nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The setting &quot;LSW-HistoryVersions&quot; holds &quot;%1&quot;, which is no number of versions to keep (a whole number from 0 on).</source>
+        <translation>Die Einstellung „LSW-HistoryVersions“ enthält „%1“, was keine Anzahl aufzubewahrender Versionen ist (eine ganze Zahl ab 0).</translation>
+    </message>
+    <message>
+        <source>The name of the folder &quot;%1&quot;</source>
+        <translation>Der Name des Ordners „%1“</translation>
+    </message>
+    <message>
+        <source>The title of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>Der Titel des Links „%1“ im Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>The ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>Der ExtraText des Links „%1“ im Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>The URL of the link &quot;%1&quot; in the folder &quot;%2&quot;</source>
+        <translation>Die URL des Links „%1“ im Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero character, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1 enthält ein Nullzeichen, das die Lesezeichen-Datenbank des Handhelds nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>%1 holds the character &quot;%2&quot;, which the handheld&apos;s bookmark database cannot hold.</source>
+        <translation>%1 enthält das Zeichen „%2“, das die Lesezeichen-Datenbank des Handhelds nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The URL or the ExtraText of the link &quot;%1&quot; in the folder &quot;%2&quot; holds the character U+0001, which would move part of the URL into the ExtraText. Delete the link, then update again.</source>
+        <translation>Die URL oder der ExtraText des Links „%1“ im Ordner „%2“ enthält das Zeichen U+0001, das einen Teil der URL in den ExtraText verschieben würde. Löschen Sie den Link und aktualisieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no database to write.</source>
+        <translation>Der Handheld-Baum enthält keine Datenbank zum Schreiben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder &quot;%1&quot; holds %n links; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</source>
+        <comment>The folder &quot;%1&quot; holds %n link; a folder of the handheld holds at most %2. Move or delete %3 of them, then update again.</comment>
+        <translation>
+            <numerusform>Der Ordner „%1“ enthält %n Link; ein Ordner des Handhelds fasst höchstens %2. Verschieben oder löschen Sie %3 davon und aktualisieren Sie dann erneut.</numerusform>
+            <numerusform>Der Ordner „%1“ enthält %n Links; ein Ordner des Handhelds fasst höchstens %2. Verschieben oder löschen Sie %3 davon und aktualisieren Sie dann erneut.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; changed while the database was written.</source>
+        <translation>Der Link „%1“ hat sich geändert, während die Datenbank geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but its modification time could not be set back, so a backup run before the install would bring the handheld&apos;s old copy back over it: %2</source>
+        <translation>Die neue Lesezeichen-Datenbank „%1“ ist an ihrem Platz, aber ihre Änderungszeit konnte nicht zurückgesetzt werden; eine Sicherung vor der Installation würde daher die alte Kopie des Handhelds darüberlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written; try again once it has finished.</source>
+        <translation>%1 Es wurde nichts geschrieben; versuchen Sie es erneut, sobald es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The kept version &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die aufbewahrte Version „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The Bookmarks database &quot;%1&quot; is damaged: it is %n bytes long, shorter than its %2-byte header.</source>
+        <comment>The Bookmarks database &quot;%1&quot; is damaged: it is %n byte long, shorter than its %2-byte header.</comment>
+        <translation>
+            <numerusform>Die Lesezeichen-Datenbank „%1“ ist beschädigt: Sie ist %n Byte lang, kürzer als ihr Kopf von %2 Byte.</numerusform>
+            <numerusform>Die Lesezeichen-Datenbank „%1“ ist beschädigt: Sie ist %n Byte lang, kürzer als ihr Kopf von %2 Byte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a bookmark database: %2.</source>
+        <translation>Die Datei „%1“ ist keine Lesezeichen-Datenbank: %2.</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Lesezeichen-Datenbank „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>record %1 of %2</source>
+        <translation>Datensatz %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %n bytes long, shorter than its %1-byte header</source>
+        <comment>it is %n byte long, shorter than its %1-byte header</comment>
+        <translation>
+            <numerusform>sie ist %n Byte lang, kürzer als ihr Kopf von %1 Byte</numerusform>
+            <numerusform>sie ist %n Byte lang, kürzer als ihr Kopf von %1 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its header marks it as a resource database (an application&apos;s resources), not a database of bookmark records</source>
+        <translation>ihr Kopf kennzeichnet sie als Ressourcen-Datenbank (die Ressourcen einer Anwendung), nicht als Datenbank mit Lesezeichen-Datensätzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>its record list of %n records ends at byte %1, past the end of the file (%2 bytes)</source>
+        <comment>its record list of %n record ends at byte %1, past the end of the file (%2 bytes)</comment>
+        <translation>
+            <numerusform>ihre Datensatzliste mit %n Datensatz endet bei Byte %1, hinter dem Ende der Datei (%2 Byte)</numerusform>
+            <numerusform>ihre Datensatzliste mit %n Datensätzen endet bei Byte %1, hinter dem Ende der Datei (%2 Byte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its folder names end at byte %1, past the end of the file (%2 bytes)</source>
+        <translation>ihre Ordnernamen enden bei Byte %1, hinter dem Ende der Datei (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <comment>a part of the file</comment>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>record list</source>
+        <comment>a part of the file</comment>
+        <translation>Datensatzliste</translation>
+    </message>
+    <message>
+        <source>filler before the folder names</source>
+        <comment>a part of the file</comment>
+        <translation>Füllbytes vor den Ordnernamen</translation>
+    </message>
+    <message>
+        <source>folder names</source>
+        <comment>a part of the file</comment>
+        <translation>Ordnernamen</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) points into its %3, but records start after the folder names, at byte %4 or later</source>
+        <translation>der Versatz von %1 (%2) zeigt in ihren Bereich „%3“, aber Datensätze beginnen nach den Ordnernamen, bei Byte %4 oder später</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) lies past the end of the file (%3 bytes)</source>
+        <translation>der Versatz von %1 (%2) liegt hinter dem Ende der Datei (%3 Byte)</translation>
+    </message>
+    <message>
+        <source>the offset of %1 (%2) is smaller than that of the record before it (%3)</source>
+        <translation>der Versatz von %1 (%2) ist kleiner als der des Datensatzes davor (%3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n bytes long, shorter than its %2-byte prefix</source>
+        <comment>%1 is %n byte long, shorter than its %2-byte prefix</comment>
+        <translation>
+            <numerusform>%1 ist %n Byte lang, kürzer als sein Vorspann von %2 Byte</numerusform>
+            <numerusform>%1 ist %n Byte lang, kürzer als sein Vorspann von %2 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has the slot %2, but slots run from 0 to %3</source>
+        <translation>%1 hat den Platz %2, aber die Plätze reichen von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>the title of %1 has no zero byte at its end</source>
+        <translation>der Titel von %1 hat an seinem Ende kein Nullbyte</translation>
+    </message>
+    <message>
+        <source>the ExtraText of %1 has no zero byte at its end</source>
+        <translation>der ExtraText von %1 hat an seinem Ende kein Nullbyte</translation>
+    </message>
+    <message>
+        <source>%1 ends with its ExtraText and holds no URL</source>
+        <translation>%1 endet mit seinem ExtraText und enthält keine URL</translation>
+    </message>
+    <message>
+        <source>%1 does not end with the zero byte that closes its URL: it has been cut short</source>
+        <translation>%1 endet nicht mit dem Nullbyte, das seine URL abschließt: Er wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which ends a text in the bookmark database</source>
+        <translation>%1 enthält ein Nullbyte, das in der Lesezeichen-Datenbank einen Text beendet</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: %1</source>
+        <translation>Die Lesezeichen-Datenbank hat sich beim Lesen geändert: %1</translation>
+    </message>
+    <message>
+        <source>A bookmark database holds at most 65535 records, not %1</source>
+        <translation>Eine Lesezeichen-Datenbank fasst höchstens 65535 Datensätze, nicht %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A bookmark database of %n records was given the marks of %1</source>
+        <comment>A bookmark database of %n record was given the marks of %1</comment>
+        <translation>
+            <numerusform>Eine Lesezeichen-Datenbank mit %n Datensatz hat die Kennzeichen von %1 erhalten</numerusform>
+            <numerusform>Eine Lesezeichen-Datenbank mit %n Datensätzen hat die Kennzeichen von %1 erhalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The name of folder %1 is %n bytes long; the bookmark database holds at most %2</source>
+        <comment>The name of folder %1 is %n byte long; the bookmark database holds at most %2</comment>
+        <translation>
+            <numerusform>Der Name des Ordners %1 ist %n Byte lang; die Lesezeichen-Datenbank fasst höchstens %2</numerusform>
+            <numerusform>Der Name des Ordners %1 ist %n Byte lang; die Lesezeichen-Datenbank fasst höchstens %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name of folder %1</source>
+        <translation>Der Name des Ordners %1</translation>
+    </message>
+    <message>
+        <source>The bookmarks would make a database of %1 bytes, more than its 32-bit offsets can address</source>
+        <translation>Die Lesezeichen ergäben eine Datenbank von %1 Byte, mehr als ihre 32-Bit-Versätze adressieren können</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its title)</source>
+        <translation>Das Lesezeichen %1 von %2 (sein Titel)</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 of %2 (its ExtraText)</source>
+        <translation>Das Lesezeichen %1 von %2 (sein ExtraText)</translation>
+    </message>
+    <message>
+        <source>The title of a bookmark</source>
+        <translation>Der Titel eines Lesezeichens</translation>
+    </message>
+    <message>
+        <source>The ExtraText of a bookmark</source>
+        <translation>Der ExtraText eines Lesezeichens</translation>
+    </message>
+    <message>
+        <source>The bookmark database changed while it was read: it is %1 bytes long now, not %2</source>
+        <translation>Die Lesezeichen-Datenbank hat sich beim Lesen geändert: Sie ist jetzt %1 Byte lang, nicht %2</translation>
+    </message>
+    <message>
+        <source>The Bookmarks database does not exist for this user: %1</source>
+        <translation>Für diesen Benutzer gibt es keine Lesezeichen-Datenbank: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Handing off</name>
+    <message>
+        <source>HotSync your device to update your Internet Bookmarks.</source>
+        <translation>Führen Sie einen HotSync Ihres Geräts durch, um Ihre Internet-Lesezeichen zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+Install it on your handheld with:<byte value="xd"/>
+%2<byte value="xd"/>
+Do not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it would bring the handheld&apos;s old copy back over your edit.</source>
+        <translation>Die neue Lesezeichen-Datenbank ist an ihrem Platz:<byte value="xd"/>
+%1<byte value="xd"/>
+Installieren Sie sie auf Ihrem Handheld mit:<byte value="xd"/>
+%2<byte value="xd"/>
+Führen Sie vor dieser Installation keine Sicherung und keinen Abgleich aus (pilot-xfer -b, -s oder -u): Das würde die alte Kopie des Handhelds über Ihre Änderung legen.</translation>
+    </message>
+    <message>
+        <source>Wine could not be started to hand the new Bookmarks database to the HotSync software of the Wine prefix %1. Open it there yourself:<byte value="xd"/>
+%2</source>
+        <translation>Wine konnte nicht gestartet werden, um die neue Lesezeichen-Datenbank an die HotSync-Software des Wine-Präfixes %1 zu übergeben. Öffnen Sie sie dort selbst:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+It is handed to the HotSync software of the Wine prefix %2 (wine start), as Windows hands it to the HotSync install tool. HotSync your device to update your Internet Bookmarks.</source>
+        <translation>Die neue Lesezeichen-Datenbank ist an ihrem Platz:<byte value="xd"/>
+%1<byte value="xd"/>
+Sie wird an die HotSync-Software des Wine-Präfixes %2 übergeben (wine start), so wie Windows sie dem HotSync-Installationsprogramm übergibt. Führen Sie einen HotSync Ihres Geräts durch, um Ihre Internet-Lesezeichen zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is in place:<byte value="xd"/>
+%1<byte value="xd"/>
+No HotSync runs on this computer to carry it to your handheld: it must reach the HotSync software on Windows (open it there with the HotSync install tool, or copy it into your HotSync user&apos;s Backup folder), then HotSync your device.</source>
+        <translation>Die neue Lesezeichen-Datenbank ist an ihrem Platz:<byte value="xd"/>
+%1<byte value="xd"/>
+Auf diesem Computer läuft kein HotSync, das sie auf Ihren Handheld bringt: Sie muss zur HotSync-Software unter Windows gelangen (öffnen Sie sie dort mit dem HotSync-Installationsprogramm, oder kopieren Sie sie in den Backup-Ordner Ihres HotSync-Benutzers); führen Sie dann einen HotSync Ihres Geräts durch.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database &quot;%1&quot; is in place, but it could not be put on J-Pilot&apos;s install list: %2 Install the file with J-Pilot&apos;s Install window before the next sync.</source>
+        <translation>Die neue Lesezeichen-Datenbank „%1“ ist an ihrem Platz, konnte aber nicht auf die Installationsliste von J-Pilot gesetzt werden: %2 Installieren Sie die Datei vor dem nächsten Abgleich mit dem Installationsfenster von J-Pilot.</translation>
+    </message>
+    <message>
+        <source>The new Bookmarks database is on J-Pilot&apos;s install list:<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot will install it on your handheld at its next sync.</source>
+        <translation>Die neue Lesezeichen-Datenbank steht auf der Installationsliste von J-Pilot:<byte value="xd"/>
+%1<byte value="xd"/>
+J-Pilot installiert sie beim nächsten Abgleich auf Ihrem Handheld.</translation>
     </message>
 </context>
 <context>
@@ -417,6 +1001,142 @@
             <numerusform>Der Import wurde abgebrochen. %n bis dahin importierter Link befindet sich im neuen Ordner „%1“ unter den Favoriten.</numerusform>
             <numerusform>Der Import wurde abgebrochen. %n bis dahin importierte Links befinden sich im neuen Ordner „%1“ unter den Favoriten.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Importing</name>
+    <message>
+        <source>its folder &quot;%1&quot; could not be made: %2</source>
+        <translation>sein Ordner „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the folder of an import: its source, then its date</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>There is no Firefox bookmark store &quot;%1&quot;: the folder is no Firefox profile, or Firefox has not yet been started with it.</source>
+        <translation>Es gibt keinen Firefox-Lesezeichenspeicher „%1“: Der Ordner ist kein Firefox-Profil, oder Firefox wurde noch nie damit gestartet.</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; is not a file.</source>
+        <translation>Der Firefox-Lesezeichenspeicher „%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (%2).</source>
+        <translation>Die Datei „%1“ enthält keine Firefox-Lesezeichen (%2).</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Der Firefox-Lesezeichenspeicher „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>the bookmark&apos;s address is missing from places.sqlite</source>
+        <translation>die Adresse des Lesezeichens fehlt in places.sqlite</translation>
+    </message>
+    <message>
+        <source>a separator, which a folder of links cannot hold</source>
+        <translation>ein Trennstrich, den ein Ordner mit Links nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>an entry of the type %1, which this program does not know</source>
+        <translation>ein Eintrag vom Typ %1, den dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no Firefox bookmarks (it has no bookmark root).</source>
+        <translation>Die Datei „%1“ enthält keine Firefox-Lesezeichen (sie hat keine Lesezeichen-Wurzel).</translation>
+    </message>
+    <message>
+        <source>The Firefox bookmark store &quot;%1&quot; changed all the while it was being read: try again in a moment.</source>
+        <translation>Der Firefox-Lesezeichenspeicher „%1“ hat sich während des ganzen Lesens geändert: Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its name &quot;%1&quot;: %2</source>
+        <translation>Der Ordner behält seinen Namen „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The handheld tree holds no bookmark database to import into.</source>
+        <translation>Der Handheld-Baum enthält keine Lesezeichen-Datenbank, in die importiert werden könnte.</translation>
+    </message>
+    <message>
+        <source>There is no handheld folder %1; the folders are numbered 1 to %2.</source>
+        <translation>Es gibt keinen Handheld-Ordner %1; die Ordner sind von 1 bis %2 nummeriert.</translation>
+    </message>
+    <message>
+        <source>it has no address</source>
+        <translation>es hat keine Adresse</translation>
+    </message>
+    <message numerus="yes">
+        <source>the handheld folder &quot;%1&quot; is full: it holds at most %n links</source>
+        <comment>the handheld folder &quot;%1&quot; is full: it holds at most %n link</comment>
+        <translation>
+            <numerusform>der Handheld-Ordner „%1“ ist voll: Er fasst höchstens %n Link</numerusform>
+            <numerusform>der Handheld-Ordner „%1“ ist voll: Er fasst höchstens %n Links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n bytes of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n byte of a folder&apos;s name, and each of its Chinese or Japanese characters takes two.</comment>
+        <translation>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Byte eines Ordnernamens, und jedes seiner chinesischen oder japanischen Zeichen braucht zwei.</numerusform>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Byte eines Ordnernamens, und jedes seiner chinesischen oder japanischen Zeichen braucht zwei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n characters of a folder&apos;s name.</source>
+        <comment>The folder&apos;s name &quot;%1&quot; was cut to &quot;%2&quot;: the handheld keeps %n character of a folder&apos;s name.</comment>
+        <translation>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Zeichen eines Ordnernamens.</numerusform>
+            <numerusform>Der Ordnername „%1“ wurde auf „%2“ gekürzt: Der Handheld behält %n Zeichen eines Ordnernamens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The links of %n folders were put side by side: a handheld folder holds links, not folders.</source>
+        <comment>The links of %n folder were put side by side: a handheld folder holds links, not folders.</comment>
+        <translation>
+            <numerusform>Die Links von %n Ordner wurden nebeneinandergestellt: Ein Handheld-Ordner enthält Links, keine Ordner.</numerusform>
+            <numerusform>Die Links von %n Ordnern wurden nebeneinandergestellt: Ein Handheld-Ordner enthält Links, keine Ordner.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which runs a script rather than opening a page</source>
+        <translation>es ist eine „%1:“-Adresse, die ein Skript ausführt, statt eine Seite zu öffnen</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, which holds a page of its own rather than naming one</source>
+        <translation>es ist eine „%1:“-Adresse, die selbst eine Seite enthält, statt eine zu benennen</translation>
+    </message>
+    <message>
+        <source>it is a &quot;%1:&quot; address, a query that only Firefox&apos;s own bookmark store can answer</source>
+        <translation>es ist eine „%1:“-Adresse, eine Abfrage, die nur der eigene Lesezeichenspeicher von Firefox beantworten kann</translation>
+    </message>
+    <message>
+        <source>the file holds a %1 where a bookmark belongs</source>
+        <translation>die Datei enthält ein %1, wo ein Lesezeichen hingehört</translation>
+    </message>
+    <message>
+        <source>the bookmark has no address</source>
+        <translation>das Lesezeichen hat keine Adresse</translation>
+    </message>
+    <message>
+        <source>an entry of the kind &quot;%1&quot;, which this program does not know</source>
+        <translation>ein Eintrag der Art „%1“, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>The bookmark file &quot;%1&quot; cannot be read: it is not valid JSON (%2).</source>
+        <translation>Die Lesezeichendatei „%1“ kann nicht gelesen werden: Sie ist kein gültiges JSON (%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a Chromium bookmark file: it has no &quot;roots&quot; that hold the bookmarks.</source>
+        <translation>Die Datei „%1“ ist keine Chromium-Lesezeichendatei: Sie hat keine „roots“, die die Lesezeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make a temporary folder to read &quot;%1&quot; from: %2.</source>
+        <translation>Es kann kein temporärer Ordner angelegt werden, um „%1“ daraus zu lesen: %2.</translation>
     </message>
 </context>
 <context>
@@ -523,6 +1243,45 @@
     <message>
         <source>Not imported (%1):</source>
         <translation>Nicht importiert (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>Previews</name>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>Lesezeichen %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; is not a number.</source>
+        <translation>Der für den Registrierungswert „%2“ angegebene Wert „%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; given for the registry value &quot;%2&quot; does not fit in a 32-bit number.</source>
+        <translation>Der für den Registrierungswert „%2“ angegebene Wert „%1“ passt in keine 32-Bit-Zahl.</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot; of &quot;%2&quot; is empty.</source>
+        <translation>Der Registrierungswert „%1“ von „%2“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The registry key</source>
+        <translation>Der Registrierungsschlüssel</translation>
+    </message>
+    <message>
+        <source>The registry value name</source>
+        <translation>Der Name des Registrierungswerts</translation>
+    </message>
+    <message>
+        <source>The registry value &quot;%1&quot;</source>
+        <translation>Der Registrierungswert „%1“</translation>
     </message>
 </context>
 <context>
@@ -762,6 +1521,159 @@ Die jetzige Datenbank wird ebenfalls als Version aufbewahrt, das lässt sich als
         <source>Settings live in the settings file named by --registry FILE, else by the environment variable LINKSTOW_REGISTRY, else in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg when XDG_CONFIG_HOME is unset).</source>
         <translation>Die Einstellungen stehen in der Einstellungsdatei, die --registry FILE nennt, sonst in der, die die Umgebungsvariable LINKSTOW_REGISTRY nennt, sonst in $XDG_CONFIG_HOME/linkstow/registry.reg (~/.config/linkstow/registry.reg, wenn XDG_CONFIG_HOME nicht gesetzt ist).</translation>
     </message>
+    <message>
+        <source>an unpaired UTF-16 surrogate</source>
+        <translation>ein UTF-16-Ersatzzeichen ohne Partner</translation>
+    </message>
+    <message>
+        <source>an odd number of bytes, which UTF-16 text cannot have</source>
+        <translation>eine ungerade Anzahl Bytes, die UTF-16-Text nicht haben kann</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3.</source>
+        <translation>Die Einstellungsdatei „%1“, Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>the file holds %1</source>
+        <translation>die Datei enthält %1</translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;%1&quot; or &quot;%2&quot;</source>
+        <translation>die Datei beginnt nicht mit „%1“ oder „%2“</translation>
+    </message>
+    <message>
+        <source>a value stands before the first [key] section</source>
+        <translation>ein Wert steht vor dem ersten [Schlüssel]-Abschnitt</translation>
+    </message>
+    <message>
+        <source>the line &quot;%1&quot; is neither a [key] section, a value, a comment nor blank</source>
+        <translation>die Zeile „%1“ ist weder ein [Schlüssel]-Abschnitt noch ein Wert, ein Kommentar oder leer</translation>
+    </message>
+    <message>
+        <source>the [key] section has no closing &quot;]&quot;</source>
+        <translation>dem [Schlüssel]-Abschnitt fehlt die schließende „]“</translation>
+    </message>
+    <message>
+        <source>the section deletes the key &quot;%1&quot;, which a settings file cannot do</source>
+        <translation>der Abschnitt löscht den Schlüssel „%1“, was eine Einstellungsdatei nicht kann</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no root key (such as HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE)</source>
+        <translation>„%1“ ist kein Stammschlüssel (wie HKEY_CURRENT_USER oder HKEY_LOCAL_MACHINE)</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; has an empty name between backslashes</source>
+        <translation>der Schlüssel „%1“ hat einen leeren Namen zwischen Backslashes</translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is no escape a quoted text may hold (write a backslash as \\ and a quote as \&quot;)</source>
+        <translation>„\%1“ ist keine Escape-Folge, die ein Text in Anführungszeichen enthalten darf (schreiben Sie einen Backslash als \\ und ein Anführungszeichen als \&quot;)</translation>
+    </message>
+    <message>
+        <source>the quoted text %1 has no closing quote</source>
+        <translation>dem Text in Anführungszeichen %1 fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the default value</source>
+        <translation>der Standardwert</translation>
+    </message>
+    <message>
+        <source>the value &quot;%1&quot;</source>
+        <translation>der Wert „%1“</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;=&quot; after its name</source>
+        <translation>%1 hat kein „=“ nach seinem Namen</translation>
+    </message>
+    <message>
+        <source>%1 has &quot;%2&quot; after its closing quote</source>
+        <translation>%1 hat „%2“ nach seinem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 is to be deleted (&quot;=-&quot;), which a settings file cannot do</source>
+        <translation>%1 soll gelöscht werden („=-“), was eine Einstellungsdatei nicht kann</translation>
+    </message>
+    <message>
+        <source>%1 needs one to eight hex digits after &quot;dword:&quot;</source>
+        <translation>%1 braucht nach „dword:“ eine bis acht Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>%1 needs a type of one to eight hex digits in &quot;hex(N):&quot;</source>
+        <translation>%1 braucht in „hex(N):“ einen Typ aus einer bis acht Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a quoted text, dword:, hex: nor hex(N): data</source>
+        <translation>%1 enthält weder einen Text in Anführungszeichen noch dword:-, hex:- oder hex(N):-Daten</translation>
+    </message>
+    <message>
+        <source>%1 goes on with &quot;\&quot; but the file ends</source>
+        <translation>%1 geht mit „\“ weiter, aber die Datei endet</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot;, line %2: %3 holds %4.</source>
+        <translation>Die Einstellungsdatei „%1“, Zeile %2: %3 enthält %4.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is no hex byte</source>
+        <translation>%1 enthält „%2“, was kein Hexadezimalbyte ist</translation>
+    </message>
+    <message>
+        <source>The settings file is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%1&quot; of the value &quot;%2&quot;; give it the header &quot;%3&quot; to keep such a text.</source>
+        <translation>Die Einstellungsdatei ist eine REGEDIT4-Datei, deren Texte in Hex Windows-1252 sind, das das Zeichen „%1“ des Werts „%2“ nicht aufnehmen kann; geben Sie ihr den Kopf „%3“, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a REGEDIT4 file, whose texts in hex are Windows-1252, which cannot hold the character &quot;%2&quot; of the value &quot;%3&quot;; give it the header &quot;%4&quot; to keep such a text.</source>
+        <translation>Die Einstellungsdatei „%1“ ist eine REGEDIT4-Datei, deren Texte in Hex Windows-1252 sind, das das Zeichen „%2“ des Werts „%3“ nicht aufnehmen kann; geben Sie ihr den Kopf „%4“, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file is written in Windows-1252, which cannot hold the character &quot;%1&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>Die Einstellungsdatei ist in Windows-1252 geschrieben, das das Zeichen „%1“ nicht aufnehmen kann; speichern Sie sie als UTF-8, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is written in Windows-1252, which cannot hold the character &quot;%2&quot;; save it as UTF-8 to keep such a text.</source>
+        <translation>Die Einstellungsdatei „%1“ ist in Windows-1252 geschrieben, das das Zeichen „%2“ nicht aufnehmen kann; speichern Sie sie als UTF-8, um einen solchen Text zu behalten.</translation>
+    </message>
+    <message>
+        <source>The settings file&apos;s line</source>
+        <translation>Die Zeile der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot hold the change so that it reads back the same; it was left as it was.</source>
+        <translation>Die Einstellungsdatei „%1“ kann die Änderung nicht so aufnehmen, dass sie gleich zurückgelesen wird; sie wurde gelassen, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is a folder; name a file.</source>
+        <translation>Die Einstellungsdatei „%1“ ist ein Ordner; nennen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; lies in the folder &quot;%2&quot;, which does not exist.</source>
+        <translation>Die Einstellungsdatei „%1“ liegt im Ordner „%2“, der nicht existiert.</translation>
+    </message>
+    <message>
+        <source>Cannot find a place for the settings file: no home folder is known. Name the file with --registry FILE or the environment variable %1.</source>
+        <translation>Es lässt sich kein Ort für die Einstellungsdatei finden: Kein Benutzerordner ist bekannt. Nennen Sie die Datei mit --registry FILE oder der Umgebungsvariablen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Shortcut files</name>
+    <message>
+        <source>its address holds a line break (a carriage return or a line feed), which would add lines of its own to the shortcut file</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>seine Adresse enthält einen Zeilenumbruch (Wagenrücklauf oder Zeilenvorschub), der der Verknüpfungsdatei eigene Zeilen hinzufügen würde</translation>
+    </message>
+    <message>
+        <source>its address holds a zero character, which a shortcut file cannot hold</source>
+        <comment>words after &quot;the link was not copied:&quot;</comment>
+        <translation>seine Adresse enthält ein Nullzeichen, das eine Verknüpfungsdatei nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot;: %2.</source>
+        <translation>Die Verknüpfung „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write the shortcut &quot;%1&quot; (%2)</source>
+        <translation>Die Verknüpfung „%1“ kann nicht geschrieben werden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Start-up</name>
@@ -774,8 +1686,16 @@ Die jetzige Datenbank wird ebenfalls als Version aufbewahrt, das lässt sich als
         <translation>Es wurde keine Sicherung Ihres Handhelds gefunden. Wählen Sie unter „File &gt; Settings...“, wo Ihre Sicherungen liegen; dann werden die Lesezeichen des Handhelds geladen.</translation>
     </message>
     <message>
-        <source>%1 The last %2 versions are kept.</source>
-        <translation>%1 Die letzten %2 Versionen werden aufbewahrt.</translation>
+        <source>The registry names no Favorites folder, and the home folder is not known either.</source>
+        <translation>Die Registrierung nennt keinen Favoritenordner, und auch der Benutzerordner ist nicht bekannt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 The last %n versions are kept.</source>
+        <comment>%1 The last version is kept.</comment>
+        <translation>
+            <numerusform>%1 Die letzte Version (%n) wird aufbewahrt.</numerusform>
+            <numerusform>%1 Die letzten %n Versionen werden aufbewahrt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -808,6 +1728,57 @@ Die jetzige Datenbank wird ebenfalls als Version aufbewahrt, das lässt sich als
         <source>Synchronize was cancelled. Links copied to the computer before then: %1.</source>
         <translation>Das Synchronisieren wurde abgebrochen. Bis dahin auf den Computer kopierte Links: %1.</translation>
     </message>
+    <message>
+        <source>its URL or its ExtraText holds the character U+0001, so where its URL ends is not known</source>
+        <translation>seine URL oder sein ExtraText enthält das Zeichen U+0001, daher ist nicht bekannt, wo seine URL endet</translation>
+    </message>
+    <message>
+        <source>the shortcut file could not be written: %1</source>
+        <translation>die Verknüpfungsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already taken in &quot;%2&quot;</source>
+        <translation>der Name „%1“ ist in „%2“ bereits vergeben</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; in &quot;%2&quot; has the name &quot;%3&quot;</source>
+        <translation>der Ordner „%1“ in „%2“ hat den Namen „%3“</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite &quot;%2&quot;, the file of the link &quot;%3&quot;</source>
+        <translation>seine Datei „%1“ würde „%2“ überschreiben, die Datei des Links „%3“</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; would overwrite a file that is already in &quot;%2&quot;</source>
+        <translation>seine Datei „%1“ würde eine Datei überschreiben, die bereits in „%2“ liegt</translation>
+    </message>
+    <message>
+        <source>its file &quot;%1&quot; in &quot;%2&quot; holds another address, &quot;%3&quot;</source>
+        <translation>seine Datei „%1“ in „%2“ enthält eine andere Adresse, „%3“</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; is not in the computer tree</source>
+        <translation>der Ordner „%1“ ist nicht im Computerbaum</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>This system cannot convert texts in the character set of code page %1.</source>
+        <translation>Dieses System kann keine Texte im Zeichensatz der Codepage %1 umwandeln.</translation>
+    </message>
+    <message>
+        <source>There is no character set of code page %1.</source>
+        <translation>Es gibt keinen Zeichensatz der Codepage %1.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds the character &quot;%3&quot;, which a Windows-1252 file cannot hold.</source>
+        <translation>%1 „%2“ enthält das Zeichen „%3“, das eine Windows-1252-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>A text is too long to be converted.</source>
+        <translation>Ein Text ist zu lang, um umgewandelt zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>Update Bookmarks</name>
@@ -830,6 +1801,14 @@ Cancel leaves both as they are.</source>
     <message>
         <source>Write the changes to the handheld&apos;s bookmarks first?</source>
         <translation>Zuerst die Änderungen an den Lesezeichen des Handhelds schreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>Versions</name>
+    <message>
+        <source>Bookmark %1</source>
+        <comment>a handheld folder by its number</comment>
+        <translation>Lesezeichen %1</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,10 @@ std::string Caption(const char* english, std::size_t count) {
 int Counted(std::size_t count) { return static_cast<int>(count); }
 
 // As the message after a pass names a handheld folder: "Bookmark 03".
-std::string NumberedFolderName(int folder) { return "Bookmark " + TwoDigits(folder); }
+std::string NumberedFolderName(int folder) {
+  return i18n::Arg(i18n::Tr("Previews", "Bookmark %1", "a handheld folder by its number"),
+                   {TwoDigits(folder)});
+}
 
 std::string TitleOrNone(const std::string& title) {
   return title.empty() ? i18n::Tr("Preview", "(no title)") : title;
@@ -35,7 +38,7 @@ std::string PairedFolderName(const std::vector<std::string>& folderNames, int fo
   const auto index = static_cast<std::size_t>(folder - 1);
   std::string name = folder >= 1 && index < folderNames.size() ? folderNames[index] : std::string();
   if (name.empty()) name = NumberedFolderName(folder);
-  std::string text = kPairedFolder;
+  std::string text = i18n::Tr("Previews", kPairedFolder);
   // The Favorites folder goes in first, so a "%2" in the handheld folder's name stays as it is.
   text.replace(text.find("%2"), 2, LinksFolderName(folder));
   text.replace(text.find("%1"), 2, name);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/bookmark_transfer.h"
+#include "platform/translation.h"
 #include "sync/synchronize.h"
 
 namespace linkstow {
@@ -31,7 +32,7 @@ std::vector<std::string> HandheldFolderNames(const Tree& handheld);
 
 // A handheld folder as the previews name it: its name and the Favorites folder it pairs with,
 // "Daily (Links 01)"; "Bookmark 01 (Links 01)" for a folder without a name.
-inline constexpr const char* kPairedFolder = "%1 (%2)";
+inline constexpr const char* kPairedFolder = LSW_TR_NOOP("Previews", "%1 (%2)");
 std::string PairedFolderName(const std::vector<std::string>& folderNames, int folder);
 
 // Synchronize's plan: every link it would copy with its address and new file, every one it would

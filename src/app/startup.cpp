@@ -40,7 +40,11 @@ std::string DefaultFavoritesPath() {
   const std::optional<std::string> home = EnvironmentValue("HOME");
 #endif
   if (!home) {
-    throw Error("The registry names no Favorites folder, and the home folder is not known either.");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Start-up",
+                         "The registry names no Favorites folder, and the home folder is not known either."),
+                {}});
   }
   return JoinPath(*home, "Favorites");
 }
@@ -142,8 +146,9 @@ void StartUpHistory(MainWindowState& state, Registry& registry, Seams& seams) {
   try {
     state.history.versions = ReadHistoryVersions(registry);
   } catch (const Error& e) {
-    seams.messages.Show(i18n::Arg(i18n::Tr("Start-up", "%1 The last %2 versions are kept."),
-                                  {e.what(), std::to_string(kDefaultHistoryVersions)}),
+    seams.messages.Show(i18n::Arg(i18n::Tr("Start-up", "%1 The last %n versions are kept.",
+                                           "%1 The last version is kept.", kDefaultHistoryVersions),
+                                  {e.what()}),
                         MessageButtons::Ok, MessageIcon::Exclamation);
   }
 }

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "exchange/tree_collections.h"
 #include "handheld/handheld_tree.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {

@@ -3,16 +3,9 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
-namespace {
-
-std::string WithPlaceholder(const char* message, const std::string& value) {
-  return i18n::Arg(i18n::Tr("Help", message), {value});
-}
-
-}  // namespace
-
 std::optional<std::string> FindUserGuide(const std::string& programFolder) {
   const std::string installed = JoinPath(JoinPath(JoinPath(programFolder, ".."), "share"), "linkstow");
   for (const std::string& folder : {programFolder, installed}) {
@@ -27,7 +20,7 @@ void OpenUserGuide(const std::string& programFolder, Seams& seams) {
     seams.shell.Open(*guide, ShowCommand::Normal);
     return;
   }
-  seams.messages.Show(WithPlaceholder(kUserGuideMissing, programFolder), MessageButtons::Ok,
+  seams.messages.Show(i18n::Arg(i18n::Tr("Help", kUserGuideMissing), {programFolder}), MessageButtons::Ok,
                       MessageIcon::Exclamation);
 }
 

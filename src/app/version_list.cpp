@@ -16,7 +16,8 @@ std::string FolderName(const VersionChanges& changes, int folder) {
   const auto index = static_cast<std::size_t>(folder - 1);
   if (folder >= 1 && index < changes.folderNames.size() && !changes.folderNames[index].empty())
     return changes.folderNames[index];
-  return "Bookmark " + TwoDigits(folder);
+  return i18n::Arg(i18n::Tr("Versions", "Bookmark %1", "a handheld folder by its number"),
+                   {TwoDigits(folder)});
 }
 
 void AddLines(std::string& text, const std::string& heading, const VersionChanges& changes,

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -16,8 +17,9 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 
 std::string DeleteQuestion(const Node& node) {
-  return std::string("Are you sure you want to delete the following?") + kLineEnd + kLineEnd + node.Text() +
-         kLineEnd + node.Address();
+  return i18n::Arg(
+      i18n::Tr("Copying links", "Are you sure you want to delete the following?\r\n\r\n%1\r\n%2"),
+      {node.Text(), node.Address()});
 }
 
 // What takes a node's place in the selection when it goes: the sibling after it, else the one
@@ -76,7 +78,8 @@ void BrowseHandlers::DeleteComputerLink(Node& node) {
   } catch (const Error& error) {
     if (files::ExistsExactly(path)) {
       seams_.messages.Show(
-          "The shortcut file \"" + path + "\" could not be deleted." + kLineEnd + error.what(),
+          i18n::Arg(i18n::Tr("Copying links", "The shortcut file \"%1\" could not be deleted.\r\n%2"),
+                    {path, error.what()}),
           MessageButtons::Ok, MessageIcon::Exclamation);
       return;
     }

@@ -7,6 +7,7 @@
 #include "favorites/safe_file_name.h"
 #include "favorites/shortcut_file.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -17,19 +18,24 @@ bool IsBookmarksContainer(const Session& session, const Node& folder) {
 }
 
 void TellNameTaken(Seams& seams, const Node& folder, const Node& link) {
-  seams.messages.Show("The folder \"" + folder.Text() + "\" already holds a link named \"" + link.Text() +
-                          "\". Nothing was copied.",
-                      MessageButtons::Ok, MessageIcon::Information);
+  seams.messages.Show(
+      i18n::Arg(i18n::Tr("Copying links",
+                         "The folder \"%1\" already holds a link named \"%2\". Nothing was copied."),
+                {folder.Text(), link.Text()}),
+      MessageButtons::Ok, MessageIcon::Information);
 }
 
-void TellUnsafeAddress(Seams& seams, const std::string& title, const UnsafeShortcutAddress& refusal) {
-  seams.messages.Show(Format("The link \"%1\" was not copied: %2.", title, refusal.Reason()),
+void TellUnsafeAddress(Seams& seams, const std::string& title, const Error& refusal) {
+  seams.messages.Show(i18n::Arg(i18n::Tr("Copying links", "The link \"%1\" was not copied: %2."),
+                                {title, RefusedAddressReason(refusal)}),
                       MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void TellNotWritten(Seams& seams, const std::string& path, const Error& error) {
-  seams.messages.Show("The shortcut file \"" + path +
-                          "\" could not be written, so the link was not copied.\r\n" + error.what(),
+  seams.messages.Show(i18n::Arg(i18n::Tr("Copying links",
+                                         "The shortcut file \"%1\" could not be written, so the link was not "
+                                         "copied.\r\n%2"),
+                                {path, error.what()}),
                       MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
@@ -51,11 +57,12 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const std::string&
   }
   try {
     WriteShortcut(folder.Key(), SafeFileName(title), link.address);
-  } catch (const UnsafeShortcutAddress& refusal) {
-    TellUnsafeAddress(seams, title, refusal);
-    return;
   } catch (const Error& error) {
-    TellNotWritten(seams, path, error);
+    if (error.Is(FailureKind::UnsafeAddress)) {
+      TellUnsafeAddress(seams, title, error);
+    } else {
+      TellNotWritten(seams, path, error);
+    }
     return;
   }
   Node& added = computer.AddChild(folder.Key(), path, title, NodeKind::Link);

@@ -4,24 +4,28 @@
 #include <array>
 
 #include "exchange/message_pattern.h"
+#include "platform/translation.h"
 
 namespace linkstow::exchange {
 namespace {
 
 struct LeftOutScheme {
   std::string_view scheme;
-  std::string_view reason;
+  const char* reason;  // marked for translation
 };
 
 // The reasons name the scheme in place of %1. Internet Explorer, which reads the Favorites
 // folder, runs "vbscript:" addresses as other browsers run "javascript:" ones.
-constexpr std::string_view kRunsAScript =
-    "it is a \"%1:\" address, which runs a script rather than opening a page";
+constexpr const char* kRunsAScript =
+    LSW_TR_NOOP("Importing", "it is a \"%1:\" address, which runs a script rather than opening a page");
 constexpr std::array<LeftOutScheme, 4> kLeftOut{{
     {"javascript", kRunsAScript},
     {"vbscript", kRunsAScript},
-    {"data", "it is a \"%1:\" address, which holds a page of its own rather than naming one"},
-    {"place", "it is a \"%1:\" address, a query that only Firefox's own bookmark store can answer"},
+    {"data", LSW_TR_NOOP("Importing",
+                         "it is a \"%1:\" address, which holds a page of its own rather than naming one")},
+    {"place",
+     LSW_TR_NOOP("Importing",
+                 "it is a \"%1:\" address, a query that only Firefox's own bookmark store can answer")},
 }};
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -50,7 +54,7 @@ std::string SchemeOf(std::string_view address) {
 std::optional<std::string> WhyAddressIsLeftOut(std::string_view address) {
   const std::string scheme = SchemeOf(address);
   for (const LeftOutScheme& leftOut : kLeftOut) {
-    if (scheme == leftOut.scheme) return FillMessage(leftOut.reason, {leftOut.scheme});
+    if (scheme == leftOut.scheme) return i18n::Arg(i18n::Tr("Importing", leftOut.reason), {leftOut.scheme});
   }
   return std::nullopt;
 }

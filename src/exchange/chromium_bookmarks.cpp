@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow::exchange {
 namespace {
@@ -96,7 +97,9 @@ class Reader {
 
   void TakeEntry(const Json& entry, std::size_t folder, std::vector<OpenFolder>& open) {
     if (!entry.is_object()) {
-      Skip("", "", std::string("the file holds a ") + entry.type_name() + " where a bookmark belongs");
+      Skip("", "",
+           i18n::Arg(i18n::Tr("Importing", "the file holds a %1 where a bookmark belongs"),
+                     {entry.type_name()}));
       return;
     }
     std::string title = TextField(entry, "name");
@@ -105,7 +108,7 @@ class Reader {
     if (type == "url" || (type.empty() && hasUrl)) {
       std::string url = TextField(entry, "url");
       if (url.empty()) {
-        Skip(std::move(title), "", "the bookmark has no address");
+        Skip(std::move(title), "", i18n::Tr("Importing", "the bookmark has no address"));
       } else if (auto reason = WhyAddressIsLeftOut(url)) {
         Skip(std::move(title), std::move(url), std::move(*reason));
       } else {
@@ -116,7 +119,8 @@ class Reader {
       OpenChildren(entry, added, open);
     } else {
       Skip(std::move(title), TextField(entry, "url"),
-           "an entry of the kind \"" + type + "\", which this program does not know");
+           i18n::Arg(i18n::Tr("Importing", "an entry of the kind \"%1\", which this program does not know"),
+                     {type}));
     }
   }
 
@@ -134,8 +138,13 @@ Json Parse(std::string_view bytes, std::string_view fileName) {
   try {
     return Json::parse(text);
   } catch (const Json::exception& e) {
-    throw Error("The bookmark file \"" + std::string(fileName) + "\" cannot be read: it is not valid JSON (" +
-                e.what() + ").");
+    throw Error(Failure{
+        .kind = FailureKind::Program,
+        .file = std::string(fileName),
+        .reason = {},
+        .message = {
+            i18n::Tr("Importing", "The bookmark file \"%1\" cannot be read: it is not valid JSON (%2)."),
+            {std::string(fileName), e.what()}}});
   }
 }
 
@@ -146,8 +155,14 @@ BrowserStoreRead ParseChromiumBookmarks(std::string_view json, std::string_view 
   const Json document = Parse(json, fileName);
   const auto roots = document.is_object() ? document.find("roots") : document.end();
   if (!document.is_object() || roots == document.end() || !roots->is_object()) {
-    throw Error("The file \"" + std::string(fileName) +
-                "\" is not a Chromium bookmark file: it has no \"roots\" that hold the bookmarks.");
+    throw Error(
+        Failure{.kind = FailureKind::Program,
+                .file = std::string(fileName),
+                .reason = {},
+                .message = {i18n::Tr("Importing",
+                                     "The file \"%1\" is not a Chromium bookmark file: it has no \"roots\" "
+                                     "that hold the bookmarks."),
+                            {std::string(fileName)}}});
   }
   Reader reader(std::move(sourceName));
   for (const KnownRoot& known : kKnownRoots) {

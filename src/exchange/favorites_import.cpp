@@ -15,6 +15,7 @@
 #include "platform/local_time.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 #include "trees/subtree_copy.h"
 
 namespace linkstow::exchange {
@@ -188,7 +189,8 @@ class Importer {
       MakeFolder(path);
       paths_[i] = path;
     } catch (const Error& error) {
-      failures_[i] = "its folder \"" + entries_[i].title + "\" could not be made: " + error.what();
+      failures_[i] = i18n::Arg(i18n::Tr("Importing", "its folder \"%1\" could not be made: %2"),
+                               {entries_[i].title, error.what()});
     }
   }
 
@@ -211,11 +213,10 @@ class Importer {
         return;
       }
       WriteShortcut(folderPath, name, link.address, kFolderOfThisImport);
-    } catch (const UnsafeShortcutAddress& refusal) {
-      result_.skipped.push_back({link.title, link.address, refusal.Reason()});
-      return;
     } catch (const Error& error) {
-      result_.skipped.push_back({link.title, link.address, error.what()});
+      result_.skipped.push_back(
+          {link.title, link.address,
+           error.Is(FailureKind::UnsafeAddress) ? RefusedAddressReason(error) : error.what()});
       return;
     }
     made_.File(file);
@@ -245,7 +246,8 @@ std::string ImportFolderName(std::string_view source, std::time_t when) {
   const std::tm local = LocalTime(when);
   char date[16];
   std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-  return std::string(source) + " " + date;
+  return i18n::Arg(i18n::Tr("Importing", "%1 %2", "the folder of an import: its source, then its date"),
+                   {source, date});
 }
 
 FavoritesImport ImportIntoFavorites(const BookmarkCollection& collection, std::string_view parentFolder,

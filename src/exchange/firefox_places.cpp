@@ -19,6 +19,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow::exchange {
 namespace {
@@ -31,25 +32,18 @@ constexpr const char* kPlacesFile = "places.sqlite";
 constexpr int kCopyAttempts = 6;
 constexpr std::chrono::milliseconds kPauseStep{20};
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-// SQLite could not read the copy: the database is damaged, or the copy was taken at a bad
-// moment. A file that is no Firefox store raises a plain Error, which no copy mends.
-class CopyUnreadable : public Error {
- public:
-  using Error::Error;
-};
-
 void RequireStore(const std::string& places) {
   std::error_code error;
   if (fs::is_regular_file(places, error)) return;
   if (!fs::exists(places, error)) {
-    throw Error(FillMessage(
-        "There is no Firefox bookmark store %1: the folder is no Firefox profile, or Firefox has not yet "
-        "been started with it.",
-        {Quoted(places)}));
+    throw Error(FillMessage(i18n::Tr("Importing",
+                                     "There is no Firefox bookmark store \"%1\": the folder is no Firefox "
+                                     "profile, or Firefox has not yet "
+                                     "been started with it."),
+                            {places}));
   }
-  throw Error(FillMessage("The Firefox bookmark store %1 is not a file.", {Quoted(places)}));
+  throw Error(
+      FillMessage(i18n::Tr("Importing", "The Firefox bookmark store \"%1\" is not a file."), {places}));
 }
 
 class Database {
@@ -66,10 +60,16 @@ class Database {
   [[noreturn]] void Fail() const {
     const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     if (reason.rfind("no such table", 0) == 0 || reason.rfind("no such column", 0) == 0) {
-      throw Error(FillMessage("The file %1 holds no Firefox bookmarks (%2).", {Quoted(shownName_), reason}));
+      throw Error(FillMessage(i18n::Tr("Importing", "The file \"%1\" holds no Firefox bookmarks (%2)."),
+                              {shownName_, reason}));
     }
-    throw CopyUnreadable(
-        FillMessage("The Firefox bookmark store %1 cannot be read: %2.", {Quoted(shownName_), reason}));
+    // SQLite could not read the copy: the database is damaged, or the copy was taken at a bad
+    // moment. A file that is no Firefox store raises a plain Error, which no copy mends.
+    throw Error(
+        FailureKind::StoreCopyUnreadable,
+        Message{FillMessage(i18n::Tr("Importing", "The Firefox bookmark store \"%1\" cannot be read: %2."),
+                            {shownName_, reason}),
+                {}});
   }
 
  private:
@@ -267,16 +267,17 @@ class Reader {
       open.push_back({&tree_.ChildrenOf(index), 0, added});
     } else if (row.type == kTypeLink) {
       if (!row.address || row.address->empty()) {
-        Skip(row, "the bookmark's address is missing from places.sqlite");
+        Skip(row, i18n::Tr("Importing", "the bookmark's address is missing from places.sqlite"));
       } else if (auto reason = WhyAddressIsLeftOut(*row.address)) {
         Skip(row, std::move(*reason));
       } else {
         read_.bookmarks.AddLink(folder, row.title, *row.address, SecondsFromUnixMicroseconds(row.added));
       }
     } else if (row.type == kTypeSeparator) {
-      Skip(row, "a separator, which a folder of links cannot hold");
+      Skip(row, i18n::Tr("Importing", "a separator, which a folder of links cannot hold"));
     } else {
-      Skip(row, "an entry of the type " + std::to_string(row.type) + ", which this program does not know");
+      Skip(row, i18n::Arg(i18n::Tr("Importing", "an entry of the type %1, which this program does not know"),
+                          {std::to_string(row.type)}));
     }
   }
 
@@ -329,19 +330,22 @@ BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, const st
           Tree tree(ReadRows(db));
           const std::optional<std::size_t> root = tree.Root();
           if (!root) {
-            throw Error(FillMessage("The file %1 holds no Firefox bookmarks (it has no bookmark root).",
-                                    {Quoted(places)}));
+            throw Error(
+                FillMessage(i18n::Tr("Importing",
+                                     "The file \"%1\" holds no Firefox bookmarks (it has no bookmark root)."),
+                            {places}));
           }
           Reader reader(tree, sourceName);
           reader.Walk(*root);
           return std::move(reader).Result();
-        } catch (const CopyUnreadable&) {
-          if (copy.settled) throw;
+        } catch (const Error& e) {
+          if (!e.Is(FailureKind::StoreCopyUnreadable) || copy.settled) throw;
           if (lastAttempt) {
-            throw Error(
-                FillMessage("The Firefox bookmark store %1 changed all the while it was being read: try "
-                            "again in a moment.",
-                            {Quoted(places)}));
+            throw Error(FillMessage(
+                i18n::Tr("Importing",
+                         "The Firefox bookmark store \"%1\" changed all the while it was being read: try "
+                         "again in a moment."),
+                {places}));
           }
         }
       }

@@ -5,6 +5,7 @@
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 #include "trees/unique_key.h"
 
 namespace linkstow::exchange {
@@ -29,7 +30,8 @@ class StorageProbe {
     probe_->SetFields(Link{link.address, link.description});
     try {
       CollectHandheldTree(tree_, codePage_);
-    } catch (const TreeNotWritable& refusal) {
+    } catch (const Error& refusal) {
+      if (!refusal.Is(FailureKind::TreeNotWritable)) throw;
       return refusal.what();
     }
     return std::nullopt;
@@ -40,8 +42,6 @@ class StorageProbe {
   Node* probe_ = nullptr;
   text::CodePage codePage_;
 };
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // How the folder is named in messages: as the database would keep it when it can keep it.
 std::string ShownName(const Node& folder, text::CodePage codePage) {
@@ -55,17 +55,28 @@ std::optional<std::string> NewName(const Node& folder, const std::string& wanted
                                    std::vector<std::string>& notes) {
   std::string kept = KeptFolderName(wanted, codePage);
   if (std::optional<std::string> why = WhyTextCannotBeStored(folder, kept, codePage)) {
-    notes.push_back("The folder keeps its name " + Quoted(folder.Text()) + ": " + *why);
+    notes.push_back(
+        i18n::Arg(i18n::Tr("Importing", "The folder keeps its name \"%1\": %2"), {folder.Text(), *why}));
     return std::nullopt;
   }
   if (kept != wanted && text::IsDoubleByte(codePage)) {
-    notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
-                    ": the handheld keeps " + std::to_string(kFolderNameBytes) +
-                    " bytes of a folder's name, and each of its Chinese or Japanese characters takes two.");
+    notes.push_back(
+        i18n::Arg(i18n::Tr("Importing",
+                           "The folder's name \"%1\" was cut to \"%2\": the handheld keeps %n bytes of a "
+                           "folder's name, and each of its Chinese or Japanese characters takes two.",
+                           "The folder's name \"%1\" was cut to \"%2\": the handheld keeps %n byte of a "
+                           "folder's name, and each of its Chinese or Japanese characters takes two.",
+                           kFolderNameBytes),
+                  {wanted, kept}));
   } else if (kept != wanted) {
-    notes.push_back("The folder's name " + Quoted(wanted) + " was cut to " + Quoted(kept) +
-                    ": the handheld keeps " + std::to_string(kFolderNameBytes) +
-                    " characters of a folder's name.");
+    notes.push_back(
+        i18n::Arg(i18n::Tr("Importing",
+                           "The folder's name \"%1\" was cut to \"%2\": the handheld keeps %n characters "
+                           "of a folder's name.",
+                           "The folder's name \"%1\" was cut to \"%2\": the handheld keeps %n character "
+                           "of a folder's name.",
+                           kFolderNameBytes),
+                  {wanted, kept}));
   }
   return kept;
 }
@@ -99,10 +110,14 @@ HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollecti
                         text::CodePage codePage, const std::optional<std::string>& folderName,
                         PassProgress& progress) {
   if (!HoldsHandheldFolders(handheld))
-    throw Error("The handheld tree holds no bookmark database to import into.");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Importing", "The handheld tree holds no bookmark database to import into."), {}});
   if (folder < 1 || folder > kHandheldFolderCount) {
-    throw Error("There is no handheld folder " + std::to_string(folder) + "; the folders are numbered 1 to " +
-                std::to_string(kHandheldFolderCount) + ".");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Importing", "There is no handheld folder %1; the folders are numbered 1 to %2."),
+                {std::to_string(folder), std::to_string(kHandheldFolderCount)}});
   }
   const Node& target = HandheldFolder(handheld, folder);
   HandheldPlan plan;
@@ -120,14 +135,16 @@ HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollecti
     if (entry.kind != BookmarkEntry::Kind::Link) continue;
     std::optional<std::string> why;
     if (entry.address.empty()) {
-      why = "it has no address";
+      why = i18n::Tr("Importing", "it has no address");
     } else if (std::optional<std::string> leftOut = WhyAddressIsLeftOut(entry.address)) {
       why = std::move(leftOut);
     } else if (std::optional<std::string> notStored = probe.WhyNotStored(entry)) {
       why = std::move(notStored);
     } else if (plan.accepted.size() == room) {
-      why = "the handheld folder " + Quoted(shownName) + " is full: it holds at most " +
-            std::to_string(kMaxLinksPerFolder) + " links";
+      why = i18n::Arg(
+          i18n::Tr("Importing", "the handheld folder \"%1\" is full: it holds at most %n links",
+                   "the handheld folder \"%1\" is full: it holds at most %n link", kMaxLinksPerFolder),
+          {shownName});
     }
     if (why) {
       result.skipped.push_back({entry.title, entry.address, *std::move(why)});
@@ -144,9 +161,13 @@ HandheldPlan PlanImport(const Tree& handheld, int folder, const BookmarkCollecti
     }
   }
   if (const std::size_t folders = FoldersHoldingLinks(collection); folders > 0 && !plan.accepted.empty()) {
-    result.notes.push_back("The links of " + std::to_string(folders) +
-                           (folders == 1 ? " folder" : " folders") +
-                           " were put side by side: a handheld folder holds links, not folders.");
+    result.notes.push_back(
+        i18n::Tr("Importing",
+                 "The links of %n folders were put side by side: a handheld folder holds links, "
+                 "not folders.",
+                 "The links of %n folder were put side by side: a handheld folder holds links, "
+                 "not folders.",
+                 folders));
   }
   result.notes.insert(result.notes.end(), nameNotes.begin(), nameNotes.end());
   result.imported = plan.accepted.size();

@@ -22,6 +22,7 @@
 
 #include "exchange/message_pattern.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow::exchange {
 namespace {
@@ -167,8 +168,6 @@ void CallHook(PlacesCopyWay way) {
   if (Hook()) Hook()(way);
 }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
 // What a file looks like from outside: a write to it, a truncation or a new file in its place
 // changes this.
 struct Stamp {
@@ -263,14 +262,16 @@ int CopyBytes(const std::string& from, const std::string& to) {
 PlacesCopy CopyFiles(const std::string& places, const PlacesCopyFolder& folder) {
   const std::vector<Stamp> before = StampsOf(places);
   if (const int error = CopyBytes(places, folder.Database()); error != 0) {
-    throw Error(FillMessage("Cannot read %1: %2.", {Quoted(places), std::strerror(error)}));
+    throw Error(
+        FillMessage(i18n::Tr("Importing", "Cannot read \"%1\": %2."), {places, std::strerror(error)}));
   }
   CallHook(PlacesCopyWay::Files);
   for (const char* companion : kCompanions) {
     const int error = CopyBytes(places + companion, folder.Database() + companion);
     // A log that is gone was checkpointed and removed by a Firefox that closed: the stamps tell.
     if (error != 0 && error != ENOENT) {
-      throw Error(FillMessage("Cannot read %1: %2.", {Quoted(places + companion), std::strerror(error)}));
+      throw Error(FillMessage(i18n::Tr("Importing", "Cannot read \"%1\": %2."),
+                              {places + companion, std::strerror(error)}));
     }
   }
   return {PlacesCopyWay::Files, StampsOf(places) == before};
@@ -310,8 +311,8 @@ PlacesCopyFolder::PlacesCopyFolder(const std::string& places) {
   if (!MakeFolder(pattern, slot_)) {
     const int number = errno;
     GiveBackSlot(slot_);
-    throw Error(FillMessage("Cannot make a temporary folder to read %1 from: %2.",
-                            {Quoted(places), std::strerror(number)}));
+    throw Error(FillMessage(i18n::Tr("Importing", "Cannot make a temporary folder to read \"%1\" from: %2."),
+                            {places, std::strerror(number)}));
   }
   path_ = pattern;
   database_ = (fs::path(path_) / kCopyName).string();

@@ -6,6 +6,7 @@
 
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow::exchange {
 
@@ -38,7 +39,10 @@ BookmarkCollection CollectionFromComputerTree(const Node& top) {
 }
 
 BookmarkCollection CollectionFromHandheldTree(const Tree& handheld) {
-  if (!HoldsHandheldFolders(handheld)) throw Error("The handheld tree holds no bookmark database to export.");
+  if (!HoldsHandheldFolders(handheld))
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Exporting", "The handheld tree holds no bookmark database to export."), {}});
   BookmarkCollection collection(handheld.Roots().front()->Text());
   for (int n = 1; n <= kHandheldFolderCount; ++n) {
     const Node& folder = HandheldFolder(handheld, n);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 #include "platform/utf7.h"
 
 namespace linkstow {
@@ -88,11 +89,15 @@ class LineEnds {
 
 std::string UnsafeAddressReason(std::string_view address) {
   if (address.find_first_of("\r\n") != std::string_view::npos) {
-    return "its address holds a line break (a carriage return or a line feed), which would add lines of its "
-           "own to the shortcut file";
+    return i18n::Tr(
+        "Shortcut files",
+        "its address holds a line break (a carriage return or a line feed), which would add lines "
+        "of its own to the shortcut file",
+        "words after \"the link was not copied:\"");
   }
   if (address.find('\0') != std::string_view::npos) {
-    return "its address holds a zero character, which a shortcut file cannot hold";
+    return i18n::Tr("Shortcut files", "its address holds a zero character, which a shortcut file cannot hold",
+                    "words after \"the link was not copied:\"");
   }
   return {};
 }
@@ -103,7 +108,11 @@ namespace {
 // touched, so an address the file cannot hold leaves any old shortcut of that name as it was.
 std::string CheckedShortcutBytes(const std::string& path, std::string_view address) {
   if (std::string reason = UnsafeAddressReason(address); !reason.empty()) {
-    throw UnsafeShortcutAddress(path, std::move(reason));
+    throw Error(Failure{
+        .kind = FailureKind::UnsafeAddress,
+        .file = path,
+        .reason = {0, reason},
+        .message = {i18n::Tr("Shortcut files", "Cannot write the shortcut \"%1\": %2."), {path, reason}}});
   }
   if (auto single = text::ToWindows1252(address)) return ShortcutBytes(*single);
   return ShortcutBytes(EscapedForWindows1252(address), text::ToUtf7(address));
@@ -124,7 +133,8 @@ void WriteShortcut(std::string_view folderPath, std::string_view name, std::stri
   try {
     files::WriteFileAtomically(path, bytes, {}, known);
   } catch (const Error& e) {
-    throw Error(e.Why(), {"Cannot write the shortcut \"%1\" (%2)", {path, e.what()}});
+    throw Error(e.Why(),
+                {i18n::Tr("Shortcut files", "Cannot write the shortcut \"%1\" (%2)"), {path, e.what()}});
   }
 }
 

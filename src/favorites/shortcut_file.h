@@ -20,25 +20,16 @@ namespace linkstow {
 // ("its address holds ..."); empty when it can.
 std::string UnsafeAddressReason(std::string_view address);
 
-// WriteShortcut's refusal of an address UnsafeAddressReason names; nothing was written.
-class UnsafeShortcutAddress : public Error {
- public:
-  explicit UnsafeShortcutAddress(const std::string& path, std::string reason)
-      : Error("Cannot write the shortcut \"" + path + "\": " + reason + "."), reason_(std::move(reason)) {}
-
-  // The reason alone, as UnsafeAddressReason gives it.
-  [[nodiscard]] const std::string& Reason() const { return reason_; }
-
- private:
-  std::string reason_;
-};
+// The reason alone of WriteShortcut's refusal (an Error of the kind UnsafeAddress) of an address
+// UnsafeAddressReason names, as UnsafeAddressReason gives it; nothing was written.
+inline const std::string& RefusedAddressReason(const Error& refusal) { return refusal.Why().reason.words; }
 
 // Creates or replaces folderPath, separator, name, ".url" with the four lines "[Default]",
 // "BASEURL=" address, "[InternetShortcut]", "URL=" address, each ended by CR LF, in
 // Windows-1252. An address that Windows-1252 cannot hold whole is written there with each
 // character it lacks as the %-escapes of its UTF-8 bytes (as a browser sends it), and whole, in
 // UTF-7, in the two lines "[InternetShortcut.W]" and "URL=" address that Windows itself adds for
-// such an address. Raises UnsafeShortcutAddress, before anything is touched, for an address that
+// such an address. Raises an Error of the kind UnsafeAddress, before anything is touched, for an address that
 // would change the file's lines; raises an Error naming the file when it cannot be written.
 // `known` as files::WriteFileAtomically takes it, for a caller writing many shortcuts into one
 // folder that it has listed itself.

@@ -18,6 +18,7 @@
 #include "platform/settings_location.h"
 #include "platform/stream_path.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -260,19 +261,23 @@ VersionChanges Compare(const VersionContents& currentContents, const VersionCont
 std::string DefaultHistoryFolder() { return JoinPath(UserDataFolder(), "history"); }
 
 Message HistoryRefusal(const std::string& folder, const std::string& reason) {
-  return {
-      "The Bookmarks database was not written: its present version could not be kept in the history "
-      "folder \"%1\" (%2). Make that folder writable, or set \"LSW-HistoryVersions\" to 0 to write "
-      "without keeping versions.",
-      {folder, reason}};
+  return {i18n::Tr("Handheld database",
+                   "The Bookmarks database was not written: its present version could not be kept in the "
+                   "history folder \"%1\" (%2). Make that folder writable, or set \"LSW-HistoryVersions\" "
+                   "to 0 to write without keeping versions."),
+          {folder, reason}};
 }
 
 std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::string& database,
                                 HistoryClock::time_point now) {
   if (history.folder.empty()) {
-    throw HistoryNotWritable(
-        "The Bookmarks database was not written: there is no history folder to keep its present version in, "
-        "since no home folder is known. Set \"LSW-HistoryVersions\" to 0 to write without keeping versions.");
+    throw Error(
+        FailureKind::HistoryNotWritable,
+        Message{i18n::Tr("Handheld database",
+                         "The Bookmarks database was not written: there is no history folder to keep its "
+                         "present version in, since no home folder is known. Set \"LSW-HistoryVersions\" "
+                         "to 0 to write without keeping versions."),
+                {}});
   }
   // Updates that change nothing keep nothing: the version the history holds newest already is
   // the present one, and copies of it would push the real older versions out.
@@ -291,9 +296,11 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
         return true;
       });
     } catch (const Error& e) {
-      throw HistoryNotWritable(
-          e.Why(),
-          {"The Bookmarks database was not written: its present version could not be read to be kept: %1",
+      throw Error(
+          FailureKind::HistoryNotWritable, e.Why(),
+          {i18n::Tr("Handheld database",
+                    "The Bookmarks database was not written: its present version could not be read to "
+                    "be kept: %1"),
            {e.what()}});
     }
   };
@@ -307,17 +314,14 @@ std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::strin
       try {
         files::WriteNewPrivateFileInPieces(file, copyOfDatabase, database);
         return file;
-      } catch (const HistoryNotWritable&) {
-        throw;
-      } catch (const Error&) {
+      } catch (const Error& e) {
         // Another writer may have taken the name meanwhile.
-        if (!files::ExistsExactly(file) || sequence > 1000) throw;
+        if (e.Is(FailureKind::HistoryNotWritable) || !files::ExistsExactly(file) || sequence > 1000) throw;
       }
     }
-  } catch (const HistoryNotWritable&) {
-    throw;
   } catch (const Error& e) {
-    throw HistoryNotWritable(e.Why(), HistoryRefusal(history.folder, e.what()));
+    if (e.Is(FailureKind::HistoryNotWritable)) throw;
+    throw Error(FailureKind::HistoryNotWritable, e.Why(), HistoryRefusal(history.folder, e.what()));
   }
 }
 
@@ -390,8 +394,11 @@ int HistoryVersionsFromText(const std::string& text) {
   const bool digits = !text.empty() && text.size() <= kMostDigits &&
                       text.find_first_not_of("0123456789") == std::string::npos;
   if (!digits) {
-    throw Error("The setting \"LSW-HistoryVersions\" holds \"" + text +
-                "\", which is no number of versions to keep (a whole number from 0 on).");
+    throw Error(FailureKind::Program,
+                Message{i18n::Tr("Handheld database",
+                                 "The setting \"LSW-HistoryVersions\" holds \"%1\", which is no number of "
+                                 "versions to keep (a whole number from 0 on)."),
+                        {text}});
   }
   const unsigned long long value = std::stoull(text);
   return value > static_cast<unsigned long long>(std::numeric_limits<int>::max())

@@ -31,13 +31,6 @@ struct DatabaseHistory {
 // known.
 std::string DefaultHistoryFolder();
 
-// The version of a database could not be kept; the write that needed it must not go on. The
-// text names the folder and why.
-class HistoryNotWritable : public Error {
- public:
-  using Error::Error;
-};
-
 // The one a database is written with, in words for the user: the database was not written,
 // naming the history folder and the reason.
 Message HistoryRefusal(const std::string& folder, const std::string& reason);
@@ -48,10 +41,11 @@ using HistoryClock = std::chrono::system_clock;
 // is missing) and answers the kept file's path. The version's id is the time to the millisecond,
 // with "-2", "-3" … after it when that time is taken already. The copy is written under a
 // temporary name and takes its own only when whole, so no version is ever seen cut short, even
-// when the program is killed halfway. Raises HistoryNotWritable when the copy cannot be made
-// whole; nothing is left of it then. Answers the empty text, keeping nothing, when the newest
-// version kept is the database as it is (the same bytes but for the modification number, which
-// every write raises): updates that change nothing never push the older versions out.
+// when the program is killed halfway. Raises an Error of the kind HistoryNotWritable, naming the
+// folder and why, when the copy cannot be made whole (the write that needed it must not go on);
+// nothing is left of it then. Answers the empty text, keeping nothing, when the newest version kept
+// is the database as it is (the same bytes but for the modification number, which every write
+// raises): updates that change nothing never push the older versions out.
 std::string KeepDatabaseVersion(const DatabaseHistory& history, const std::string& database,
                                 HistoryClock::time_point now);
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/translation.h"
 #include "platform/ui_seams.h"
 
 namespace linkstow {
@@ -25,7 +26,8 @@ class HandOff {
   [[nodiscard]] virtual bool KeepsModificationTime() const { return false; }
 };
 
-inline constexpr const char* kHotSyncMessage = "HotSync your device to update your Internet Bookmarks.";
+inline constexpr const char* kHotSyncMessage =
+    LSW_TR_NOOP("Handing off", "HotSync your device to update your Internet Bookmarks.");
 
 // The HotSync desktop software's: "HotSync your device …", then the shell's open action on the
 // new file, which on Windows queues it for the next HotSync.

@@ -4,10 +4,12 @@
 #include <optional>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -17,48 +19,88 @@ constexpr int kFirstFolderIndex = 2;  // the root is at 1
 // How a text is named in a message: a zero character would end the message box's text early.
 std::string Shown(std::string_view text) { return TrimAtNul(text); }
 
+// Which text of the tree a refusal names, and the texts that name its link and folder.
+enum class TextOf { FolderName, Title, ExtraText, Url };
+struct Named {
+  TextOf text;
+  std::string link;    // the link's title as shown; empty for a folder's name
+  std::string folder;  // the folder's name as shown
+};
+
+// The text in the words that begin a refusal: "The title of the link "…" in the folder "…"".
+std::string Subject(const Named& what) {
+  switch (what.text) {
+    case TextOf::FolderName:
+      return i18n::Arg(i18n::Tr("Handheld database", "The name of the folder \"%1\""), {what.folder});
+    case TextOf::Title:
+      return i18n::Arg(i18n::Tr("Handheld database", "The title of the link \"%1\" in the folder \"%2\""),
+                       {what.link, what.folder});
+    case TextOf::ExtraText:
+      return i18n::Arg(i18n::Tr("Handheld database", "The ExtraText of the link \"%1\" in the folder \"%2\""),
+                       {what.link, what.folder});
+    case TextOf::Url:
+      break;
+  }
+  return i18n::Arg(i18n::Tr("Handheld database", "The URL of the link \"%1\" in the folder \"%2\""),
+                   {what.link, what.folder});
+}
+
+// The sentence keeps its placeholders and the texts that fill them, as every failure does.
+[[noreturn]] void Refuse(std::string sentence, std::vector<std::string> names = {}) {
+  throw Error(FailureKind::TreeNotWritable, Message{std::move(sentence), std::move(names)});
+}
+
 // The file's bytes for a text of the tree, or a refusal naming `what` when the file cannot hold
 // it. A zero character would end a title, an ExtraText or a folder name early; a URL runs to
 // its record's last byte and keeps one as it is.
 enum class ZeroCharacters { Refused, Kept };
-void RefuseZeroCharacters(std::string_view text, const std::string& what, ZeroCharacters zeros) {
+void RefuseZeroCharacters(std::string_view text, const Named& what, ZeroCharacters zeros) {
   if (zeros == ZeroCharacters::Refused && text.find('\0') != std::string_view::npos) {
-    throw TreeNotWritable(what +
-                          " holds a zero character, which the handheld's bookmark database cannot hold.");
+    Refuse(i18n::Tr("Handheld database",
+                    "%1 holds a zero character, which the handheld's bookmark database cannot hold."),
+           {Subject(what)});
   }
 }
 
-std::string FileText(std::string_view text, const std::string& what, text::CodePage codePage,
+std::string FileText(std::string_view text, const Named& what, text::CodePage codePage,
                      ZeroCharacters zeros = ZeroCharacters::Refused) {
   RefuseZeroCharacters(text, what, zeros);
   std::optional<std::string> bytes = text::Encode(codePage, text);
   if (!bytes) {
-    throw TreeNotWritable(what + " holds the character \"" + text::FirstUnencodable(codePage, text) +
-                          "\", which the handheld's bookmark database cannot hold.");
+    Refuse(i18n::Tr("Handheld database",
+                    "%1 holds the character \"%2\", which the handheld's bookmark database cannot "
+                    "hold."),
+           {Subject(what), text::FirstUnencodable(codePage, text)});
   }
   return *std::move(bytes);
 }
 
 // A link whose address or ExtraText holds U+0001 may have been cut in the wrong place by an
 // older copy that packed the two with it: refused rather than written as it may be.
-void RefuseFieldSeparator(const Link& link, const std::string& which) {
+void RefuseFieldSeparator(const Link& link, const Named& which) {
   if (!HoldsFieldSeparator(link)) return;
-  throw TreeNotWritable(
-      Format("The URL or the ExtraText of %1 holds the character U+0001, which would move part "
-             "of the URL into the ExtraText. Delete the link, then update again.",
-             which));
+  Refuse(i18n::Tr("Handheld database",
+                  "The URL or the ExtraText of the link \"%1\" in the folder \"%2\" holds the "
+                  "character U+0001, which would move part of the URL into the ExtraText. Delete "
+                  "the link, then update again."),
+         {which.link, which.folder});
 }
 
 // The size of FileText's bytes, checked as FileText checks, without making them.
-std::size_t FileTextSize(std::string_view text, const std::string& what, text::CodePage codePage,
+std::size_t FileTextSize(std::string_view text, const Named& what, text::CodePage codePage,
                          ZeroCharacters zeros = ZeroCharacters::Refused) {
   RefuseZeroCharacters(text, what, zeros);
   if (const std::optional<std::size_t> size = text::EncodedSize(codePage, text)) return *size;
   return FileText(text, what, codePage, zeros).size();  // raises, naming the character
 }
 
-std::string WhichLink(const Node& link, const std::string& folderName) {
-  return "the link \"" + Shown(link.Text()) + "\" in the folder \"" + folderName + "\"";
+Named WhichLink(const Node& link, const std::string& folderName, TextOf text = TextOf::Title) {
+  return {text, Shown(link.Text()), folderName};
+}
+
+Named Part(Named which, TextOf text) {
+  which.text = text;
+  return which;
 }
 
 // The URL and the ExtraText a record of the link holds: a link that never was a record has an
@@ -67,7 +109,7 @@ struct RecordTexts {
   std::string_view url;
   std::string_view extra;
 };
-RecordTexts TextsOf(const Node& link, const std::string& which) {
+RecordTexts TextsOf(const Node& link, const Named& which) {
   const Link& fields = link.Fields();
   RefuseFieldSeparator(fields, which);
   return {fields.address, fields.extraText ? std::string_view(*fields.extraText) : std::string_view()};
@@ -75,45 +117,50 @@ RecordTexts TextsOf(const Node& link, const std::string& which) {
 
 pdb::BookmarkRecord LinkRecord(const Node& link, const std::string& folderName, int slot,
                                text::CodePage codePage) {
-  const std::string which = WhichLink(link, folderName);
+  const Named which = WhichLink(link, folderName);
   const RecordTexts parts = TextsOf(link, which);
   pdb::BookmarkRecord record;
   record.slot = static_cast<std::uint8_t>(slot);
-  record.title = FileText(link.Text(), "The title of " + which, codePage);
-  record.extraText = FileText(parts.extra, "The ExtraText of " + which, codePage);
-  record.url = FileText(parts.url, "The URL of " + which, codePage, ZeroCharacters::Kept);
+  record.title = FileText(link.Text(), which, codePage);
+  record.extraText = FileText(parts.extra, Part(which, TextOf::ExtraText), codePage);
+  record.url = FileText(parts.url, Part(which, TextOf::Url), codePage, ZeroCharacters::Kept);
   if (link.Record()) record.reserved = link.Record()->reserved;
   return record;
 }
 
 pdb::RecordSizes LinkSizes(const Node& link, const std::string& folderName, text::CodePage codePage) {
-  const std::string which = WhichLink(link, folderName);
+  const Named which = WhichLink(link, folderName);
   const RecordTexts parts = TextsOf(link, which);
   pdb::RecordSizes sizes;
-  sizes.title = FileTextSize(link.Text(), "The title of " + which, codePage);
-  sizes.extraText = FileTextSize(parts.extra, "The ExtraText of " + which, codePage);
-  sizes.url = FileTextSize(parts.url, "The URL of " + which, codePage, ZeroCharacters::Kept);
+  sizes.title = FileTextSize(link.Text(), which, codePage);
+  sizes.extraText = FileTextSize(parts.extra, Part(which, TextOf::ExtraText), codePage);
+  sizes.url = FileTextSize(parts.url, Part(which, TextOf::Url), codePage, ZeroCharacters::Kept);
   return sizes;
 }
 
 // Every folder's name as the file holds it, and each link with its folder's name (as messages
-// show it) and its slot, in writing order. Raises TreeNotWritable when the tree cannot be
-// written as it stands.
+// show it) and its slot, in writing order. Raises an Error of the kind TreeNotWritable when the
+// tree cannot be written as it stands.
 template <typename TakeLink>
 void EachLinkToWrite(const Tree& handheld, text::CodePage codePage, pdb::PageNames& names,
                      TakeLink takeLink) {
-  if (!HoldsHandheldFolders(handheld)) throw TreeNotWritable("The handheld tree holds no database to write.");
+  if (!HoldsHandheldFolders(handheld))
+    Refuse(i18n::Tr("Handheld database", "The handheld tree holds no database to write."));
   for (int f = 0; f < kHandheldFolderCount; ++f) {
     Node& folder = HandheldFolder(handheld, f + 1);
     const std::string name = KeptFolderName(folder.Text(), codePage);
     names.names[static_cast<std::size_t>(f)] =
-        FileText(name, "The name of the folder \"" + Shown(name) + "\"", codePage);
+        FileText(name, {TextOf::FolderName, {}, Shown(name)}, codePage);
     const int count = folder.ChildCount();
     if (count > kMaxLinksPerFolder) {
-      throw TreeNotWritable("The folder \"" + Shown(name) + "\" holds " + std::to_string(count) +
-                            " links; a folder of the handheld holds at most " +
-                            std::to_string(kMaxLinksPerFolder) + ". Move or delete " +
-                            std::to_string(count - kMaxLinksPerFolder) + " of them, then update again.");
+      // Three numbers, one sentence: the count of links picks the form, the other two are given.
+      Refuse(i18n::Tr("Handheld database",
+                      "The folder \"%1\" holds %n links; a folder of the handheld holds at most %2. "
+                      "Move or delete %3 of them, then update again.",
+                      "The folder \"%1\" holds %n link; a folder of the handheld holds at most %2. "
+                      "Move or delete %3 of them, then update again.",
+                      count),
+             {Shown(name), std::to_string(kMaxLinksPerFolder), std::to_string(count - kMaxLinksPerFolder)});
     }
     int k = 0;
     for (const Node* link : folder.ChildNodes()) {
@@ -254,7 +301,10 @@ void WriteHandheldRecords(const MeasuredTree& measured, const std::function<void
     const pdb::RecordSizes sizes = pdb::SizesOf(record);
     const pdb::RecordSizes& expected = measured.sizes[i];
     if (sizes.title != expected.title || sizes.extraText != expected.extraText || sizes.url != expected.url) {
-      throw Error("The link \"" + Shown(link.node->Text()) + "\" changed while the database was written.");
+      throw Error(
+          FailureKind::Program,
+          Message{i18n::Tr("Handheld database", "The link \"%1\" changed while the database was written."),
+                  {Shown(link.node->Text())}});
     }
     pdb::AppendRecord(piece, record);
     if (piece.size() >= kPieceSize) {
@@ -272,13 +322,12 @@ std::optional<std::string> WhyTextCannotBeStored(const Node& node, std::string_v
   try {
     if (node.IsFolder()) {
       const std::string name = KeptFolderName(text, codePage);
-      FileText(name, "The name of the folder \"" + Shown(name) + "\"", codePage);
+      FileText(name, {TextOf::FolderName, {}, Shown(name)}, codePage);
     } else {
-      const std::string folderName = Shown(KeptFolderName(parent->Text(), codePage));
-      FileText(text, "The title of the link \"" + Shown(text) + "\" in the folder \"" + folderName + "\"",
-               codePage);
+      FileText(text, {TextOf::Title, Shown(text), Shown(KeptFolderName(parent->Text(), codePage))}, codePage);
     }
-  } catch (const TreeNotWritable& refusal) {
+  } catch (const Error& refusal) {
+    if (!refusal.Is(FailureKind::TreeNotWritable)) throw;
     return refusal.what();
   }
   return std::nullopt;

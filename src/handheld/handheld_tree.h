@@ -63,13 +63,6 @@ void StartHandheldTree(Tree& handheld, const pdb::PageNames& pageNames, text::Co
 void AddHandheldLink(Tree& handheld, const pdb::BookmarkRecordView& record, const pdb::PdbRecordEntry& entry,
                      int k, text::CodePage codePage);
 
-// The tree cannot be written as it stands (no database in it, a folder of more than ten links, a
-// text the file cannot hold); the text says why, in words for the user.
-class TreeNotWritable : public Error {
- public:
-  using Error::Error;
-};
-
 // The tree as the writer puts it in a database: the ten folder names, and the links of every
 // folder in tree order, the k-th link of folder f (0 … 9) in slot 10 f + k, the texts in the
 // handheld's character set.
@@ -78,7 +71,9 @@ struct CollectedTree {
   std::vector<pdb::BookmarkRecord> records;  // in writing order
 };
 
-// Raises TreeNotWritable when the tree cannot be written as it stands.
+// Raises an Error of the kind TreeNotWritable when the tree cannot be written as it stands (no
+// database in it, a folder of more than ten links, a text the file cannot hold), saying why in
+// words for the user.
 CollectedTree CollectHandheldTree(const Tree& handheld, text::CodePage codePage);
 
 // The tree as the writer streams it into a database: checked as CollectHandheldTree checks it,
@@ -102,8 +97,8 @@ struct MeasuredTree {
   text::CodePage codePage = text::kDefaultCodePage;  // the records' texts are written in it
 };
 
-// Raises TreeNotWritable when the tree cannot be written as it stands. `uniqueIdSeed` is the
-// old database header's.
+// Raises an Error of the kind TreeNotWritable when the tree cannot be written as it stands.
+// `uniqueIdSeed` is the old database header's.
 MeasuredTree MeasureHandheldTree(const Tree& handheld, std::uint32_t uniqueIdSeed, text::CodePage codePage);
 
 // The records of the measured links, in writing order, handed to `put` in pieces. The tree must

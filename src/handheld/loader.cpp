@@ -6,6 +6,7 @@
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -31,9 +32,11 @@ void WriteCompanion(const DatabasePaths& paths, std::string_view databaseBytesFr
 
 std::string RefusalMessage(const std::string& path, const pdb::ParseResult& parsed) {
   if (parsed.refusal == pdb::Refusal::NotBookmarks) {
-    return "The file \"" + path + "\" is not a bookmark database: " + parsed.problem + ".";
+    return i18n::Arg(i18n::Tr("Handheld database", "The file \"%1\" is not a bookmark database: %2."),
+                     {path, parsed.problem});
   }
-  return "The Bookmarks database \"" + path + "\" is damaged: " + parsed.problem + ".";
+  return i18n::Arg(i18n::Tr("Handheld database", "The Bookmarks database \"%1\" is damaged: %2."),
+                   {path, parsed.problem});
 }
 
 pdb::Database ParseOrThrow(const std::string& path, std::string_view bytes) {

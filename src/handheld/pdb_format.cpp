@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow::pdb {
 namespace {
@@ -55,7 +56,8 @@ std::string_view AsView(const HeaderBytes& bytes) {
 }
 
 std::string Ordinal(std::size_t index, std::size_t count) {
-  return "record " + std::to_string(index + 1) + " of " + std::to_string(count);
+  return i18n::Arg(i18n::Tr("Handheld database", "record %1 of %2"),
+                   {std::to_string(index + 1), std::to_string(count)});
 }
 
 // Why bytes are refused, as ParseResult says it.
@@ -68,8 +70,10 @@ struct Refused {
 std::optional<Refused> ParseFront(std::string_view bytes, Database& db) {
   const std::size_t size = bytes.size();
   if (size < kHeaderSize) {
-    return Refused{"it is " + std::to_string(size) + " bytes long, shorter than its " +
-                   std::to_string(kHeaderSize) + "-byte header"};
+    return Refused{
+        i18n::Arg(i18n::Tr("Handheld database", "it is %n bytes long, shorter than its %1-byte header",
+                           "it is %n byte long, shorter than its %1-byte header", size),
+                  {std::to_string(kHeaderSize)})};
   }
   HeaderBytes headerBytes{};
   std::copy_n(reinterpret_cast<const std::uint8_t*>(bytes.data()), kHeaderSize, headerBytes.begin());
@@ -77,18 +81,23 @@ std::optional<Refused> ParseFront(std::string_view bytes, Database& db) {
   // A resource database's record list has entries of another size and no folder names: nothing
   // after its header means what it would mean here.
   if ((db.header.attributes & kResourceDatabase) != 0) {
-    return Refused{
-        "its header marks it as a resource database (an application's resources), not a "
-        "database of bookmark records",
-        Refusal::NotBookmarks};
+    return Refused{i18n::Tr("Handheld database",
+                            "its header marks it as a resource database (an application's resources), not a "
+                            "database of bookmark records"),
+                   Refusal::NotBookmarks};
   }
 
   const std::size_t count = db.header.recordCount;
   const std::size_t listEnd = kHeaderSize + kRecordEntrySize * count;
   if (listEnd > size) {
-    return Refused{"its record list of " + std::to_string(count) + " records ends at byte " +
-                   std::to_string(listEnd) + ", past the end of the file (" + std::to_string(size) +
-                   " bytes)"};
+    return Refused{
+        i18n::Arg(i18n::Tr("Handheld database",
+                           "its record list of %n records ends at byte %1, past the end of the file "
+                           "(%2 bytes)",
+                           "its record list of %n record ends at byte %1, past the end of the file "
+                           "(%2 bytes)",
+                           count),
+                  {std::to_string(listEnd), std::to_string(size)})};
   }
   const ByteReader in(bytes);
   db.entries.reserve(count);
@@ -104,8 +113,9 @@ std::optional<Refused> ParseFront(std::string_view bytes, Database& db) {
   const std::size_t namesStart = listEnd + kFillerSize;
   const std::size_t namesEnd = namesStart + kFolderCount * kFolderNameSize;
   if (namesEnd > size) {
-    return Refused{"its folder names end at byte " + std::to_string(namesEnd) +
-                   ", past the end of the file (" + std::to_string(size) + " bytes)"};
+    return Refused{i18n::Arg(
+        i18n::Tr("Handheld database", "its folder names end at byte %1, past the end of the file (%2 bytes)"),
+        {std::to_string(namesEnd), std::to_string(size)})};
   }
   for (std::size_t i = 0; i < kFolderCount; ++i) {
     db.pageNames.names[i] = FieldText(in.Field<kFolderNameSize>(namesStart + kFolderNameSize * i));
@@ -115,10 +125,12 @@ std::optional<Refused> ParseFront(std::string_view bytes, Database& db) {
 
 // The part of the front that an offset before the end of the folder names points into.
 std::string FrontPart(std::size_t offset, std::size_t count) {
-  if (offset < kHeaderSize) return "header";
-  if (offset < kHeaderSize + kRecordEntrySize * count) return "record list";
-  if (offset < kHeaderSize + kRecordEntrySize * count + kFillerSize) return "filler before the folder names";
-  return "folder names";
+  if (offset < kHeaderSize) return i18n::Tr("Handheld database", "header", "a part of the file");
+  if (offset < kHeaderSize + kRecordEntrySize * count)
+    return i18n::Tr("Handheld database", "record list", "a part of the file");
+  if (offset < kHeaderSize + kRecordEntrySize * count + kFillerSize)
+    return i18n::Tr("Handheld database", "filler before the folder names", "a part of the file");
+  return i18n::Tr("Handheld database", "folder names", "a part of the file");
 }
 
 std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>& entries, std::size_t size) {
@@ -126,17 +138,23 @@ std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>&
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::uint32_t offset = entries[i].offset;
     if (offset < namesEnd) {
-      return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
-             ") points into its " + FrontPart(offset, entries.size()) +
-             ", but records start after the folder names, at byte " + std::to_string(namesEnd) + " or later";
+      return i18n::Arg(
+          i18n::Tr("Handheld database",
+                   "the offset of %1 (%2) points into its %3, but records start after the folder "
+                   "names, at byte %4 or later"),
+          {Ordinal(i, entries.size()), std::to_string(offset), FrontPart(offset, entries.size()),
+           std::to_string(namesEnd)});
     }
     if (offset > size) {
-      return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
-             ") lies past the end of the file (" + std::to_string(size) + " bytes)";
+      return i18n::Arg(
+          i18n::Tr("Handheld database", "the offset of %1 (%2) lies past the end of the file (%3 bytes)"),
+          {Ordinal(i, entries.size()), std::to_string(offset), std::to_string(size)});
     }
     if (i > 0 && offset < entries[i - 1].offset) {
-      return "the offset of " + Ordinal(i, entries.size()) + " (" + std::to_string(offset) +
-             ") is smaller than that of the record before it (" + std::to_string(entries[i - 1].offset) + ")";
+      return i18n::Arg(
+          i18n::Tr("Handheld database",
+                   "the offset of %1 (%2) is smaller than that of the record before it (%3)"),
+          {Ordinal(i, entries.size()), std::to_string(offset), std::to_string(entries[i - 1].offset)});
     }
   }
   return std::nullopt;
@@ -147,28 +165,36 @@ std::optional<std::string> CheckRecordOffsets(const std::vector<PdbRecordEntry>&
 std::optional<std::string> ParseRecord(std::string_view record, const std::string& which,
                                        BookmarkRecordView& out) {
   if (record.size() < kRecordPrefixSize) {
-    return which + " is " + std::to_string(record.size()) + " bytes long, shorter than its " +
-           std::to_string(kRecordPrefixSize) + "-byte prefix";
+    return i18n::Arg(i18n::Tr("Handheld database", "%1 is %n bytes long, shorter than its %2-byte prefix",
+                              "%1 is %n byte long, shorter than its %2-byte prefix", record.size()),
+                     {which, std::to_string(kRecordPrefixSize)});
   }
   out.slot = static_cast<std::uint8_t>(record[0]);
   for (std::size_t i = 0; i < kReservedSize; ++i) out.reserved[i] = static_cast<std::uint8_t>(record[1 + i]);
   if (out.slot >= kSlotCount) {
-    return which + " has the slot " + std::to_string(out.slot) + ", but slots run from 0 to " +
-           std::to_string(kSlotCount - 1);
+    return i18n::Arg(i18n::Tr("Handheld database", "%1 has the slot %2, but slots run from 0 to %3"),
+                     {which, std::to_string(out.slot), std::to_string(kSlotCount - 1)});
   }
   const std::size_t titleStart = kRecordPrefixSize;
   const std::size_t titleEnd = record.find('\0', titleStart);
-  if (titleEnd == std::string_view::npos) return "the title of " + which + " has no zero byte at its end";
+  if (titleEnd == std::string_view::npos)
+    return i18n::Arg(i18n::Tr("Handheld database", "the title of %1 has no zero byte at its end"), {which});
   const std::size_t extraStart = titleEnd + 1;
   const std::size_t extraEnd = record.find('\0', extraStart);
-  if (extraEnd == std::string_view::npos) return "the ExtraText of " + which + " has no zero byte at its end";
+  if (extraEnd == std::string_view::npos)
+    return i18n::Arg(i18n::Tr("Handheld database", "the ExtraText of %1 has no zero byte at its end"),
+                     {which});
   // The URL runs up to the record's last byte, which ends it; the ExtraText's zero must not be
   // that last byte.
   const std::size_t urlStart = extraEnd + 1;
-  if (urlStart >= record.size()) return which + " ends with its ExtraText and holds no URL";
+  if (urlStart >= record.size())
+    return i18n::Arg(i18n::Tr("Handheld database", "%1 ends with its ExtraText and holds no URL"), {which});
   // Without it the URL would lose its last character; a file cut short ends so.
   if (record.back() != '\0') {
-    return which + " does not end with the zero byte that closes its URL: it has been cut short";
+    return i18n::Arg(
+        i18n::Tr("Handheld database",
+                 "%1 does not end with the zero byte that closes its URL: it has been cut short"),
+        {which});
   }
   out.title = record.substr(titleStart, titleEnd - titleStart);
   out.extraText = record.substr(extraStart, extraEnd - extraStart);
@@ -190,7 +216,10 @@ std::optional<std::string> ParseRecord(std::string_view record, const std::strin
 
 void CheckText(std::string_view text, const std::string& what) {
   if (text.find('\0') != std::string_view::npos) {
-    throw Error(what + " holds a zero byte, which ends a text in the bookmark database");
+    throw Error(FailureKind::Program,
+                Message{i18n::Tr("Handheld database",
+                                 "%1 holds a zero byte, which ends a text in the bookmark database"),
+                        {what}});
   }
 }
 
@@ -307,7 +336,10 @@ void EachRecord(std::string_view bytes, const Database& front,
   for (std::size_t i = 0; i < count; ++i) {
     // Sound, as ParseDatabaseFront found, unless the caller hands other bytes.
     if (auto problem = ParseRecord(RecordBytes(bytes, front.entries, i), Ordinal(i, count), record)) {
-      throw Error("The bookmark database changed while it was read: " + *problem);
+      throw Error(
+          FailureKind::Program,
+          Message{i18n::Tr("Handheld database", "The bookmark database changed while it was read: %1"),
+                  {*problem}});
     }
     take(record);
   }
@@ -317,19 +349,31 @@ namespace {
 
 void CheckCountAndNames(std::size_t count, const PageNames& folderNames, std::size_t markCount) {
   if (count > std::numeric_limits<std::uint16_t>::max()) {
-    throw Error("A bookmark database holds at most 65535 records, not " + std::to_string(count));
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Handheld database", "A bookmark database holds at most 65535 records, not %1"),
+                {std::to_string(count)}});
   }
   if (markCount != count) {
-    throw Error("A bookmark database of " + std::to_string(count) + " records was given the marks of " +
-                std::to_string(markCount));
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Handheld database", "A bookmark database of %n records was given the marks of %1",
+                         "A bookmark database of %n record was given the marks of %1", count),
+                {std::to_string(markCount)}});
   }
   for (std::size_t i = 0; i < kFolderCount; ++i) {
     const std::string& name = folderNames.names[i];
     if (name.size() > kFolderNameSize) {
-      throw Error("The name of folder " + std::to_string(i + 1) + " is " + std::to_string(name.size()) +
-                  " bytes long; the bookmark database holds at most " + std::to_string(kFolderNameSize));
+      throw Error(
+          FailureKind::Program,
+          Message{i18n::Tr("Handheld database",
+                           "The name of folder %1 is %n bytes long; the bookmark database holds at most %2",
+                           "The name of folder %1 is %n byte long; the bookmark database holds at most %2",
+                           name.size()),
+                  {std::to_string(i + 1), std::to_string(kFolderNameSize)}});
     }
-    CheckText(name, "The name of folder " + std::to_string(i + 1));
+    CheckText(name,
+              i18n::Arg(i18n::Tr("Handheld database", "The name of folder %1"), {std::to_string(i + 1)}));
   }
 }
 
@@ -346,8 +390,12 @@ std::string FrontBytes(const PdbHeader& header, const PageNames& folderNames,
   for (const RecordSizes& r : sizes) total += RecordLength(r);
   // Every record offset must fit in 32 bits; the last one lies before the end.
   if (total > std::numeric_limits<std::uint32_t>::max()) {
-    throw Error("The bookmarks would make a database of " + std::to_string(total) +
-                " bytes, more than its 32-bit offsets can address");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Handheld database",
+                         "The bookmarks would make a database of %1 bytes, more than its 32-bit offsets can "
+                         "address"),
+                {std::to_string(total)}});
   }
 
   PdbHeader h = header;
@@ -405,9 +453,12 @@ std::string BuildDatabase(const PdbHeader& header, const PageNames& folderNames,
   std::size_t total = 0;
   for (std::size_t j = 0; j < count; ++j) {
     const BookmarkRecord& r = records[j];
-    const std::string which = "The bookmark " + std::to_string(j + 1) + " of " + std::to_string(count);
-    CheckText(r.title, which + " (its title)");
-    CheckText(r.extraText, which + " (its ExtraText)");
+    const std::string number = std::to_string(j + 1);
+    const std::string of = std::to_string(count);
+    CheckText(r.title,
+              i18n::Arg(i18n::Tr("Handheld database", "The bookmark %1 of %2 (its title)"), {number, of}));
+    CheckText(r.extraText, i18n::Arg(i18n::Tr("Handheld database", "The bookmark %1 of %2 (its ExtraText)"),
+                                     {number, of}));
     sizes.push_back(SizesOf(r));
     total += RecordLength(sizes.back());
   }
@@ -424,8 +475,8 @@ std::string DatabaseFront(const PdbHeader& header, const PageNames& folderNames,
 }
 
 void AppendRecord(std::string& out, const BookmarkRecord& record) {
-  CheckText(record.title, "The title of a bookmark");
-  CheckText(record.extraText, "The ExtraText of a bookmark");
+  CheckText(record.title, i18n::Tr("Handheld database", "The title of a bookmark"));
+  CheckText(record.extraText, i18n::Tr("Handheld database", "The ExtraText of a bookmark"));
   PutU8(out, record.slot);
   PutField(out, record.reserved);
   out += record.title;
@@ -469,7 +520,10 @@ void RecordPieces::Add(std::string_view piece) {
     }
     BookmarkRecordView view;
     if (auto problem = ParseRecord(record, Ordinal(next_, count), view)) {
-      throw Error("The bookmark database changed while it was read: " + *problem);
+      throw Error(
+          FailureKind::Program,
+          Message{i18n::Tr("Handheld database", "The bookmark database changed while it was read: %1"),
+                  {*problem}});
     }
     take_(view);
     gathered_.clear();
@@ -480,8 +534,11 @@ void RecordPieces::Add(std::string_view piece) {
 
 void RecordPieces::Finish() const {
   if (next_ != front_.entries.size() || read_ != fileSize_) {
-    throw Error("The bookmark database changed while it was read: it is " + std::to_string(read_) +
-                " bytes long now, not " + std::to_string(fileSize_));
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Handheld database",
+                         "The bookmark database changed while it was read: it is %1 bytes long now, not %2"),
+                {std::to_string(read_), std::to_string(fileSize_)}});
   }
 }
 

@@ -11,6 +11,7 @@
 #include "handheld/handheld_tree.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -22,9 +23,13 @@ pdb::PdbHeader ReadHeader(DatabaseFiles& files, const std::string& path) {
         Failure{.kind = FailureKind::Program,
                 .file = path,
                 .reason = {},
-                .message = {"The Bookmarks database \"%1\" is damaged: it is %2 bytes long, shorter than "
-                            "its %3-byte header.",
-                            {path, std::to_string(bytes.size()), std::to_string(pdb::kHeaderSize)}}});
+                .message = {i18n::Tr("Handheld database",
+                                     "The Bookmarks database \"%1\" is damaged: it is %n bytes long, shorter "
+                                     "than its %2-byte header.",
+                                     "The Bookmarks database \"%1\" is damaged: it is %n byte long, shorter "
+                                     "than its %2-byte header.",
+                                     bytes.size()),
+                            {path, std::to_string(pdb::kHeaderSize)}}});
   }
   pdb::HeaderBytes header{};
   for (std::size_t i = 0; i < pdb::kHeaderSize; ++i) header[i] = static_cast<std::uint8_t>(bytes[i]);
@@ -48,12 +53,25 @@ void KeepModificationTime(DatabaseFiles& files, const std::string& database, fil
   try {
     if (files.ModificationTime(database) != kept) files.SetModificationTime(database, kept);
   } catch (const Error& e) {
-    throw Error(e.Why(),
-                {"The new Bookmarks database \"%1\" is in place, but its modification time could not be "
-                 "set back, so a backup run before the install would bring the handheld's old copy back "
-                 "over it: %2",
-                 {database, e.what()}});
+    throw Error(
+        e.Why(),
+        {i18n::Tr("Handheld database",
+                  "The new Bookmarks database \"%1\" is in place, but its modification time could not "
+                  "be set back, so a backup run before the install would bring the handheld's old copy "
+                  "back over it: %2"),
+         {database, e.what()}});
   }
+}
+
+// What the user is told of a write refused before anything changed: why, and what to do.
+std::string Refusal(const Error& refusal) {
+  if (refusal.Is(FailureKind::TreeNotWritable))
+    return i18n::Arg(i18n::Tr("Handheld database", "%1 Nothing was written."), {refusal.what()});
+  if (refusal.Is(FailureKind::FileBusy)) {
+    return i18n::Arg(i18n::Tr("Handheld database", "%1 Nothing was written; try again once it has finished."),
+                     {refusal.what()});
+  }
+  return refusal.what();  // a history's refusal says it all
 }
 
 }  // namespace
@@ -109,8 +127,10 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
   Leftovers leftovers;
   try {
     if (!files.Exists(paths.database)) {
-      seams.messages.Show(Format("The Bookmarks database does not exist for this user: %1", paths.database),
-                          MessageButtons::Ok, MessageIcon::Exclamation);
+      seams.messages.Show(
+          i18n::Arg(i18n::Tr("Handheld database", "The Bookmarks database does not exist for this user: %1"),
+                    {paths.database}),
+          MessageButtons::Ok, MessageIcon::Exclamation);
       return outcome;
     }
 
@@ -172,18 +192,13 @@ WriteOutcome Write(const DatabasePaths& paths, Seams& seams, DatabaseFiles& file
     }
     outcome.completed = true;
     return outcome;
-  } catch (const TreeNotWritable& refusal) {
-    seams.messages.Show(Format("%1 Nothing was written.", refusal.what()), MessageButtons::Ok,
-                        MessageIcon::Exclamation);
-    return outcome;
-  } catch (const HistoryNotWritable& refusal) {
-    seams.messages.Show(refusal.what(), MessageButtons::Ok, MessageIcon::Exclamation);
-    return outcome;
-  } catch (const files::FileBusy& busy) {
-    seams.messages.Show(Format("%1 Nothing was written; try again once it has finished.", busy.what()),
-                        MessageButtons::Ok, MessageIcon::Exclamation);
-    return outcome;
   } catch (const Error& e) {
+    // A refusal is no failure of the write: nothing was changed, and the user is told why.
+    if (e.Is(FailureKind::TreeNotWritable) || e.Is(FailureKind::HistoryNotWritable) ||
+        e.Is(FailureKind::FileBusy)) {
+      seams.messages.Show(Refusal(e), MessageButtons::Ok, MessageIcon::Exclamation);
+      return outcome;
+    }
     leftovers.Clear();
     outcome.failure = WriteFailure(e.Why(), step);
     return outcome;
@@ -234,11 +249,12 @@ WriteOutcome RestoreDatabaseVersion(const std::string& versionFile, const Databa
         std::string kept = files::ReadFile(versionFile);
         const pdb::ParseResult parsed = pdb::ParseDatabaseFront(kept);
         if (!parsed.database) {
-          throw TreeNotWritable(
-              Failure{.kind = FailureKind::Program,
+          throw Error(
+              Failure{.kind = FailureKind::TreeNotWritable,
                       .file = versionFile,
                       .reason = {},
-                      .message = {"The kept version \"%1\" is damaged: %2.", {versionFile, parsed.problem}}});
+                      .message = {i18n::Tr("Handheld database", "The kept version \"%1\" is damaged: %2."),
+                                  {versionFile, parsed.problem}}});
         }
         return NewDatabase{std::move(kept), nullptr, nullptr};
       });

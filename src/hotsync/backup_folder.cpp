@@ -2,6 +2,7 @@
 #include "hotsync/backup_folder.h"
 
 #include "hotsync/flat_backup.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -17,7 +18,9 @@ std::string DoubleQuoted(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> BackupFolder::UserBoxText() const { return "Backup folder: " + folder_; }
+std::optional<std::string> BackupFolder::UserBoxText() const {
+  return i18n::Arg(i18n::Tr("Backups", "Backup folder: %1"), {folder_});
+}
 
 DatabasePaths BackupFolder::PathsFor(std::string_view /*user*/) const { return FlatDatabasePaths({folder_}); }
 
@@ -34,10 +37,12 @@ std::string PilotXferInstallCommand(std::string_view port, std::string_view file
 }
 
 std::string PilotXferInstallMessage(std::string_view port, std::string_view file) {
-  return "The new Bookmarks database is in place:\r\n" + std::string(file) +
-         "\r\nInstall it on your handheld with:\r\n" + PilotXferInstallCommand(port, file) +
-         "\r\nDo not run a backup or sync (pilot-xfer -b, -s or -u) before that install: it would bring the "
-         "handheld's old copy back over your edit.";
+  return i18n::Arg(
+      i18n::Tr("Handing off",
+               "The new Bookmarks database is in place:\r\n%1\r\nInstall it on your handheld "
+               "with:\r\n%2\r\nDo not run a backup or sync (pilot-xfer -b, -s or -u) before that "
+               "install: it would bring the handheld's old copy back over your edit."),
+      {file, PilotXferInstallCommand(port, file)});
 }
 
 void BackupFolder::InstallCommand::Announce(const std::string& database, Seams& seams) const {

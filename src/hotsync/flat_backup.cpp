@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/settings_location.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -79,16 +80,33 @@ void MakeCompanionFolder(std::string_view companion) {
 }
 
 std::string NoFlatDatabaseMessage(const std::vector<std::string>& folders) {
-  std::string places;
-  for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (i > 0) places += i + 1 == folders.size() ? " or " : ", ";
-    places += "\"" + folders[i] + "\"";
+  const std::string first(kFlatDatabaseNames[0]);
+  const std::string second(kFlatDatabaseNames[1]);
+  const std::string third(kFlatDatabaseNames[2]);
+  if (folders.size() <= 1) {
+    return i18n::Arg(
+        i18n::Tr("Backups",
+                 "No bookmark database was found in \"%1\": it holds no file named \"%2\", \"%3\" or "
+                 "\"%4\" (in any letter case)."),
+        {folders.empty() ? std::string() : folders[0], first, second, third});
   }
-  const char* holds = folders.size() == 1 ? ": it holds no file named \"" : ": neither holds a file named \"";
-  if (folders.size() > 2) holds = ": none of them holds a file named \"";
-  return "No bookmark database was found in " + places + holds + std::string(kFlatDatabaseNames[0]) +
-         "\", \"" + std::string(kFlatDatabaseNames[1]) + "\" or \"" + std::string(kFlatDatabaseNames[2]) +
-         "\" (in any letter case).";
+  if (folders.size() == 2) {
+    return i18n::Arg(
+        i18n::Tr("Backups",
+                 "No bookmark database was found in \"%1\" or \"%2\": neither holds a file named "
+                 "\"%3\", \"%4\" or \"%5\" (in any letter case)."),
+        {folders[0], folders[1], first, second, third});
+  }
+  // The folders but the last, each quoted, in a list the language's own separator joins.
+  std::string others;
+  for (std::size_t i = 0; i + 1 < folders.size(); ++i) {
+    if (i > 0) others += i18n::Tr("Backups", ", ", "between the folders of a list");
+    others += i18n::Arg(i18n::Tr("Backups", "\"%1\"", "a folder in a list"), {folders[i]});
+  }
+  return i18n::Arg(i18n::Tr("Backups",
+                            "No bookmark database was found in %1 or \"%2\": none of them holds a file named "
+                            "\"%3\", \"%4\" or \"%5\" (in any letter case)."),
+                   {others, folders.back(), first, second, third});
 }
 
 DatabasePaths FlatDatabasePaths(const std::vector<std::string>& folders) {

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -68,9 +69,13 @@ std::vector<std::string> HotSyncFolder::Users() const {
   // An empty desktop folder leaves the file at the top of the file system.
   const std::string folder = folder_.empty() ? std::string(1, kPathSeparator) : folder_;
   if (!files::IsFolder(folder)) {
-    throw Error(
-        "Cannot read the HotSync user list \"" + path + "\": the folder \"" + folder + "\" does not exist.",
-        "users.dat");
+    throw Error(Failure{
+        .kind = FailureKind::Program,
+        .file = path,
+        .reason = {},
+        .message = {i18n::Tr("Backups",
+                             "Cannot read the HotSync user list \"%1\": the folder \"%2\" does not exist."),
+                    {path, folder}}});
   }
   // A desktop folder without users yet lists no one: the file reads as empty.
   const std::string bytes = files::PathExists("", path) ? files::ReadFile(path) : std::string();

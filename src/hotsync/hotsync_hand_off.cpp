@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -27,9 +28,11 @@ class OnLinux final : public HandOff {
         seams.shell.Run("env", {"WINEPREFIX=" + *prefix, "wine", "start", "/unix", database});
     if (!started) {
       seams.messages.Show(
-          "Wine could not be started to hand the new Bookmarks database to the HotSync "
-          "software of the Wine prefix " +
-              *prefix + ". Open it there yourself:\r\n" + database,
+          i18n::Arg(
+              i18n::Tr("Handing off",
+                       "Wine could not be started to hand the new Bookmarks database to the HotSync software "
+                       "of the Wine prefix %1. Open it there yourself:\r\n%2"),
+              {*prefix, database}),
           MessageButtons::Ok, MessageIcon::Exclamation);
     }
   }
@@ -49,16 +52,22 @@ std::optional<std::string> WinePrefixOf(std::string_view path) {
 }
 
 std::string WineHandOffMessage(std::string_view prefix, std::string_view file) {
-  return "The new Bookmarks database is in place:\r\n" + std::string(file) +
-         "\r\nIt is handed to the HotSync software of the Wine prefix " + std::string(prefix) +
-         " (wine start), as Windows hands it to the HotSync install tool. " + kHotSyncMessage;
+  return i18n::Arg(
+      i18n::Tr("Handing off",
+               "The new Bookmarks database is in place:\r\n%1\r\nIt is handed to the HotSync software "
+               "of the Wine prefix %2 (wine start), as Windows hands it to the HotSync install tool. "
+               "HotSync your device to update your Internet Bookmarks."),
+      {file, prefix});
 }
 
 std::string NoHotSyncHereMessage(std::string_view file) {
-  return "The new Bookmarks database is in place:\r\n" + std::string(file) +
-         "\r\nNo HotSync runs on this computer to carry it to your handheld: it must reach the HotSync "
-         "software on Windows (open it there with the HotSync install tool, or copy it into your HotSync "
-         "user's Backup folder), then HotSync your device.";
+  return i18n::Arg(
+      i18n::Tr("Handing off",
+               "The new Bookmarks database is in place:\r\n%1\r\nNo HotSync runs on this computer to "
+               "carry it to your handheld: it must reach the HotSync software on Windows (open it "
+               "there with the HotSync install tool, or copy it into your HotSync user's Backup "
+               "folder), then HotSync your device."),
+      {file});
 }
 
 const HandOff& HotSyncFolderHandOff(HostSystem host) {

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -45,7 +46,9 @@ std::string JPilotFolder::JoinInstallList(const std::string& folder) {
   return JoinPath(folder, kJPilotInstallList);
 }
 
-std::optional<std::string> JPilotFolder::UserBoxText() const { return "J-Pilot: " + folder_; }
+std::optional<std::string> JPilotFolder::UserBoxText() const {
+  return i18n::Arg(i18n::Tr("Backups", "J-Pilot: %1"), {folder_});
+}
 
 std::vector<std::string> JPilotFolder::SearchedFolders() const {
   return {JoinPath(folder_, "backup"), folder_};
@@ -78,14 +81,19 @@ void JPilotFolder::InstallList::Announce(const std::string& database, Seams& sea
   try {
     AddToInstallList(listPath_, file);
   } catch (const Error& e) {
-    throw Error(e.Why(),
-                {"The new Bookmarks database \"%1\" is in place, but it could not be put on J-Pilot's "
-                 "install list: %2 Install the file with J-Pilot's Install window before the next sync.",
-                 {file, e.what()}});
+    throw Error(
+        e.Why(),
+        {i18n::Tr("Handing off",
+                  "The new Bookmarks database \"%1\" is in place, but it could not be put on J-Pilot's "
+                  "install list: %2 Install the file with J-Pilot's Install window before the next sync."),
+         {file, e.what()}});
   }
-  seams.messages.Show("The new Bookmarks database is on J-Pilot's install list:\r\n" + file +
-                          "\r\nJ-Pilot will install it on your handheld at its next sync.",
-                      MessageButtons::Ok, MessageIcon::Information);
+  seams.messages.Show(
+      i18n::Arg(i18n::Tr("Handing off",
+                         "The new Bookmarks database is on J-Pilot's install list:\r\n%1\r\nJ-Pilot "
+                         "will install it on your handheld at its next sync."),
+                {file}),
+      MessageButtons::Ok, MessageIcon::Information);
 }
 
 std::string DefaultJPilotFolder(std::string_view jpilotHome, std::string_view home) {

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -79,10 +80,14 @@ std::vector<std::string> ParseHotSyncUsers(std::string_view bytes, const std::st
     cursor.Word();
     const std::int16_t classNameLength = cursor.SignedWord();
     if (classNameLength < 0) {
-      throw Error("The HotSync user list \"" + path +
-                      "\" is damaged: its class name has the negative length " +
-                      std::to_string(classNameLength) + ".",
-                  "users.dat");
+      throw Error(
+          Failure{.kind = FailureKind::Program,
+                  .file = path,
+                  .reason = {},
+                  .message = {i18n::Tr("Backups",
+                                       "The HotSync user list \"%1\" is damaged: its class name has the "
+                                       "negative length %2."),
+                              {path, std::to_string(classNameLength)}}});
     }
     cursor.Skip(static_cast<std::size_t>(classNameLength));
   }

@@ -13,6 +13,7 @@
 
 #include "platform/code_page_native.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow::text::native {
 namespace {
@@ -43,8 +44,10 @@ class Converter {
     handle_ = iconv_open(to, from);
     // iconv_open says it failed with the pointer whose value is -1, as POSIX defines it.
     if (handle_ == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-      throw Error("This system cannot convert texts in the character set of code page " +
-                  std::to_string(number) + ".");
+      throw Error(
+          FailureKind::Program,
+          Message{i18n::Tr("Texts", "This system cannot convert texts in the character set of code page %1."),
+                  {std::to_string(number)}});
     }
   }
   Converter(const Converter&) = delete;
@@ -80,7 +83,10 @@ Converter& ConverterFor(int number, bool toUtf8) {
   };
   thread_local std::array<Pair, 8> cache{};
   const char* name = IconvName(number);
-  if (name == nullptr) throw Error("There is no character set of code page " + std::to_string(number) + ".");
+  if (name == nullptr) {
+    throw Error(FailureKind::Program, Message{i18n::Tr("Texts", "There is no character set of code page %1."),
+                                              {std::to_string(number)}});
+  }
   for (Pair& pair : cache) {
     if (pair.number != number && pair.number != 0) continue;
     pair.number = number;
@@ -94,7 +100,8 @@ Converter& ConverterFor(int number, bool toUtf8) {
     }
     return *converter;
   }
-  throw Error("There is no character set of code page " + std::to_string(number) + ".");
+  throw Error(FailureKind::Program, Message{i18n::Tr("Texts", "There is no character set of code page %1."),
+                                            {std::to_string(number)}});
 }
 
 }  // namespace

@@ -10,19 +10,23 @@
 
 #include "platform/code_page_native.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow::text::native {
 namespace {
 
 int Length(std::size_t size) {
-  if (size > static_cast<std::size_t>(INT_MAX)) throw Error("A text is too long to be converted.");
+  if (size > static_cast<std::size_t>(INT_MAX))
+    throw Error(FailureKind::Program, Message{i18n::Tr("Texts", "A text is too long to be converted."), {}});
   return static_cast<int>(size);
 }
 
 void RequireCodePage(int number) {
   if (IsValidCodePage(static_cast<UINT>(number)) == 0) {
-    throw Error("This system cannot convert texts in the character set of code page " +
-                std::to_string(number) + ".");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Texts", "This system cannot convert texts in the character set of code page %1."),
+                {std::to_string(number)}});
   }
 }
 

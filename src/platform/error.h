@@ -15,9 +15,10 @@ namespace linkstow {
 //   that reason beside its result (pdb::ParseResult) and its callers name the file; the parsers
 //   that are given the file's name (the settings file, users.dat) raise an Error naming the file
 //   and the line.
-// - Everything else throws Error, or a type derived from it, carrying a Failure: its kind, the
-//   file it concerns, the system's reason and the sentence that describes it. No other exception
-//   type is thrown on purpose.
+// - Everything else throws Error, carrying a Failure: its kind, the file it concerns, the
+//   system's reason and the sentence that describes it. No other exception type is thrown on
+//   purpose, and none is derived from Error: a caller that answers one kind of failure itself
+//   catches Error and tests its kind (Is), throwing on the others.
 // - Whoever runs a handler for the user (the window's RunHandler, start-up, the console
 //   companion's main) shows the description; nothing is only written to a log. A job that
 //   reports its failures as values (the database writer) hands the Failure on instead.
@@ -36,7 +37,16 @@ class Error : public std::runtime_error {
   Error(const Failure& cause, Message message)
       : Error(Failure{cause.kind, cause.file, cause.reason, std::move(message)}) {}
 
+  // A failure of `kind` that concerns no file and has no system's reason.
+  Error(FailureKind kind, Message message)
+      : Error(Failure{.kind = kind, .file = {}, .reason = {}, .message = std::move(message)}) {}
+
+  // The failure `cause` told anew as a failure of `kind`, in the sentence `message`.
+  Error(FailureKind kind, const Failure& cause, Message message)
+      : Error(Failure{kind, cause.file, cause.reason, std::move(message)}) {}
+
   [[nodiscard]] const Failure& Why() const { return failure_; }
+  [[nodiscard]] bool Is(FailureKind kind) const { return failure_.kind == kind; }
 
  private:
   Failure failure_;

@@ -27,12 +27,17 @@ std::string Format(const Message& message) {
 std::string_view ComponentName(FailureKind kind) {
   switch (kind) {
     case FailureKind::FileSystem:
+    case FailureKind::FileBusy:
+    case FailureKind::HistoryNotWritable:
       return "FileSystem";
     case FailureKind::Registry:
       return "Registry";
     case FailureKind::Tree:
       return "TreeView";
     case FailureKind::Program:
+    case FailureKind::TreeNotWritable:
+    case FailureKind::UnsafeAddress:
+    case FailureKind::StoreCopyUnreadable:
       break;
   }
   return "Linkstow";

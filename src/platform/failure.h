@@ -30,20 +30,28 @@ std::string Format(std::string pattern, Arguments&&... arguments) {
   return Format(Message{std::move(pattern), {std::string(std::forward<Arguments>(arguments))...}});
 }
 
-// What kind of thing failed, which decides how the four-line failure of a write names its
-// component.
+// What kind of thing failed: what a caller that mends or words a failure itself tests for, and
+// what decides how the four-line failure of a write names its component.
 enum class FailureKind {
   Program,     // the program's own rules or a resource it ran out of
   FileSystem,  // a file or folder that could not be read, written, created, locked or removed
   Registry,    // the settings store
   Tree,        // a node key taken, or no node with a key
+  // The ones below are met on the way and answered there:
+  FileBusy,             // a file another writer held locked for longer than the wait
+  TreeNotWritable,      // the handheld tree cannot be written as it stands; nothing was written
+  HistoryNotWritable,   // the database's present version could not be kept, so it was not written
+  UnsafeAddress,        // an address a shortcut file cannot hold; nothing was written
+  StoreCopyUnreadable,  // a copy of a browser's store SQLite could not read, which a new copy may mend
 };
 
 // The component a failure of this kind is reported with: "Linkstow", "FileSystem", "Registry",
 // "TreeView".
 std::string_view ComponentName(FailureKind kind);
 
-// The system's reason, when the system gave one: its error number and its own words.
+// The system's reason, when the system gave one: its error number and its own words. An
+// UnsafeAddress failure carries in `words` the program's own, which follow "was not copied:"
+// ("its address holds ...").
 struct SystemReason {
   int number = 0;
   std::string words;

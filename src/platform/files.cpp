@@ -26,11 +26,11 @@ namespace {
 
 // Each action a failure names, as the whole sentence a translator sees: %1 the path, %2 the
 // system's reason.
-struct ActionSentence {
+struct KnownAction {
   std::string_view action;
   const char* sentence;
 };
-constexpr ActionSentence kActionSentences[] = {
+constexpr KnownAction kActionSentences[] = {
     {"Cannot create the folder", LSW_TR_NOOP("Files", "Cannot create the folder \"%1\": %2")},
     {"Cannot delete", LSW_TR_NOOP("Files", "Cannot delete \"%1\": %2")},
     {"Cannot delete the folder", LSW_TR_NOOP("Files", "Cannot delete the folder \"%1\": %2")},
@@ -48,18 +48,21 @@ constexpr ActionSentence kActionSentences[] = {
 
 }  // namespace
 
-void Fail(std::string_view action, std::string_view path, int number) {
+std::string ActionSentence(std::string_view action) {
   // The action is one of a few fixed phrases, so the pattern is a whole sentence of its own, in
   // the user's language where it is one of the known ones.
-  const std::string words = std::strerror(number);
-  std::string pattern = std::string(action) + " \"%1\": %2";
-  for (const ActionSentence& known : kActionSentences) {
-    if (known.action == action) pattern = i18n::Tr("Files", known.sentence);
+  for (const KnownAction& known : kActionSentences) {
+    if (known.action == action) return i18n::Tr("Files", known.sentence);
   }
+  return std::string(action) + " \"%1\": %2";
+}
+
+void Fail(std::string_view action, std::string_view path, int number) {
+  const std::string words = std::strerror(number);
   throw Error(Failure{.kind = FailureKind::FileSystem,
                       .file = std::string(path),
                       .reason = {number, words},
-                      .message = {std::move(pattern), {std::string(path), words}}});
+                      .message = {ActionSentence(action), {std::string(path), words}}});
 }
 
 void FailReadOnly(std::string_view path) {
@@ -130,13 +133,15 @@ void SeeCreate(const CreateCall& call) {
   if (SeenCreates()) SeenCreates()(call);
 }
 
-FileBusy BusyError(std::string_view path) {
-  return FileBusy(
-      Failure{.kind = FailureKind::FileSystem,
-              .file = std::string(path),
-              .reason = {EBUSY, std::strerror(EBUSY)},
-              .message = {"Another program is writing \"%1\": it was still at it after %2 seconds.",
-                          {std::string(path), std::to_string(kLockWaitSeconds)}}});
+Error BusyError(std::string_view path) {
+  return Error(Failure{
+      .kind = FailureKind::FileBusy,
+      .file = std::string(path),
+      .reason = {EBUSY, std::strerror(EBUSY)},
+      .message = {i18n::Tr("Files", "Another program is writing \"%1\": it was still at it after %n seconds.",
+                           "Another program is writing \"%1\": it was still at it after %n second.",
+                           kLockWaitSeconds),
+                  {std::string(path)}}});
 }
 
 }  // namespace detail

@@ -147,12 +147,6 @@ class StagedFile {
   std::unique_ptr<Copy> copy_;
 };
 
-// Raised when a file is locked by another writer for longer than its wait.
-class FileBusy : public Error {
- public:
-  using Error::Error;
-};
-
 // How a writer waits for a lock that another holds: called after each refused attempt with the
 // number of attempts so far; it waits for a while and answers whether to try again.
 using LockWait = std::function<bool(int attempts)>;
@@ -184,7 +178,8 @@ class WriteLock {
 // where the file system has them, an advisory lock (flock) on the file itself, taken again when
 // another writer has meanwhile put a new file in its place; on Windows a lock file in the user's
 // cache folder, held open without sharing. While another holds it, `wait` decides whether to try
-// again; when it gives up, FileBusy names `path`. Other failures raise an Error naming `path`.
+// again; when it gives up, an Error of the kind FileBusy names `path`. Other failures raise an Error naming
+// `path`.
 WriteLock LockForWriting(std::string_view path, const LockWait& wait = WaitAFewSeconds);
 
 // The modification time of the file (of a link's target); raises an Error naming the path when

@@ -12,12 +12,16 @@
 
 namespace linkstow::files::detail {
 
+// The sentence of a failed file call's action ("Cannot open"), in the user's language, with %1
+// for the path and %2 for the reason.
+std::string ActionSentence(std::string_view action);
+
 // Raises the Error of a failed file call: the action, the path and the C library's words for
 // `number`.
 [[noreturn]] void Fail(std::string_view action, std::string_view path, int number);
 
 // The refusal of a lock that another writer held for all of the wait.
-FileBusy BusyError(std::string_view path);
+Error BusyError(std::string_view path);
 
 // Raises the refusal to replace a file that is marked read-only.
 [[noreturn]] void FailReadOnly(std::string_view path);

@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "platform/stream_path.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow::files {
 
@@ -279,11 +280,14 @@ void FlushFolder(const std::string& folder, std::string_view destination) {
     ::close(dir);
   }
   if (number != 0) {
-    throw Error("The new \"" + std::string(destination) +
-                    "\" is in place, but its folder could not be flushed to the disk, so a crash now "
-                    "could bring the old file back: " +
-                    std::strerror(number),
-                "FileSystem", number);
+    throw Error(
+        Failure{.kind = FailureKind::FileSystem,
+                .file = std::string(destination),
+                .reason = {number, std::strerror(number)},
+                .message = {i18n::Tr("Files",
+                                     "The new \"%1\" is in place, but its folder could not be flushed to the "
+                                     "disk, so a crash now could bring the old file back: %2"),
+                            {std::string(destination), std::strerror(number)}}});
   }
 }
 
@@ -645,7 +649,11 @@ void ReadRest(int fd, std::string_view path, std::string& bytes) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) Fail("Cannot read", path, errno);
   if (!S_ISREG(info.st_mode)) {
-    throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem", EINVAL);
+    throw Error(Failure{
+        .kind = FailureKind::FileSystem,
+        .file = std::string(path),
+        .reason = {EINVAL, {}},
+        .message = {i18n::Tr("Files", "Cannot read \"%1\": it is not a regular file"), {std::string(path)}}});
   }
   std::size_t filled = bytes.size();
   // One byte more than the size, so the end is met without growing the buffer.
@@ -739,7 +747,11 @@ off_t RegularFileSize(int fd, std::string_view path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) Fail("Cannot read", path, errno);
   if (!S_ISREG(info.st_mode)) {
-    throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem", EINVAL);
+    throw Error(Failure{
+        .kind = FailureKind::FileSystem,
+        .file = std::string(path),
+        .reason = {EINVAL, {}},
+        .message = {i18n::Tr("Files", "Cannot read \"%1\": it is not a regular file"), {std::string(path)}}});
   }
   return info.st_size;
 }

@@ -24,6 +24,7 @@
 #include "platform/settings_location.h"
 #include "platform/stream_path.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 #include "platform/utf16.h"
 
 namespace linkstow::files {
@@ -43,15 +44,20 @@ std::string WindowsErrorText(DWORD error) {
   LocalFree(buffer);
   while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == ' '))
     words.pop_back();
-  const std::string number = "Windows error " + std::to_string(error);
-  return words.empty() ? number : words + " (" + number + ")";
+  const std::string number = std::to_string(error);
+  return words.empty() ? i18n::Arg(i18n::Tr("Files", "Windows error %1"), {number})
+                       : i18n::Arg(i18n::Tr("Files", "%1 (Windows error %2)"), {words, number});
 }
 
+// `reason` in place of the system's words, where the failure needs more said.
 [[noreturn]] void FailWindows(std::string_view action, std::string_view path, DWORD error,
-                              std::string_view hint = {}) {
-  std::string description = std::string(action) + " \"" + std::string(path) + "\": ";
-  if (!hint.empty()) description += std::string(hint) + ": ";
-  throw Error(description + WindowsErrorText(error), "FileSystem", static_cast<int>(error));
+                              const std::string& reason = {}) {
+  const std::string words = WindowsErrorText(error);
+  throw Error(Failure{
+      .kind = FailureKind::FileSystem,
+      .file = std::string(path),
+      .reason = {static_cast<int>(error), words},
+      .message = {detail::ActionSentence(action), {std::string(path), reason.empty() ? words : reason}}});
 }
 
 // The part after the last separator. The Windows calls take "/" for one as well.
@@ -304,7 +310,8 @@ DWORD ReplaceByStepAside(const std::wstring& from, const std::wstring& to, std::
     if (!MoveFileExW(aside.c_str(), to.c_str(), kRenameFlags)) {
       FailWindows(
           "Cannot replace", destination, error,
-          "the old file could not get its name back and is now \"" + text::FromWide(Plain(aside)) + "\"");
+          i18n::Arg(i18n::Tr("Files", "the old file could not get its name back and is now \"%1\": %2"),
+                    {text::FromWide(Plain(aside)), WindowsErrorText(error)}));
     }
     return error;
   }
@@ -788,8 +795,11 @@ void ReadInPieces(std::string_view path, const std::function<bool(std::string_vi
   if (file == nullptr) Fail("Cannot open", path, errno);
   if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
     std::fclose(file);
-    throw Error("Cannot read \"" + std::string(path) + "\": it is not a regular file", "FileSystem",
-                ERROR_INVALID_FUNCTION);
+    throw Error(Failure{
+        .kind = FailureKind::FileSystem,
+        .file = std::string(path),
+        .reason = {ERROR_INVALID_FUNCTION, {}},
+        .message = {i18n::Tr("Files", "Cannot read \"%1\": it is not a regular file"), {std::string(path)}}});
   }
   // Unbuffered: every piece goes straight from the system into the one buffer here.
   std::setvbuf(file, nullptr, _IONBF, 0);

@@ -200,7 +200,11 @@ int QmCatalog::PluralForm(int n, std::string_view rules) {
 
 std::optional<std::string> QmCatalog::Find(std::string_view context, std::string_view source,
                                            std::string_view disambiguation, int n) const {
-  const auto found = messages_.find({std::string(context), std::string(source), std::string(disambiguation)});
+  auto found = messages_.find({std::string(context), std::string(source), std::string(disambiguation)});
+  // lrelease leaves out the disambiguation of a text that needs none to be told apart, and Qt's
+  // own translator looks such a text up without it: so does this one.
+  if (found == messages_.end() && !disambiguation.empty())
+    found = messages_.find({std::string(context), std::string(source), std::string()});
   if (found == messages_.end() || found->second.empty()) return std::nullopt;
   const std::vector<std::string>& forms = found->second;
   std::size_t form = 0;

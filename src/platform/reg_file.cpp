@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow::regfile {
 namespace {
@@ -82,14 +83,14 @@ std::optional<std::string> Utf8FromUtf16Le(std::string_view bytes, std::string& 
       text::AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unitAt(i + 1) - 0xDC00));
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
-      broken = "an unpaired UTF-16 surrogate";
+      broken = i18n::Tr("Settings file", "an unpaired UTF-16 surrogate");
       return std::nullopt;
     } else {
       text::AppendUtf8(out, u);
     }
   }
   if (bytes.size() % 2 != 0) {
-    broken = "an odd number of bytes, which UTF-16 text cannot have";
+    broken = i18n::Tr("Settings file", "an odd number of bytes, which UTF-16 text cannot have");
     return std::nullopt;
   }
   return out;
@@ -189,12 +190,13 @@ class Parser {
  public:
   Parser(std::string_view fileName, Document& document) : fileName_(fileName), document_(document) {}
 
+  // `what` is the reason, in words that follow "The settings file "…", line n:".
   [[noreturn]] void Fail(std::size_t line, const std::string& what) const {
-    throw Error(Where(line) + what + ".", "Registry");
-  }
-
-  [[nodiscard]] std::string Where(std::size_t line) const {
-    return "The settings file \"" + std::string(fileName_) + "\", line " + std::to_string(line) + ": ";
+    throw Error(Failure{.kind = FailureKind::Registry,
+                        .file = std::string(fileName_),
+                        .reason = {},
+                        .message = {i18n::Tr("Settings file", "The settings file \"%1\", line %2: %3."),
+                                    {std::string(fileName_), std::to_string(line), what}}});
   }
 
   // Reads the file's lines: their bytes, kept for the rewrite, and their texts.
@@ -265,7 +267,7 @@ class Parser {
       case Encoding::Utf16Le: {
         std::string broken;
         auto decoded = Utf8FromUtf16Le(content, broken);
-        if (!decoded) Fail(lineNumber, "the file holds " + broken);
+        if (!decoded) Fail(lineNumber, i18n::Arg(i18n::Tr("Settings file", "the file holds %1"), {broken}));
         return *std::move(decoded);
       }
       case Encoding::Utf8:
@@ -285,8 +287,8 @@ class Parser {
 
   void ParseLines(const std::vector<std::string>& lines, const std::vector<RawLine>& raw) {
     if (lines.empty() || !ReadHeader(lines[0])) {
-      Fail(1, "the file does not begin with \"" + std::string(kVersion5Header) + "\" or \"" +
-                  std::string(kRegedit4Header) + "\"");
+      Fail(1, i18n::Arg(i18n::Tr("Settings file", "the file does not begin with \"%1\" or \"%2\""),
+                        {kVersion5Header, kRegedit4Header}));
     }
     document_.header = lines[0];
     document_.rawHeader = RawOf(raw, 0, 0);
@@ -301,15 +303,18 @@ class Parser {
         document_.sections.back().text = line;
         document_.sections.back().raw = RawOf(raw, i, i);
       } else if (trimmed.front() == '"' || trimmed.front() == '@') {
-        if (document_.sections.empty()) Fail(lineNumber, "a value stands before the first [key] section");
+        if (document_.sections.empty())
+          Fail(lineNumber, i18n::Tr("Settings file", "a value stands before the first [key] section"));
         const std::size_t first = i;
         Entry entry{lineNumber, {line}, std::nullopt, {}};
         entry.value = ReadValue(lines, i, entry.text);
         entry.raw = RawOf(raw, first, i);
         Entries().push_back(std::move(entry));
       } else {
-        Fail(lineNumber, "the line \"" + std::string(trimmed) +
-                             "\" is neither a [key] section, a value, a comment nor blank");
+        Fail(lineNumber,
+             i18n::Arg(i18n::Tr("Settings file",
+                                "the line \"%1\" is neither a [key] section, a value, a comment nor blank"),
+                       {trimmed}));
       }
     }
   }
@@ -333,11 +338,13 @@ class Parser {
 
   Section ReadSection(std::string_view trimmed, std::size_t lineNumber) const {
     if (trimmed.size() < 2 || trimmed.back() != ']')
-      Fail(lineNumber, "the [key] section has no closing \"]\"");
+      Fail(lineNumber, i18n::Tr("Settings file", "the [key] section has no closing \"]\""));
     const std::string_view inside = trimmed.substr(1, trimmed.size() - 2);
     if (!inside.empty() && inside.front() == '-') {
-      Fail(lineNumber, "the section deletes the key \"" + std::string(inside.substr(1)) +
-                           "\", which a settings file cannot do");
+      Fail(lineNumber,
+           i18n::Arg(i18n::Tr("Settings file",
+                              "the section deletes the key \"%1\", which a settings file cannot do"),
+                     {inside.substr(1)}));
     }
     std::vector<std::string> names;
     std::size_t start = 0;
@@ -358,12 +365,16 @@ class Parser {
     }
     if (hive == nullptr) {
       Fail(lineNumber,
-           "\"" + names[0] + "\" is no root key (such as HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE)");
+           i18n::Arg(i18n::Tr("Settings file",
+                              "\"%1\" is no root key (such as HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE)"),
+                     {names[0]}));
     }
     section.hive = hive->hive;
     for (std::size_t i = 1; i < names.size(); ++i) {
       if (names[i].empty()) {
-        Fail(lineNumber, "the key \"" + std::string(inside) + "\" has an empty name between backslashes");
+        Fail(lineNumber,
+             i18n::Arg(i18n::Tr("Settings file", "the key \"%1\" has an empty name between backslashes"),
+                       {inside}));
       }
       section.path.push_back(std::move(names[i]));
     }
@@ -384,9 +395,11 @@ class Parser {
         if (i + 1 >= s.size()) break;
         const char next = s[i + 1];
         if (next != '\\' && next != '"') {
-          Fail(lineNumber, "\"\\" + std::string(1, next) +
-                               "\" is no escape a quoted text may hold (write a backslash as \\\\ and a "
-                               "quote as \\\")");
+          Fail(lineNumber,
+               i18n::Arg(i18n::Tr("Settings file",
+                                  "\"\\%1\" is no escape a quoted text may hold (write a backslash as "
+                                  "\\\\ and a quote as \\\")"),
+                         {std::string(1, next)}));
         }
         out += next;
         ++i;
@@ -394,7 +407,7 @@ class Parser {
         out += c;
       }
     }
-    Fail(lineNumber, "the quoted text " + std::string(s) + " has no closing quote");
+    Fail(lineNumber, i18n::Arg(i18n::Tr("Settings file", "the quoted text %1 has no closing quote"), {s}));
   }
 
   // A value line (and the continuation lines of its hex data, which it adds to `text` and
@@ -408,26 +421,35 @@ class Parser {
     } else {
       value.name = ReadQuoted(rest, rest, lineNumber);
     }
-    const std::string label = value.name.empty() ? "the default value" : "the value \"" + value.name + "\"";
+    const std::string label = value.name.empty()
+                                  ? i18n::Tr("Settings file", "the default value")
+                                  : i18n::Arg(i18n::Tr("Settings file", "the value \"%1\""), {value.name});
     rest = TrimLeft(rest);
-    if (rest.empty() || rest.front() != '=') Fail(lineNumber, label + " has no \"=\" after its name");
+    if (rest.empty() || rest.front() != '=')
+      Fail(lineNumber, i18n::Arg(i18n::Tr("Settings file", "%1 has no \"=\" after its name"), {label}));
     rest = TrimLeft(rest.substr(1));
 
     if (!rest.empty() && rest.front() == '"') {
       const std::string quoted = ReadQuoted(rest, rest, lineNumber);
       if (!Trim(rest).empty()) {
-        Fail(lineNumber, label + " has \"" + std::string(Trim(rest)) + "\" after its closing quote");
+        Fail(lineNumber, i18n::Arg(i18n::Tr("Settings file", "%1 has \"%2\" after its closing quote"),
+                                   {label, Trim(rest)}));
       }
       value.type = 1;
       value.data = quoted + '\0';
       return value;
     }
     if (!rest.empty() && rest.front() == '-') {
-      Fail(lineNumber, label + " is to be deleted (\"=-\"), which a settings file cannot do");
+      Fail(lineNumber, i18n::Arg(i18n::Tr("Settings file",
+                                          "%1 is to be deleted (\"=-\"), which a settings file cannot do"),
+                                 {label}));
     }
     if (StartsWithIgnoringCase(rest, "dword:")) {
       const auto number = HexNumber(Trim(rest.substr(6)));
-      if (!number) Fail(lineNumber, label + " needs one to eight hex digits after \"dword:\"");
+      if (!number)
+        Fail(lineNumber,
+             i18n::Arg(i18n::Tr("Settings file", "%1 needs one to eight hex digits after \"dword:\""),
+                       {label}));
       value.type = 4;
       for (int shift = 0; shift < 32; shift += 8) value.data += static_cast<char>((*number >> shift) & 0xFF);
       return value;
@@ -439,18 +461,24 @@ class Parser {
       const auto close = rest.find(')');
       const auto type = close == std::string_view::npos ? std::nullopt : HexNumber(rest.substr(4, close - 4));
       if (!type || rest.substr(close + 1, 1) != ":") {
-        Fail(lineNumber, label + " needs a type of one to eight hex digits in \"hex(N):\"");
+        Fail(lineNumber,
+             i18n::Arg(i18n::Tr("Settings file", "%1 needs a type of one to eight hex digits in \"hex(N):\""),
+                       {label}));
       }
       value.type = *type;
       rest.remove_prefix(close + 2);
     } else {
-      Fail(lineNumber, label + " holds neither a quoted text, dword:, hex: nor hex(N): data");
+      Fail(lineNumber, i18n::Arg(i18n::Tr("Settings file",
+                                          "%1 holds neither a quoted text, dword:, hex: nor hex(N): data"),
+                                 {label}));
     }
 
     std::string joined(rest);
     while (!TrimRight(joined).empty() && TrimRight(joined).back() == '\\') {
       joined.resize(TrimRight(joined).size() - 1);
-      if (index + 1 >= lines.size()) Fail(index + 1, label + " goes on with \"\\\" but the file ends");
+      if (index + 1 >= lines.size())
+        Fail(index + 1,
+             i18n::Arg(i18n::Tr("Settings file", "%1 goes on with \"\\\" but the file ends"), {label}));
       ++index;
       joined += TrimLeft(lines[index]);
       text.emplace_back(lines[index]);
@@ -462,7 +490,9 @@ class Parser {
       std::string broken;
       auto utf8 = Utf8FromUtf16Le(bytes, broken);
       if (!utf8) {
-        value.problem = Where(lineNumber) + label + " holds " + broken + ".";
+        value.problem =
+            i18n::Arg(i18n::Tr("Settings file", "The settings file \"%1\", line %2: %3 holds %4."),
+                      {fileName_, std::to_string(lineNumber), label, broken});
       } else {
         value.data = *std::move(utf8);
       }
@@ -483,7 +513,9 @@ class Parser {
       const bool last = end == list.size();
       if (token.empty() && last && start > 0) break;  // a trailing comma
       const auto number = token.size() <= 2 ? HexNumber(token) : std::nullopt;
-      if (!number) Fail(lineNumber, label + " holds \"" + std::string(token) + "\", which is no hex byte");
+      if (!number)
+        Fail(lineNumber,
+             i18n::Arg(i18n::Tr("Settings file", "%1 holds \"%2\", which is no hex byte"), {label, token}));
       bytes += static_cast<char>(*number);
       if (last) break;
       start = end + 1;
@@ -517,11 +549,6 @@ bool FitsInQuotes(const Value& value) {
   return text::IsUtf8(value.data);
 }
 
-std::string SettingsFileName(std::string_view fileName) {
-  return fileName.empty() ? std::string("The settings file")
-                          : "The settings file \"" + std::string(fileName) + "\"";
-}
-
 std::vector<std::string> ValueLines(const Value& value, const Format& format, std::string_view fileName) {
   const std::string name = value.name.empty() ? "@" : Quoted(value.name);
   if (FitsInQuotes(value)) {
@@ -538,12 +565,23 @@ std::vector<std::string> ValueLines(const Value& value, const Format& format, st
   } else if (IsStringType(value.type)) {
     auto single = text::ToWindows1252(text::FromUtf8OrWindows1252(value.data));
     if (!single) {
-      throw Error(SettingsFileName(fileName) +
-                      " is a REGEDIT4 file, whose texts in hex are Windows-1252, which " +
-                      "cannot hold the character \"" + text::FirstUnrepresentable(value.data) +
-                      "\" of the value \"" + value.name + "\"; give it the header \"" +
-                      std::string(kVersion5Header) + "\" to keep such a text.",
-                  "Registry");
+      const std::string character = text::FirstUnrepresentable(value.data);
+      throw Error(Failure{
+          .kind = FailureKind::Registry,
+          .file = std::string(fileName),
+          .reason = {},
+          .message =
+              fileName.empty()
+                  ? Message{i18n::Tr("Settings file",
+                                     "The settings file is a REGEDIT4 file, whose texts in hex are "
+                                     "Windows-1252, which cannot hold the character \"%1\" of the value "
+                                     "\"%2\"; give it the header \"%3\" to keep such a text."),
+                            {character, value.name, std::string(kVersion5Header)}}
+                  : Message{i18n::Tr("Settings file",
+                                     "The settings file \"%1\" is a REGEDIT4 file, whose texts in hex are "
+                                     "Windows-1252, which cannot hold the character \"%2\" of the value "
+                                     "\"%3\"; give it the header \"%4\" to keep such a text."),
+                            {std::string(fileName), character, value.name, std::string(kVersion5Header)}}});
     }
     bytes = *std::move(single);
   }
@@ -618,9 +656,21 @@ Encoding NewLineEncoding(const Document& document, std::string_view fileName) {
       });
   if (unfit.empty()) return Encoding::Windows1252;
   if (ascii) return Encoding::Utf8;
-  throw Error(SettingsFileName(fileName) + " is written in Windows-1252, which cannot hold the character \"" +
-                  text::FirstUnrepresentable(unfit) + "\"; save it as UTF-8 to keep such a text.",
-              "Registry");
+  const std::string character = text::FirstUnrepresentable(unfit);
+  throw Error(Failure{
+      .kind = FailureKind::Registry,
+      .file = std::string(fileName),
+      .reason = {},
+      .message =
+          fileName.empty()
+              ? Message{i18n::Tr("Settings file",
+                                 "The settings file is written in Windows-1252, which cannot hold the "
+                                 "character \"%1\"; save it as UTF-8 to keep such a text."),
+                        {character}}
+              : Message{i18n::Tr("Settings file",
+                                 "The settings file \"%1\" is written in Windows-1252, which cannot hold "
+                                 "the character \"%2\"; save it as UTF-8 to keep such a text."),
+                        {std::string(fileName), character}}});
 }
 
 std::string Encode(std::string_view utf8, Encoding encoding) {
@@ -632,7 +682,7 @@ std::string Encode(std::string_view utf8, Encoding encoding) {
     case Encoding::Windows1252:
       break;
   }
-  return text::ToWindows1252OrThrow(utf8, "The settings file's line");
+  return text::ToWindows1252OrThrow(utf8, i18n::Tr("Settings file", "The settings file's line"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/registry_store.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -109,14 +110,20 @@ std::uint32_t DwordFromText(std::string_view value, std::string_view valueName) 
   }
   std::uint64_t magnitude = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-  const std::string what = "The value \"" + std::string(value) + "\" given for the registry value \"" +
-                           std::string(valueName) + "\"";
   if (digits.empty() || error == std::errc::invalid_argument || end != digits.data() + digits.size()) {
-    throw Error(what + " is not a number.", "Registry");
+    throw Error(
+        FailureKind::Registry,
+        Message{i18n::Tr("Registry", "The value \"%1\" given for the registry value \"%2\" is not a number."),
+                {std::string(value), std::string(valueName)}});
   }
   const std::uint64_t limit = negative ? 0x80000000ULL : 0xFFFFFFFFULL;
   if (error == std::errc::result_out_of_range || magnitude > limit) {
-    throw Error(what + " does not fit in a 32-bit number.", "Registry");
+    throw Error(
+        FailureKind::Registry,
+        Message{i18n::Tr("Registry",
+                         "The value \"%1\" given for the registry value \"%2\" does not fit in a 32-bit "
+                         "number."),
+                {std::string(value), std::string(valueName)}});
   }
   const auto bits = static_cast<std::uint32_t>(magnitude);
   return negative ? ~bits + 1U : bits;
@@ -144,9 +151,9 @@ bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath, std
     return false;
   }
   if (value->size == 0) {
-    throw Error("The registry value \"" + std::string(valueName) + "\" of \"" +
-                    KeyDescription(root, keyPath) + "\" is empty.",
-                "Registry");
+    throw Error(FailureKind::Registry,
+                Message{i18n::Tr("Registry", "The registry value \"%1\" of \"%2\" is empty."),
+                        {std::string(valueName), KeyDescription(root, keyPath)}});
   }
   ConvertInto(registry, *value, output);
   return true;
@@ -155,12 +162,15 @@ bool GetKeyValue(Registry& registry, RootKey root, std::string_view keyPath, std
 bool WriteRegValue(Registry& registry, RootKey root, std::string_view keyPath, int typeCode,
                    std::string_view valueName, std::string_view value) {
   // Everything that can be refused is checked before a key is created.
-  const std::string nativePath = StoreBytesOrThrow(registry, keyPath, "The registry key");
-  const std::string nativeName = StoreBytesOrThrow(registry, valueName, "The registry value name");
+  const std::string nativePath =
+      StoreBytesOrThrow(registry, keyPath, i18n::Tr("Registry", "The registry key"));
+  const std::string nativeName =
+      StoreBytesOrThrow(registry, valueName, i18n::Tr("Registry", "The registry value name"));
   std::string data;
   std::uint32_t type = 0;
   if (typeCode == 1 || typeCode == 3) {
-    data = StoreBytesOrThrow(registry, value, "The registry value \"" + std::string(valueName) + "\"");
+    data = StoreBytesOrThrow(registry, value,
+                             i18n::Arg(i18n::Tr("Registry", "The registry value \"%1\""), {valueName}));
     type = typeCode == 1 ? kRegSz : kRegBinary;
   } else if (typeCode == 4) {
     const std::uint32_t number = DwordFromText(value, valueName);

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -71,9 +72,14 @@ std::string BytesThatReadBack(const regfile::Document& document, const std::stri
   } catch (const Error&) {
   }
   if (!same) {
-    throw Error("The settings file \"" + path +
-                    "\" cannot hold the change so that it reads back the same; it was left as it was.",
-                "Registry");
+    throw Error(
+        Failure{.kind = FailureKind::Registry,
+                .file = path,
+                .reason = {},
+                .message = {i18n::Tr("Settings file",
+                                     "The settings file \"%1\" cannot hold the change so that it reads back "
+                                     "the same; it was left as it was."),
+                            {path}}});
   }
   return bytes;
 }
@@ -146,14 +152,23 @@ regfile::Document& RegistryFileStore::Document() {
     // A path that cannot be the settings file must not pass for an empty registry: start-up
     // would go on with no settings and make a new Favorites folder.
     if (files::IsFolder(path_)) {
-      throw Error("The settings file \"" + path_ + "\" is a folder; name a file.", "Registry");
+      throw Error(
+          Failure{.kind = FailureKind::Registry,
+                  .file = path_,
+                  .reason = {},
+                  .message = {i18n::Tr("Settings file", "The settings file \"%1\" is a folder; name a file."),
+                              {path_}}});
     }
     const auto separator = path_.rfind(kPathSeparator);
     const std::string folder = separator == std::string::npos ? std::string() : path_.substr(0, separator);
     if (!createFolders_ && !folder.empty() && !files::IsFolder(folder)) {
-      throw Error(
-          "The settings file \"" + path_ + "\" lies in the folder \"" + folder + "\", which does not exist.",
-          "Registry");
+      throw Error(Failure{
+          .kind = FailureKind::Registry,
+          .file = path_,
+          .reason = {},
+          .message = {i18n::Tr("Settings file",
+                               "The settings file \"%1\" lies in the folder \"%2\", which does not exist."),
+                      {path_, folder}}});
     }
     if (files::PathExists(path_, "")) {
       document_ = regfile::Parse(files::ReadFile(path_), path_);

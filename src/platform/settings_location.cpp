@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/registry_file_store.h"
+#include "platform/translation.h"
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -44,10 +45,11 @@ std::string ConfigFolder() {
   }
 #endif
   throw Error(
-      std::string("Cannot find a place for the settings file: no home folder is known. Name the file with "
-                  "--registry FILE or the environment variable ") +
-          kSettingsFileVariable + ".",
-      "Registry");
+      FailureKind::Registry,
+      Message{i18n::Tr("Settings file",
+                       "Cannot find a place for the settings file: no home folder is known. Name the file "
+                       "with --registry FILE or the environment variable %1."),
+              {kSettingsFileVariable}});
 }
 
 std::string CacheFolder() {
@@ -62,7 +64,8 @@ std::string CacheFolder() {
     return JoinPath(user->pw_dir, ".cache");
   }
 #endif
-  throw Error("Cannot find a cache folder: no home folder is known.", "FileSystem");
+  throw Error(FailureKind::FileSystem,
+              Message{i18n::Tr("Files", "Cannot find a cache folder: no home folder is known."), {}});
 }
 
 std::string DataFolder() {
@@ -77,7 +80,8 @@ std::string DataFolder() {
     return JoinPath(JoinPath(user->pw_dir, ".local"), "share/linkstow");
   }
 #endif
-  throw Error("Cannot find a data folder: no home folder is known.", "FileSystem");
+  throw Error(FailureKind::FileSystem,
+              Message{i18n::Tr("Files", "Cannot find a data folder: no home folder is known."), {}});
 }
 
 std::string DefaultSettingsFile() { return JoinPath(JoinPath(ConfigFolder(), "linkstow"), "registry.reg"); }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow::text {
 namespace {
@@ -241,8 +242,11 @@ std::string FirstUnrepresentable(std::string_view utf8) {
 
 std::string ToWindows1252OrThrow(std::string_view utf8, std::string_view what) {
   if (auto bytes = ToWindows1252(utf8)) return *std::move(bytes);
-  throw Error(std::string(what) + " \"" + std::string(utf8) + "\" holds the character \"" +
-              FirstUnrepresentable(utf8) + "\", which a Windows-1252 file cannot hold.");
+  throw Error(
+      FailureKind::Program,
+      Message{
+          i18n::Tr("Texts", "%1 \"%2\" holds the character \"%3\", which a Windows-1252 file cannot hold."),
+          {std::string(what), std::string(utf8), FirstUnrepresentable(utf8)}});
 }
 
 std::string ToLower(std::string_view utf8) {

@@ -2,6 +2,7 @@
 #include "platform/translation.h"
 
 #include <atomic>
+#include <limits>
 #include <vector>
 
 namespace linkstow::i18n {
@@ -25,6 +26,11 @@ std::string Tr(const char* context, const char* source, const char* disambiguati
   const Translator* translator = installed.load();
   return (translator != nullptr ? *translator : static_cast<const Translator&>(kEnglish))
       .Translate(context, source, disambiguation, n);
+}
+
+std::string Tr(const char* context, const char* source, const char* disambiguation, std::size_t n) {
+  constexpr auto kMost = static_cast<std::size_t>(std::numeric_limits<int>::max());
+  return Tr(context, source, disambiguation, static_cast<int>(n < kMost ? n : kMost));
 }
 
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> args) {

@@ -16,6 +16,7 @@
 // takes n, and its %n is the number; its English singular is given as the disambiguation, so that
 // the English text is right without a catalogue, and a translator sees both English forms.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ class EnglishTexts : public Translator {
 const Translator* SetTranslator(const Translator* translator);
 
 std::string Tr(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
+
+// Tr for a count that is a size, so that callers need no cast: lupdate does not read a cast (nor
+// a qualified call) as Tr's last argument, and would miss the text.
+std::string Tr(const char* context, const char* source, const char* disambiguation, std::size_t n);
 
 // `text` with %1 … %9 replaced by `args` in order, in one pass, so that an argument holding "%2"
 // stays as it is. A placeholder without an argument stays too.

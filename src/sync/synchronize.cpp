@@ -23,8 +23,6 @@
 namespace linkstow {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // What a pass knows of one "Links" folder, kept up to date with what the plan adds to it: the
 // titles of its children (every child counts, subfolders included), each with its first child,
 // and, from the first link that is not there by its title on, its children by their keys and the
@@ -178,8 +176,13 @@ bool CopiedBefore(const Node& folder, FolderNames& names, const Node& link) {
   }
 }
 
-constexpr const char* kAmbiguousAddressReason =
-    "its URL or its ExtraText holds the character U+0001, so where its URL ends is not known";
+constexpr const char* kAmbiguousAddressReason = LSW_TR_NOOP(
+    "Synchronize", "its URL or its ExtraText holds the character U+0001, so where its URL ends is not known");
+
+// Why a link's shortcut file is not there, in words that follow "Bookmark 01: title (".
+std::string NotWritten(const std::exception& failure) {
+  return i18n::Arg(i18n::Tr("Synchronize", "the shortcut file could not be written: %1"), {failure.what()});
+}
 
 SkippedLink Skip(int n, int position, const Node& link, SkipReason reason, std::string why) {
   return SkippedLink{n, link.Text(), reason, std::move(why), position};
@@ -194,33 +197,37 @@ std::optional<SkippedLink> PlanLink(const Node& target, FolderNames& names, int 
   const std::string& address = link.Address();
   const std::string key = ShortcutPathFor(target.Key(), title);
   const std::string fileName = FileNameFromPath(key);
-  const std::string folderName = Quoted(LinksFolderName(n));
 
   if (names.HoldsKey(key)) {
     return Skip(n, position, link, SkipReason::NameTaken,
-                "the name " + Quoted(fileName) + " is already taken in " + folderName);
+                i18n::Arg(i18n::Tr("Synchronize", "the name \"%1\" is already taken in \"%2\""),
+                          {fileName, LinksFolderName(n)}));
   }
   if (const std::optional<FolderNames::Child> owner = names.ChildOwningFile(key)) {
     if (owner->folder) {
-      return Skip(
-          n, position, link, SkipReason::NameTaken,
-          "the folder " + Quoted(owner->text) + " in " + folderName + " has the name " + Quoted(fileName));
+      return Skip(n, position, link, SkipReason::NameTaken,
+                  i18n::Arg(i18n::Tr("Synchronize", "the folder \"%1\" in \"%2\" has the name \"%3\""),
+                            {owner->text, LinksFolderName(n), fileName}));
     }
     return Skip(n, position, link, SkipReason::WouldOverwrite,
-                "its file " + Quoted(fileName) + " would overwrite " + Quoted(FileNameFromPath(owner->key)) +
-                    ", the file of the link " + Quoted(owner->text));
+                i18n::Arg(i18n::Tr("Synchronize",
+                                   "its file \"%1\" would overwrite \"%2\", the file of the link \"%3\""),
+                          {fileName, FileNameFromPath(owner->key), owner->text}));
   }
   if (names.FileExists(key)) {
-    return Skip(n, position, link, SkipReason::WouldOverwrite,
-                "its file " + Quoted(fileName) + " would overwrite a file that is already in " + folderName);
+    return Skip(
+        n, position, link, SkipReason::WouldOverwrite,
+        i18n::Arg(i18n::Tr("Synchronize", "its file \"%1\" would overwrite a file that is already in \"%2\""),
+                  {fileName, LinksFolderName(n)}));
   }
   try {
     CheckShortcutAddress(target.Key(), SafeFileName(title), address);
-  } catch (const UnsafeShortcutAddress& refusal) {
-    return Skip(n, position, link, SkipReason::UnsafeAddress, refusal.Reason());
+  } catch (const Error& refusal) {
+    if (refusal.Is(FailureKind::UnsafeAddress))
+      return Skip(n, position, link, SkipReason::UnsafeAddress, RefusedAddressReason(refusal));
+    return Skip(n, position, link, SkipReason::WriteFailed, NotWritten(refusal));
   } catch (const std::exception& e) {
-    return Skip(n, position, link, SkipReason::WriteFailed,
-                std::string("the shortcut file could not be written: ") + e.what());
+    return Skip(n, position, link, SkipReason::WriteFailed, NotWritten(e));
   }
   names.Planned(PlannedCopy{n, position, title, address, link.Fields().extraText, target.Key(), key,
                             names.NextWrite(key)});
@@ -235,8 +242,8 @@ std::optional<SkippedLink> PresentOrHeldElsewhere(const FolderNames::TitleOwner&
                                                   const Node& link) {
   if (owner.folder || owner.planned || owner.address == link.Address()) return std::nullopt;
   return Skip(n, position, link, SkipReason::HeldByAnotherAddress,
-              "its file " + Quoted(FileNameFromPath(owner.key)) + " in " + Quoted(LinksFolderName(n)) +
-                  " holds another address, " + Quoted(owner.address));
+              i18n::Arg(i18n::Tr("Synchronize", "its file \"%1\" in \"%2\" holds another address, \"%3\""),
+                        {FileNameFromPath(owner.key), LinksFolderName(n), owner.address}));
 }
 
 // The plan for handheld folder `n`'s missing links, copied into its paired folder.
@@ -246,7 +253,8 @@ void PlanFolder(const Node& source, const Tree& computer, const Node* target, in
     for (std::size_t i = 0; i < links.size(); ++i) {
       plan.skipped.push_back(
           Skip(n, static_cast<int>(i), *links[i], SkipReason::FolderMissing,
-               "the folder " + Quoted(LinksFolderName(n)) + " is not in the computer tree"));
+               i18n::Arg(i18n::Tr("Synchronize", "the folder \"%1\" is not in the computer tree"),
+                         {LinksFolderName(n)})));
     }
     return;
   }
@@ -257,7 +265,8 @@ void PlanFolder(const Node& source, const Tree& computer, const Node* target, in
     const std::optional<FolderNames::TitleOwner> owner = names.OwnerOfTitle(link.Text());
     if (owner && owner->folder) continue;
     if (HoldsFieldSeparator(link.Fields())) {
-      plan.skipped.push_back(Skip(n, position, link, SkipReason::AmbiguousAddress, kAmbiguousAddressReason));
+      plan.skipped.push_back(Skip(n, position, link, SkipReason::AmbiguousAddress,
+                                  i18n::Tr("Synchronize", kAmbiguousAddressReason)));
       continue;
     }
     std::optional<SkippedLink> skipped;
@@ -279,12 +288,14 @@ std::optional<SkippedLink> WriteCopy(const PlannedCopy& copy) {
   };
   try {
     WriteShortcut(copy.folderKey, SafeFileName(copy.title), copy.url, copy.known);
-  } catch (const UnsafeShortcutAddress& refusal) {
-    return skip(SkipReason::UnsafeAddress, refusal.Reason());
+  } catch (const Error& refusal) {
+    if (refusal.Is(FailureKind::UnsafeAddress))
+      return skip(SkipReason::UnsafeAddress, RefusedAddressReason(refusal));
+    return skip(SkipReason::WriteFailed, NotWritten(refusal));
   } catch (const std::exception& e) {
     // Nothing to clear away: a failed write removes its own temporary copy, and whatever stands
     // at the link's path now (another program's copy of the same link, say) is not this pass's.
-    return skip(SkipReason::WriteFailed, std::string("the shortcut file could not be written: ") + e.what());
+    return skip(SkipReason::WriteFailed, NotWritten(e));
   }
   return std::nullopt;
 }

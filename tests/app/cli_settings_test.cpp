@@ -123,6 +123,26 @@ TEST_F(CliSettings, VersionAndHelpAnswerAsUsersExpect) {
   EXPECT_NE(sync.out.find("--yes"), std::string::npos) << sync.out;
 }
 
+// The help follows the user's language, CLI11's own headings and marks too; asked for no
+// language it is English, as the manual pages made from it are.
+TEST_F(CliSettings, TheHelpSpeaksTheUsersLanguage) {
+  const auto french = RunCompanion(dir, "--help", "LANGUAGE=fr ");
+  EXPECT_EQ(french.exitCode, 0);
+  EXPECT_THAT(
+      french.out,
+      AllOf(HasSubstr("Utilisation\u00A0: linkstow-cli [OPTIONS] COMMANDE"), HasSubstr("\nOptions\u00A0:\n"),
+            HasSubstr("Afficher ce message d\u2019aide et quitter"), HasSubstr("\nCommandes\u00A0:\n"),
+            HasSubstr("Importer les signets du magasin propre \u00E0 un navigateur")));
+  const auto french_import = RunCompanion(dir, "import-browser --help", "LANGUAGE=fr ");
+  EXPECT_THAT(french_import.out, AllOf(HasSubstr("D\u2019o\u00F9 viennent les signets"),
+                                       HasSubstr("--folder NAME Requiert\u00A0: --favorites")));
+
+  const auto english = RunCompanion(dir, "--help", "LANGUAGE= LC_ALL=C ");
+  EXPECT_THAT(english.out,
+              AllOf(HasSubstr("Usage: linkstow-cli [OPTIONS] SUBCOMMAND"), HasSubstr("\nOptions:\n"),
+                    HasSubstr("Print this help message and exit"), HasSubstr("\nSubcommands:\n")));
+}
+
 // A word that names no command is named back with the commands there are; so is a missing one.
 TEST_F(CliSettings, AnUnknownCommandIsNamedWithTheCommandsThereAre) {
   struct Case {

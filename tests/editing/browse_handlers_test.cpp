@@ -209,7 +209,8 @@ TEST_P(HandheldUnstorableRename, IsRefusedWithTheWritersWords) {
   std::string writers;
   try {
     CollectHandheldTree(tree(), text::kDefaultCodePage);
-  } catch (const TreeNotWritable& refusal) {
+  } catch (const Error& refusal) {
+    EXPECT_EQ(refusal.Why().kind, FailureKind::TreeNotWritable);
     writers = refusal.what();
   }
   ASSERT_FALSE(writers.empty()) << "the writer takes \"" << name << "\"";

@@ -107,8 +107,9 @@ TEST_P(UnsafeAddresses, AreRefusedBeforeTheFileIsTouched) {
     try {
       WriteShortcut(dir.Path(), name, address);
       ADD_FAILURE() << "written: " << name;
-    } catch (const UnsafeShortcutAddress& refusal) {
-      EXPECT_EQ(refusal.Reason(), UnsafeAddressReason(address));
+    } catch (const Error& refusal) {
+      EXPECT_EQ(refusal.Why().kind, FailureKind::UnsafeAddress);
+      EXPECT_EQ(RefusedAddressReason(refusal), UnsafeAddressReason(address));
       EXPECT_NE(std::string(refusal.what()).find(dir.Join(std::string(name) + ".url")), std::string::npos)
           << refusal.what();
     }

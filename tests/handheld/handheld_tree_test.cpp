@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "handheld/database_fixtures.h"
+#include "platform/translation.h"
 #include "support/fake_seams.h"
 
 namespace linkstow {
@@ -79,7 +80,8 @@ TEST_P(HandheldTreeRefusals, SayWhyTheTreeCannotBeWritten) {
   try {
     (void)CollectHandheldTree(tree, text::kDefaultCodePage);
     ADD_FAILURE() << "the tree was collected";
-  } catch (const TreeNotWritable& e) {
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Why().kind, FailureKind::TreeNotWritable);
     EXPECT_EQ(std::string(e.what()), GetParam().message);
   }
 }
@@ -127,6 +129,37 @@ INSTANTIATE_TEST_SUITE_P(
                                   "The folder \"Folder 2\" holds 11 links; a folder of the handheld holds at "
                                   "most 10. Move or delete 1 of them, then update again."}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Marks every text that passed through the translation with <>, so that a piece of English that
+// did not shows unmarked.
+class MarkingTranslator : public i18n::Translator {
+ public:
+  [[nodiscard]] std::string Translate(const char* /*context*/, const char* source, const char* disambiguation,
+                                      int n) const override {
+    const bool singular = n == 1 && disambiguation != nullptr;
+    return "<" + i18n::WithCount(singular ? disambiguation : source, n) + ">";
+  }
+};
+
+// A refusal is one translated sentence, with the names and the translated words for the text it
+// refuses in its places: no English is joined around them.
+TEST(HandheldTreeRefusals, AreTranslatedWholeWithTheirNamesInTheirPlaces) {
+  const MarkingTranslator marking;
+  const i18n::Translator* before = i18n::SetTranslator(&marking);
+  Tree tree;
+  AddHandheldFolders(tree, FolderNames());
+  tree.AddChild(HandheldFolderKey(3), "key0", "Zak\u0142adki", NodeKind::Link);
+  std::string said;
+  try {
+    (void)CollectHandheldTree(tree, text::kDefaultCodePage);
+  } catch (const Error& e) {
+    said = e.what();
+  }
+  i18n::SetTranslator(before);
+  EXPECT_EQ(said,
+            "<<The title of the link \"Zak\u0142adki\" in the folder \"Folder 3\"> holds the character "
+            "\"\u0142\", which the handheld's bookmark database cannot hold.>");
+}
 
 }  // namespace
 }  // namespace linkstow

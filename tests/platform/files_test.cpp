@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "support/error_of.h"
 #include "support/file_steps.h"
 #include "support/temp_dir.h"
 
@@ -963,7 +964,8 @@ TEST(WriteLock, TheNextWriterTakesTheLockOnceTheHolderLetsGo) {
   EXPECT_EQ(waits, (std::vector<int>{1, 2}));
   EXPECT_TRUE(next.Held());
   // Now the next one keeps everyone else out.
-  EXPECT_THROW(LockForWriting(path, [](int) { return false; }), FileBusy);
+  EXPECT_EQ(test_support::FailureOf([&] { LockForWriting(path, [](int) { return false; }); }).kind,
+            FailureKind::FileBusy);
 }
 
 TEST(WriteLock, AWriterWhoseWaitGivesUpSaysAnotherProgramIsWritingTheFile) {
@@ -977,7 +979,9 @@ TEST(WriteLock, AWriterWhoseWaitGivesUpSaysAnotherProgramIsWritingTheFile) {
       return attempts < 3;
     });
     ADD_FAILURE() << "the lock was taken twice";
-  } catch (const FileBusy& busy) {
+  } catch (const Error& busy) {
+    EXPECT_EQ(busy.Why().kind, FailureKind::FileBusy);
+    EXPECT_EQ(busy.Why().file, path);
     EXPECT_EQ(std::string(busy.what()),
               "Another program is writing \"" + path + "\": it was still at it after 5 seconds.");
   }

@@ -48,12 +48,21 @@ TEST(QmCatalog, ThePluralRulesChooseTheFormOfANumber) {
 
 TEST(QmCatalog, TheBuiltInCataloguesAnswerInTheirLanguage) {
   EXPECT_THAT(TranslatedLanguages(), ElementsAre("de", "fr", "ja"));
+  // A text with a disambiguation, which the catalogue may keep without it, and a count in each
+  // of the language's forms.
   const struct {
     const char* language;
     const char* open;
-  } cases[] = {{"de", "\u201E%1\u201C kann nicht ge\u00F6ffnet werden: %2"},
-               {"fr", "Impossible d\u2019ouvrir \u00AB\u202F%1\u202F\u00BB\u00A0: %2"},
-               {"ja", "\u300C%1\u300D\u3092\u958B\u3051\u307E\u305B\u3093\uFF1A%2"}};
+    const char* commands;
+    const char* oneMore;
+    const char* twoMore;
+  } cases[] = {
+      {"de", "\u201E%1\u201C kann nicht ge\u00F6ffnet werden: %2", "Befehle", "... und 1 weiterer.",
+       "... und 2 weitere."},
+      {"fr", "Impossible d\u2019ouvrir \u00AB\u202F%1\u202F\u00BB\u00A0: %2", "Commandes\u00A0",
+       "... et 1 autre.", "... et 2 autres."},
+      {"ja", "\u300C%1\u300D\u3092\u958B\u3051\u307E\u305B\u3093\uFF1A%2", "\u30B3\u30DE\u30F3\u30C9",
+       "\u2026\u307B\u304B 1 \u4EF6\u3002", "\u2026\u307B\u304B 2 \u4EF6\u3002"}};
   for (const auto& c : cases) {
     const std::optional<Catalog> catalog = CatalogFor({c.language});
     ASSERT_TRUE(catalog) << c.language;
@@ -66,6 +75,9 @@ TEST(QmCatalog, TheBuiltInCataloguesAnswerInTheirLanguage) {
     const Translator* before = SetTranslator(&translator);
     EXPECT_EQ(Tr("Files", "Cannot open \"%1\": %2"), c.open);
     EXPECT_EQ(Tr("Nowhere", "Left in English"), "Left in English");
+    EXPECT_EQ(Tr("Console", "Subcommands", "the heading of the help's commands"), c.commands);
+    EXPECT_EQ(Tr("Importing", "... and %n more.", nullptr, 1), c.oneMore);
+    EXPECT_EQ(Tr("Importing", "... and %n more.", nullptr, 2), c.twoMore);
     SetTranslator(before);
   }
   EXPECT_EQ(QmCatalog::Parse("not a catalogue"), std::nullopt);

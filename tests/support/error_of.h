@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The message of the Error an action raises; a test failure when it raises none.
+// The message, or the whole failure, of the Error an action raises; a test failure when it raises
+// none.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,17 @@ std::string ErrorOf(Action action) {
     action();
   } catch (const Error& e) {
     return e.what();
+  }
+  ADD_FAILURE() << "no error was raised";
+  return {};
+}
+
+template <typename Action>
+Failure FailureOf(Action action) {
+  try {
+    action();
+  } catch (const Error& e) {
+    return e.Why();
   }
   ADD_FAILURE() << "no error was raised";
   return {};

@@ -345,7 +345,8 @@ TEST_F(WindowsFiles, NamesBeyondTheAnsiCodePageAreListedAndOpened) {
   const std::string upper = JoinPath(folder, "\u041D\u041E\u0412\u041E\u0421\u0422\u0418.url");
   EXPECT_TRUE(files::PathExists(upper, ""));
   const auto lock = files::LockForWriting(JoinPath(folder, names[1]));
-  EXPECT_THROW(files::LockForWriting(upper, [](int) { return false; }), files::FileBusy);
+  EXPECT_EQ(test_support::FailureOf([&] { files::LockForWriting(upper, [](int) { return false; }); }).kind,
+            FailureKind::FileBusy);
 }
 
 }  // namespace
@@ -374,13 +375,15 @@ TEST(WindowsWriteLock, IsALockFileInTheCacheFolderThatEverySpellingOfThePathShar
   try {
     files::LockForWriting(otherCase, giveUp);
     ADD_FAILURE() << "the lock was taken twice";
-  } catch (const files::FileBusy& busy) {
+  } catch (const Error& busy) {
+    EXPECT_EQ(busy.Why().kind, FailureKind::FileBusy);
     EXPECT_EQ(std::string(busy.what()),
               "Another program is writing \"" + otherCase + "\": it was still at it after 5 seconds.");
   }
   // A new file put in the database's place keeps it locked: the lock is not on the file.
   files::WriteFileAtomically(database, "new database");
-  EXPECT_THROW(files::LockForWriting(database, giveUp), files::FileBusy);
+  EXPECT_EQ(test_support::FailureOf([&] { files::LockForWriting(database, giveUp); }).kind,
+            FailureKind::FileBusy);
 
   first.reset();
   EXPECT_TRUE(files::LockForWriting(otherCase, giveUp).Held());

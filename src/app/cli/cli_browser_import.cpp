@@ -17,6 +17,7 @@
 #include "exchange/chromium_bookmarks.h"
 #include "exchange/firefox_places.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -95,8 +96,11 @@ void Run(const BrowserImportOptions& options, Cli& cli) {
     read = exchange::ReadFirefoxBookmarks(*options.firefox, sourceName);
 #else
     throw Error(
-        "This build of Linkstow reads no Firefox bookmarks (it is built without SQLite). Export them "
-        "from Firefox as an HTML file and import that with import-html.");
+        FailureKind::Program,
+        Message{i18n::Tr("Console",
+                         "This build of Linkstow reads no Firefox bookmarks (it is built without SQLite). "
+                         "Export them from Firefox as an HTML file and import that with import-html."),
+                {}});
 #endif
   } else {
     sourceName = exchange::BrowserKindName(exchange::ChromiumKindOfPath(*options.chromium));
@@ -130,12 +134,14 @@ void CheckChoices(const BrowserImportOptions& options) {
       int{options.dump} + int{options.favorites.has_value()} + int{options.database.has_value()};
   if (options.list) {
     if (destinations > 0)
-      throw CLI::ValidationError("--list", "prints the profiles found and takes no destination");
+      throw CLI::ValidationError("--list",
+                                 i18n::Tr("Console", "prints the profiles found and takes no destination"));
     return;
   }
   if (destinations != 1) {
-    throw CLI::ValidationError("import-browser",
-                               "give exactly one of --dump, --favorites DIR or --database DB --into N");
+    throw CLI::ValidationError(
+        "import-browser",
+        i18n::Tr("Console", "give exactly one of --dump, --favorites DIR or --database DB --into N"));
   }
 }
 
@@ -145,43 +151,54 @@ void AddBrowserImportCommand(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<BrowserImportOptions>();
   CLI::App* command = app.add_subcommand(
       "import-browser",
-      "Import the bookmarks of a browser's own store (Firefox's places.sqlite, the Bookmarks file of "
-      "Chromium, Chrome or Edge) into a Favorites folder or a handheld folder, with a JSON report; "
-      "--list prints the browser profiles found on this machine");
+      i18n::Tr(
+          "Console",
+          "Import the bookmarks of a browser's own store (Firefox's places.sqlite, the Bookmarks file of "
+          "Chromium, Chrome or Edge) into a Favorites folder or a handheld folder, with a JSON report; "
+          "--list prints the browser profiles found on this machine"));
 
-  CLI::Option_group* source = command->add_option_group("source", "Where the bookmarks come from");
-  source->add_option("--firefox", options->firefox, "A Firefox profile folder (it holds places.sqlite)")
+  CLI::Option_group* source = command->add_option_group(i18n::Tr("Console", "source"),
+                                                        i18n::Tr("Console", "Where the bookmarks come from"));
+  source
+      ->add_option("--firefox", options->firefox,
+                   i18n::Tr("Console", "A Firefox profile folder (it holds places.sqlite)"))
       ->type_name("PROFILE_DIR");
   source
       ->add_option("--chromium", options->chromium,
-                   "The Bookmarks file of a Chromium, Chrome or Edge profile")
+                   i18n::Tr("Console", "The Bookmarks file of a Chromium, Chrome or Edge profile"))
       ->type_name("BOOKMARKS_FILE");
-  source->add_flag("--list", options->list, "Print the browser profiles found on this machine, as JSON");
+  source->add_flag("--list", options->list,
+                   i18n::Tr("Console", "Print the browser profiles found on this machine, as JSON"));
   source->require_option(1);
 
   AddRegistryOption(*command, options->registryFile);
   AddCodePageOption(*command, options->codePage);
-  CLI::Option* dump =
-      command->add_flag("--dump", options->dump, "Print the bookmarks read, as JSON, and import nothing");
+  CLI::Option* dump = command->add_flag(
+      "--dump", options->dump, i18n::Tr("Console", "Print the bookmarks read, as JSON, and import nothing"));
   command
       ->add_flag("--dry-run", options->dryRun,
-                 "Print the report of the import as it would be, and write nothing")
+                 i18n::Tr("Console", "Print the report of the import as it would be, and write nothing"))
       ->excludes(dump);
   CLI::Option* favorites =
       command
-          ->add_option("--favorites", options->favorites, "Import into a new folder of this Favorites folder")
+          ->add_option("--favorites", options->favorites,
+                       i18n::Tr("Console", "Import into a new folder of this Favorites folder"))
           ->type_name("DIR");
   command
       ->add_option("--folder", options->folder,
-                   "The new folder's name (the default names the browser and the date)")
+                   i18n::Tr("Console", "The new folder's name (the default names the browser and the date)"))
       ->type_name("NAME")
       ->needs(favorites);
   CLI::Option* database =
-      command->add_option("--database", options->database, "Import into this bookmark database (a .PDB file)")
+      command
+          ->add_option("--database", options->database,
+                       i18n::Tr("Console", "Import into this bookmark database (a .PDB file)"))
           ->type_name("DB");
-  CLI::Option* into = command->add_option("--into", options->into, "The handheld folder to fill, 1 to 10")
-                          ->type_name("N")
-                          ->check(CLI::Range(1, 10));
+  CLI::Option* into =
+      command
+          ->add_option("--into", options->into, i18n::Tr("Console", "The handheld folder to fill, 1 to 10"))
+          ->type_name("N")
+          ->check(CLI::Range(1, 10));
   database->needs(into);
   into->needs(database);
   favorites->excludes(database);

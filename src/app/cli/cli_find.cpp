@@ -13,6 +13,7 @@
 #include "app/cli/cli_sources.h"
 #include "exchange/bookmark_search.h"
 #include "favorites/duplicate_shortcuts.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 namespace {
@@ -66,27 +67,36 @@ void AddFindCommands(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<FindOptions>();
   CLI::App* find = app.add_subcommand(
       "find",
-      "Print the links whose title or address holds TEXT (letter case and accents do not count), with "
-      "their folders, as JSON");
-  find->add_option("TEXT", options->text, "The text to look for")->required();
+      i18n::Tr(
+          "Console",
+          "Print the links whose title or address holds TEXT (letter case and accents do not count), with "
+          "their folders, as JSON"));
+  find->add_option("TEXT", options->text, i18n::Tr("Console", "The text to look for"))->required();
   CLI::Option* favorites =
-      find->add_option("--favorites", options->favorites, "The Favorites folder")->type_name("DIR");
-  CLI::Option* database =
-      find->add_option("--database", options->database, "The bookmark database (a .PDB file)")
-          ->type_name("FILE");
+      find->add_option("--favorites", options->favorites, i18n::Tr("Console", "The Favorites folder"))
+          ->type_name("DIR");
+  CLI::Option* database = find->add_option("--database", options->database,
+                                           i18n::Tr("Console", "The bookmark database (a .PDB file)"))
+                              ->type_name("FILE");
   favorites->excludes(database);
   AddCodePageOption(*find, options->codePage);
   find->callback([options, favorites, database, &cli] {
-    if (favorites->count() + database->count() != 1) throw CLI::RequiredError("--favorites or --database");
+    if (favorites->count() + database->count() != 1)
+      throw CLI::RequiredError(i18n::Tr("Console", "--favorites or --database is required"),
+                               CLI::ExitCodes::RequiredError);
     Find(*options, cli);
   });
 
   auto folder = std::make_shared<std::string>();
   CLI::App* duplicates = app.add_subcommand(
       "find-duplicates",
-      "Print the shortcuts of a Favorites folder that lead to the same address, and those that hold no "
-      "address, as JSON");
-  duplicates->add_option("--favorites", *folder, "The Favorites folder")->type_name("DIR")->required();
+      i18n::Tr(
+          "Console",
+          "Print the shortcuts of a Favorites folder that lead to the same address, and those that hold no "
+          "address, as JSON"));
+  duplicates->add_option("--favorites", *folder, i18n::Tr("Console", "The Favorites folder"))
+      ->type_name("DIR")
+      ->required();
   duplicates->callback([folder, &cli] { FindDuplicates(*folder, cli); });
 }
 

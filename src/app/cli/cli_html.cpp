@@ -165,7 +165,8 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
   AddCodePageOption(*exportHtml, exportOptions->codePage);
   exportHtml->callback([exportOptions, exportFavorites, exportDatabase, &cli] {
     if (exportFavorites->count() + exportDatabase->count() != 1) {
-      throw CLI::RequiredError("--favorites or --database");
+      throw CLI::RequiredError(i18n::Tr("Console", "--favorites or --database is required"),
+                               CLI::ExitCodes::RequiredError);
     }
     Export(*exportOptions, cli);
   });
@@ -213,7 +214,8 @@ void AddHtmlCommands(CLI::App& app, Cli& cli) {
   into->needs(importDatabase);
   importHtml->callback([importOptions, importFavorites, importDatabase, &cli] {
     if (importFavorites->count() + importDatabase->count() != 1) {
-      throw CLI::RequiredError("--favorites or --database");
+      throw CLI::RequiredError(i18n::Tr("Console", "--favorites or --database is required"),
+                               CLI::ExitCodes::RequiredError);
     }
     Import(*importOptions, cli);
   });

@@ -15,6 +15,7 @@
 #include "exchange/handheld_import.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 
 namespace linkstow::cli {
 
@@ -44,14 +45,18 @@ ImportReport ImportIntoHandheld(const exchange::BookmarkCollection& bookmarks,
   LoadHandheldBookmarks(state, seams,
                         destination.dryRun ? CompanionOnLoad::Untouched : CompanionOnLoad::Written);
   if (!state.updateEnabled) {  // the loader has said why
-    throw Error("No bookmark database was loaded from \"" + destination.databaseFile +
-                "\", so nothing was imported.");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Console", "No bookmark database was loaded from \"%1\", so nothing was imported."),
+                {destination.databaseFile}});
   }
   exchange::HandheldImport result = exchange::ImportIntoHandheldFolder(
       state.session.handheld, destination.folder, bookmarks, state.session.handheldCodePage);
   if (!destination.dryRun && WriteHandheldBookmarks(state, seams) != 1) {
-    throw Error("The bookmark database \"" + destination.databaseFile +
-                "\" was not written, so nothing was imported.");
+    throw Error(
+        FailureKind::Program,
+        Message{i18n::Tr("Console", "The bookmark database \"%1\" was not written, so nothing was imported."),
+                {destination.databaseFile}});
   }
   return {result.imported, std::move(result.skipped), std::move(result.notes)};
 }

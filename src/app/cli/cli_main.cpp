@@ -39,9 +39,30 @@ std::string CommandList(CLI::App& app) {
 
 // The line for a command word that names no command, or for a command line without one.
 std::string NoSuchCommandLine(CLI::App& app, std::string_view word) {
-  if (word.empty()) return "linkstow-cli: name one of the commands " + CommandList(app) + ".\n";
-  return "linkstow-cli: there is no command \"" + std::string(word) + "\"; the commands are " +
-         CommandList(app) + ".\n";
+  if (word.empty())
+    return i18n::Arg(i18n::Tr("Console", "linkstow-cli: name one of the commands %1.\n"), {CommandList(app)});
+  return i18n::Arg(i18n::Tr("Console", "linkstow-cli: there is no command \"%1\"; the commands are %2.\n"),
+                   {word, CommandList(app)});
+}
+
+// The line after a command line that could not be parsed.
+std::string MoreHelpLine() { return i18n::Tr("Console", "Run with --help for more information.\n"); }
+
+// CLI11's own words in the help (its headings and marks), in the user's language. Called before any
+// option or command is added: each takes the group of options, and each command the group of
+// commands and the formatter, from the application.
+void TranslateHelpWords(CLI::App& app) {
+  const std::shared_ptr<CLI::FormatterBase> formatter = app.get_formatter();
+  formatter->label("Usage", i18n::Tr("Console", "Usage", "the heading of the help's command line"));
+  formatter->label("OPTIONS", i18n::Tr("Console", "OPTIONS", "in the help's command line"));
+  formatter->label("SUBCOMMAND", i18n::Tr("Console", "SUBCOMMAND", "in the help's command line"));
+  formatter->label("SUBCOMMANDS", i18n::Tr("Console", "SUBCOMMANDS", "in the help's command line"));
+  formatter->label("Positionals", i18n::Tr("Console", "Positionals", "the heading of the help's arguments"));
+  formatter->label("REQUIRED", i18n::Tr("Console", "REQUIRED", "an option that must be given"));
+  formatter->label("Needs", i18n::Tr("Console", "Needs", "the options an option goes with"));
+  formatter->label("Excludes", i18n::Tr("Console", "Excludes", "the options an option cannot go with"));
+  app.option_defaults()->group(i18n::Tr("Console", "Options", "the heading of the help's options"));
+  app.group(i18n::Tr("Console", "Subcommands", "the heading of the help's commands"));
 }
 
 // The word where the command should stand: the first that is no option (the program's own
@@ -82,7 +103,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                "linkstow-cli: the console companion of Linkstow, which moves web bookmarks between a PC's "
                "Favorites folder and a Palm OS handheld's bookmark database."),
       "linkstow-cli"};
-  app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion + "\n" + kLicenceNotice);
+  TranslateHelpWords(app);
+  app.set_version_flag("-V,--version", std::string("linkstow-cli ") + kVersion + "\n" + kLicenceNotice,
+                       i18n::Tr("Console", "Display program version information and exit"));
   app.footer(i18n::Tr("Settings file", kSettingsPlace));
   // Before the commands are added, which take it over.
   app.set_help_flag("-h,--help", i18n::Tr("Console", "Print this help message and exit"));
@@ -118,12 +141,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         known = known || command->check_name(word);
       }
       if (!known) {
-        err << NoSuchCommandLine(app, word) << "Run with --help for more information.\n";
+        err << NoSuchCommandLine(app, word) << MoreHelpLine();
         return kExitUsage;
       }
     }
-    err << "linkstow-cli: " << e.what() << "\n"
-        << "Run with --help for more information.\n";
+    err << "linkstow-cli: " << e.what() << "\n" << MoreHelpLine();
     return kExitUsage;
   } catch (const Error& e) {
     err << "linkstow-cli: " << e.what() << "\n";
@@ -170,8 +192,12 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::cout.flush();
   if (!std::cout) {
     const int number = errno;
-    std::cerr << "linkstow-cli: cannot write to standard output"
-              << (number != 0 ? std::string(": ") + std::strerror(number) : std::string()) << "\n";
+    std::cerr << (number != 0
+                      ? linkstow::i18n::Arg(linkstow::i18n::Tr("Console",
+                                                               "linkstow-cli: cannot write to standard "
+                                                               "output: %1\n"),
+                                            {std::strerror(number)})
+                      : linkstow::i18n::Tr("Console", "linkstow-cli: cannot write to standard output\n"));
     return code == linkstow::cli::kExitOk ? linkstow::cli::kExitFailure : code;
   }
   return code;

@@ -3,6 +3,8 @@
 
 #include <ostream>
 
+#include "platform/translation.h"
+
 namespace linkstow::cli {
 
 std::string ConsoleLines(std::string_view text) {
@@ -33,9 +35,12 @@ Answer ConsoleMessages::Show(std::string_view text, MessageButtons buttons, Mess
 std::string ConsoleFailureLine(const StepFailure& failure) {
   const Failure& why = failure.failure;
   const std::string step = std::to_string(failure.step);
-  if (why.reason.number == 0) return Format("%1 (%2, step %3)", why.Text(), ComponentName(why.kind), step);
-  return Format("%1 (%2 error %3, step %4)", why.Text(), ComponentName(why.kind),
-                std::to_string(why.reason.number), step);
+  const std::string component(ComponentName(why.kind));
+  if (why.reason.number == 0)
+    return i18n::Arg(i18n::Tr("Console", "%1 (%2, step %3)", "a failed write"),
+                     {why.Text(), component, step});
+  return i18n::Arg(i18n::Tr("Console", "%1 (%2 error %3, step %4)", "a failed write"),
+                   {why.Text(), component, std::to_string(why.reason.number), step});
 }
 
 void ConsoleMessages::ShowFailure(const StepFailure& failure) {
