@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Load a bookmark database and write it back as &quot;Update Bookmarks&quot; does. Each message is printed.</source>
-        <translation>Eine Lesezeichen-Datenbank laden und so zurückschreiben, wie es „Update Bookmarks“ tut. Jede Meldung wird ausgegeben.</translation>
+        <translation>Eine Lesezeichen-Datenbank laden und so zurückschreiben, wie es „Lesezeichen aktualisieren“ tut. Jede Meldung wird ausgegeben.</translation>
     </message>
     <message>
         <source>Print the computer tree built from a Favorites folder, as JSON</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Put a kept version of the bookmark database back as &quot;Update Bookmarks&quot; writes it, handing it on as the backup&apos;s layout says; the version it replaces is kept too. Each message is printed.</source>
-        <translation>Eine aufbewahrte Version der Lesezeichen-Datenbank so zurücklegen, wie „Update Bookmarks“ schreibt, und sie weitergeben, wie es die Art der Sicherung vorsieht; die ersetzte Version wird ebenfalls aufbewahrt. Jede Meldung wird ausgegeben.</translation>
+        <translation>Eine aufbewahrte Version der Lesezeichen-Datenbank so zurücklegen, wie „Lesezeichen aktualisieren“ schreibt, und sie weitergeben, wie es die Art der Sicherung vorsieht; die ersetzte Version wird ebenfalls aufbewahrt. Jede Meldung wird ausgegeben.</translation>
     </message>
     <message>
         <source>The version&apos;s id, as history prints it</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>The bookmark database to import into, written back as &quot;Update Bookmarks&quot; writes it</source>
-        <translation>Die Lesezeichen-Datenbank, in die importiert wird; sie wird so zurückgeschrieben, wie „Update Bookmarks“ schreibt</translation>
+        <translation>Die Lesezeichen-Datenbank, in die importiert wird; sie wird so zurückgeschrieben, wie „Lesezeichen aktualisieren“ schreibt</translation>
     </message>
     <message>
         <source>The handheld folder, 1 to 10</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Print the HotSync users as the &quot;User:&quot; box holds them, as JSON</source>
-        <translation>Die HotSync-Benutzer als JSON ausgeben, wie das Feld „User:“ sie enthält</translation>
+        <translation>Die HotSync-Benutzer als JSON ausgeben, wie das Feld „Benutzer:“ sie enthält</translation>
     </message>
     <message>
         <source>The user file (default: the HotSync desktop folder&apos;s users.dat)</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Runs start-up as the window does, then &quot;Synchronize&quot;: copies every handheld link that its &quot;Links 01&quot; ... &quot;Links 10&quot; folder lacks. Each message is printed.</source>
-        <translation>Führt den Programmstart wie das Fenster aus, dann „Synchronize“: kopiert jeden Link des Handhelds, der in seinem Ordner „Links 01“ … „Links 10“ fehlt. Jede Meldung wird ausgegeben.</translation>
+        <translation>Führt den Programmstart wie das Fenster aus, dann „Synchronisieren“: kopiert jeden Link des Handhelds, der in seinem Ordner „Links 01“ … „Links 10“ fehlt. Jede Meldung wird ausgegeben.</translation>
     </message>
     <message>
         <source>Answer Yes to the duplicate-title warning</source>
@@ -284,11 +284,11 @@
     </message>
     <message>
         <source>Print what Synchronize would copy (with each link&apos;s new file) and skip (with the reason), as JSON, and write nothing</source>
-        <translation>Als JSON ausgeben, was „Synchronize“ kopieren (mit der neuen Datei jedes Links) und auslassen würde (mit dem Grund), und nichts schreiben</translation>
+        <translation>Als JSON ausgeben, was „Synchronisieren“ kopieren (mit der neuen Datei jedes Links) und auslassen würde (mit dem Grund), und nichts schreiben</translation>
     </message>
     <message>
         <source>Load the bookmark database of the backup in effect and write it back as &quot;Update Bookmarks&quot; does, handing it on as the backup&apos;s layout says (J-Pilot&apos;s install list, the pilot-xfer command). Each message is printed.</source>
-        <translation>Die Lesezeichen-Datenbank der geltenden Sicherung laden und so zurückschreiben, wie es „Update Bookmarks“ tut, und sie weitergeben, wie es die Art der Sicherung vorsieht (die Installationsliste von J-Pilot, der Befehl für pilot-xfer). Jede Meldung wird ausgegeben.</translation>
+        <translation>Die Lesezeichen-Datenbank der geltenden Sicherung laden und so zurückschreiben, wie es „Lesezeichen aktualisieren“ tut, und sie weitergeben, wie es die Art der Sicherung vorsieht (die Installationsliste von J-Pilot, der Befehl für pilot-xfer). Jede Meldung wird ausgegeben.</translation>
     </message>
     <message>
         <source>no bookmark database was loaded, so there is nothing to write</source>
@@ -1683,7 +1683,7 @@ Die jetzige Datenbank wird ebenfalls als Version aufbewahrt, das lässt sich als
     </message>
     <message>
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
-        <translation>Es wurde keine Sicherung Ihres Handhelds gefunden. Wählen Sie unter „File &gt; Settings...“, wo Ihre Sicherungen liegen; dann werden die Lesezeichen des Handhelds geladen.</translation>
+        <translation>Es wurde keine Sicherung Ihres Handhelds gefunden. Wählen Sie unter „Datei &gt; Einstellungen...“, wo Ihre Sicherungen liegen; dann werden die Lesezeichen des Handhelds geladen.</translation>
     </message>
     <message>
         <source>The registry names no Favorites folder, and the home folder is not known either.</source>

@@ -140,11 +140,11 @@
     </message>
     <message>
         <source>Print the header report that the Info button shows</source>
-        <translation>Afficher le rapport sur l’en-tête que montre le bouton «&#x202f;Info&#x202f;»</translation>
+        <translation>Afficher le rapport sur l’en-tête que montre le bouton «&#x202f;Infos&#x202f;»</translation>
     </message>
     <message>
         <source>Load a bookmark database and write it back as &quot;Update Bookmarks&quot; does. Each message is printed.</source>
-        <translation>Charger une base de signets et la réécrire comme le fait «&#x202f;Update Bookmarks&#x202f;». Chaque message est affiché.</translation>
+        <translation>Charger une base de signets et la réécrire comme le fait «&#x202f;Mettre à jour les signets&#x202f;». Chaque message est affiché.</translation>
     </message>
     <message>
         <source>Print the computer tree built from a Favorites folder, as JSON</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Put a kept version of the bookmark database back as &quot;Update Bookmarks&quot; writes it, handing it on as the backup&apos;s layout says; the version it replaces is kept too. Each message is printed.</source>
-        <translation>Remettre en place une version conservée de la base de signets comme l’écrit «&#x202f;Update Bookmarks&#x202f;» et la transmettre comme le prévoit le type de sauvegarde&#x202f;; la version remplacée est conservée elle aussi. Chaque message est affiché.</translation>
+        <translation>Remettre en place une version conservée de la base de signets comme l’écrit «&#x202f;Mettre à jour les signets&#x202f;» et la transmettre comme le prévoit le type de sauvegarde&#x202f;; la version remplacée est conservée elle aussi. Chaque message est affiché.</translation>
     </message>
     <message>
         <source>The version&apos;s id, as history prints it</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>The bookmark database to import into, written back as &quot;Update Bookmarks&quot; writes it</source>
-        <translation>La base de signets où importer, réécrite comme l’écrit «&#x202f;Update Bookmarks&#x202f;»</translation>
+        <translation>La base de signets où importer, réécrite comme l’écrit «&#x202f;Mettre à jour les signets&#x202f;»</translation>
     </message>
     <message>
         <source>The handheld folder, 1 to 10</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Print the HotSync users as the &quot;User:&quot; box holds them, as JSON</source>
-        <translation>Afficher en JSON les utilisateurs HotSync tels que les contient la liste «&#x202f;User:&#x202f;»</translation>
+        <translation>Afficher en JSON les utilisateurs HotSync tels que les contient la liste «&#x202f;Utilisateur&#xa0;:&#x202f;»</translation>
     </message>
     <message>
         <source>The user file (default: the HotSync desktop folder&apos;s users.dat)</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Runs start-up as the window does, then &quot;Synchronize&quot;: copies every handheld link that its &quot;Links 01&quot; ... &quot;Links 10&quot; folder lacks. Each message is printed.</source>
-        <translation>Effectue le démarrage comme la fenêtre, puis «&#x202f;Synchronize&#x202f;»&#xa0;: copie chaque lien de l’organiseur qui manque dans son dossier «&#x202f;Links 01&#x202f;» … «&#x202f;Links 10&#x202f;». Chaque message est affiché.</translation>
+        <translation>Effectue le démarrage comme la fenêtre, puis «&#x202f;Synchroniser&#x202f;»&#xa0;: copie chaque lien de l’organiseur qui manque dans son dossier «&#x202f;Links 01&#x202f;» … «&#x202f;Links 10&#x202f;». Chaque message est affiché.</translation>
     </message>
     <message>
         <source>Answer Yes to the duplicate-title warning</source>
@@ -284,11 +284,11 @@
     </message>
     <message>
         <source>Print what Synchronize would copy (with each link&apos;s new file) and skip (with the reason), as JSON, and write nothing</source>
-        <translation>Afficher en JSON ce que «&#x202f;Synchronize&#x202f;» copierait (avec le nouveau fichier de chaque lien) et laisserait de côté (avec la raison), sans rien écrire</translation>
+        <translation>Afficher en JSON ce que «&#x202f;Synchroniser&#x202f;» copierait (avec le nouveau fichier de chaque lien) et laisserait de côté (avec la raison), sans rien écrire</translation>
     </message>
     <message>
         <source>Load the bookmark database of the backup in effect and write it back as &quot;Update Bookmarks&quot; does, handing it on as the backup&apos;s layout says (J-Pilot&apos;s install list, the pilot-xfer command). Each message is printed.</source>
-        <translation>Charger la base de signets de la sauvegarde en vigueur et la réécrire comme le fait «&#x202f;Update Bookmarks&#x202f;», puis la transmettre comme le prévoit le type de sauvegarde (la liste d’installation de J-Pilot, la commande pilot-xfer). Chaque message est affiché.</translation>
+        <translation>Charger la base de signets de la sauvegarde en vigueur et la réécrire comme le fait «&#x202f;Mettre à jour les signets&#x202f;», puis la transmettre comme le prévoit le type de sauvegarde (la liste d’installation de J-Pilot, la commande pilot-xfer). Chaque message est affiché.</translation>
     </message>
     <message>
         <source>no bookmark database was loaded, so there is nothing to write</source>
@@ -1683,7 +1683,7 @@ La base actuelle est elle aussi conservée comme version, l’opération peut do
     </message>
     <message>
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
-        <translation>Aucune sauvegarde de votre organiseur n’a été trouvée. Indiquez où se trouvent vos sauvegardes dans «&#x202f;File &gt; Settings...&#x202f;», et les signets de l’organiseur se chargeront.</translation>
+        <translation>Aucune sauvegarde de votre organiseur n’a été trouvée. Indiquez où se trouvent vos sauvegardes dans «&#x202f;Fichier &gt; Paramètres...&#x202f;», et les signets de l’organiseur se chargeront.</translation>
     </message>
     <message>
         <source>The registry names no Favorites folder, and the home folder is not known either.</source>

@@ -140,11 +140,11 @@
     </message>
     <message>
         <source>Print the header report that the Info button shows</source>
-        <translation>「Info」ボタンが表示するヘッダーのレポートを出力する</translation>
+        <translation>「情報」ボタンが表示するヘッダーのレポートを出力する</translation>
     </message>
     <message>
         <source>Load a bookmark database and write it back as &quot;Update Bookmarks&quot; does. Each message is printed.</source>
-        <translation>ブックマークのデータベースを読み込み、「Update Bookmarks」と同じように書き戻す。メッセージはすべて出力します。</translation>
+        <translation>ブックマークのデータベースを読み込み、「ブックマークの更新」と同じように書き戻す。メッセージはすべて出力します。</translation>
     </message>
     <message>
         <source>Print the computer tree built from a Favorites folder, as JSON</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Put a kept version of the bookmark database back as &quot;Update Bookmarks&quot; writes it, handing it on as the backup&apos;s layout says; the version it replaces is kept too. Each message is printed.</source>
-        <translation>保存してあるバージョンのブックマークデータベースを「Update Bookmarks」と同じように書き戻し、バックアップの形式に従って引き渡す。置き換えられるバージョンも保存します。メッセージはすべて出力します。</translation>
+        <translation>保存してあるバージョンのブックマークデータベースを「ブックマークの更新」と同じように書き戻し、バックアップの形式に従って引き渡す。置き換えられるバージョンも保存します。メッセージはすべて出力します。</translation>
     </message>
     <message>
         <source>The version&apos;s id, as history prints it</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>The bookmark database to import into, written back as &quot;Update Bookmarks&quot; writes it</source>
-        <translation>インポート先のブックマークデータベース。「Update Bookmarks」と同じように書き戻します</translation>
+        <translation>インポート先のブックマークデータベース。「ブックマークの更新」と同じように書き戻します</translation>
     </message>
     <message>
         <source>The handheld folder, 1 to 10</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Print the HotSync users as the &quot;User:&quot; box holds them, as JSON</source>
-        <translation>「User:」ボックスにある HotSync ユーザーを JSON で出力する</translation>
+        <translation>「ユーザー：」ボックスにある HotSync ユーザーを JSON で出力する</translation>
     </message>
     <message>
         <source>The user file (default: the HotSync desktop folder&apos;s users.dat)</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Runs start-up as the window does, then &quot;Synchronize&quot;: copies every handheld link that its &quot;Links 01&quot; ... &quot;Links 10&quot; folder lacks. Each message is printed.</source>
-        <translation>ウィンドウと同じように起動処理を行ってから「Synchronize」を実行する：ハンドヘルドのリンクのうち、対応する「Links 01」～「Links 10」フォルダーにないものをすべてコピーします。メッセージはすべて出力します。</translation>
+        <translation>ウィンドウと同じように起動処理を行ってから「同期」を実行する：ハンドヘルドのリンクのうち、対応する「Links 01」～「Links 10」フォルダーにないものをすべてコピーします。メッセージはすべて出力します。</translation>
     </message>
     <message>
         <source>Answer Yes to the duplicate-title warning</source>
@@ -283,11 +283,11 @@
     </message>
     <message>
         <source>Print what Synchronize would copy (with each link&apos;s new file) and skip (with the reason), as JSON, and write nothing</source>
-        <translation>「Synchronize」がコピーするもの（各リンクの新しいファイル付き）と除外するもの（理由付き）を JSON で出力し、何も書き込まない</translation>
+        <translation>「同期」がコピーするもの（各リンクの新しいファイル付き）と除外するもの（理由付き）を JSON で出力し、何も書き込まない</translation>
     </message>
     <message>
         <source>Load the bookmark database of the backup in effect and write it back as &quot;Update Bookmarks&quot; does, handing it on as the backup&apos;s layout says (J-Pilot&apos;s install list, the pilot-xfer command). Each message is printed.</source>
-        <translation>使用中のバックアップのブックマークデータベースを読み込み、「Update Bookmarks」と同じように書き戻して、バックアップの形式に従って引き渡す（J-Pilot のインストールリスト、pilot-xfer のコマンド）。メッセージはすべて出力します。</translation>
+        <translation>使用中のバックアップのブックマークデータベースを読み込み、「ブックマークの更新」と同じように書き戻して、バックアップの形式に従って引き渡す（J-Pilot のインストールリスト、pilot-xfer のコマンド）。メッセージはすべて出力します。</translation>
     </message>
     <message>
         <source>no bookmark database was loaded, so there is nothing to write</source>
@@ -1661,7 +1661,7 @@ The database as it is now is kept as a version too, so this can be undone. Chang
     </message>
     <message>
         <source>No backup of your handheld was found. Choose where your backups are in File &gt; Settings..., and the handheld&apos;s bookmarks will load.</source>
-        <translation>ハンドヘルドのバックアップが見つかりませんでした。「File &gt; Settings...」でバックアップの場所を選ぶと、ハンドヘルドのブックマークが読み込まれます。</translation>
+        <translation>ハンドヘルドのバックアップが見つかりませんでした。「ファイル &gt; 設定...」でバックアップの場所を選ぶと、ハンドヘルドのブックマークが読み込まれます。</translation>
     </message>
     <message>
         <source>The registry names no Favorites folder, and the home folder is not known either.</source>
