@@ -982,10 +982,6 @@ J-Pilot installiert sie beim nächsten Abgleich auf Ihrem Handheld.</translation
         <source>%1 &lt;%2&gt;: %3</source>
         <translation>%1 &lt;%2&gt;: %3</translation>
     </message>
-    <message>
-        <source>... and %1 more.</source>
-        <translation>... und %1 weitere.</translation>
-    </message>
     <message numerus="yes">
         <source>The import was cancelled. The %n links imported before then are in handheld folder &quot;%1&quot;.</source>
         <comment>The import was cancelled. The link imported before then is in handheld folder &quot;%1&quot;.</comment>
@@ -1000,6 +996,13 @@ J-Pilot installiert sie beim nächsten Abgleich auf Ihrem Handheld.</translation
         <translation>
             <numerusform>Der Import wurde abgebrochen. %n bis dahin importierter Link befindet sich im neuen Ordner „%1“ unter den Favoriten.</numerusform>
             <numerusform>Der Import wurde abgebrochen. %n bis dahin importierte Links befinden sich im neuen Ordner „%1“ unter den Favoriten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
         </translation>
     </message>
 </context>

@@ -982,10 +982,6 @@ J-Pilot l’installera sur votre organiseur à sa prochaine synchronisation.</tr
         <source>%1 &lt;%2&gt;: %3</source>
         <translation>%1 &lt;%2&gt;&#xa0;: %3</translation>
     </message>
-    <message>
-        <source>... and %1 more.</source>
-        <translation>... et %1 de plus.</translation>
-    </message>
     <message numerus="yes">
         <source>The import was cancelled. The %n links imported before then are in handheld folder &quot;%1&quot;.</source>
         <comment>The import was cancelled. The link imported before then is in handheld folder &quot;%1&quot;.</comment>
@@ -1000,6 +996,13 @@ J-Pilot l’installera sur votre organiseur à sa prochaine synchronisation.</tr
         <translation>
             <numerusform>L’importation a été annulée. %n lien importé jusque-là se trouve dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris.</numerusform>
             <numerusform>L’importation a été annulée. %n liens importés jusque-là se trouvent dans le nouveau dossier «&#x202f;%1&#x202f;» des favoris.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
         </translation>
     </message>
 </context>

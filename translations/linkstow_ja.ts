@@ -970,10 +970,6 @@ J-Pilot が次の同期でハンドヘルドにインストールします。</t
         <source>%1 &lt;%2&gt;: %3</source>
         <translation>%1 &lt;%2&gt;：%3</translation>
     </message>
-    <message>
-        <source>... and %1 more.</source>
-        <translation>...ほか %1 件。</translation>
-    </message>
     <message numerus="yes">
         <source>The import was cancelled. The %n links imported before then are in handheld folder &quot;%1&quot;.</source>
         <comment>The import was cancelled. The link imported before then is in handheld folder &quot;%1&quot;.</comment>
@@ -986,6 +982,12 @@ J-Pilot が次の同期でハンドヘルドにインストールします。</t
         <comment>The import was cancelled. The link imported before then is in the new folder &quot;%1&quot; under Favorites.</comment>
         <translation>
             <numerusform>インポートは取り消されました。それまでにインポートした %n 件のリンクはお気に入りの新しいフォルダー「%1」にあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>…ほか %n 件。</numerusform>
         </translation>
     </message>
 </context>

@@ -236,8 +236,7 @@ std::string ImportReportText(const ImportOutcome& outcome) {
       text += kLineEnd;
     }
     if (outcome.skipped.size() > listed) {
-      text += i18n::Arg(i18n::Tr("Import and export", "... and %1 more."),
-                        {std::to_string(outcome.skipped.size() - listed)}) +
+      text += i18n::Tr("Import and export", "... and %n more.", nullptr, outcome.skipped.size() - listed) +
               kLineEnd;
     }
   }

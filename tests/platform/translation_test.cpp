@@ -76,8 +76,8 @@ TEST(QmCatalog, TheBuiltInCataloguesAnswerInTheirLanguage) {
     EXPECT_EQ(Tr("Files", "Cannot open \"%1\": %2"), c.open);
     EXPECT_EQ(Tr("Nowhere", "Left in English"), "Left in English");
     EXPECT_EQ(Tr("Console", "Subcommands", "the heading of the help's commands"), c.commands);
-    EXPECT_EQ(Tr("Importing", "... and %n more.", nullptr, 1), c.oneMore);
-    EXPECT_EQ(Tr("Importing", "... and %n more.", nullptr, 2), c.twoMore);
+    EXPECT_EQ(Tr("Import and export", "... and %n more.", nullptr, 1), c.oneMore);
+    EXPECT_EQ(Tr("Import and export", "... and %n more.", nullptr, 2), c.twoMore);
     SetTranslator(before);
   }
   EXPECT_EQ(QmCatalog::Parse("not a catalogue"), std::nullopt);
