@@ -103,6 +103,10 @@
         <source>A bookmark database to open for this run, as if chosen with Browse.</source>
         <translation>Eine Lesezeichen-Datenbank, die für diesen Lauf geöffnet wird, als wäre sie mit „Durchsuchen“ gewählt.</translation>
     </message>
+    <message>
+        <source>give at most one bookmark database FILE.</source>
+        <translation>höchstens eine Lesezeichen-Datenbank FILE angeben.</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -1781,6 +1785,25 @@ Die jetzige Datenbank wird ebenfalls als Version aufbewahrt, das lässt sich als
     <message>
         <source>A text is too long to be converted.</source>
         <translation>Ein Text ist zu lang, um umgewandelt zu werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Trees</name>
+    <message>
+        <source>Element not found: no node has the key &quot;%1&quot;</source>
+        <translation>Element nicht gefunden: Kein Knoten hat den Schlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>Key is not unique in collection: &quot;%1&quot;</source>
+        <translation>Schlüssel ist in der Auflistung nicht eindeutig: „%1“</translation>
+    </message>
+    <message>
+        <source>The node &quot;%1&quot; is fixed in its place and cannot be removed.</source>
+        <translation>Der Knoten „%1“ ist an seinem Platz fest und kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Element not found: no node at position %1</source>
+        <translation>Element nicht gefunden: Kein Knoten an Position %1</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>A bookmark database to open for this run, as if chosen with Browse.</source>
         <translation>Une base de signets à ouvrir pour cette exécution, comme si elle était choisie avec «&#x202f;Parcourir&#x202f;».</translation>
     </message>
+    <message>
+        <source>give at most one bookmark database FILE.</source>
+        <translation>indiquez au plus une base de signets FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -1781,6 +1785,25 @@ La base actuelle est elle aussi conservée comme version, l’opération peut do
     <message>
         <source>A text is too long to be converted.</source>
         <translation>Un texte est trop long pour être converti.</translation>
+    </message>
+</context>
+<context>
+    <name>Trees</name>
+    <message>
+        <source>Element not found: no node has the key &quot;%1&quot;</source>
+        <translation>Élément introuvable&#xa0;: aucun nœud n’a la clé «&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>Key is not unique in collection: &quot;%1&quot;</source>
+        <translation>La clé n’est pas unique dans la collection&#xa0;: «&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>The node &quot;%1&quot; is fixed in its place and cannot be removed.</source>
+        <translation>Le nœud «&#x202f;%1&#x202f;» est fixé à sa place et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Element not found: no node at position %1</source>
+        <translation>Élément introuvable&#xa0;: aucun nœud à la position %1</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@
         <source>A bookmark database to open for this run, as if chosen with Browse.</source>
         <translation>今回の実行で開くブックマークデータベース（「参照」で選んだ場合と同じ扱い）。</translation>
     </message>
+    <message>
+        <source>give at most one bookmark database FILE.</source>
+        <translation>ブックマークデータベース FILE は 1 つだけ指定してください。</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -1757,6 +1761,25 @@ The database as it is now is kept as a version too, so this can be undone. Chang
     <message>
         <source>A text is too long to be converted.</source>
         <translation>テキストが長すぎて変換できません。</translation>
+    </message>
+</context>
+<context>
+    <name>Trees</name>
+    <message>
+        <source>Element not found: no node has the key &quot;%1&quot;</source>
+        <translation>要素が見つかりません：キー「%1」のノードはありません</translation>
+    </message>
+    <message>
+        <source>Key is not unique in collection: &quot;%1&quot;</source>
+        <translation>キーがコレクション内で一意ではありません：「%1」</translation>
+    </message>
+    <message>
+        <source>The node &quot;%1&quot; is fixed in its place and cannot be removed.</source>
+        <translation>ノード「%1」は位置が固定されているため削除できません。</translation>
+    </message>
+    <message>
+        <source>Element not found: no node at position %1</source>
+        <translation>要素が見つかりません：位置 %1 にノードはありません</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace linkstow {
 namespace {
@@ -15,10 +16,11 @@ constexpr int kKeyNotUnique = 35602;
 constexpr int kElementNotFound = 35601;
 
 [[noreturn]] void FailNoSuchKey(std::string_view key) {
-  throw Error(Failure{.kind = FailureKind::Tree,
-                      .file = {},
-                      .reason = {kElementNotFound, {}},
-                      .message = {"Element not found: no node has the key \"%1\"", {std::string(key)}}});
+  throw Error(Failure{
+      .kind = FailureKind::Tree,
+      .file = {},
+      .reason = {kElementNotFound, {}},
+      .message = {i18n::Tr("Trees", "Element not found: no node has the key \"%1\""), {std::string(key)}}});
 }
 
 void Renumber(std::vector<Node*>& siblings, std::size_t from, auto setRow) {
@@ -128,7 +130,7 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kin
     throw Error(Failure{.kind = FailureKind::Tree,
                         .file = {},
                         .reason = {kKeyNotUnique, {}},
-                        .message = {"Key is not unique in collection: \"%1\"", {key}}});
+                        .message = {i18n::Tr("Trees", "Key is not unique in collection: \"%1\""), {key}}});
   }
   auto& siblings = parent != nullptr ? parent->children_ : roots_;
   // Everything that may fail comes before the first change.
@@ -191,7 +193,8 @@ void Tree::Remove(int index) {
         Failure{.kind = FailureKind::Tree,
                 .file = {},
                 .reason = {},
-                .message = {"The node \"%1\" is fixed in its place and cannot be removed.", {node.key_}}});
+                .message = {i18n::Tr("Trees", "The node \"%1\" is fixed in its place and cannot be removed."),
+                            {node.key_}}});
   }
   if (observer_ != nullptr) observer_->NodeAboutToBeRemoved(node);
 
@@ -228,7 +231,8 @@ Node& Tree::At(int index) const {
     throw Error(Failure{.kind = FailureKind::Tree,
                         .file = {},
                         .reason = {kElementNotFound, {}},
-                        .message = {"Element not found: no node at position %1", {std::to_string(index)}}});
+                        .message = {i18n::Tr("Trees", "Element not found: no node at position %1"),
+                                    {std::to_string(index)}}});
   }
   return *nodes_[static_cast<std::size_t>(index - 1)];
 }

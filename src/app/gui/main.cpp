@@ -70,8 +70,11 @@ struct Arguments {
 };
 
 [[noreturn]] void RefuseSecondDatabaseFile() {
-  // As the parser itself ends on an unknown option.
-  std::fputs("linkstow: give at most one bookmark database FILE.\n", stderr);
+  // As the parser itself ends on an unknown option: the program's name, then the reason.
+  const QString line =
+      QStringLiteral("linkstow: %1\n")
+          .arg(QCoreApplication::translate("Command line", "give at most one bookmark database FILE."));
+  std::fputs(line.toLocal8Bit().constData(), stderr);
   std::exit(EXIT_FAILURE);
 }
 
@@ -85,17 +88,17 @@ void AnswerTheCommandLineWithoutADisplay(int argc, char* argv[]) {
   arguments = linkstow::gui::WithoutQtOptions(arguments);
   CommandLine commandLine;
   const bool parsed = commandLine.parser.parse(arguments);
-  if (parsed && !commandLine.parser.isSet(commandLine.help) &&
-      !commandLine.parser.isSet(commandLine.version) &&
-      !commandLine.parser.isSet(commandLine.versionAsTheConsoleSpellsIt)) {
-    if (commandLine.parser.positionalArguments().size() > 1) RefuseSecondDatabaseFile();
-    return;  // the window's command line, read again once Qt has started
-  }
+  const bool answered = parsed && (commandLine.parser.isSet(commandLine.help) ||
+                                   commandLine.parser.isSet(commandLine.version) ||
+                                   commandLine.parser.isSet(commandLine.versionAsTheConsoleSpellsIt));
+  const bool twoFiles = parsed && !answered && commandLine.parser.positionalArguments().size() > 1;
+  if (parsed && !answered && !twoFiles) return;  // the window's command line, read again once Qt has started
   int count = argc;
   const QCoreApplication core(count, argv);
   NameTheProgram();
   linkstow::gui::InstalledTranslations translations;
   linkstow::gui::InstallTranslations(translations, linkstow::i18n::UserLanguages());
+  if (twoFiles) RefuseSecondDatabaseFile();
   CommandLine translated;
   // Only --version shows the version, so only here does it carry the licence below it: the parser
   // prints it, on Windows in a message box when there is no console.
