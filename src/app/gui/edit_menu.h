@@ -10,6 +10,7 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,9 +44,9 @@ class EditMenu : public QObject {
  private:
   // The tree that has the keyboard focus in the window (a menu opened over it leaves it so).
   [[nodiscard]] BookmarkTreeView* FocusedView() const;
-  [[nodiscard]] std::optional<TreeSide> FocusedTree() const;
+  // An item whose command acts on the focused tree's selected node, through the runner.
   QAction* AddItem(const char* name, const QString& caption, QKeySequence::StandardKey key,
-                   void (LinkClipboard::*command)(TreeSide));
+                   std::function<void(BookmarkTreeView&)> command);
   QAction* AddTreeKeyItem(const char* name, const QString& caption, const QKeySequence& key,
                           void (*command)(BookmarkTreeView&));
   // While the menu is open its items say what would do anything; closed, every key is taken and

@@ -185,6 +185,4 @@ void TreeItemModel::Cleared() {
   emit restructured();
 }
 
-void TreeItemModel::SelectionChanged(Node* selected) { emit selectedNodeChanged(IndexOf(selected)); }
-
 }  // namespace linkstow::gui

@@ -6,8 +6,9 @@
 // forwards it in Qt's begin/end protocol, so a view can never disagree with the tree. index()
 // and parent() are O(1): a node knows its row among its siblings.
 //
-// Selection and expansion live in the tree too; the model reports their changes by signals and a
-// view (BookmarkTreeView) follows them and writes the user's changes back.
+// Expansion lives in the tree too; the model reports its changes by a signal and a view
+// (BookmarkTreeView) follows them and writes the user's changes back. The selection is the
+// view's own.
 //
 // Drag and drop goes through Qt's model protocol: a link's mimeData names it (NodeDragData), and
 // dropMimeData hands what lands on a node to the drop handler: a link of this tree or of its
@@ -95,8 +96,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
                     const QModelIndex& parent) override;
 
  signals:
-  // The tree's SelectedItem changed (invalid index: none).
-  void selectedNodeChanged(const QModelIndex& selected);
   // A node's Expanded() may differ from what the view shows.
   void expansionMayHaveChanged(const QModelIndex& index);
   // A removal or clear has ended; views re-read selection and expansion.
@@ -110,7 +109,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   void NodeChanged(Node& node) override;
   void AboutToBeCleared() override;
   void Cleared() override;
-  void SelectionChanged(Node* selected) override;
 
   [[nodiscard]] const std::vector<Node*>& ChildrenOf(const QModelIndex& parent) const;
 
