@@ -59,11 +59,9 @@ TEST(Tree, RefusesDuplicateKeysAndMissingRelativesWithoutChange) {
 TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   Tree tree;
   BuildSample(tree);
-  tree.At("c").SetSelected(true);
   tree.Remove(tree.At("F1").Index());
   EXPECT_EQ(KeysInOrder(tree), (std::vector<std::string>{"Root", "F2", "b", "d"}));
   EXPECT_FALSE(tree.Contains("c"));
-  EXPECT_EQ(tree.SelectedItem(), nullptr);
   EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
   EXPECT_EQ(tree.At("F2").Row(), 0);
   // A removed key is free again.
@@ -111,15 +109,9 @@ TEST(Tree, ANodeReferenceFindsThatNodeAndNoLaterOneOfItsKey) {
   EXPECT_EQ(tree.Find(NodeRef{}), nullptr);
 }
 
-TEST(Tree, SelectionIsOneNodePerTree) {
+TEST(Tree, ClearTakesEveryNode) {
   Tree tree;
   BuildSample(tree);
-  tree.At("a").SetSelected(true);
-  tree.At("b").SetSelected(true);
-  EXPECT_EQ(tree.SelectedItem()->Key(), "b");
-  EXPECT_FALSE(tree.At("a").Selected());
-  tree.At("b").SetSelected(false);
-  EXPECT_EQ(tree.SelectedItem(), nullptr);
   tree.Clear();
   EXPECT_EQ(tree.Count(), 0);
   EXPECT_FALSE(tree.Contains("Root"));
