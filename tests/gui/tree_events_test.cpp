@@ -241,6 +241,13 @@ TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
   if (c.computer) {
     EXPECT_EQ(files::PathExists(key, ""), !c.removed);
   }
+  // A node kept stays selected; a computer link gone leaves nothing selected (a handheld link's
+  // neighbour takes its place, below).
+  if (!c.removed) {
+    EXPECT_EQ(ViewSelection(view), node);
+  } else if (c.computer) {
+    EXPECT_EQ(ViewSelection(view), nullptr);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
