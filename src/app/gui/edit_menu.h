@@ -12,11 +12,9 @@
 #include <QObject>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "app/gui/bookmark_tree_view.h"
 #include "editing/session.h"
-#include "editing/tree_side.h"
 #include "platform/ui_seams.h"
 
 class QAction;
