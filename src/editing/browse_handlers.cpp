@@ -47,21 +47,21 @@ void BrowseHandlers::Open(const Node& node) {
   if (!address.empty()) seams_.shell.Open(address, ShowCommand::Hide);
 }
 
-void BrowseHandlers::Delete(Node& node) {
-  if (&node.Owner() != &OwnTree()) return;
-  if (!Deletes(node)) return;
+Node* BrowseHandlers::Delete(Node& node) {
+  if (&node.Owner() != &OwnTree()) return nullptr;
+  if (!Deletes(node)) return nullptr;
   if (seams_.messages.Show(DeleteQuestion(node), MessageButtons::YesNo, MessageIcon::None) != Answer::Yes)
-    return;
+    return nullptr;
 
   if (side_ == TreeSide::Computer) {
     DeleteComputerLink(node);
-    return;
+    return nullptr;
   }
   // The selection goes on from where the link was, so the arrow keys still have a place to
   // start from.
   Node* next = NeighbourOrFolder(node);
   OwnTree().Remove(node.Index());
-  if (next != nullptr) next->SetSelected(true);
+  return next;
 }
 
 bool BrowseHandlers::Deletes(const Node& node) {
@@ -93,11 +93,8 @@ void BrowseHandlers::Show(const Node& node) {
 }
 
 void BrowseHandlers::StartDrag(Node& node) {
-  // Nor may a node of the other tree be selected or dragged from here.
-  Tree& tree = OwnTree();
-  if (&node.Owner() != &tree) return;
-  tree.SetSelectedItem(&node);
-  if (node.IsFolder()) return;
+  // Nor may a node of the other tree be dragged from here.
+  if (&node.Owner() != &OwnTree() || node.IsFolder()) return;
   view_.BeginDrag(node);
 }
 
@@ -114,21 +111,15 @@ void BrowseHandlers::AfterLabelEdit(const Node& node, bool& cancel, std::string&
   }
 }
 
-void BrowseHandlers::AddressDrop(Node* target, const std::string& title, const std::string& address) {
+Node* BrowseHandlers::AddressDrop(Node* target, const std::string& title, const std::string& address) {
   const Link link{address, std::nullopt};
-  if (side_ == TreeSide::Computer) {
-    DropAddressOnComputerTree(session_, seams_, target, title, link);
-  } else {
-    DropAddressOnHandheldTree(session_, seams_, target, title, link);
-  }
+  if (side_ == TreeSide::Computer) return DropAddressOnComputerTree(session_, seams_, target, title, link);
+  return DropAddressOnHandheldTree(session_, seams_, target, title, link);
 }
 
-void BrowseHandlers::Drop(Node* target, TreeSide source, const NodeRef& dragged) {
-  if (side_ == TreeSide::Computer) {
-    ComputerTreeDragDrop(session_, seams_, target, source, dragged);
-  } else {
-    HandheldTreeDragDrop(session_, seams_, target, source, dragged);
-  }
+Node* BrowseHandlers::Drop(Node* target, TreeSide source, const NodeRef& dragged) {
+  if (side_ == TreeSide::Computer) return ComputerTreeDragDrop(session_, seams_, target, source, dragged);
+  return HandheldTreeDragDrop(session_, seams_, target, source, dragged);
 }
 
 }  // namespace linkstow

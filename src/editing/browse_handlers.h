@@ -25,23 +25,26 @@ class BrowseHandlers {
   // Opens a link's address (a double-click on the selected node); a folder opens nothing.
   void Open(const Node& node);
   // Removes the link `node` after asking (the Delete key on the selected node); folders stay.
-  void Delete(Node& node);
+  // Returns the node that takes its place in the selection (a handheld link's neighbour), or
+  // null when none does: nothing was removed, or a computer link went and leaves none selected.
+  Node* Delete(Node& node);
   // Whether Delete would offer to remove `node`: links only, in either tree.
   [[nodiscard]] static bool Deletes(const Node& node);
   // Shows a node's title and address (the right button shows the selected node).
   void Show(const Node& node);
-  // A drag from `node` (the first move with the left button alone after a press on it): the
-  // node becomes the selected one, and a link is dragged.
+  // A drag from `node` (the first move with the left button alone after a press on it, which
+  // the view has selected): a link is dragged, a folder is not.
   void StartDrag(Node& node);
   // Before an in-place rename of `node` takes effect (handheld tree only): cuts a folder's new
   // name to 16 characters. The view applies `newString` unless `cancel` has been set.
   void AfterLabelEdit(const Node& node, bool& cancel, std::string& newString);
   // The link `dragged` names in the tree on `source`, released on `target` (a node of this tree,
-  // or null over empty space): copied or moved there by the drop rules of this tree.
-  void Drop(Node* target, TreeSide source, const NodeRef& dragged);
+  // or null over empty space): copied or moved there by the drop rules of this tree. Returns the
+  // new node, which becomes the selected one, or null when the drop made none.
+  Node* Drop(Node* target, TreeSide source, const NodeRef& dragged);
   // An address another program dropped on `target`: a new link, titled `title`, in the folder
-  // there, by the rules of a link from the other tree.
-  void AddressDrop(Node* target, const std::string& title, const std::string& address);
+  // there, by the rules of a link from the other tree. Returns the new node, as Drop does.
+  Node* AddressDrop(Node* target, const std::string& title, const std::string& address);
 
  private:
   [[nodiscard]] Tree& OwnTree() const { return TreeOf(session_, side_); }

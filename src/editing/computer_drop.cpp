@@ -42,18 +42,18 @@ void TellNotWritten(Seams& seams, const std::string& path, const Error& error) {
 // The link becomes a shortcut file in the folder and a node standing for it. The title is
 // outside input, so its file name is made safe; the node keeps the title as its text and the
 // real file's path as its key. The file is written before the node is added, so a file that
-// could not be written never gets a node.
-void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const std::string& title, const Link& link) {
+// could not be written never gets a node. Returns the new node, or null when none was made.
+Node* CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const std::string& title, const Link& link) {
   const std::string path = ShortcutPathFor(folder.Key(), title);
   // Checked before anything reaches the disk. A file that differs only in letter case is the
   // same file where names ignore case, so its node would lose it to the new link.
   if (const Node* owner = computer.Find(path); owner != nullptr) {
     TellNameTaken(seams, folder, *owner);
-    return;
+    return nullptr;
   }
   if (const Node* owner = NodeOwningFile(folder, path); owner != nullptr) {
     TellNameTaken(seams, folder, *owner);
-    return;
+    return nullptr;
   }
   try {
     WriteShortcut(folder.Key(), SafeFileName(title), link.address);
@@ -63,12 +63,12 @@ void CopyLinkInto(Tree& computer, Seams& seams, Node& folder, const std::string&
     } else {
       TellNotWritten(seams, path, error);
     }
-    return;
+    return nullptr;
   }
   Node& added = computer.AddChild(folder.Key(), path, title, NodeKind::Link);
   added.SetFields(link);
   folder.SetExpanded(true);
-  computer.At(added.Index()).SetSelected(true);
+  return &added;
 }
 
 // The folder a drop onto `target` fills, or null when it takes none: links, the "Bookmarks"
@@ -80,21 +80,21 @@ Node* ReceivingFolder(const Session& session, Node* target) {
 
 }  // namespace
 
-void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
-                          const NodeRef& dragged) {
-  DropOnComputerTree(session, seams, target, TreeOf(session, source).Find(dragged));
+Node* ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                           const NodeRef& dragged) {
+  return DropOnComputerTree(session, seams, target, TreeOf(session, source).Find(dragged));
 }
 
-void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
+Node* DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link) {
   Node* folder = ReceivingFolder(session, target);
-  if (folder == nullptr || link == nullptr || link->IsFolder()) return;
-  CopyLinkInto(session.computer, seams, *folder, link->Text(), link->Fields());
+  if (folder == nullptr || link == nullptr || link->IsFolder()) return nullptr;
+  return CopyLinkInto(session.computer, seams, *folder, link->Text(), link->Fields());
 }
 
-void DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
-                               const Link& link) {
-  if (Node* folder = ReceivingFolder(session, target))
-    CopyLinkInto(session.computer, seams, *folder, title, link);
+Node* DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                                const Link& link) {
+  Node* folder = ReceivingFolder(session, target);
+  return folder != nullptr ? CopyLinkInto(session.computer, seams, *folder, title, link) : nullptr;
 }
 
 }  // namespace linkstow

@@ -14,17 +14,18 @@ namespace linkstow {
 // file in that Favorites folder and a new node under it; the dragged link stays where it was. Links, the
 // "Bookmarks" container and a missing target take nothing. A folder that already holds a link of that name,
 // an address that would change the shortcut file's lines, or a file that cannot be written, is reported and
-// changes nothing.
-void ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
-                          const NodeRef& dragged);
+// changes nothing. Each drop returns the new node, which becomes the selected one, or null when it
+// made none.
+Node* ComputerTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                           const NodeRef& dragged);
 
 // The same drop with its target and link named: `target` (a node of the computer tree, or null)
 // takes `link` (a node of either tree, or null). A paste is this drop without the drag.
-void DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link);
+Node* DropOnComputerTree(Session& session, Seams& seams, Node* target, const Node* link);
 
 // An address dropped from outside the program (a browser's link, a file manager's) onto `target`:
 // a new link titled `title`, by the rules of a link dragged from the other tree.
-void DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
-                               const Link& link);
+Node* DropAddressOnComputerTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                                const Link& link);
 
 }  // namespace linkstow

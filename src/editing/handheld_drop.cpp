@@ -89,22 +89,22 @@ Node& Move(Tree& handheld, const Node& target, const Node& folder, const MovedLi
 
 }  // namespace
 
-void HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
-                          const NodeRef& dragged) {
-  DropOnHandheldTree(session, seams, target, TreeOf(session, source).Find(dragged), source);
+Node* HandheldTreeDragDrop(Session& session, Seams& seams, Node* target, TreeSide source,
+                           const NodeRef& dragged) {
+  return DropOnHandheldTree(session, seams, target, TreeOf(session, source).Find(dragged), source);
 }
 
-void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
+Node* DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link, TreeSide source) {
   Tree& handheld = session.handheld;
   // A link released on itself was a click whose pointer slipped, or a drag taken back: nothing
   // moves, and so the folder's being full is nothing to tell either.
-  if (target == nullptr || (source == TreeSide::Handheld && link == target)) return;
+  if (target == nullptr || (source == TreeSide::Handheld && link == target)) return nullptr;
   // Counted before anything is removed: a move inside a full folder is refused too.
   Node* folder = FolderWithRoom(seams, target);
-  if (folder == nullptr) return;
+  if (folder == nullptr) return nullptr;
 
   // Only links travel; a folder moved would break the ten fixed folders.
-  if (link == nullptr || link->IsFolder()) return;
+  if (link == nullptr || link->IsFolder()) return nullptr;
 
   Node* added = nullptr;
   if (source == TreeSide::Computer) {
@@ -113,16 +113,16 @@ void DropOnHandheldTree(Session& session, Seams& seams, Node* target, Node* link
     added = &Move(handheld, *target, *folder, MovedLink(*link));  // *link is gone after this
   }
   target->SetExpanded(true);
-  handheld.At(added->Index()).SetSelected(true);
+  return added;
 }
 
-void DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
-                               const Link& link) {
+Node* DropAddressOnHandheldTree(Session& session, Seams& seams, Node* target, const std::string& title,
+                                const Link& link) {
   Node* folder = FolderWithRoom(seams, target);
-  if (folder == nullptr) return;
+  if (folder == nullptr) return nullptr;
   Node& added = Copy(session.handheld, seams, *target, *folder, title, link);
   target->SetExpanded(true);
-  added.SetSelected(true);
+  return &added;
 }
 
 }  // namespace linkstow

@@ -6,14 +6,16 @@
 
 namespace linkstow {
 
-Node* LinkClipboard::HoldableLink(TreeSide side) const {
-  Node* node = TreeOf(session_, side).SelectedItem();
-  return node != nullptr && !node->IsFolder() ? node : nullptr;
+std::optional<TreeSide> LinkClipboard::SideOf(const Node* node) const {
+  if (node == nullptr) return std::nullopt;
+  if (&node->Owner() == &session_.computer) return TreeSide::Computer;
+  if (&node->Owner() == &session_.handheld) return TreeSide::Handheld;
+  return std::nullopt;
 }
 
-void LinkClipboard::Hold(Node& link, bool cut) {
+void LinkClipboard::Hold(const Node& link, TreeSide side, bool cut) {
   // One link is held at a time, in whichever tree it lies.
-  heldSide_ = &link.Owner() == &session_.computer ? TreeSide::Computer : TreeSide::Handheld;
+  heldSide_ = side;
   held_ = link.Ref();
   cut_ = cut;
 }
@@ -22,34 +24,34 @@ Node* LinkClipboard::Held() const { return heldSide_ ? TreeOf(session_, *heldSid
 
 TreeSide LinkClipboard::HeldSide() const { return heldSide_.value_or(TreeSide::Handheld); }
 
-bool LinkClipboard::CanCopy(TreeSide side) const { return HoldableLink(side) != nullptr; }
+bool LinkClipboard::CanCopy(const Node* link) const { return SideOf(link) && !link->IsFolder(); }
 
-bool LinkClipboard::CanCut(TreeSide side) const { return side == TreeSide::Handheld && CanCopy(side); }
-
-bool LinkClipboard::CanPaste(TreeSide side) const {
-  if (Held() == nullptr || TreeOf(session_, side).SelectedItem() == nullptr) return false;
-  return side == TreeSide::Computer || HeldSide() == TreeSide::Computer || cut_;
+bool LinkClipboard::CanCut(const Node* link) const {
+  return CanCopy(link) && SideOf(link) == TreeSide::Handheld;
 }
 
-void LinkClipboard::Copy(TreeSide side) {
-  if (Node* link = HoldableLink(side)) Hold(*link, false);
+bool LinkClipboard::CanPaste(const Node* target) const {
+  const std::optional<TreeSide> side = SideOf(target);
+  if (Held() == nullptr || !side) return false;
+  return *side == TreeSide::Computer || HeldSide() == TreeSide::Computer || cut_;
 }
 
-void LinkClipboard::Cut(TreeSide side) {
-  if (!CanCut(side)) return;
-  Hold(*HoldableLink(side), true);
+void LinkClipboard::Copy(const Node* link) {
+  if (CanCopy(link)) Hold(*link, *SideOf(link), false);
 }
 
-void LinkClipboard::Paste(TreeSide side) {
-  if (!CanPaste(side)) return;
+void LinkClipboard::Cut(const Node* link) {
+  if (CanCut(link)) Hold(*link, TreeSide::Handheld, true);
+}
+
+Node* LinkClipboard::Paste(Node* target) {
+  if (!CanPaste(target)) return nullptr;
   Node* link = Held();
-  Node* target = TreeOf(session_, side).SelectedItem();
-  if (side == TreeSide::Computer) {
+  if (SideOf(target) == TreeSide::Computer) {
     if (!target->IsFolder() && target->Parent() != nullptr) target = target->Parent();
-    DropOnComputerTree(session_, seams_, target, link);
-  } else {
-    DropOnHandheldTree(session_, seams_, target, link, HeldSide());
+    return DropOnComputerTree(session_, seams_, target, link);
   }
+  return DropOnHandheldTree(session_, seams_, target, link, HeldSide());
 }
 
 }  // namespace linkstow

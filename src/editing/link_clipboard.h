@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Moving links between the trees without a drag. Copy holds the selected link of a tree, Cut
-// holds a handheld link to be moved; Paste on the selected node of a tree then does what a drop
-// of the held link on that node does, through the same drop handlers, with their refusals and
-// messages. The clipboard keeps the held link by its NodeRef, so a link that went (a Delete, a
-// move, a reload) is held no more, and a paste never reaches a link that is no longer there.
+// Moving links between the trees without a drag. Copy holds a link of either tree (the one
+// selected in the tree with the focus), Cut holds a handheld link to be moved; Paste on a node
+// of a tree then does what a drop of the held link on that node does, through the same drop
+// handlers, with their refusals and messages. The view says which node each command acts on. The clipboard
+// keeps the held link by its NodeRef, so a link that went (a Delete, a move, a reload) is held no more, and a
+// paste never reaches a link that is no longer there.
 //
 // What a paste does, by where the link was held and where it is pasted:
 // - a link of either tree pasted in the computer tree is copied there, as a drop copies it; a
@@ -29,29 +30,30 @@ class LinkClipboard {
  public:
   LinkClipboard(Session& session, Seams& seams) : session_(session), seams_(seams) {}
 
-  // Holds the selected link of the tree on `side`; a folder, or no selection, leaves what was
-  // held as it was.
-  void Copy(TreeSide side);
-  // Holds the selected handheld link for a move. The computer tree cuts nothing: no drop ever
+  // Holds `link`, a link of either tree; a folder, a node of no tree of the session, or null,
+  // leaves what was held as it was.
+  void Copy(const Node* link);
+  // Holds `link`, a handheld link, for a move. The computer tree cuts nothing: no drop ever
   // takes a link out of it.
-  void Cut(TreeSide side);
-  // Pastes the held link on the selected node of the tree on `side`. Nothing happens when
-  // nothing is held or nothing is selected there.
-  void Paste(TreeSide side);
+  void Cut(const Node* link);
+  // Pastes the held link on `target`, a node of either tree. Returns the new node, which becomes
+  // the selected one, or null when none was made: nothing is held, `target` is null, or the
+  // drop refused.
+  Node* Paste(Node* target);
 
-  // Whether each command would do anything now: the menu offers them only then.
-  [[nodiscard]] bool CanCopy(TreeSide side) const;
-  [[nodiscard]] bool CanCut(TreeSide side) const;
-  [[nodiscard]] bool CanPaste(TreeSide side) const;
+  // Whether each command would do anything now on that node: the menu offers them only then.
+  [[nodiscard]] bool CanCopy(const Node* link) const;
+  [[nodiscard]] bool CanCut(const Node* link) const;
+  [[nodiscard]] bool CanPaste(const Node* target) const;
 
   // The link held, or null; and whether it was cut rather than copied.
   [[nodiscard]] Node* Held() const;
   [[nodiscard]] bool HeldForMove() const { return cut_ && Held() != nullptr; }
 
  private:
-  // The selected link of a tree that may be held now, or null.
-  [[nodiscard]] Node* HoldableLink(TreeSide side) const;
-  void Hold(Node& link, bool cut);
+  // The tree of the session that holds `node`; none for null or a node of another tree.
+  [[nodiscard]] std::optional<TreeSide> SideOf(const Node* node) const;
+  void Hold(const Node& link, TreeSide side, bool cut);
   [[nodiscard]] TreeSide HeldSide() const;
 
   Session& session_;

@@ -2,8 +2,8 @@
 #pragma once
 
 // What the tree handlers need of a tree's window: the start of a drag. The Qt view implements
-// it; tests fake it. Where the pointer is, which node is under it and which is pressed, and
-// scrolling and marking the drop target during a drag, are the view's own.
+// it; tests fake it. Where the pointer is, which node is under it, which is pressed and which
+// is selected, and scrolling and marking the drop target during a drag, are the view's own.
 
 #include "trees/tree.h"
 

@@ -50,8 +50,6 @@ Node* Node::FirstSibling() const {
   return siblings.front();
 }
 
-bool Node::Selected() const { return tree_->selected_ == this; }
-
 void Node::SetText(std::string text) {
   text_ = std::move(text);
   tree_->Changed(*this);
@@ -66,14 +64,6 @@ void Node::SetExpanded(bool expanded) {
   if (expanded_ == expanded) return;
   expanded_ = expanded;
   tree_->Changed(*this);
-}
-
-void Node::SetSelected(bool selected) {
-  if (selected) {
-    tree_->SetSelectedItem(this);
-  } else if (Selected()) {
-    tree_->SetSelectedItem(nullptr);
-  }
 }
 
 Tree::~Tree() { DeleteAllNodes(); }
@@ -154,7 +144,6 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kin
 
 void Tree::Clear() {
   if (observer_ != nullptr) observer_->AboutToBeCleared();
-  selected_ = nullptr;
   byKey_.Clear();
   roots_.clear();
   DeleteAllNodes();
@@ -205,7 +194,6 @@ void Tree::Remove(int index) {
     pending.pop_back();
     current->removing_ = true;
     byKey_.Erase(current->key_);
-    if (selected_ == current) selected_ = nullptr;
     pending.insert(pending.end(), current->children_.begin(), current->children_.end());
   }
 
@@ -251,11 +239,5 @@ Node& Tree::At(std::string_view key) const {
 }
 
 Node* Tree::Find(std::string_view key) const { return byKey_.Find(key); }
-
-void Tree::SetSelectedItem(Node* node) {
-  if (selected_ == node) return;
-  selected_ = node;
-  if (observer_ != nullptr) observer_->SelectionChanged(node);
-}
 
 }  // namespace linkstow

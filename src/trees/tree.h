@@ -64,7 +64,6 @@ class Node {
   [[nodiscard]] bool Fixed() const { return fixed_; }
 
   [[nodiscard]] bool Expanded() const { return expanded_; }
-  [[nodiscard]] bool Selected() const;
 
   // The database record a handheld link was loaded from; none for every other node. Nothing
   // shows it, so setting it tells no observer.
@@ -74,9 +73,6 @@ class Node {
   void SetText(std::string text);
   void SetFields(Link link);
   void SetExpanded(bool expanded);
-  // Selecting a node makes it the tree's SelectedItem; deselecting the selected node leaves
-  // the tree with none.
-  void SetSelected(bool selected);
 
   [[nodiscard]] Tree& Owner() const { return *tree_; }
 
@@ -114,7 +110,6 @@ class TreeObserver {
   virtual void NodeChanged(Node& /*node*/) {}
   virtual void AboutToBeCleared() {}
   virtual void Cleared() {}
-  virtual void SelectionChanged(Node* /*selected*/) {}
 };
 
 class Tree {
@@ -154,9 +149,6 @@ class Tree {
   [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
   [[nodiscard]] const std::vector<Node*>& Roots() const { return roots_; }
 
-  [[nodiscard]] Node* SelectedItem() const { return selected_; }
-  void SetSelectedItem(Node* node);
-
   void SetObserver(TreeObserver* observer) { observer_ = observer; }
 
  private:
@@ -183,7 +175,6 @@ class Tree {
   std::vector<Node*> nodes_;  // in Index order
   std::vector<Node*> roots_;
   KeyIndex byKey_;  // views into the nodes' own keys
-  Node* selected_ = nullptr;
   TreeObserver* observer_ = nullptr;
   std::uint64_t lastSerial_ = 0;  // never reset, not even by Clear
 };

@@ -48,9 +48,8 @@ TEST_F(HandheldBrowsing, OpeningAFolderOpensNothing) {
 // --- Deleting --------------------------------------------------------------------------------
 
 TEST_F(HandheldBrowsing, DeleteAnsweredYesRemovesTheLinkAndKeepsTheFolders) {
-  tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.Delete(tree().At("key1"));
+  EXPECT_EQ(handlers.Delete(tree().At("key1")), &tree().At("key2"));
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, kDeleteQuestion + "Link 1\r\nhttp://example.com/1");
@@ -72,14 +71,14 @@ class HandheldDeleteSelection : public HandheldBrowsing,
                                 public ::testing::WithParamInterface<DeleteSelectionCase> {};
 
 TEST_P(HandheldDeleteSelection, MovesToTheNeighbourOrTheFolder) {
+  const Node* selected = nullptr;
   for (const char* key : GetParam().deleted) {
-    tree().At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.Delete(tree().At(key));
+    selected = handlers.Delete(tree().At(key));
     ASSERT_FALSE(tree().Contains(key));
   }
-  ASSERT_NE(tree().SelectedItem(), nullptr);
-  EXPECT_EQ(tree().SelectedItem()->Key(), GetParam().selected);
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->Key(), GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Neighbours, HandheldDeleteSelection,
@@ -90,23 +89,21 @@ INSTANTIATE_TEST_SUITE_P(Neighbours, HandheldDeleteSelection,
                                            DeleteSelectionCase{{"key0", "key1", "key2"}, "Bookmarks3"}));
 
 TEST_F(HandheldBrowsing, DeleteAnsweredNoChangesNothing) {
-  tree().At("key1").SetSelected(true);
   fakes.messages.answers = {Answer::No};
-  handlers.Delete(tree().At("key1"));
+  EXPECT_EQ(handlers.Delete(tree().At("key1")), nullptr);  // the selection stays where it is
   EXPECT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_TRUE(tree().Contains("key1"));
-  EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
 }
 
 TEST_F(HandheldBrowsing, DeleteLeavesTheRootTheTenFoldersAndTheOtherTreeWithoutAsking) {
   for (const char* key : {"Root", "Bookmarks1", "Bookmarks3", "Bookmarks10"}) {
     fakes.messages.answers = {Answer::Yes};
-    handlers.Delete(tree().At(key));
+    EXPECT_EQ(handlers.Delete(tree().At(key)), nullptr);
     EXPECT_TRUE(tree().Contains(key));
   }
   session.computer.Add("C:", "Favorites", NodeKind::Folder);
   Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
-  handlers.Delete(other);
+  EXPECT_EQ(handlers.Delete(other), nullptr);
   EXPECT_TRUE(session.computer.Contains("C:/a.url"));
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(tree().Count(), 14);
@@ -115,37 +112,31 @@ TEST_F(HandheldBrowsing, DeleteLeavesTheRootTheTenFoldersAndTheOtherTreeWithoutA
 // --- Showing ---------------------------------------------------------------------------------
 
 TEST_F(HandheldBrowsing, ShowingANodeShowsItsTitleAndAddress) {
-  tree().At("key2").SetSelected(true);
   handlers.Show(tree().At("key2"));
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, "Link 2\r\nhttp://example.com/2");
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(fakes.messages.shown[0].icon, MessageIcon::None);
-  EXPECT_EQ(tree().SelectedItem(), &tree().At("key2"));
 }
 
 // --- Starting a drag -------------------------------------------------------------------------
 
-TEST_F(HandheldBrowsing, ADragFromALinkSelectsItAndDragsIt) {
+TEST_F(HandheldBrowsing, ADragFromALinkDragsIt) {
   handlers.StartDrag(tree().At("key1"));
-  EXPECT_EQ(tree().SelectedItem(), &tree().At("key1"));
   ASSERT_EQ(view.drags.size(), 1U);
   EXPECT_EQ(view.drags[0], &tree().At("key1"));
 }
 
-TEST_F(HandheldBrowsing, ADragFromAFolderSelectsItAndDragsNothing) {
+TEST_F(HandheldBrowsing, ADragFromAFolderDragsNothing) {
   handlers.StartDrag(tree().At("Bookmarks3"));
-  EXPECT_EQ(tree().SelectedItem(), &tree().At("Bookmarks3"));
   EXPECT_TRUE(view.drags.empty());
 }
 
-TEST_F(HandheldBrowsing, ANodeOfTheOtherTreeIsNeitherSelectedNorDraggedHere) {
+TEST_F(HandheldBrowsing, ANodeOfTheOtherTreeIsNotDraggedHere) {
   session.computer.Add("C:", "Favorites", NodeKind::Folder);
   Node& other = session.computer.AddChild("C:", "C:/a.url", "a", NodeKind::Link);
   handlers.StartDrag(other);
   EXPECT_TRUE(view.drags.empty());
-  EXPECT_EQ(tree().SelectedItem(), nullptr);
-  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
 }
 
 // --- Renaming --------------------------------------------------------------------------------
@@ -284,9 +275,8 @@ TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
   Node& link =
       test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   const std::string path = link.Key();
-  link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.Delete(link);
+  EXPECT_EQ(handlers.Delete(link), nullptr);  // nothing takes its place in the selection
   EXPECT_EQ(fakes.messages.Texts(),
             (std::vector<std::string>{kDeleteQuestion + "News\r\nhttp://news.example/"}));
   EXPECT_FALSE(session.computer.Contains(path));
@@ -296,18 +286,16 @@ TEST_F(ComputerBrowsing, DeleteAnsweredYesRemovesTheNodeAndItsFile) {
 TEST_F(ComputerBrowsing, DeleteAnsweredNoKeepsNodeAndFile) {
   Node& link =
       test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
-  link.SetSelected(true);
   fakes.messages.answers = {Answer::No};
-  handlers.Delete(link);
+  EXPECT_EQ(handlers.Delete(link), nullptr);
   EXPECT_TRUE(session.computer.Contains(link.Key()));
   EXPECT_TRUE(std::filesystem::exists(link.Key()));
 }
 
 TEST_F(ComputerBrowsing, DeleteOnFoldersAndTheRootDoesNothing) {
   for (const std::string& key : {session.favoritesPath, test_support::LinksFolder(session, 1)}) {
-    session.computer.At(key).SetSelected(true);
     fakes.messages.answers = {Answer::Yes};
-    handlers.Delete(session.computer.At(key));
+    EXPECT_EQ(handlers.Delete(session.computer.At(key)), nullptr);
     EXPECT_TRUE(session.computer.Contains(key));
     EXPECT_TRUE(std::filesystem::is_directory(key));
   }
@@ -319,9 +307,8 @@ TEST_F(ComputerBrowsing, ALinkWhoseFileIsAlreadyGoneIsRemovedQuietly) {
       test_support::AddComputerLink(session.computer, session.favoritesPath, "News", "http://news.example/");
   const std::string path = link.Key();
   std::filesystem::remove(path);
-  link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.Delete(link);
+  EXPECT_EQ(handlers.Delete(link), nullptr);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(session.computer.Contains(path));
 }
@@ -336,9 +323,8 @@ TEST_F(ComputerBrowsing, AGoneFileIsNotLookedForInOtherLetterCase) {
   const std::string otherPath = other.Key();
   std::filesystem::remove(link.Key());
   const std::string path = link.Key();
-  link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
-  handlers.Delete(link);
+  EXPECT_EQ(handlers.Delete(link), nullptr);
   EXPECT_EQ(fakes.messages.shown.size(), 1U);  // the question only
   EXPECT_FALSE(session.computer.Contains(path));
   EXPECT_TRUE(session.computer.Contains(otherPath));
@@ -351,11 +337,10 @@ TEST_F(ComputerBrowsing, AFileThatCannotBeDeletedIsReportedAndKeepsItsNode) {
   const std::string folder = test_support::LinksFolder(session, 2);
   Node& link = test_support::AddComputerLink(session.computer, folder, "News", "http://news.example/");
   const std::string path = link.Key();
-  link.SetSelected(true);
   fakes.messages.answers = {Answer::Yes};
   {
     const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kRemove, folder);
-    handlers.Delete(link);
+    EXPECT_EQ(handlers.Delete(link), nullptr);
   }
 
   ASSERT_EQ(fakes.messages.shown.size(), 2U);

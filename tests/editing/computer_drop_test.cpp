@@ -33,12 +33,11 @@ struct ComputerDrop : ::testing::Test {
     weather.SetFields(test_support::HandheldFields("http://weather.example/today", "Sunny side"));
   }
 
-  // Drags the handheld link `key` onto the computer node `target`, as the handlers leave it.
-  void DropHandheldLink(const std::string& key, const std::string& target) {
-    Node& link = session.handheld.At(key);
-    link.SetSelected(true);
-    ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(target), TreeSide::Handheld,
-                         test_support::DraggedRef(session, TreeSide::Handheld));
+  // Drags the handheld link `key` onto the computer node `target`, as the handlers leave it;
+  // what the drop would have selected.
+  Node* DropHandheldLink(const std::string& key, const std::string& target) {
+    return ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(target), TreeSide::Handheld,
+                                session.handheld.At(key).Ref());
   }
 
   test_support::TempDir temp;
@@ -48,7 +47,7 @@ struct ComputerDrop : ::testing::Test {
 
 TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
   const std::string folder = test_support::LinksFolder(session, 3);
-  DropHandheldLink("key1", folder);
+  Node* selected = DropHandheldLink("key1", folder);
 
   const std::string path = JoinPath(folder, "Weather.url");
   Node* added = session.computer.Find(path);
@@ -58,7 +57,7 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
   EXPECT_EQ(added->Fields(), test_support::HandheldFields("http://weather.example/today", "Sunny side"));
   EXPECT_EQ(added->Parent(), &session.computer.At(folder));
   EXPECT_TRUE(session.computer.At(folder).Expanded());
-  EXPECT_EQ(session.computer.SelectedItem(), added);
+  EXPECT_EQ(selected, added);
   EXPECT_EQ(files::ReadFile(path),
             "[Default]\r\nBASEURL=http://weather.example/today\r\n[InternetShortcut]\r\n"
             "URL=http://weather.example/today\r\n");
@@ -70,33 +69,38 @@ TEST_F(ComputerDrop, AHandheldLinkBecomesAShortcutFileAndANode) {
 // nothing on a link or the "Bookmarks" container, an unsafe address refused with its reason.
 TEST_F(ComputerDrop, AnAddressFromOutsideBecomesAShortcutFileByTheSameRules) {
   const std::string folder = test_support::LinksFolder(session, 3);
-  DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Weather: today",
-                            Link{"https://weather.example/", std::nullopt});
+  const Node* selected =
+      DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Weather: today",
+                                Link{"https://weather.example/", std::nullopt});
   const std::string path = ShortcutPathFor(folder, "Weather: today");
   const Node* added = session.computer.Find(path);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Text(), "Weather: today");
   EXPECT_EQ(added->Fields(), (Link{"https://weather.example/", std::nullopt}));
-  EXPECT_EQ(session.computer.SelectedItem(), added);
+  EXPECT_EQ(selected, added);
   EXPECT_NE(files::ReadFile(path).find("URL=https://weather.example/\r\n"), std::string::npos);
 
   const int before = session.computer.Count();
-  DropAddressOnComputerTree(session, fakes.seams,
-                            &session.computer.At(BookmarksFolderPath(session.favoritesPath)), "x",
-                            Link{"https://x.example/", std::nullopt});
-  DropAddressOnComputerTree(session, fakes.seams, nullptr, "x", Link{"https://x.example/", std::nullopt});
+  EXPECT_EQ(DropAddressOnComputerTree(session, fakes.seams,
+                                      &session.computer.At(BookmarksFolderPath(session.favoritesPath)), "x",
+                                      Link{"https://x.example/", std::nullopt}),
+            nullptr);
+  EXPECT_EQ(
+      DropAddressOnComputerTree(session, fakes.seams, nullptr, "x", Link{"https://x.example/", std::nullopt}),
+      nullptr);
   EXPECT_EQ(session.computer.Count(), before);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
-  DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Two",
-                            Link{"http://a/\r\nURL=http://b/", std::nullopt});
+  EXPECT_EQ(DropAddressOnComputerTree(session, fakes.seams, &session.computer.At(folder), "Two",
+                                      Link{"http://a/\r\nURL=http://b/", std::nullopt}),
+            nullptr);
   EXPECT_EQ(session.computer.Count(), before);
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_THAT(fakes.messages.shown[0].text, ::testing::StartsWith("The link \"Two\" was not copied: "));
 }
 
 TEST_F(ComputerDrop, TheFavoritesRootTakesTheFileDirectly) {
-  DropHandheldLink("key1", session.favoritesPath);
+  EXPECT_NE(DropHandheldLink("key1", session.favoritesPath), nullptr);
   EXPECT_TRUE(session.computer.Contains(JoinPath(session.favoritesPath, "Weather.url")));
   EXPECT_TRUE(std::filesystem::exists(JoinPath(session.favoritesPath, "Weather.url")));
 }
@@ -105,9 +109,9 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
   Node& news = test_support::AddComputerLink(session.computer, test_support::LinksFolder(session, 1), "News",
                                              "http://news.example/");
   const std::string original = news.Key();
-  news.SetSelected(true);
-  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(test_support::LinksFolder(session, 2)),
-                       TreeSide::Computer, test_support::DraggedRef(session, TreeSide::Computer));
+  const Node* selected =
+      ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(test_support::LinksFolder(session, 2)),
+                           TreeSide::Computer, news.Ref());
 
   const std::string copy = JoinPath(test_support::LinksFolder(session, 2), "News.url");
   ASSERT_TRUE(session.computer.Contains(copy));
@@ -115,7 +119,7 @@ TEST_F(ComputerDrop, AComputerLinkIsCopiedAndStaysWhereItWas) {
   EXPECT_TRUE(session.computer.Contains(original));
   EXPECT_TRUE(std::filesystem::exists(original));
   EXPECT_TRUE(std::filesystem::exists(copy));
-  EXPECT_EQ(session.computer.SelectedItem(), &session.computer.At(copy));
+  EXPECT_EQ(selected, &session.computer.At(copy));
 }
 
 TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
@@ -125,20 +129,20 @@ TEST_F(ComputerDrop, IgnoresDropsWithoutATargetFolder) {
   const std::string bookmarks = JoinPath(session.favoritesPath, "Bookmarks");
 
   // No target: only DragNode goes.
-  session.handheld.At("key1").SetSelected(true);
-  ComputerTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Handheld,
-                       test_support::DraggedRef(session, TreeSide::Handheld));
+  EXPECT_EQ(ComputerTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Handheld,
+                                 session.handheld.At("key1").Ref()),
+            nullptr);
 
-  DropHandheldLink("key1", news.Key());  // a link as target
-  DropHandheldLink("key1", bookmarks);   // the container of Links 01 to Links 10
+  EXPECT_EQ(DropHandheldLink("key1", news.Key()), nullptr);  // a link as target
+  EXPECT_EQ(DropHandheldLink("key1", bookmarks), nullptr);   // the container of Links 01 to Links 10
 
   // A folder as source; no source at all.
-  session.handheld.At("Bookmarks1").SetSelected(true);
-  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath), TreeSide::Handheld,
-                       test_support::DraggedRef(session, TreeSide::Handheld));
-  session.handheld.SetSelectedItem(nullptr);
-  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath), TreeSide::Handheld,
-                       test_support::DraggedRef(session, TreeSide::Handheld));
+  EXPECT_EQ(ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath),
+                                 TreeSide::Handheld, session.handheld.At("Bookmarks1").Ref()),
+            nullptr);
+  EXPECT_EQ(ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(session.favoritesPath),
+                                 TreeSide::Handheld, NodeRef{}),
+            nullptr);
 
   EXPECT_EQ(session.computer.Count(), before);
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -153,8 +157,7 @@ TEST_F(ComputerDrop, ANameTheFolderAlreadyHoldsIsRefusedWithoutTouchingTheFile) 
   files::WriteFile(path, "kept");
   const int before = session.computer.Count();
 
-  session.computer.SetSelectedItem(nullptr);
-  DropHandheldLink("key1", folder);
+  const Node* selected = DropHandheldLink("key1", folder);
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_NE(fakes.messages.shown[0].text.find("already holds a link"), std::string::npos);
@@ -163,7 +166,7 @@ TEST_F(ComputerDrop, ANameTheFolderAlreadyHoldsIsRefusedWithoutTouchingTheFile) 
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(session.computer.Count(), before);
   EXPECT_EQ(files::ReadFile(path), "kept");
-  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
+  EXPECT_EQ(selected, nullptr);
 }
 
 TEST_F(ComputerDrop, ANameThatDiffersOnlyInLetterCaseIsTheSameFile) {
@@ -195,9 +198,10 @@ TEST_F(ComputerDrop, AFileThatNoNodeStandsForIsReplaced) {
 TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
   const std::string folder = test_support::LinksFolder(session, 7);
   const int before = session.computer.Count();
+  const Node* selected = nullptr;
   {
     const auto refusal = test_support::FileSteps::Refuse(test_support::Step::kCreate, folder);
-    DropHandheldLink("key1", folder);
+    selected = DropHandheldLink("key1", folder);
   }
 
   const std::string path = JoinPath(folder, "Weather.url");
@@ -205,7 +209,7 @@ TEST_F(ComputerDrop, AShortcutThatCannotBeWrittenIsReportedAndGetsNoNode) {
   EXPECT_NE(fakes.messages.shown[0].text.find(path), std::string::npos) << fakes.messages.shown[0].text;
   EXPECT_EQ(session.computer.Count(), before);
   EXPECT_FALSE(session.computer.Contains(path));
-  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
+  EXPECT_EQ(selected, nullptr);
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
@@ -239,7 +243,7 @@ TEST_P(ComputerDropOfAnUnsafeAddress, IsRefusedNamingTheLinkAndWritesNothing) {
   session.handheld.At("key1").SetFields(test_support::HandheldFields(GetParam().address, "Sunny side"));
   const int before = session.computer.Count();
 
-  DropHandheldLink("key1", folder);
+  const Node* selected = DropHandheldLink("key1", folder);
 
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   const test_support::ShownMessage& shown = fakes.messages.shown[0];
@@ -248,7 +252,7 @@ TEST_P(ComputerDropOfAnUnsafeAddress, IsRefusedNamingTheLinkAndWritesNothing) {
   EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
   EXPECT_EQ(shown.buttons, MessageButtons::Ok);
   EXPECT_EQ(session.computer.Count(), before);
-  EXPECT_EQ(session.computer.SelectedItem(), nullptr);
+  EXPECT_EQ(selected, nullptr);
   EXPECT_EQ(files::ReadFile(stale), "[InternetShortcut]\r\nURL=http://stale.example/\r\n");
   EXPECT_EQ(files::ListFolder(folder).size(), 1U);
 }
@@ -266,14 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
 // not the handheld's record.
 TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIsANewRecord) {
   session.handheld.At("key1").SetRecord(HandheldRecord{0x10, {0, 0, 7}, {}});
-  DropHandheldLink("key1", test_support::LinksFolder(session, 1));
-  Node* onComputer = session.computer.SelectedItem();
+  Node* onComputer = DropHandheldLink("key1", test_support::LinksFolder(session, 1));
   ASSERT_NE(onComputer, nullptr);
   EXPECT_EQ(onComputer->Record(), std::nullopt);
 
-  HandheldTreeDragDrop(session, fakes.seams, &session.handheld.At("Bookmarks2"), TreeSide::Computer,
-                       test_support::DraggedRef(session, TreeSide::Computer));
-  Node* back = session.handheld.SelectedItem();
+  Node* back = HandheldTreeDragDrop(session, fakes.seams, &session.handheld.At("Bookmarks2"),
+                                    TreeSide::Computer, onComputer->Ref());
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->Parent()->Key(), "Bookmarks2");
   EXPECT_EQ(back->Text(), "Weather");
@@ -285,10 +287,10 @@ TEST_F(ComputerDrop, AHandheldLinkSentToTheComputerAndBackKeepsItsExtraTextButIs
 TEST_F(ComputerDrop, TheComputerViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Computer, view};
-  session.handheld.At("key1").SetSelected(true);
-  handlers.Drop(&session.computer.At(test_support::LinksFolder(session, 9)), TreeSide::Handheld,
-                test_support::DraggedRef(session, TreeSide::Handheld));
-  EXPECT_TRUE(session.computer.Contains(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
+  const Node* selected = handlers.Drop(&session.computer.At(test_support::LinksFolder(session, 9)),
+                                       TreeSide::Handheld, session.handheld.At("key1").Ref());
+  EXPECT_EQ(selected, session.computer.Find(JoinPath(test_support::LinksFolder(session, 9), "Weather.url")));
+  EXPECT_NE(selected, nullptr);
 }
 
 }  // namespace

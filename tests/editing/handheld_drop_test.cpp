@@ -27,16 +27,15 @@ struct HandheldDrop : ::testing::Test {
 
   Tree& handheld() { return session.handheld; }
 
-  void CopyNewsOnto(const std::string& target) {
-    session.computer.At("C:\\News.url").SetSelected(true);
-    HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Computer,
-                         test_support::DraggedRef(session, TreeSide::Computer));
+  // Each returns what the drop would have selected.
+  Node* CopyNewsOnto(const std::string& target) {
+    return HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Computer,
+                                session.computer.At("C:\\News.url").Ref());
   }
 
-  void Move(const std::string& link, const std::string& target) {
-    handheld().At(link).SetSelected(true);
-    HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Handheld,
-                         test_support::DraggedRef(session, TreeSide::Handheld));
+  Node* Move(const std::string& link, const std::string& target) {
+    return HandheldTreeDragDrop(session, fakes.seams, &handheld().At(target), TreeSide::Handheld,
+                                handheld().At(link).Ref());
   }
 
   void ExpectFolderFullMessage() const {
@@ -62,19 +61,21 @@ struct HandheldDrop : ::testing::Test {
 // ExtraText, the folder's last link, and a full folder says so.
 TEST_F(HandheldDrop, AnAddressFromOutsideIsCopiedInAsAComputerLinkIs) {
   fakes.clock.now = {7, 5};
-  DropAddressOnHandheldTree(session, fakes.seams, &handheld().At("key0"), "Mozilla",
-                            Link{"https://www.mozilla.org/", std::nullopt});
+  const Node* selected = DropAddressOnHandheldTree(session, fakes.seams, &handheld().At("key0"), "Mozilla",
+                                                   Link{"https://www.mozilla.org/", std::nullopt});
   Node& added = handheld().At("key0\\Mozilla0705");
   EXPECT_EQ(added.Parent(), &handheld().At("Bookmarks1"));
   EXPECT_EQ(added.Fields(), (Link{"https://www.mozilla.org/", std::nullopt}));
   EXPECT_FALSE(added.Record());
-  EXPECT_EQ(handheld().SelectedItem(), &added);
+  EXPECT_EQ(selected, &added);
 
   const int before = handheld().Count();
-  DropAddressOnHandheldTree(session, fakes.seams, &handheld().At("Bookmarks3"), "Full",
-                            Link{"https://full.example/", std::nullopt});
-  DropAddressOnHandheldTree(session, fakes.seams, nullptr, "Nowhere",
-                            Link{"https://x.example/", std::nullopt});
+  EXPECT_EQ(DropAddressOnHandheldTree(session, fakes.seams, &handheld().At("Bookmarks3"), "Full",
+                                      Link{"https://full.example/", std::nullopt}),
+            nullptr);
+  EXPECT_EQ(DropAddressOnHandheldTree(session, fakes.seams, nullptr, "Nowhere",
+                                      Link{"https://x.example/", std::nullopt}),
+            nullptr);
   EXPECT_EQ(handheld().Count(), before);
   EXPECT_EQ(fakes.messages.Texts(), std::vector<std::string>{kFolderFullMessage});
   ExpectFoldersInPlace();
@@ -82,7 +83,7 @@ TEST_F(HandheldDrop, AnAddressFromOutsideIsCopiedInAsAComputerLinkIs) {
 
 TEST_F(HandheldDrop, ACopyEndsTheFolderWithTheClockInItsKey) {
   fakes.clock.now = {7, 5};  // 10:07:05
-  CopyNewsOnto("Bookmarks1");
+  const Node* selected = CopyNewsOnto("Bookmarks1");
 
   Node& folder = handheld().At("Bookmarks1");
   EXPECT_EQ(ChildKeys(folder), (std::vector<std::string>{"key0", "key1", "Bookmarks1\\News0705"}));
@@ -92,8 +93,8 @@ TEST_F(HandheldDrop, ACopyEndsTheFolderWithTheClockInItsKey) {
   EXPECT_EQ(added.Address(), "http://news.example/");
   EXPECT_EQ(added.Index(), handheld().Count());
   EXPECT_TRUE(folder.Expanded());
-  EXPECT_EQ(handheld().SelectedItem(), &added);
-  EXPECT_EQ(session.computer.SelectedItem(), &session.computer.At("C:\\News.url"));  // source unchanged
+  EXPECT_EQ(selected, &added);
+  EXPECT_TRUE(session.computer.Contains("C:\\News.url"));  // the source stays
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -108,21 +109,22 @@ TEST_F(HandheldDrop, ClockDigitsAreTwoEachWithLeadingZeros) {
 }
 
 TEST_F(HandheldDrop, ADropOntoALinkLandsLastInItsFolderWithTheLinksKeyInFront) {
-  CopyNewsOnto("key0");
+  const Node* selected = CopyNewsOnto("key0");
   Node& folder = handheld().At("Bookmarks1");
   EXPECT_EQ(ChildKeys(folder), (std::vector<std::string>{"key0", "key1", "key0\\News0705"}));
   EXPECT_EQ(handheld().At("key0\\News0705").Parent(), &folder);
-  EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key0\\News0705"));
+  EXPECT_EQ(selected, &handheld().At("key0\\News0705"));
 }
 
 TEST_F(HandheldDrop, TwoCopiesWithinOneSecondKeepBothLinks) {
   CopyNewsOnto("Bookmarks1");
   CopyNewsOnto("Bookmarks1");
-  CopyNewsOnto("Bookmarks1");
+  const Node* selected = CopyNewsOnto("Bookmarks1");
   EXPECT_EQ(ChildKeys(handheld().At("Bookmarks1")),
             (std::vector<std::string>{"key0", "key1", "Bookmarks1\\News0705", "Bookmarks1\\News0705#2",
                                       "Bookmarks1\\News0705#3"}));
-  EXPECT_EQ(handheld().SelectedItem()->Key(), "Bookmarks1\\News0705#3");
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->Key(), "Bookmarks1\\News0705#3");
 }
 
 // --- The ten-link limit ----------------------------------------------------------------------
@@ -134,10 +136,10 @@ TEST_F(HandheldDrop, TheTenthLinkFitsAndTheEleventhIsRefused) {
 
   const int before = handheld().Count();
   fakes.clock.now = {8, 0};
-  CopyNewsOnto("Bookmarks2");
+  EXPECT_EQ(CopyNewsOnto("Bookmarks2"), nullptr);
   ExpectFolderFullMessage();
   fakes.messages.shown.clear();
-  CopyNewsOnto("key2");  // onto one of its links
+  EXPECT_EQ(CopyNewsOnto("key2"), nullptr);  // onto one of its links
   ExpectFolderFullMessage();
   EXPECT_EQ(handheld().Count(), before);
   EXPECT_EQ(handheld().At("Bookmarks2").ChildCount(), 10);
@@ -145,10 +147,9 @@ TEST_F(HandheldDrop, TheTenthLinkFitsAndTheEleventhIsRefused) {
 
 TEST_F(HandheldDrop, AMoveInsideAFullFolderIsRefused) {
   const auto before = ChildKeys(handheld().At("Bookmarks3"));
-  Move("key11", "key15");
+  EXPECT_EQ(Move("key11", "key15"), nullptr);
   ExpectFolderFullMessage();
   EXPECT_EQ(ChildKeys(handheld().At("Bookmarks3")), before);
-  EXPECT_EQ(handheld().SelectedItem(), &handheld().At("key11"));
 }
 
 TEST_F(HandheldDrop, TheRootIsRefusedWithTheMaximumMessage) {
@@ -170,14 +171,14 @@ TEST_F(HandheldDrop, TheRootIsRefusedEvenWithFewerThanTenChildren) {
 
 TEST_F(HandheldDrop, AMoveKeepsTextAndWholeTagAndLandsLast) {
   const Link tag = handheld().At("key0").Fields();
-  Move("key0", "Bookmarks4");
+  const Node* selected = Move("key0", "Bookmarks4");
   EXPECT_FALSE(handheld().Contains("key0"));
   Node& moved = handheld().At("Bookmarks4\\Link 0");
   EXPECT_EQ(moved.Text(), "Link 0");
   EXPECT_EQ(moved.Fields(), tag);
   EXPECT_EQ(moved.Parent()->Key(), "Bookmarks4");
   EXPECT_EQ(moved.Index(), handheld().Count());
-  EXPECT_EQ(handheld().SelectedItem(), &moved);
+  EXPECT_EQ(selected, &moved);
   EXPECT_TRUE(handheld().At("Bookmarks4").Expanded());
   EXPECT_EQ(handheld().Count(), 11 + 21);
   ExpectFoldersInPlace();
@@ -259,9 +260,8 @@ TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIsAndShowsNothingEvenInAFull
   for (const char* key : {"key0", "key11", "key20"}) {  // folders of 2 and 10 links
     Node* folder = handheld().At(key).Parent();
     const auto before = ChildKeys(*folder);
-    Move(key, key);
+    EXPECT_EQ(Move(key, key), nullptr) << key;
     EXPECT_EQ(ChildKeys(*folder), before) << key;
-    EXPECT_EQ(handheld().SelectedItem(), &handheld().At(key));
     EXPECT_TRUE(fakes.messages.shown.empty()) << key;
   }
   // A move onto another link of the full folder, or onto the folder, is still refused.
@@ -274,19 +274,20 @@ TEST_F(HandheldDrop, ALinkDroppedOntoItselfStaysAsItIsAndShowsNothingEvenInAFull
 TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
   const int before = handheld().Count();
 
-  session.computer.At("C:\\News.url").SetSelected(true);
-  HandheldTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Computer,
-                       test_support::DraggedRef(session, TreeSide::Computer));  // over empty space
+  EXPECT_EQ(HandheldTreeDragDrop(session, fakes.seams, nullptr, TreeSide::Computer,
+                                 session.computer.At("C:\\News.url").Ref()),
+            nullptr);  // over empty space
 
-  session.computer.At("C:").SetSelected(true);  // a folder is never dragged
-  HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Computer,
-                       test_support::DraggedRef(session, TreeSide::Computer));
+  // A folder is never dragged.
+  EXPECT_EQ(HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Computer,
+                                 session.computer.At("C:").Ref()),
+            nullptr);
 
-  Move("Bookmarks1", "Bookmarks4");
+  EXPECT_EQ(Move("Bookmarks1", "Bookmarks4"), nullptr);
 
-  handheld().SetSelectedItem(nullptr);
-  HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Handheld,
-                       test_support::DraggedRef(session, TreeSide::Handheld));
+  EXPECT_EQ(
+      HandheldTreeDragDrop(session, fakes.seams, &handheld().At("Bookmarks1"), TreeSide::Handheld, NodeRef{}),
+      nullptr);
 
   EXPECT_EQ(handheld().Count(), before);
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -296,10 +297,10 @@ TEST_F(HandheldDrop, NothingHappensWithoutATargetOrWithoutALink) {
 TEST_F(HandheldDrop, TheHandheldViewsHandlersDispatchHere) {
   test_support::FakeTreeViewPort view;
   BrowseHandlers handlers{session, fakes.seams, TreeSide::Handheld, view};
-  session.computer.At("C:\\News.url").SetSelected(true);
-  handlers.Drop(&handheld().At("Bookmarks5"), TreeSide::Computer,
-                test_support::DraggedRef(session, TreeSide::Computer));
-  EXPECT_TRUE(handheld().Contains("Bookmarks5\\News0705"));
+  const Node* selected = handlers.Drop(&handheld().At("Bookmarks5"), TreeSide::Computer,
+                                       session.computer.At("C:\\News.url").Ref());
+  EXPECT_EQ(selected, handheld().Find("Bookmarks5\\News0705"));
+  EXPECT_NE(selected, nullptr);
 }
 
 // --- Unique keys -----------------------------------------------------------------------------

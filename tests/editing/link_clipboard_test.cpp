@@ -47,9 +47,9 @@ struct World {
   }
 
   // Everything a drop or a paste can change, with the Favorites folder's own path left out so
-  // that two worlds compare: both trees node by node, the selection of each, the files under
-  // Favorites with their contents, and the messages shown. The selections may be left out.
-  [[nodiscard]] std::string Snapshot(bool withSelections = true) const {
+  // that two worlds compare: both trees node by node, the files under Favorites with their
+  // contents, and the messages shown.
+  [[nodiscard]] std::string Snapshot() const {
     std::string out;
     for (const Tree* tree : {&session.computer, &session.handheld}) {
       for (int i = 1; i <= tree->Count(); ++i) {
@@ -59,9 +59,6 @@ struct World {
                (node.Parent() != nullptr ? Relative(node.Parent()->Key()) : "-") + " | " +
                std::to_string(node.Row()) + (node.Expanded() ? " open" : "") + "\n";
       }
-      if (!withSelections) continue;
-      out += "selected: " + (tree->SelectedItem() != nullptr ? Relative(tree->SelectedItem()->Key()) : "-") +
-             "\n";
     }
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(session.favoritesPath)) {
@@ -73,6 +70,11 @@ struct World {
     for (const std::string& file : files) out += file;
     for (const std::string& text : fakes.messages.Texts()) out += "message: " + text + "\n";
     return out;
+  }
+
+  // The node a drop or a paste hands the view to select, as two worlds compare it.
+  [[nodiscard]] std::string Selected(const Node* node) const {
+    return node != nullptr ? Relative(node->Key()) : "-";
   }
 
   [[nodiscard]] std::string Relative(const std::string& path) const {
@@ -101,47 +103,35 @@ std::ostream& operator<<(std::ostream& out, const PasteCase& c) { return out << 
 class PasteDoesWhatADropDoes : public ::testing::TestWithParam<PasteCase> {};
 
 // A paste and the drop it stands for, each in a world of its own, leave both worlds alike:
-// the same nodes, keys, selections, files and messages.
-TEST_P(PasteDoesWhatADropDoes, InTreesFilesAndMessages) {
+// the same nodes, keys, files and messages, and the same node to select.
+TEST_P(PasteDoesWhatADropDoes, InTreesFilesMessagesAndSelection) {
   const PasteCase& c = GetParam();
   World dropped;
   World pasted;
 
-  // The drag: the link is selected in its tree (the drag start selects it), released on the target.
-  // In the other tree the user may have clicked the target first, as for the paste.
-  if (c.from != c.to) dropped.At(c.to, c.pasteOn).SetSelected(true);
-  Node& dragged = dropped.At(c.from, c.link);
-  dragged.SetSelected(true);
+  // The drag: the link released on the target.
   Node* target = &dropped.At(c.to, c.dropOn != nullptr ? c.dropOn : c.pasteOn);
-  if (c.to == TreeSide::Computer) {
-    ComputerTreeDragDrop(dropped.session, dropped.fakes.seams, target, c.from,
-                         test_support::DraggedRef(dropped.session, c.from));
-  } else {
-    HandheldTreeDragDrop(dropped.session, dropped.fakes.seams, target, c.from,
-                         test_support::DraggedRef(dropped.session, c.from));
-  }
+  const NodeRef dragged = dropped.At(c.from, c.link).Ref();
+  Node* droppedSelects =
+      c.to == TreeSide::Computer
+          ? ComputerTreeDragDrop(dropped.session, dropped.fakes.seams, target, c.from, dragged)
+          : HandheldTreeDragDrop(dropped.session, dropped.fakes.seams, target, c.from, dragged);
 
-  // The keys: the link selected and copied or cut, then the target selected and pasted on.
+  // The keys: the link copied or cut, then pasted on the target.
   LinkClipboard clipboard(pasted.session, pasted.fakes.seams);
-  pasted.At(c.from, c.link).SetSelected(true);
   if (c.cut) {
-    clipboard.Cut(c.from);
+    clipboard.Cut(&pasted.At(c.from, c.link));
   } else {
-    clipboard.Copy(c.from);
+    clipboard.Copy(&pasted.At(c.from, c.link));
   }
   ASSERT_EQ(clipboard.Held(), &pasted.At(c.from, c.link));
-  const std::string before = pasted.Snapshot(false);
-  pasted.At(c.to, c.pasteOn).SetSelected(true);
-  ASSERT_TRUE(clipboard.CanPaste(c.to));
-  clipboard.Paste(c.to);
+  const std::string before = pasted.Snapshot();
+  ASSERT_TRUE(clipboard.CanPaste(&pasted.At(c.to, c.pasteOn)));
+  Node* pastedSelects = clipboard.Paste(&pasted.At(c.to, c.pasteOn));
 
-  EXPECT_EQ(pasted.Snapshot(false) != before, c.changes);
-  // Inside one tree, what is selected after a paste that changed no node is the target, where
-  // the user clicked; after the drag it is still the dragged link. Neither is the drop's doing.
-  if (c.from == c.to && pasted.TreeOn(c.to).SelectedItem() == &pasted.At(c.to, c.pasteOn)) {
-    dropped.At(c.to, c.pasteOn).SetSelected(true);
-  }
+  EXPECT_EQ(pasted.Snapshot() != before, c.changes);
   EXPECT_EQ(pasted.Snapshot(), dropped.Snapshot());
+  EXPECT_EQ(pasted.Selected(pastedSelects), dropped.Selected(droppedSelects));
 }
 
 constexpr TreeSide kComputer = TreeSide::Computer;
@@ -199,114 +189,103 @@ struct Clipboard : ::testing::Test {
 };
 
 TEST_F(Clipboard, PasteWithNothingHeldDoesNothing) {
-  world.At(kComputer, "Bookmarks/Links 01").SetSelected(true);
-  handheld().At("Bookmarks1").SetSelected(true);
   const std::string before = world.Snapshot();
-  for (const TreeSide side : {kComputer, kHandheld}) {
-    EXPECT_FALSE(clipboard.CanPaste(side));
-    clipboard.Paste(side);
+  for (Node* target : {&world.At(kComputer, "Bookmarks/Links 01"), &handheld().At("Bookmarks1")}) {
+    EXPECT_FALSE(clipboard.CanPaste(target));
+    EXPECT_EQ(clipboard.Paste(target), nullptr);
   }
   EXPECT_EQ(world.Snapshot(), before);
 }
 
-TEST_F(Clipboard, FoldersAndAnEmptySelectionAreNotCopiedAndKeepWhatWasHeld) {
-  for (const TreeSide side : {kComputer, kHandheld}) {
-    TreeOf(world.session, side).SetSelectedItem(nullptr);
-    EXPECT_FALSE(clipboard.CanCopy(side));
-    clipboard.Copy(side);
+// Nor is a node of a tree outside the session: the clipboard only moves links between its two.
+TEST_F(Clipboard, FoldersNoNodeAndStrangersAreNotCopiedAndKeepWhatWasHeld) {
+  Tree stranger;
+  Node& strangerLink = stranger.Add("x", "X", NodeKind::Link);
+  for (const Node* node : {static_cast<const Node*>(nullptr), static_cast<const Node*>(&strangerLink)}) {
+    EXPECT_FALSE(clipboard.CanCopy(node));
+    EXPECT_FALSE(clipboard.CanCut(node));
+    clipboard.Copy(node);
+    clipboard.Cut(node);
     EXPECT_EQ(clipboard.Held(), nullptr);
   }
-  News().SetSelected(true);
-  clipboard.Copy(kComputer);
-  handheld().At("Bookmarks1").SetSelected(true);
-  EXPECT_FALSE(clipboard.CanCopy(kHandheld));
-  EXPECT_FALSE(clipboard.CanCut(kHandheld));
-  clipboard.Copy(kHandheld);
-  clipboard.Cut(kHandheld);
-  handheld().At("Root").SetSelected(true);
-  clipboard.Copy(kHandheld);
+  clipboard.Copy(&News());
+  EXPECT_FALSE(clipboard.CanCopy(&handheld().At("Bookmarks1")));
+  EXPECT_FALSE(clipboard.CanCut(&handheld().At("Bookmarks1")));
+  clipboard.Copy(&handheld().At("Bookmarks1"));
+  clipboard.Cut(&handheld().At("Bookmarks1"));
+  clipboard.Copy(&handheld().At("Root"));
   EXPECT_EQ(clipboard.Held(), &News());
   EXPECT_FALSE(clipboard.HeldForMove());
+  EXPECT_FALSE(clipboard.CanPaste(nullptr));
+  EXPECT_FALSE(clipboard.CanPaste(&strangerLink));
+  EXPECT_EQ(clipboard.Paste(&strangerLink), nullptr);
+  EXPECT_EQ(stranger.Count(), 1);
 }
 
 TEST_F(Clipboard, TheComputerTreeCutsNothing) {
-  News().SetSelected(true);
-  EXPECT_TRUE(clipboard.CanCopy(kComputer));
-  EXPECT_FALSE(clipboard.CanCut(kComputer));
-  clipboard.Cut(kComputer);
+  EXPECT_TRUE(clipboard.CanCopy(&News()));
+  EXPECT_FALSE(clipboard.CanCut(&News()));
+  clipboard.Cut(&News());
   EXPECT_EQ(clipboard.Held(), nullptr);
 }
 
 TEST_F(Clipboard, ACopyStaysHeldAndPastesAgain) {
-  News().SetSelected(true);
-  clipboard.Copy(kComputer);
-  handheld().At("Bookmarks4").SetSelected(true);
-  clipboard.Paste(kHandheld);
-  handheld().At("Bookmarks4").SetSelected(true);
-  clipboard.Paste(kHandheld);  // the same second: the second key gets a number
+  clipboard.Copy(&News());
+  const Node* first = clipboard.Paste(&handheld().At("Bookmarks4"));
+  const Node* second = clipboard.Paste(&handheld().At("Bookmarks4"));  // the same second: a number
   EXPECT_EQ(test_support::ChildKeys(handheld().At("Bookmarks4")),
             (std::vector<std::string>{"Bookmarks4\\News0705", "Bookmarks4\\News0705#2"}));
+  EXPECT_EQ(first, &handheld().At("Bookmarks4\\News0705"));
+  EXPECT_EQ(second, &handheld().At("Bookmarks4\\News0705#2"));
   EXPECT_EQ(clipboard.Held(), &News());
   EXPECT_TRUE(world.fakes.messages.shown.empty());
 }
 
 TEST_F(Clipboard, AMovedLinkIsHeldNoMore) {
-  handheld().At("key0").SetSelected(true);
-  clipboard.Cut(kHandheld);
+  clipboard.Cut(&handheld().At("key0"));
   EXPECT_TRUE(clipboard.HeldForMove());
-  handheld().At("Bookmarks4").SetSelected(true);
-  clipboard.Paste(kHandheld);
+  const Node* moved = clipboard.Paste(&handheld().At("Bookmarks4"));
   ASSERT_TRUE(handheld().Contains("Bookmarks4\\Link 0"));
+  EXPECT_EQ(moved, &handheld().At("Bookmarks4\\Link 0"));
   EXPECT_EQ(clipboard.Held(), nullptr);
   EXPECT_FALSE(clipboard.HeldForMove());
 
   const int count = handheld().Count();
-  handheld().At("Bookmarks5").SetSelected(true);
-  EXPECT_FALSE(clipboard.CanPaste(kHandheld));
-  clipboard.Paste(kHandheld);
+  EXPECT_FALSE(clipboard.CanPaste(&handheld().At("Bookmarks5")));
+  EXPECT_EQ(clipboard.Paste(&handheld().At("Bookmarks5")), nullptr);
   EXPECT_EQ(handheld().Count(), count);
   EXPECT_EQ(handheld().At("Bookmarks5").ChildCount(), 0);
 }
 
 TEST_F(Clipboard, ARefusedMoveKeepsTheLinkHeldForTheNextTry) {
-  handheld().At("key0").SetSelected(true);
-  clipboard.Cut(kHandheld);
-  handheld().At("Bookmarks3").SetSelected(true);
-  clipboard.Paste(kHandheld);
+  clipboard.Cut(&handheld().At("key0"));
+  EXPECT_EQ(clipboard.Paste(&handheld().At("Bookmarks3")), nullptr);
   ASSERT_EQ(world.fakes.messages.Texts(), std::vector<std::string>{kFolderFullMessage});
   EXPECT_EQ(clipboard.Held(), &handheld().At("key0"));
-  handheld().At("Bookmarks6").SetSelected(true);
-  clipboard.Paste(kHandheld);
+  clipboard.Paste(&handheld().At("Bookmarks6"));
   EXPECT_EQ(test_support::ChildKeys(handheld().At("Bookmarks6")),
             std::vector<std::string>{"Bookmarks6\\Link 0"});
 }
 
 // A copy asks for a second link; a drop inside the handheld tree would move the first.
 TEST_F(Clipboard, ACopiedHandheldLinkIsNotPastedInTheHandheldTree) {
-  handheld().At("key0").SetSelected(true);
-  clipboard.Copy(kHandheld);
+  clipboard.Copy(&handheld().At("key0"));
   const std::string before = world.Snapshot();
-  handheld().At("Bookmarks4").SetSelected(true);
-  EXPECT_FALSE(clipboard.CanPaste(kHandheld));
-  clipboard.Paste(kHandheld);
-  handheld().At("key0").SetSelected(true);
+  EXPECT_FALSE(clipboard.CanPaste(&handheld().At("Bookmarks4")));
+  EXPECT_EQ(clipboard.Paste(&handheld().At("Bookmarks4")), nullptr);
   EXPECT_EQ(world.Snapshot(), before);
-  world.At(kComputer, "Bookmarks/Links 01").SetSelected(true);
-  EXPECT_TRUE(clipboard.CanPaste(kComputer));  // the computer tree takes it as a drop would
+  EXPECT_TRUE(clipboard.CanPaste(&world.At(kComputer, "Bookmarks/Links 01")));  // as a drop would
 }
 
 // A cut link pasted on the computer is copied there, as a drag there copies it; it stays in the
 // handheld tree, held for the move the cut asked for.
 TEST_F(Clipboard, ACutLinkPastedOnTheComputerIsCopiedAndStillMoves) {
-  handheld().At("key1").SetSelected(true);
-  clipboard.Cut(kHandheld);
-  world.At(kComputer, "Bookmarks/Links 02").SetSelected(true);
-  clipboard.Paste(kComputer);
+  clipboard.Cut(&handheld().At("key1"));
+  clipboard.Paste(&world.At(kComputer, "Bookmarks/Links 02"));
   EXPECT_TRUE(std::filesystem::exists(JoinPath(world.Links(2), "Weather.url")));
   EXPECT_TRUE(handheld().Contains("key1"));
   EXPECT_TRUE(clipboard.HeldForMove());
-  handheld().At("Bookmarks2").SetSelected(true);
-  clipboard.Paste(kHandheld);
+  clipboard.Paste(&handheld().At("Bookmarks2"));
   EXPECT_FALSE(handheld().Contains("key1"));
   EXPECT_TRUE(handheld().Contains("Bookmarks2\\Weather"));
 }
@@ -314,37 +293,30 @@ TEST_F(Clipboard, ACutLinkPastedOnTheComputerIsCopiedAndStillMoves) {
 // The held link is a node of its tree: when it goes, by a Delete, a reload or a move, nothing is
 // held, even though the next node added may take its place in memory.
 TEST_F(Clipboard, ALinkThatGoesIsHeldNoMore) {
-  handheld().At("key0").SetSelected(true);
-  clipboard.Copy(kHandheld);
+  clipboard.Copy(&handheld().At("key0"));
   handheld().Remove(handheld().At("key0").Index());
   handheld().AddChild("Bookmarks1", "other", "Other", NodeKind::Link);
   EXPECT_EQ(clipboard.Held(), nullptr);
-  world.At(kComputer, "Bookmarks/Links 01").SetSelected(true);
-  EXPECT_FALSE(clipboard.CanPaste(kComputer));
-  clipboard.Paste(kComputer);
+  EXPECT_FALSE(clipboard.CanPaste(&world.At(kComputer, "Bookmarks/Links 01")));
+  EXPECT_EQ(clipboard.Paste(&world.At(kComputer, "Bookmarks/Links 01")), nullptr);
   EXPECT_EQ(world.At(kComputer, "Bookmarks/Links 01").ChildCount(), 0);
 
-  handheld().At("key1").SetSelected(true);
-  clipboard.Cut(kHandheld);
+  clipboard.Cut(&handheld().At("key1"));
   handheld().Clear();  // "Refresh" reloads the tree from the database
   EXPECT_EQ(clipboard.Held(), nullptr);
   EXPECT_FALSE(clipboard.HeldForMove());
 
-  News().SetSelected(true);
-  clipboard.Copy(kComputer);
+  clipboard.Copy(&News());
   computer().Remove(News().Index());
   EXPECT_EQ(clipboard.Held(), nullptr);
 }
 
 TEST_F(Clipboard, OneLinkIsHeldAtATime) {
-  handheld().At("key0").SetSelected(true);
-  clipboard.Cut(kHandheld);
-  News().SetSelected(true);
-  clipboard.Copy(kComputer);
+  clipboard.Cut(&handheld().At("key0"));
+  clipboard.Copy(&News());
   EXPECT_EQ(clipboard.Held(), &News());
   EXPECT_FALSE(clipboard.HeldForMove());
-  handheld().At("key2").SetSelected(true);
-  clipboard.Paste(kHandheld);  // copies News; key0 stays where it was
+  clipboard.Paste(&handheld().At("key2"));  // copies News; key0 stays where it was
   EXPECT_TRUE(handheld().Contains("key0"));
   EXPECT_TRUE(handheld().Contains("key2\\News0705"));
 }

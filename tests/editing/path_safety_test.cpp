@@ -43,12 +43,10 @@ TEST_P(HostileTitles, MakeOneFileInTheTargetFolderOnly) {
   test_support::BuildHandheldTree(session.handheld, {1});
   Node& link = session.handheld.At("key0");
   link.SetText(title);
-  link.SetSelected(true);
 
   const auto before = EverythingUnder(temp.Path());
   test_support::FakeSeams fakes;
-  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(target), TreeSide::Handheld,
-                       test_support::DraggedRef(session, TreeSide::Handheld));
+  ComputerTreeDragDrop(session, fakes.seams, &session.computer.At(target), TreeSide::Handheld, link.Ref());
   const auto after = EverythingUnder(temp.Path());
 
   std::vector<std::filesystem::path> added;

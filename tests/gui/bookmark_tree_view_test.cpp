@@ -89,33 +89,39 @@ TEST_F(ViewFixture, ExpansionFollowsBothWays) {
   EXPECT_FALSE(view.isExpanded(IndexOf("F1")));
 }
 
-TEST_F(ViewFixture, SelectionFollowsBothWays) {
+TEST_F(ViewFixture, SelectsByCodeByMouseAndByKeyboard) {
   Show();
-  tree.SetSelectedItem(&tree.At("b"));
+  EXPECT_EQ(view.SelectedNode(), nullptr);
+  view.Select(&tree.At("b"));
   EXPECT_EQ(ViewSelection(), &tree.At("b"));
   EXPECT_EQ(view.currentIndex(), IndexOf("b"));
+  view.Select(nullptr);  // nothing to select: the selection stays
+  EXPECT_EQ(view.SelectedNode(), &tree.At("b"));
 
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CentreOf("a"));
-  EXPECT_EQ(tree.SelectedItem(), &tree.At("a"));
+  EXPECT_EQ(view.SelectedNode(), &tree.At("a"));
   QTest::keyClick(&view, Qt::Key_Down);
-  EXPECT_EQ(tree.SelectedItem(), &tree.At("b"));
-
-  tree.At("b").SetSelected(false);
-  EXPECT_EQ(ViewSelection(), nullptr);
-  EXPECT_EQ(tree.SelectedItem(), nullptr);
+  EXPECT_EQ(view.SelectedNode(), &tree.At("b"));
 }
 
-TEST_F(ViewFixture, RemovingTheSelectedNodeLeavesNothingSelectedInEither) {
+// Qt would hand the selection to a neighbour; which node follows a removal is the handlers' say.
+TEST_F(ViewFixture, RemovingTheSelectedNodeLeavesNothingSelected) {
   Show();
-  tree.SetSelectedItem(&tree.At("a"));
+  view.Select(&tree.At("a"));
   tree.Remove(tree.At("a").Index());
-  EXPECT_EQ(tree.SelectedItem(), nullptr);
   EXPECT_EQ(ViewSelection(), nullptr);
+  EXPECT_FALSE(view.currentIndex().isValid());
+
+  // The same when it goes with its folder.
+  view.Select(&tree.At("b"));
+  tree.Remove(tree.At("F1").Index());
+  EXPECT_EQ(ViewSelection(), nullptr);
+  EXPECT_FALSE(view.currentIndex().isValid());
 
   // Removing another node keeps the selection where it was.
-  tree.SetSelectedItem(&tree.At("c"));
-  tree.Remove(tree.At("b").Index());
-  EXPECT_EQ(tree.SelectedItem(), &tree.At("c"));
+  tree.AddChild("F2", "d", "D", NodeKind::Link);
+  view.Select(&tree.At("c"));
+  tree.Remove(tree.At("d").Index());
   EXPECT_EQ(ViewSelection(), &tree.At("c"));
 
   tree.Clear();
@@ -127,7 +133,7 @@ TEST_F(ViewFixture, RemovingTheSelectedNodeLeavesNothingSelectedInEither) {
 // solid bar. A mark left by a drag must never pass for a second selected node.
 TEST_F(ViewFixture, DrawsTheDropTargetUnlikeTheSelection) {
   Show();
-  tree.SetSelectedItem(&tree.At("a"));
+  view.Select(&tree.At("a"));
   view.ShowDropTarget(IndexOf("F2"));
   const QColor selection = view.palette().color(QPalette::Active, QPalette::Highlight);
   const QImage picture = view.viewport()->grab().toImage();
@@ -207,10 +213,10 @@ TEST_F(ViewFixture, BringsTheSelectedNodeIntoView) {
     return view.viewport()->rect().contains(view.visualRect(IndexOf(key)));
   };
   ASSERT_FALSE(visible("more39"));
-  tree.SetSelectedItem(&tree.At("more39"));  // by code, as a drop selects its new node
+  view.Select(&tree.At("more39"));  // by code, as a drop selects its new node
   EXPECT_TRUE(visible("more39"));
   QTest::keyClick(&view, Qt::Key_Home);  // by keyboard
-  EXPECT_EQ(tree.SelectedItem(), &tree.At("Root"));
+  EXPECT_EQ(view.SelectedNode(), &tree.At("Root"));
   EXPECT_TRUE(visible("Root"));
 }
 

@@ -137,7 +137,7 @@ TEST(RealDrag, AHandheldLinkDroppedOnAComputerFolderBecomesAShortcutFile) {
   EXPECT_NE(files::ReadFile(path).find("URL=http://example.com/1\r\n"), std::string::npos);
   Node* added = state.session.computer.Find(path);
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(state.session.computer.SelectedItem(), added);
+  EXPECT_EQ(computerView->SelectedNode(), added);
   EXPECT_EQ(computerView->currentIndex(), computerView->TreeModel()->IndexOf(added));
   EXPECT_EQ(computerView->DropTarget(), nullptr);
   EXPECT_EQ(handheldView->PressedNode(), nullptr);

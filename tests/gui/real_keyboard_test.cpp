@@ -51,8 +51,8 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   BookmarkTreeView* computerView = mainWindow->ComputerView();
   BookmarkTreeView* handheldView = mainWindow->HandheldView();
   const LinkClipboard& clipboard = mainWindow->findChild<EditMenu*>()->Clipboard();
-  news->SetSelected(true);
-  handheld.At("Bookmarks2").SetSelected(true);
+  computerView->Select(news);
+  handheldView->Select(&handheld.At("Bookmarks2"));
   computerView->setFocus(Qt::OtherFocusReason);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return QApplication::focusWidget() == computerView; }, kWaitMilliseconds));
@@ -67,13 +67,13 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
        [&] { return handheld.Contains("Bookmarks2\\News0705"); }},
       // The handheld's Weather back onto the computer, one Shift+Tab and one Up away.
       {"Up to the first folder's last link", XPointer::Keys("Up Up Up Up Up Up Up Up Up Up Up"),
-       [&] { return handheld.SelectedItem() == &handheld.At("key1"); }},
+       [&] { return handheldView->SelectedNode() == &handheld.At("key1"); }},
       {"Ctrl+C on Weather", XPointer::Keys("ctrl+c"),
        [&] { return clipboard.Held() == &handheld.At("key1"); }},
       {"Shift+Tab to the computer tree", XPointer::Keys("shift+Tab"),
        [&] { return QApplication::focusWidget() == computerView; }},
       {"Up to Links 03", XPointer::Keys("Up"),
-       [&] { return computer.SelectedItem() == &computer.At(Links(3)); }},
+       [&] { return computerView->SelectedNode() == &computer.At(Links(3)); }},
       {"Ctrl+V on Links 03", XPointer::Keys("ctrl+v"), [&] { return computer.Contains(folderCopy); }},
   });
 
@@ -82,7 +82,7 @@ TEST_F(RealKeyboard, CtrlCAndCtrlVCopyLinksBetweenTheTreesBothWays) {
   EXPECT_EQ(onHandheld.Parent()->ChildNodes().back(), &onHandheld);
   ASSERT_TRUE(files::PathExists(folderCopy, ""));
   EXPECT_NE(files::ReadFile(folderCopy).find("URL=http://example.com/1\r\n"), std::string::npos);
-  EXPECT_EQ(computer.SelectedItem(), &computer.At(folderCopy));
+  EXPECT_EQ(computerView->SelectedNode(), &computer.At(folderCopy));
   EXPECT_EQ(computerView->currentIndex(), computerView->TreeModel()->IndexOf(&computer.At(folderCopy)));
   EXPECT_TRUE(computer.Contains(news->Key()));  // copies: both links stay where they were
   EXPECT_TRUE(handheld.Contains("key1"));

@@ -112,7 +112,7 @@ TEST_F(RealPointer, AClickThatSlipsAPixelOnALinkOfAFullFolderChangesAndShowsNoth
 
   EXPECT_TRUE(fakes.messages.shown.empty()) << fakes.messages.shown.front().text;
   EXPECT_EQ(linkstow::test_support::ChildKeys(handheld.At("Bookmarks1")), keys);
-  EXPECT_EQ(handheld.SelectedItem(), &link);
+  EXPECT_EQ(mainWindow->HandheldView()->SelectedNode(), &link);
   EXPECT_EQ(mainWindow->HandheldView()->DropTarget(), nullptr);
   EXPECT_EQ(mainWindow->HandheldView()->PressedNode(), nullptr);
 }

@@ -225,7 +225,7 @@ TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
   fakes.messages.answers.push_back(c.answer);
 
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointOn(view, *node));
-  ASSERT_EQ(tree.SelectedItem(), node);
+  ASSERT_EQ(view->SelectedNode(), node);
   QTest::keyClick(view, Qt::Key_Delete, c.modifiers);
 
   if (c.asks) {
@@ -241,6 +241,13 @@ TEST_P(DeleteKey, AsksAndRemovesAsAnswered) {
   EXPECT_EQ(RowTexts(view, *parent), rowsAfter);
   if (c.computer) {
     EXPECT_EQ(files::PathExists(key, ""), !c.removed);
+  }
+  // A node kept stays selected; a computer link gone leaves nothing selected (a handheld link's
+  // neighbour takes its place, below).
+  if (!c.removed) {
+    EXPECT_EQ(ViewSelection(view), node);
+  } else if (c.computer) {
+    EXPECT_EQ(ViewSelection(view), nullptr);
   }
 }
 
@@ -259,7 +266,7 @@ TEST_F(TreeEvents, OtherKeysStillMoveTheSelection) {
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {},
                     PointOn(Handheld(), state.session.handheld.At("key0")));
   QTest::keyClick(Handheld(), Qt::Key_Down);
-  EXPECT_EQ(state.session.handheld.SelectedItem(), &state.session.handheld.At("key1"));
+  EXPECT_EQ(Handheld()->SelectedNode(), &state.session.handheld.At("key1"));
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -270,16 +277,16 @@ TEST_F(TreeEvents, AfterAHandheldLinkIsDeletedTheArrowKeysGoOnFromItsNeighbourOr
   fakes.messages.answers = {Answer::Yes, Answer::Yes};
   QTest::keyClick(Handheld(), Qt::Key_Delete);
   ASSERT_FALSE(handheld.Contains("key0"));
-  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));
+  EXPECT_EQ(Handheld()->SelectedNode(), &handheld.At("key1"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
   EXPECT_EQ(Handheld()->currentIndex(), Handheld()->TreeModel()->IndexOf(&handheld.At("key1")));
 
   // The last link of the folder: the folder itself takes the selection.
   QTest::keyClick(Handheld(), Qt::Key_Delete);
   ASSERT_FALSE(handheld.Contains("key1"));
-  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks1"));
+  EXPECT_EQ(Handheld()->SelectedNode(), &handheld.At("Bookmarks1"));
   QTest::keyClick(Handheld(), Qt::Key_Down);
-  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks2"));
+  EXPECT_EQ(Handheld()->SelectedNode(), &handheld.At("Bookmarks2"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("Bookmarks2"));
 }
 
@@ -289,13 +296,13 @@ TEST_F(TreeEvents, TheRightButtonShowsTheSelectedNodeAndKeepsTheSelection) {
   Show();
   Tree& handheld = state.session.handheld;
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key0")));
-  ASSERT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
+  ASSERT_EQ(Handheld()->SelectedNode(), &handheld.At("key0"));
 
   QTest::mouseClick(Handheld()->viewport(), Qt::RightButton, {}, PointOn(Handheld(), handheld.At("key1")));
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].text, "Link 0\r\nhttp://example.com/0");
   EXPECT_EQ(fakes.messages.shown[0].buttons, MessageButtons::Ok);
-  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key0"));
+  EXPECT_EQ(Handheld()->SelectedNode(), &handheld.At("key0"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key0"));
   EXPECT_EQ(Pressed(), &handheld.At("key1"));  // every press remembers its node
 
@@ -314,7 +321,7 @@ TEST_F(TreeEvents, APressOnEmptySpaceForgetsThePressedNodeAndKeepsTheSelection) 
   EXPECT_EQ(Pressed(), &folder);
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, EmptySpace(Handheld()));
   EXPECT_EQ(Pressed(), nullptr);
-  EXPECT_EQ(state.session.handheld.SelectedItem(), &folder);
+  EXPECT_EQ(Handheld()->SelectedNode(), &folder);
   EXPECT_EQ(ViewSelection(Handheld()), &folder);
 }
 
@@ -343,8 +350,8 @@ TEST_F(TreeEvents, OnlyTheFocusedTreeShowsItsSelectionInTheActiveColour) {
   mainWindow->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), kWaitMilliseconds));
   Node& link = state.session.handheld.At("key1");
-  state.session.handheld.SetSelectedItem(&link);
-  state.session.computer.SetSelectedItem(news);
+  Handheld()->Select(&link);
+  Computer()->Select(news);
   // The colour right of the selected row's text, as the view paints it now.
   const auto selectionColour = [](BookmarkTreeView* view, const Node& node) {
     const QRect row = view->visualRect(view->TreeModel()->IndexOf(&node));
@@ -408,7 +415,7 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
     carried = data->Dragged();
     urls = data->urls();
     source = drag.source();
-    EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));
+    EXPECT_EQ(Handheld()->SelectedNode(), &handheld.At("key1"));
   }));
   EXPECT_EQ(named, TreeSide::Handheld);
   EXPECT_EQ(carried, handheld.At("key1").Ref());
@@ -430,11 +437,28 @@ TEST_F(TreeEvents, ALeftPressAndAMoveOnALinkDragsItWithItsPicture) {
   }));
 }
 
+// Whatever became of the selection since the press (here another node was selected by code), the
+// drag selects the node it starts from.
+TEST_F(TreeEvents, ADragSelectsTheNodeItStartsFrom) {
+  Show();
+  Node& link = state.session.handheld.At("key1");
+  const QPoint at = PointOn(Handheld(), link);
+  QTest::mousePress(Handheld()->viewport(), Qt::LeftButton, {}, at);
+  Handheld()->Select(&state.session.handheld.At("Bookmarks2"));
+
+  const Node* selectedDuringTheDrag = nullptr;
+  Handheld()->runDrag = [&](QDrag&) { selectedDuringTheDrag = Handheld()->SelectedNode(); };
+  QTest::mouseMove(Handheld()->viewport(), at + QPoint(1, 0));
+  Handheld()->runDrag = nullptr;
+  EXPECT_EQ(selectedDuringTheDrag, &link);
+  EXPECT_EQ(ViewSelection(Handheld()), &link);
+}
+
 TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
   Show();
   Tree& handheld = state.session.handheld;
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Bookmarks2"), nullptr));
-  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("Bookmarks2"));
+  EXPECT_EQ(Handheld()->SelectedNode(), &handheld.At("Bookmarks2"));
   EXPECT_FALSE(DragFrom(Computer(), state.session.computer.At(Links(3)), nullptr));
   EXPECT_FALSE(DragFrom(Handheld(), handheld.At("Root"), nullptr));
 
@@ -442,7 +466,7 @@ TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
   Handheld()->runDrag = [&](QDrag&) { dragged = true; };
   handheld.At("Bookmarks1").SetExpanded(false);
   const QPoint empty = EmptySpace(Handheld());
-  Node* selected = handheld.SelectedItem();
+  Node* selected = Handheld()->SelectedNode();
   QTest::mousePress(Handheld()->viewport(), Qt::LeftButton, {}, empty);
   QTest::mouseMove(Handheld()->viewport(), empty + QPoint(1, 0));
   // Moving on with the button held selects nothing that passes under the pointer.
@@ -450,7 +474,7 @@ TEST_F(TreeEvents, FoldersEmptySpaceAndTwoButtonsStartNoDrag) {
   QTest::mouseMove(Handheld()->viewport(), over);
   QTest::mouseRelease(Handheld()->viewport(), Qt::LeftButton, {}, over);
   EXPECT_FALSE(dragged);
-  EXPECT_EQ(handheld.SelectedItem(), selected);
+  EXPECT_EQ(Handheld()->SelectedNode(), selected);
 
   handheld.At("Bookmarks1").SetExpanded(true);
   const QPoint link = PointOn(Handheld(), handheld.At("key0"));
@@ -557,7 +581,7 @@ TEST_F(TreeEvents, AComputerLinkDroppedOnAHandheldFolderIsCopiedThere) {
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).size(), 10);
   EXPECT_EQ(ViewSelection(Handheld()), added);
   EXPECT_TRUE(Handheld()->isExpanded(Handheld()->TreeModel()->IndexOf(&handheld.At("Bookmarks2"))));
-  EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
+  EXPECT_EQ(Computer()->SelectedNode(), news);  // the source stays
   EXPECT_EQ(Handheld()->DropTarget(), nullptr);
   EXPECT_EQ(Pressed(), nullptr);
 
@@ -629,7 +653,7 @@ TEST_F(TreeEvents, TheDropTakesTheLinkTheDragCarries) {
   Show();
   Tree& handheld = state.session.handheld;
   ASSERT_TRUE(DragFrom(Computer(), *news, [&](QDrag& drag) {
-    state.session.computer.At(Links(1)).SetSelected(true);
+    Computer()->Select(&state.session.computer.At(Links(1)));
     EXPECT_TRUE(DropOn(Handheld(), drag.mimeData(), handheld.At("Bookmarks1")));
   }));
   ASSERT_NE(handheld.Find("Bookmarks1\\News0705"), nullptr);
@@ -786,7 +810,7 @@ TEST_P(Rename, TheHandheldTreeCutsFolderNamesAndRefusesWhatTheDatabaseCannotHold
   QCoreApplication::processEvents();
   EXPECT_EQ(node.Text(), c.kept);
   EXPECT_EQ(Handheld()->TreeModel()->IndexOf(&node).data().toString(), QString::fromUtf8(c.kept));
-  EXPECT_EQ(state.session.handheld.SelectedItem(), &node);
+  EXPECT_EQ(Handheld()->SelectedNode(), &node);
   EXPECT_EQ(fakes.messages.shown.size(), c.refused ? 1U : 0U);
   if (c.refused && !fakes.messages.shown.empty()) {
     EXPECT_NE(fakes.messages.shown[0].text.find("which the handheld's bookmark database cannot hold"),
@@ -861,7 +885,7 @@ TEST_F(TreeEvents, AnEditEndedByClickingAnotherNodeIsCutAndTheClickSelects) {
   QTest::mouseClick(Handheld()->viewport(), Qt::LeftButton, {}, PointOn(Handheld(), handheld.At("key1")));
   QCoreApplication::processEvents();
   EXPECT_EQ(folder.Text(), "A name far longe");
-  EXPECT_EQ(handheld.SelectedItem(), &handheld.At("key1"));
+  EXPECT_EQ(Handheld()->SelectedNode(), &handheld.At("key1"));
   EXPECT_EQ(ViewSelection(Handheld()), &handheld.At("key1"));
 }
 
@@ -917,7 +941,7 @@ TEST_F(LinkKeys, CtrlCOnAComputerLinkAndCtrlVOnAHandheldFolderCopyItThere) {
   EXPECT_EQ(added->Address(), "http://news.example/");
   EXPECT_EQ(RowTexts(Handheld(), handheld.At("Bookmarks2")).back(), "News");
   EXPECT_EQ(ViewSelection(Handheld()), added);
-  EXPECT_EQ(state.session.computer.SelectedItem(), news);  // the source stays
+  EXPECT_EQ(Computer()->SelectedNode(), news);  // the source stays
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // Pasted again on the new link, meaning its folder, which holds ten links now: the drop's
@@ -1038,7 +1062,7 @@ TEST_P(RenameDeleteOffer, FollowsWhatTheTreesKeysWouldDo) {
   BookmarkTreeView* view = c.computer ? Computer() : Handheld();
   Tree& tree = TreeOf(view);
   if (c.key == nullptr) {
-    tree.SetSelectedItem(nullptr);
+    view->selectionModel()->clear();
     view->setFocus(Qt::TabFocusReason);
   } else {
     const std::string key = c.computer ? JoinPath(state.session.favoritesPath, c.key) : c.key;

@@ -60,8 +60,6 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   AddLink(2, "b", "http://b");
   AddLink(5, "d", "http://d");
   AddLink(2, "c", "http://c");
-  Node& selected = state.session.handheld.At("Bookmarks3");
-  selected.SetSelected(true);
   EXPECT_EQ(WriteHandheldBookmarks(state, seams), 1);
 
   const pdb::Database db = Written();
@@ -84,8 +82,6 @@ TEST_F(Writer, WritesFoldersInOrderWithSlotsAndUniqueIds) {
   EXPECT_EQ(db.entries[0].offset, 246U + 32U);
   EXPECT_EQ(db.header.appInfoOffset, 80U + 32U);
   EXPECT_EQ(db.header.recordCount, 4);
-  // Writing reads the tree: what the user selected stays selected.
-  EXPECT_EQ(state.session.handheld.SelectedItem(), &selected);
 }
 
 // --- What the handheld set stays as it was -------------------------------------------------------

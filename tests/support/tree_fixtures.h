@@ -26,12 +26,6 @@ class FakeTreeViewPort : public TreeViewPort {
   std::vector<Node*> drags;
 };
 
-// What a drag of the selected node of the tree on `side` carries; names no node without one.
-inline NodeRef DraggedRef(const Session& session, TreeSide side) {
-  const Node* selected = TreeOf(session, side).SelectedItem();
-  return selected != nullptr ? selected->Ref() : NodeRef{};
-}
-
 // A link as a record of the handheld's database leaves it: with an ExtraText, however empty.
 inline Link HandheldFields(const std::string& url, const std::string& extra) { return Link{url, extra}; }
 

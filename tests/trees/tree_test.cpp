@@ -59,11 +59,9 @@ TEST(Tree, RefusesDuplicateKeysAndMissingRelativesWithoutChange) {
 TEST(Tree, RemoveTakesDescendantsAndKeepsPositionsContiguous) {
   Tree tree;
   BuildSample(tree);
-  tree.At("c").SetSelected(true);
   tree.Remove(tree.At("F1").Index());
   EXPECT_EQ(KeysInOrder(tree), (std::vector<std::string>{"Root", "F2", "b", "d"}));
   EXPECT_FALSE(tree.Contains("c"));
-  EXPECT_EQ(tree.SelectedItem(), nullptr);
   EXPECT_EQ(tree.At("Root").Child()->Key(), "F2");
   EXPECT_EQ(tree.At("F2").Row(), 0);
   // A removed key is free again.
@@ -111,15 +109,9 @@ TEST(Tree, ANodeReferenceFindsThatNodeAndNoLaterOneOfItsKey) {
   EXPECT_EQ(tree.Find(NodeRef{}), nullptr);
 }
 
-TEST(Tree, SelectionIsOneNodePerTree) {
+TEST(Tree, ClearTakesEveryNode) {
   Tree tree;
   BuildSample(tree);
-  tree.At("a").SetSelected(true);
-  tree.At("b").SetSelected(true);
-  EXPECT_EQ(tree.SelectedItem()->Key(), "b");
-  EXPECT_FALSE(tree.At("a").Selected());
-  tree.At("b").SetSelected(false);
-  EXPECT_EQ(tree.SelectedItem(), nullptr);
   tree.Clear();
   EXPECT_EQ(tree.Count(), 0);
   EXPECT_FALSE(tree.Contains("Root"));
@@ -162,7 +154,6 @@ TEST(Tree, TakesOverAnotherTreesNodesInOneStep) {
   shown.Add("Root", "Old", NodeKind::Folder);
   shown.AddChild("Root", "a", "A", NodeKind::Link);
   const NodeRef before = shown.At("a").Ref();
-  shown.SetSelectedItem(&shown.At("a"));
   ClearRecorder recorder;
   shown.SetObserver(&recorder);
 
@@ -182,7 +173,6 @@ TEST(Tree, TakesOverAnotherTreesNodesInOneStep) {
   EXPECT_EQ(shown.At(4).Index(), 4);
   for (int i = 1; i <= shown.Count(); ++i) EXPECT_EQ(&shown.At(i).Owner(), &shown);
   EXPECT_EQ(shown.Find(before), nullptr);
-  EXPECT_EQ(shown.SelectedItem(), nullptr);
   EXPECT_EQ(apart.Count(), 0);
   EXPECT_TRUE(apart.Roots().empty());
   apart.Add("x", "X", NodeKind::Folder);  // still a tree

@@ -159,12 +159,14 @@ void BookmarkTreeView::WireModelDrops() {
     return;
   }
   treeModel_->SetDropHandler([this](Node* target, const DroppedLink& dropped) {
+    Node* added = nullptr;
     if (const auto* node = std::get_if<DraggedNode>(&dropped)) {
-      Run([&](BrowseHandlers& handlers) { handlers.Drop(target, node->from, node->node); });
+      Run([&](BrowseHandlers& handlers) { added = handlers.Drop(target, node->from, node->node); });
     } else {
       const auto& link = std::get<OutsideLink>(dropped);
-      Run([&](BrowseHandlers& handlers) { handlers.AddressDrop(target, link.title, link.address); });
+      Run([&](BrowseHandlers& handlers) { added = handlers.AddressDrop(target, link.title, link.address); });
     }
+    Select(added);
   });
 }
 
@@ -190,16 +192,11 @@ void BookmarkTreeView::SetTreeModel(TreeItemModel* model) {
   setModel(model);
   if (model == nullptr) return;
   model->SetEditable(labelEditing_);
-  connect(model, &TreeItemModel::selectedNodeChanged, this, [this] { SyncSelectionFromTree(); });
-  connect(model, &TreeItemModel::restructured, this, [this] { SyncSelectionFromTree(); });
   connect(model, &TreeItemModel::expansionMayHaveChanged, this,
           [this](const QModelIndex& index) { SyncExpansionFromTree(index); });
   connect(model, &QAbstractItemModel::modelReset, this, [this] { ApplyTreeExpansion(); });
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { OnViewSelectionChanged(); });
   WireModelDrops();
   ApplyTreeExpansion();
-  SyncSelectionFromTree();
 }
 
 void BookmarkTreeView::SetLabelEditing(bool enabled) {
@@ -215,13 +212,23 @@ Node* BookmarkTreeView::SelectedNode() const {
   return selected.isEmpty() ? nullptr : treeModel_->NodeAt(selected.front());
 }
 
+void BookmarkTreeView::Select(const Node* node) {
+  const QModelIndex index = treeModel_ != nullptr ? treeModel_->IndexOf(node) : QModelIndex();
+  if (!index.isValid()) return;
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 bool BookmarkTreeView::CanDeleteSelected() const {
   const Node* node = SelectedNode();
   return handlers_ != nullptr && node != nullptr && BrowseHandlers::Deletes(*node);
 }
 
 void BookmarkTreeView::DeleteSelected() {
-  if (Node* selected = SelectedNode()) Run([&](BrowseHandlers& handlers) { handlers.Delete(*selected); });
+  Node* selected = SelectedNode();
+  if (selected == nullptr) return;
+  Node* next = nullptr;
+  Run([&](BrowseHandlers& handlers) { next = handlers.Delete(*selected); });
+  Select(next);
 }
 
 bool BookmarkTreeView::CanRenameSelected() const {
@@ -356,9 +363,12 @@ void BookmarkTreeView::mouseMoveEvent(QMouseEvent* event) {
   } else {
     event->accept();
   }
-  // The first move with the left button alone after a press on a node.
+  // The first move with the left button alone after a press on a node: the node it starts from
+  // becomes the selected one, whatever became of the selection since the press, and the handlers
+  // drag it if it is a link.
   Node* pressed = PressedNode();
-  if (event->buttons() != Qt::LeftButton || pressed == nullptr) return;
+  if (event->buttons() != Qt::LeftButton || pressed == nullptr || handlers_ == nullptr) return;
+  Select(pressed);
   Run([&](BrowseHandlers& handlers) { handlers.StartDrag(*pressed); });
 }
 
@@ -460,19 +470,16 @@ void BookmarkTreeView::dropEvent(QDropEvent* event) {
   treeModel_->dropMimeData(event->mimeData(), action, -1, -1, target);
 }
 
-void BookmarkTreeView::SyncSelectionFromTree() {
-  if (treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
-  const QModelIndex wanted = treeModel_->IndexOf(treeModel_->tree().SelectedItem());
-  const QModelIndexList shown = selectionModel()->selectedIndexes();
-  if (wanted.isValid() && shown.size() == 1 && shown.front() == wanted && currentIndex() == wanted) return;
-  syncing_ = true;
-  if (wanted.isValid()) {
-    selectionModel()->setCurrentIndex(wanted,
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  } else {
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+void BookmarkTreeView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  // A node that goes takes the selection with it: Qt would pass it on to a neighbour, but which
+  // node is selected after a removal is for the handler that removed it to say.
+  for (QModelIndex shown = currentIndex(); shown.isValid(); shown = shown.parent()) {
+    if (shown.parent() == parent && shown.row() >= start && shown.row() <= end) {
+      selectionModel()->clear();
+      break;
+    }
   }
-  syncing_ = false;
+  QTreeView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void BookmarkTreeView::SyncExpansionFromTree(const QModelIndex& index) {
@@ -487,13 +494,6 @@ void BookmarkTreeView::ApplyTreeExpansion() {
     const Node& node = tree.At(i);
     if (node.Expanded()) expand(treeModel_->IndexOf(&node));
   }
-}
-
-void BookmarkTreeView::OnViewSelectionChanged() {
-  if (syncing_ || treeModel_ == nullptr || treeModel_->IsRestructuring()) return;
-  const QModelIndexList shown = selectionModel()->selectedIndexes();
-  Node* selected = shown.isEmpty() ? nullptr : treeModel_->NodeAt(shown.front());
-  treeModel_->tree().SetSelectedItem(selected);
 }
 
 void BookmarkTreeView::OnViewExpansionChanged(const QModelIndex& index, bool expanded) {

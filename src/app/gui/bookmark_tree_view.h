@@ -2,8 +2,10 @@
 #pragma once
 
 // The view of one bookmark tree, the computer's or the handheld's, over a TreeItemModel. The
-// tree is the authority: the view shows the tree's selection and expansion, and writes the user's
-// clicks and expand/collapse back into the tree at once.
+// selection is the view's own, in its QItemSelectionModel: the handlers are told which node a
+// request acts on and say which node becomes selected after it (a drop's new link, a deleted
+// link's neighbour). Expansion lives in the tree: the view shows it, and writes the user's
+// expand/collapse back into the tree at once.
 //
 // Once the window attaches the tree's handlers, the view turns its mouse, key and edit events
 // into their requests, each naming its node (open, delete, show, start a drag, rename), and is
@@ -49,7 +51,7 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   void AttachHandlers(BrowseHandlers* handlers, TreeSide side, HandlerRunner run);
   [[nodiscard]] TreeSide Side() const { return side_; }
 
-  // Shows `model`'s tree, with the expansion and selection the tree holds now. Attaching after
+  // Shows `model`'s tree, with the expansion the tree holds now and nothing selected. Attaching after
   // the tree is built costs one pass over the nodes; no row is announced one by one.
   void SetTreeModel(TreeItemModel* model);
   [[nodiscard]] TreeItemModel* TreeModel() const { return treeModel_; }
@@ -59,6 +61,9 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
 
   // The node chosen in the view, or null: what the Delete key, F2 and the "&Edit" menu act on.
   [[nodiscard]] Node* SelectedNode() const;
+  // Makes `node`, a node of this view's tree, the selected and current one; null leaves the
+  // selection as it is.
+  void Select(const Node* node);
   // What the Delete key does: whether it would offer to remove the selected node now, and doing
   // it (the handlers ask first).
   [[nodiscard]] bool CanDeleteSelected() const;
@@ -109,6 +114,7 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
  private:
   friend class NodeDelegate;
@@ -123,10 +129,8 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   [[nodiscard]] Qt::DropAction DropActionFor(const DroppedLink& dropped) const;
   // The drag has left the tree or ended: no target is marked, and the auto-scroll stops.
   void EndDragOver();
-  void SyncSelectionFromTree();
   void SyncExpansionFromTree(const QModelIndex& index);
   void ApplyTreeExpansion();
-  void OnViewSelectionChanged();
   void OnViewExpansionChanged(const QModelIndex& index, bool expanded);
 
   QPointer<TreeItemModel> treeModel_;  // null again when the model goes first
@@ -134,7 +138,6 @@ class BookmarkTreeView : public QTreeView, public TreeViewPort {
   TreeSide side_ = TreeSide::Computer;
   HandlerRunner run_;
   bool labelEditing_ = false;
-  bool syncing_ = false;      // while the view is being set from the tree
   bool basePressed_ = false;  // the base class saw the left press that is down now
   bool dragOver_ = false;     // a drag the tree takes is over it
   QPoint dragPoint_;          // where that drag is, in viewport pixels

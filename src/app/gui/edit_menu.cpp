@@ -23,9 +23,13 @@ EditMenu::EditMenu(QMainWindow& window, Session& session, Seams& seams, Bookmark
   menu_ = new QMenu(tr("&Edit"), bar);
   menu_->setObjectName(QStringLiteral("mnuEdit"));
   menu_->menuAction()->setObjectName(QStringLiteral("mnuEdit"));
-  cut_ = AddItem("mnuCut", tr("Cu&t"), QKeySequence::Cut, &LinkClipboard::Cut);
-  copy_ = AddItem("mnuCopy", tr("&Copy"), QKeySequence::Copy, &LinkClipboard::Copy);
-  paste_ = AddItem("mnuPaste", tr("&Paste"), QKeySequence::Paste, &LinkClipboard::Paste);
+  cut_ = AddItem("mnuCut", tr("Cu&t"), QKeySequence::Cut,
+                 [this](BookmarkTreeView& view) { clipboard_->Cut(view.SelectedNode()); });
+  copy_ = AddItem("mnuCopy", tr("&Copy"), QKeySequence::Copy,
+                  [this](BookmarkTreeView& view) { clipboard_->Copy(view.SelectedNode()); });
+  // The pasted link becomes the selected node of the tree it was pasted in.
+  paste_ = AddItem("mnuPaste", tr("&Paste"), QKeySequence::Paste,
+                   [this](BookmarkTreeView& view) { view.Select(clipboard_->Paste(view.SelectedNode())); });
   menu_->addSeparator();
   rename_ = AddTreeKeyItem("mnuRename", tr("&Rename"), QKeySequence(Qt::Key_F2),
                            [](BookmarkTreeView& view) { view.RenameSelected(); });
@@ -48,16 +52,16 @@ EditMenu::EditMenu(QMainWindow& window, Session& session, Seams& seams, Bookmark
 EditMenu::~EditMenu() = default;
 
 QAction* EditMenu::AddItem(const char* name, const QString& caption, QKeySequence::StandardKey key,
-                           void (LinkClipboard::*command)(TreeSide)) {
+                           std::function<void(BookmarkTreeView&)> command) {
   QAction* item = menu_->addAction(caption);
   item->setObjectName(QString::fromLatin1(name));
   // The first of the platform's keys only: the others include Shift+Delete and Ctrl+Insert,
   // and Shift+Delete deletes a link, as Delete does.
   item->setShortcut(key);
-  connect(item, &QAction::triggered, this, [this, command] {
-    const std::optional<TreeSide> side = FocusedTree();
-    if (!side) return;
-    run_([this, command, side] { ((*clipboard_).*command)(*side); });
+  connect(item, &QAction::triggered, this, [this, command = std::move(command)] {
+    BookmarkTreeView* view = FocusedView();
+    if (view == nullptr) return;
+    run_([&command, view] { command(*view); });
   });
   return item;
 }
@@ -82,19 +86,12 @@ BookmarkTreeView* EditMenu::FocusedView() const {
   return nullptr;
 }
 
-std::optional<TreeSide> EditMenu::FocusedTree() const {
-  const BookmarkTreeView* view = FocusedView();
-  if (view == &computer_) return TreeSide::Computer;
-  if (view == &handheld_) return TreeSide::Handheld;
-  return std::nullopt;
-}
-
 void EditMenu::OfferWhatApplies() {
-  const std::optional<TreeSide> side = FocusedTree();
-  cut_->setEnabled(side && clipboard_->CanCut(*side));
-  copy_->setEnabled(side && clipboard_->CanCopy(*side));
-  paste_->setEnabled(side && clipboard_->CanPaste(*side));
   const BookmarkTreeView* view = FocusedView();
+  const Node* selected = view != nullptr ? view->SelectedNode() : nullptr;
+  cut_->setEnabled(clipboard_->CanCut(selected));
+  copy_->setEnabled(clipboard_->CanCopy(selected));
+  paste_->setEnabled(clipboard_->CanPaste(selected));
   rename_->setEnabled(view != nullptr && view->CanRenameSelected());
   delete_->setEnabled(view != nullptr && view->CanDeleteSelected());
 }

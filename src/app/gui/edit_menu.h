@@ -10,12 +10,11 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "app/gui/bookmark_tree_view.h"
 #include "editing/session.h"
-#include "editing/tree_side.h"
 #include "platform/ui_seams.h"
 
 class QAction;
@@ -43,9 +42,9 @@ class EditMenu : public QObject {
  private:
   // The tree that has the keyboard focus in the window (a menu opened over it leaves it so).
   [[nodiscard]] BookmarkTreeView* FocusedView() const;
-  [[nodiscard]] std::optional<TreeSide> FocusedTree() const;
+  // An item whose command acts on the focused tree's selected node, through the runner.
   QAction* AddItem(const char* name, const QString& caption, QKeySequence::StandardKey key,
-                   void (LinkClipboard::*command)(TreeSide));
+                   std::function<void(BookmarkTreeView&)> command);
   QAction* AddTreeKeyItem(const char* name, const QString& caption, const QKeySequence& key,
                           void (*command)(BookmarkTreeView&));
   // While the menu is open its items say what would do anything; closed, every key is taken and

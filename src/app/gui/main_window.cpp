@@ -358,8 +358,8 @@ void MainWindow::FindDuplicates() {
     const auto deleteShortcut = [this, &computer](const std::string& path) {
       Node* node = computer.Find(path);
       if (node == nullptr) return true;  // gone from the tree already
-      computer.SetSelectedItem(node);
-      RunHandler([this, node] { computerHandlers_->Delete(*node); });
+      computerView_->Select(node);
+      RunHandler([this, node] { computerView_->Select(computerHandlers_->Delete(*node)); });
       return computer.Find(path) == nullptr;
     };
     DuplicatesWindow window(report, seams_.shell, deleteShortcut, this);

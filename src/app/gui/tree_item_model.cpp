@@ -187,7 +187,6 @@ void TreeItemModel::NodeAdded(Node& node) {
 }
 
 void TreeItemModel::NodeAboutToBeRemoved(Node& node) {
-  ++restructuring_;
   const QModelIndex index = IndexOf(&node);
   announced_ = index.isValid();
   if (announced_) beginRemoveRows(index.parent(), index.row(), index.row());
@@ -197,8 +196,6 @@ void TreeItemModel::NodeAboutToBeRemoved(Node& node) {
 void TreeItemModel::NodeRemoved(Node* /*parent*/, int /*row*/) {
   filter_.Removed();
   if (announced_) endRemoveRows();
-  --restructuring_;
-  emit restructured();
 }
 
 void TreeItemModel::NodeChanged(Node& node) {
@@ -209,18 +206,11 @@ void TreeItemModel::NodeChanged(Node& node) {
   emit expansionMayHaveChanged(index);
 }
 
-void TreeItemModel::AboutToBeCleared() {
-  ++restructuring_;
-  beginResetModel();
-}
+void TreeItemModel::AboutToBeCleared() { beginResetModel(); }
 
 void TreeItemModel::Cleared() {
   filter_.Cleared();
   endResetModel();
-  --restructuring_;
-  emit restructured();
 }
-
-void TreeItemModel::SelectionChanged(Node* selected) { emit selectedNodeChanged(IndexOf(selected)); }
 
 }  // namespace linkstow::gui

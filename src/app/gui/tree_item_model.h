@@ -9,8 +9,9 @@
 // While its filter is on, the model shows only the rows the filter keeps (LinkFilter, Rows()):
 // index, parent and rowCount answer from them, and a new filter text is one layout change.
 //
-// Selection and expansion live in the tree too; the model reports their changes by signals and a
-// view (BookmarkTreeView) follows them and writes the user's changes back.
+// Expansion lives in the tree too; the model reports its changes by a signal and a view
+// (BookmarkTreeView) follows them and writes the user's changes back. The selection is the
+// view's own.
 //
 // Drag and drop goes through Qt's model protocol: a link's mimeData names it (NodeDragData), and
 // dropMimeData hands what lands on a node to the drop handler: a link of this tree or of its
@@ -72,10 +73,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   // program's, or nothing (a node drag of any other tree, or data that names no link).
   [[nodiscard]] std::optional<DroppedLink> DroppedLinkIn(const QMimeData& data) const;
 
-  // True between the start and the end of a removal or a clear: the view's own reaction to
-  // disappearing rows (picking a new current row) must not be taken for the user's choice.
-  [[nodiscard]] bool IsRestructuring() const { return restructuring_ > 0; }
-
   // The filter over the tree's links; it hears every change to the tree through the model.
   [[nodiscard]] LinkFilter& Filter() { return filter_; }
   // The rows become what the filter matched last, or the whole tree again: one layout change,
@@ -107,12 +104,8 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
                     const QModelIndex& parent) override;
 
  signals:
-  // The tree's SelectedItem changed (invalid index: none).
-  void selectedNodeChanged(const QModelIndex& selected);
   // A node's Expanded() may differ from what the view shows.
   void expansionMayHaveChanged(const QModelIndex& index);
-  // A removal or clear has ended; views re-read selection and expansion.
-  void restructured();
 
  private:
   void NodeAboutToBeAdded(Node* parent, int row) override;
@@ -122,7 +115,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   void NodeChanged(Node& node) override;
   void AboutToBeCleared() override;
   void Cleared() override;
-  void SelectionChanged(Node* selected) override;
 
   [[nodiscard]] const std::vector<Node*>& ChildrenOf(const QModelIndex& parent) const;
   template <typename Change>
@@ -133,7 +125,6 @@ class TreeItemModel : public QAbstractItemModel, private TreeObserver {
   const TreeItemModel* partner_ = nullptr;
   DropHandler dropHandler_;
   bool editable_ = false;
-  int restructuring_ = 0;
   LinkFilter filter_{tree_};
   bool announced_ = false;       // the add or removal under way shows, and was announced
   std::array<QIcon, 3> images_;  // the node images, by NodePicture
