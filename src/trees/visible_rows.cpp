@@ -12,6 +12,7 @@ const std::vector<Node*> kNoChildren;
 
 void VisibleRows::ShowAll() {
   all_ = true;
+  lastAsked_ = {};
   rows_.clear();
   folders_.Clear();
   for (std::size_t i = 0; i < usedLists_; ++i) lists_[i].clear();
@@ -19,14 +20,19 @@ void VisibleRows::ShowAll() {
 }
 
 void VisibleRows::AddList(const Node& folder) {
+  lastAsked_ = {};
   if (usedLists_ == lists_.size()) lists_.emplace_back();
   lists_[usedLists_].clear();
   folders_.Insert({&folder, static_cast<std::int32_t>(usedLists_++)});
 }
 
 const std::vector<Node*>* VisibleRows::ListOf(const Node* folder) const {
-  const ShownFolder* shown = folders_.Find({folder});
-  return shown != nullptr ? &lists_[static_cast<std::size_t>(shown->list)] : nullptr;
+  // A view lays out a folder's rows one after another, asking for the folder at each.
+  if (folder != lastAsked_.node || folder == nullptr) {
+    const ShownFolder* shown = folders_.Find({folder});
+    lastAsked_ = shown != nullptr ? *shown : ShownFolder{folder, -1};
+  }
+  return lastAsked_.list >= 0 ? &lists_[static_cast<std::size_t>(lastAsked_.list)] : nullptr;
 }
 
 void VisibleRows::ShowMarked(const std::vector<std::uint8_t>& keep, const std::vector<int>& parents,
@@ -129,6 +135,7 @@ void VisibleRows::Removed() {
   removing_ = nullptr;
   if (all_ || removed == nullptr) return;
   removed->EraseFrom(rows_);
+  lastAsked_ = {};  // a removed folder's address may come back as another node's
   for (const Node* folder : removedFolders_) {
     const ShownFolder* shown = folders_.Find({folder});
     if (shown != nullptr) lists_[static_cast<std::size_t>(shown->list)].clear();
