@@ -105,7 +105,7 @@ bool LinkFilter::Keeps(const Node& node) const {
 
 void LinkFilter::ShowMatches() {
   if (matchesShown_) return;
-  rows_.ShowMarked(keep_, opened_);
+  rows_.ShowMarked(keep_, parents_, opened_);
   shownMatches_ = matches_;
   shownCurrent_ = true;
   matchesShown_ = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trees/visible_rows.h"
 
+#include <algorithm>
+
 namespace linkstow {
 namespace {
 
@@ -10,6 +12,7 @@ const std::vector<Node*> kNoChildren;
 
 void VisibleRows::ShowAll() {
   all_ = true;
+  lastAsked_ = {};
   rows_.clear();
   folders_.Clear();
   for (std::size_t i = 0; i < usedLists_; ++i) lists_[i].clear();
@@ -17,45 +20,57 @@ void VisibleRows::ShowAll() {
 }
 
 void VisibleRows::AddList(const Node& folder) {
+  lastAsked_ = {};
   if (usedLists_ == lists_.size()) lists_.emplace_back();
   lists_[usedLists_].clear();
   folders_.Insert({&folder, static_cast<std::int32_t>(usedLists_++)});
 }
 
 const std::vector<Node*>* VisibleRows::ListOf(const Node* folder) const {
-  const ShownFolder* shown = folders_.Find({folder});
-  return shown != nullptr ? &lists_[static_cast<std::size_t>(shown->list)] : nullptr;
+  // A view lays out a folder's rows one after another, asking for the folder at each.
+  if (folder != lastAsked_.node || folder == nullptr) {
+    const ShownFolder* shown = folders_.Find({folder});
+    lastAsked_ = shown != nullptr ? *shown : ShownFolder{folder, -1};
+  }
+  return lastAsked_.list >= 0 ? &lists_[static_cast<std::size_t>(lastAsked_.list)] : nullptr;
 }
 
-void VisibleRows::ShowMarked(const std::vector<std::uint8_t>& keep, std::vector<const Node*>& opened) {
+void VisibleRows::ShowMarked(const std::vector<std::uint8_t>& keep, const std::vector<int>& parents,
+                             std::vector<const Node*>& opened) {
   ShowAll();
   all_ = false;
-  rows_.assign(static_cast<std::size_t>(tree_.Count()) + 1, -1);
+  const auto count = static_cast<std::size_t>(tree_.Count());
+  rows_.assign(count + 1, -1);
+  listByIndex_.assign(count + 1, -1);
   opened.clear();
-  const auto mark = [&](const Node& node) -> std::uint8_t {
-    const auto at = static_cast<std::size_t>(node.Index());
-    return at < keep.size() ? keep[at] : 0;
+  const auto placeList = [&](const Node& folder, std::size_t index) {
+    AddList(folder);
+    listByIndex_[index] = static_cast<std::int32_t>(usedLists_ - 1);
   };
-  std::vector<const Node*> folders;
   for (const Node* root : tree_.Roots()) {
-    rows_[static_cast<std::size_t>(root->Index())] = root->Row();
-    if (root->IsFolder()) folders.push_back(root);
+    const auto at = static_cast<std::size_t>(root->Index());
+    rows_[at] = root->Row();
+    if (!root->IsFolder()) continue;
+    placeList(*root, at);
+    if (at < keep.size() && keep[at] != 0) opened.push_back(root);
   }
-  std::vector<Node*> shown;
-  while (!folders.empty()) {
-    const Node* folder = folders.back();
-    folders.pop_back();
-    if (mark(*folder) != 0) opened.push_back(folder);
-    shown.clear();
-    for (Node* child : folder->ChildNodes()) {
-      const std::uint8_t kept = mark(*child);
-      if (kept == 0) continue;
-      rows_[static_cast<std::size_t>(child->Index())] = static_cast<std::int32_t>(shown.size());
-      shown.push_back(child);
-      if (kept == kFolder) folders.push_back(child);
+  // In Index order, which is each folder's order of its children (a child is only ever added
+  // last) and the order of the marks in memory: the nodes themselves are never read.
+  const std::size_t marked = std::min({keep.size(), parents.size(), count + 1});
+  for (std::size_t at = 1; at < marked; ++at) {
+    const std::uint8_t kept = keep[at];
+    const auto parent = static_cast<std::size_t>(parents[at]);
+    if (kept == 0 || parent == 0) continue;  // hidden, or a root, placed above
+    const std::int32_t list = listByIndex_[parent];
+    if (list < 0) continue;  // below a hidden folder, which a mark never is
+    Node* node = &tree_.At(static_cast<int>(at));
+    std::vector<Node*>& shown = lists_[static_cast<std::size_t>(list)];
+    rows_[at] = static_cast<std::int32_t>(shown.size());
+    shown.push_back(node);
+    if (kept == kFolder) {
+      placeList(*node, at);
+      opened.push_back(node);
     }
-    AddList(*folder);
-    lists_[usedLists_ - 1] = shown;
   }
 }
 
@@ -120,6 +135,7 @@ void VisibleRows::Removed() {
   removing_ = nullptr;
   if (all_ || removed == nullptr) return;
   removed->EraseFrom(rows_);
+  lastAsked_ = {};  // a removed folder's address may come back as another node's
   for (const Node* folder : removedFolders_) {
     const ShownFolder* shown = folders_.Find({folder});
     if (shown != nullptr) lists_[static_cast<std::size_t>(shown->list)].clear();

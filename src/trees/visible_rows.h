@@ -49,12 +49,13 @@ class VisibleRows {
   [[nodiscard]] bool All() const { return all_; }
   void ShowAll();
   // Shows the roots and the nodes that `keep` marks by their Index, kLink or kFolder as they
-  // are (a marked node's folder is marked too, or a root); `opened` receives the marked folders,
-  // which hold what the filter found. The marks say what each node is, so that a node hidden or
-  // shown is read only for its Index.
+  // are (a marked node's folder is marked too, or a root); `parents` holds each node's folder
+  // by Index (0: a root); `opened` receives the marked folders, which hold what the filter
+  // found. The marks say what each node is and where it goes, so that no node is read.
   static constexpr std::uint8_t kLink = 1;
   static constexpr std::uint8_t kFolder = 2;
-  void ShowMarked(const std::vector<std::uint8_t>& keep, std::vector<const Node*>& opened);
+  void ShowMarked(const std::vector<std::uint8_t>& keep, const std::vector<int>& parents,
+                  std::vector<const Node*>& opened);
 
   // The node's place among its shown siblings; -1 when it does not show.
   [[nodiscard]] int RowOf(const Node& node) const;
@@ -89,7 +90,9 @@ class VisibleRows {
   std::vector<std::int32_t> rows_;  // by Index: the row among the shown siblings, -1 when hidden
   FlatHashTable<ShownFolder, ShownFolderKey> folders_;
   std::vector<std::vector<Node*>> lists_;
-  std::size_t usedLists_ = 0;  // lists_ past this keep their storage for the next filter
+  std::size_t usedLists_ = 0;              // lists_ past this keep their storage for the next filter
+  mutable ShownFolder lastAsked_;  // the folder ListOf found last, or found not shown (list -1)
+  std::vector<std::int32_t> listByIndex_;  // while ShowMarked runs: each shown folder's list
   // What a removal in progress takes.
   const RemovedIndexes* removing_ = nullptr;
   Node* removedFrom_ = nullptr;  // its shown folder

@@ -119,7 +119,8 @@ Qt::ItemFlags TreeItemModel::flags(const QModelIndex& index) const {
   // Every node takes drops: the drop rules, not the model, say what a link or a full folder
   // does with one, and tell the user why they refuse it.
   flags |= Qt::ItemIsDropEnabled;
-  if (!NodeAt(index)->IsFolder()) flags |= Qt::ItemIsDragEnabled;
+  // A link never has children: said here, a view laying out its rows asks no link for them.
+  if (!NodeAt(index)->IsFolder()) flags |= Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
   return flags;
 }
 
