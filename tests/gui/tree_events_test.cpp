@@ -21,9 +21,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -367,6 +369,17 @@ TEST_F(TreeEvents, OnlyTheFocusedTreeShowsItsSelectionInTheActiveColour) {
     return QTest::qWaitFor([&] { return view->hasFocus(); }, kWaitMilliseconds);
   };
 
+  // A style that paints the selection in the palette's colours: Windows' own style takes the
+  // theme's, which tell the focused view apart by themselves.
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_NE(fusion, nullptr);
+  struct StyledViews {
+    std::array<BookmarkTreeView*, 2> views;
+    ~StyledViews() {
+      for (BookmarkTreeView* view : views) view->setStyle(nullptr);  // before the style goes
+    }
+  } const styled{{Computer(), Handheld()}};
+  for (BookmarkTreeView* view : styled.views) view->setStyle(fusion.get());
   const QColor active(200, 30, 30);
   struct PaletteCase {
     const char* name;
