@@ -139,7 +139,7 @@ class FavoritesWalk {
   void Walk(std::string_view rootPath) {
     std::string root(rootPath);
     const auto identity = files::FolderIdentity(root);
-    Enter(std::move(root), identity);
+    Enter(std::move(root), identity, nullptr);
     while (!pending_.empty()) {
       PendingFolders& top = pending_.back();
       if (top.next == top.names.size()) {
@@ -153,10 +153,10 @@ class FavoritesWalk {
       }
       const std::string& name = top.names[top.next++];
       std::string key = JoinPath(top.path, name);
-      computer_.AddChild(top.path, key, FileNameFromPath(key), NodeKind::Folder);
+      Node& added = computer_.AddChild(*top.node, key, FileNameFromPath(key), NodeKind::Folder);
       // `top` may move when Enter pushes, so nothing of it is used after this point.
       const auto folder = files::FolderIdentity(key);
-      if (!IsInside(folder)) Enter(std::move(key), folder);
+      if (!IsInside(folder)) Enter(std::move(key), folder, &added);
     }
   }
 
@@ -169,22 +169,25 @@ class FavoritesWalk {
   // root down to the folder being walked.
   struct PendingFolders {
     std::string path;
+    Node* node;  // the folder's own
     std::optional<Identity> identity;
     std::vector<std::string> names;
     std::size_t next = 0;
   };
 
   // Adds the folder's links under its node and leaves its subfolders for the loop, which walks
-  // each one completely before the next.
-  void Enter(std::string path, const std::optional<Identity>& identity) {
+  // each one completely before the next. The root's node (null `node`) is looked up by its key
+  // only once there is something to add under it, so a missing one fails where it did.
+  void Enter(std::string path, const std::optional<Identity>& identity, Node* node) {
     FolderListing listing = ListLinksAndFolders(path);
+    if (node == nullptr && (!listing.files.empty() || !listing.folders.empty())) node = &computer_.At(path);
     if (!listing.files.empty()) {
       std::vector<Node*> links;
       std::vector<const std::string*> keys;
       links.reserve(listing.files.size());
       keys.reserve(listing.files.size());
       for (const auto& file : listing.files) {
-        Node& link = computer_.AddChild(path, JoinPath(path, file), StripExtension(file), NodeKind::Link);
+        Node& link = computer_.AddChild(*node, JoinPath(path, file), StripExtension(file), NodeKind::Link);
         links.push_back(&link);
         keys.push_back(&link.Key());
       }
@@ -194,7 +197,7 @@ class FavoritesWalk {
     progress_.Advanced(linksFound_, 0);
     if (listing.folders.empty()) return;
     if (identity) inside_.insert(*identity);
-    pending_.push_back({std::move(path), identity, std::move(listing.folders)});
+    pending_.push_back({std::move(path), node, identity, std::move(listing.folders)});
   }
 
   // Whether the folder is one the walk is inside. Where the platform gives no identity the
