@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/cli/cli_commands.h"
@@ -178,6 +179,16 @@ void WriteTreeAsJson(const Node& root, std::ostream& stream) {
   stream.flush();
 }
 
+// The tree last listed, which the system takes back with the rest of the process when the
+// console ends: freeing a hundred thousand nodes a text at a time took a thirtieth of a load.
+// It stays reachable from here, so a leak checker does not count it as lost.
+Tree* keptUntilExit = nullptr;
+
+void KeepUntilExit(std::unique_ptr<Tree> tree) {
+  delete keptUntilExit;  // a second listing in one run keeps only its own
+  keptUntilExit = tree.release();
+}
+
 }  // namespace
 
 void AddFavoritesCommands(CLI::App& app, Cli& cli) {
@@ -186,9 +197,10 @@ void AddFavoritesCommands(CLI::App& app, Cli& cli) {
       "favorites", i18n::Tr("Console", "Print the computer tree built from a Favorites folder, as JSON"));
   favorites->add_option("DIR", *folder, i18n::Tr("Console", "The Favorites folder"))->required();
   favorites->callback([folder, &cli] {
-    Tree computer;
-    BuildComputerTree(computer, *folder);
-    WriteTreeAsJson(*computer.Roots().front(), cli.out);
+    auto computer = std::make_unique<Tree>();
+    BuildComputerTree(*computer, *folder);
+    WriteTreeAsJson(*computer->Roots().front(), cli.out);
+    KeepUntilExit(std::move(computer));
   });
 
   auto file = std::make_shared<std::string>();
