@@ -105,9 +105,10 @@ class FavoritesWalk {
       : computer_(computer), progress_(progress), countBefore_(computer.Count()) {}
 
   // The walk lists the folders and adds every node while the helpers read the links' files;
-  // the links get their addresses at the end, in tree order. Where a file cannot be read, the
-  // tree is cut back to what a walk that reads each file as it adds its link leaves when it
-  // stops there, and the failure is raised; else a failure of the walk itself is.
+  // the links get their addresses in tree order, each folder's as soon as its files are read and
+  // the walk comes by, the rest at the end. Where a file cannot be read, the walk stops, the tree
+  // is cut back to what a walk that reads each file as it adds its link leaves when it stops
+  // there, and the failure is raised; else a failure of the walk itself is.
   // False when the walk was stopped, the tree then cut back to what it held before.
   bool Run(std::string_view rootPath) {
     std::exception_ptr walkFailure;
@@ -121,15 +122,11 @@ class FavoritesWalk {
       while (computer_.Count() > countBefore_) computer_.Remove(computer_.Count());
       return false;
     }
-    for (const FolderLinks& folder : reading_) {
-      for (std::size_t i = 0; i < folder.links.size(); ++i) {
-        ShortcutReaders::Read& read = folder.batch->reads[i];
-        if (read.failure) {
-          CutBackTo(*folder.links[i]);
-          std::rethrow_exception(read.failure);
-        }
-        folder.links[i]->SetFields(Link{std::move(read.address), std::nullopt});
-      }
+    if (!unread_) GiveAddresses(false);
+    if (unread_) {
+      // Only now: until Finish, the helpers may read through the keys of the nodes cut away.
+      CutBackTo(*unread_->link);
+      std::rethrow_exception(unread_->failure);
     }
     if (walkFailure) std::rethrow_exception(walkFailure);
     return true;
@@ -140,7 +137,7 @@ class FavoritesWalk {
     std::string root(rootPath);
     const auto identity = files::FolderIdentity(root);
     Enter(std::move(root), identity, nullptr);
-    while (!pending_.empty()) {
+    while (!pending_.empty() && GiveAddresses(true)) {
       PendingFolders& top = pending_.back();
       if (top.next == top.names.size()) {
         if (top.identity) inside_.erase(*top.identity);
@@ -158,6 +155,25 @@ class FavoritesWalk {
       const auto folder = files::FolderIdentity(key);
       if (!IsInside(folder)) Enter(std::move(key), folder, &added);
     }
+  }
+
+  // Gives the links their addresses in tree order, up to the first folder whose files are not all
+  // read yet where `finishedOnly`, else all. Stops at the first file that could not be read and
+  // keeps it in unread_; false then.
+  bool GiveAddresses(bool finishedOnly) {
+    for (; given_ < reading_.size(); ++given_) {
+      const FolderLinks& folder = reading_[given_];
+      if (finishedOnly && !folder.batch->AllRead()) return true;
+      for (std::size_t i = 0; i < folder.links.size(); ++i) {
+        ShortcutReaders::Read& read = folder.batch->reads[i];
+        if (read.failure) {
+          unread_ = Unread{folder.links[i], read.failure};
+          return false;
+        }
+        folder.links[i]->SetFields(Link{std::move(read.address), std::nullopt});
+      }
+    }
+    return true;
   }
 
   // Removes every node added after `last`: they all come later in the collection.
@@ -212,6 +228,12 @@ class FavoritesWalk {
     ShortcutReaders::Batch* batch;
   };
 
+  // The first link whose file could not be read, and why.
+  struct Unread {
+    Node* link;
+    std::exception_ptr failure;
+  };
+
   Tree& computer_;
   PassProgress& progress_;
   const int countBefore_;
@@ -219,6 +241,8 @@ class FavoritesWalk {
   bool stopped_ = false;
   ShortcutReaders readers_;
   std::vector<FolderLinks> reading_;  // in tree order
+  std::size_t given_ = 0;             // the folders of reading_ before this have their addresses
+  std::optional<Unread> unread_;
   std::vector<PendingFolders> pending_;
   // The identities of the folders on pending_, each once: no folder is entered while the walk is
   // inside it.
