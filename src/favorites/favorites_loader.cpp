@@ -105,9 +105,10 @@ class FavoritesWalk {
       : computer_(computer), progress_(progress), countBefore_(computer.Count()) {}
 
   // The walk lists the folders and adds every node while the helpers read the links' files;
-  // the links get their addresses at the end, in tree order. Where a file cannot be read, the
-  // tree is cut back to what a walk that reads each file as it adds its link leaves when it
-  // stops there, and the failure is raised; else a failure of the walk itself is.
+  // the links get their addresses in tree order, each folder's as soon as its files are read and
+  // the walk comes by, the rest at the end. Where a file cannot be read, the walk stops, the tree
+  // is cut back to what a walk that reads each file as it adds its link leaves when it stops
+  // there, and the failure is raised; else a failure of the walk itself is.
   // False when the walk was stopped, the tree then cut back to what it held before.
   bool Run(std::string_view rootPath) {
     std::exception_ptr walkFailure;
@@ -121,15 +122,11 @@ class FavoritesWalk {
       while (computer_.Count() > countBefore_) computer_.Remove(computer_.Count());
       return false;
     }
-    for (const FolderLinks& folder : reading_) {
-      for (std::size_t i = 0; i < folder.links.size(); ++i) {
-        ShortcutReaders::Read& read = folder.batch->reads[i];
-        if (read.failure) {
-          CutBackTo(*folder.links[i]);
-          std::rethrow_exception(read.failure);
-        }
-        folder.links[i]->SetFields(Link{std::move(read.address), std::nullopt});
-      }
+    if (!unread_) GiveAddresses(false);
+    if (unread_) {
+      // Only now: until Finish, the helpers may read through the keys of the nodes cut away.
+      CutBackTo(*unread_->link);
+      std::rethrow_exception(unread_->failure);
     }
     if (walkFailure) std::rethrow_exception(walkFailure);
     return true;
@@ -139,8 +136,8 @@ class FavoritesWalk {
   void Walk(std::string_view rootPath) {
     std::string root(rootPath);
     const auto identity = files::FolderIdentity(root);
-    Enter(std::move(root), identity);
-    while (!pending_.empty()) {
+    Enter(std::move(root), identity, nullptr);
+    while (!pending_.empty() && GiveAddresses(true)) {
       PendingFolders& top = pending_.back();
       if (top.next == top.names.size()) {
         if (top.identity) inside_.erase(*top.identity);
@@ -153,11 +150,30 @@ class FavoritesWalk {
       }
       const std::string& name = top.names[top.next++];
       std::string key = JoinPath(top.path, name);
-      computer_.AddChild(top.path, key, FileNameFromPath(key), NodeKind::Folder);
+      Node& added = computer_.AddChild(*top.node, key, FileNameFromPath(key), NodeKind::Folder);
       // `top` may move when Enter pushes, so nothing of it is used after this point.
       const auto folder = files::FolderIdentity(key);
-      if (!IsInside(folder)) Enter(std::move(key), folder);
+      if (!IsInside(folder)) Enter(std::move(key), folder, &added);
     }
+  }
+
+  // Gives the links their addresses in tree order, up to the first folder whose files are not all
+  // read yet where `finishedOnly`, else all. Stops at the first file that could not be read and
+  // keeps it in unread_; false then.
+  bool GiveAddresses(bool finishedOnly) {
+    for (; given_ < reading_.size(); ++given_) {
+      const FolderLinks& folder = reading_[given_];
+      if (finishedOnly && !folder.batch->AllRead()) return true;
+      for (std::size_t i = 0; i < folder.links.size(); ++i) {
+        ShortcutReaders::Read& read = folder.batch->reads[i];
+        if (read.failure) {
+          unread_ = Unread{folder.links[i], read.failure};
+          return false;
+        }
+        folder.links[i]->SetFields(Link{std::move(read.address), std::nullopt});
+      }
+    }
+    return true;
   }
 
   // Removes every node added after `last`: they all come later in the collection.
@@ -169,22 +185,25 @@ class FavoritesWalk {
   // root down to the folder being walked.
   struct PendingFolders {
     std::string path;
+    Node* node;  // the folder's own
     std::optional<Identity> identity;
     std::vector<std::string> names;
     std::size_t next = 0;
   };
 
   // Adds the folder's links under its node and leaves its subfolders for the loop, which walks
-  // each one completely before the next.
-  void Enter(std::string path, const std::optional<Identity>& identity) {
+  // each one completely before the next. The root's node (null `node`) is looked up by its key
+  // only once there is something to add under it, so a missing one fails where it did.
+  void Enter(std::string path, const std::optional<Identity>& identity, Node* node) {
     FolderListing listing = ListLinksAndFolders(path);
+    if (node == nullptr && (!listing.files.empty() || !listing.folders.empty())) node = &computer_.At(path);
     if (!listing.files.empty()) {
       std::vector<Node*> links;
       std::vector<const std::string*> keys;
       links.reserve(listing.files.size());
       keys.reserve(listing.files.size());
       for (const auto& file : listing.files) {
-        Node& link = computer_.AddChild(path, JoinPath(path, file), StripExtension(file), NodeKind::Link);
+        Node& link = computer_.AddChild(*node, JoinPath(path, file), StripExtension(file), NodeKind::Link);
         links.push_back(&link);
         keys.push_back(&link.Key());
       }
@@ -194,7 +213,7 @@ class FavoritesWalk {
     progress_.Advanced(linksFound_, 0);
     if (listing.folders.empty()) return;
     if (identity) inside_.insert(*identity);
-    pending_.push_back({std::move(path), identity, std::move(listing.folders)});
+    pending_.push_back({std::move(path), node, identity, std::move(listing.folders)});
   }
 
   // Whether the folder is one the walk is inside. Where the platform gives no identity the
@@ -209,6 +228,12 @@ class FavoritesWalk {
     ShortcutReaders::Batch* batch;
   };
 
+  // The first link whose file could not be read, and why.
+  struct Unread {
+    Node* link;
+    std::exception_ptr failure;
+  };
+
   Tree& computer_;
   PassProgress& progress_;
   const int countBefore_;
@@ -216,6 +241,8 @@ class FavoritesWalk {
   bool stopped_ = false;
   ShortcutReaders readers_;
   std::vector<FolderLinks> reading_;  // in tree order
+  std::size_t given_ = 0;             // the folders of reading_ before this have their addresses
+  std::optional<Unread> unread_;
   std::vector<PendingFolders> pending_;
   // The identities of the folders on pending_, each once: no folder is entered while the walk is
   // inside it.

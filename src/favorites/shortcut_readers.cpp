@@ -82,6 +82,7 @@ void ShortcutReaders::ReadFrom(Batch& batch) {
     if (i >= batch.paths.size()) return;
     if (!folder) folder.emplace(batch.folder);
     ReadOne(*folder, *batch.paths[i], batch.reads[i]);
+    batch.done.fetch_add(1, std::memory_order_release);
     if (unread_.fetch_sub(1) == 1) {
       const std::lock_guard lock(mutex_);
       done_.notify_all();

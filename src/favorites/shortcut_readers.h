@@ -34,6 +34,11 @@ class ShortcutReaders {
     std::vector<const std::string*> paths;
     std::vector<Read> reads;
     std::atomic<std::size_t> next = 0;  // the next file to be taken
+    std::atomic<std::size_t> done = 0;  // files read
+
+    // Whether every read of the batch is in `reads`, so that the caller may take them before
+    // Finish, while the helpers read other batches.
+    [[nodiscard]] bool AllRead() const { return done.load(std::memory_order_acquire) == paths.size(); }
   };
 
   ShortcutReaders() = default;

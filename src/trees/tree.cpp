@@ -115,6 +115,11 @@ Node& Tree::AddChild(std::string_view parentKey, std::string key, std::string te
   return Append(parent, std::move(key), std::move(text), kind);
 }
 
+Node& Tree::AddChild(Node& parent, std::string key, std::string text, NodeKind kind) {
+  if (parent.tree_ != this) FailNoSuchKey(parent.Key());
+  return Append(&parent, std::move(key), std::move(text), kind);
+}
+
 Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kind) {
   if (byKey_.Contains(key)) {
     throw Error(Failure{.kind = FailureKind::Tree,

@@ -124,6 +124,10 @@ class Tree {
   // The last child of the node whose key is `parentKey`. Raises an Error when the key is taken
   // or the parent is missing; the tree is then unchanged.
   Node& AddChild(std::string_view parentKey, std::string key, std::string text, NodeKind kind);
+  // The last child of `parent`, a node of this tree, found without looking up its key: a load
+  // adds a hundred thousand nodes under folders it holds already. Raises an Error when the key
+  // is taken, or when `parent` is another tree's node; the tree is then unchanged.
+  Node& AddChild(Node& parent, std::string key, std::string text, NodeKind kind);
 
   void Clear();
   // Takes every node of `other` in place of its own, in one step the observer hears as a Clear:

@@ -41,5 +41,21 @@ TEST(JsonString, RunsOfTextBetweenEscapesAndOtherScriptsStayAsTheyAre) {
   for (const std::string& text : cases) EXPECT_EQ(Appended(text), nlohmann::json(text).dump());
 }
 
+// Long texts are looked at eight bytes at a time: an escape at any place in or across a word,
+// or two in one word, must be found as one alone in a short text is.
+TEST(JsonString, EscapesAreFoundAtEveryPlaceInALongText) {
+  const std::vector<std::string> escaped = {
+      "\"", "\\", std::string(1, '\0'), "\x1F", "\n", "\x7F", "\xD0\x96", "\"\\", "\t\t\t"};
+  for (const std::string& special : escaped) {
+    for (std::size_t place = 0; place <= 24; ++place) {
+      std::string text(27, 'x');
+      text.replace(place, special.size(), special);
+      EXPECT_EQ(Appended(text), nlohmann::json(text).dump()) << "at " << place;
+      text += "yyyyyyyy" + special;
+      EXPECT_EQ(Appended(text), nlohmann::json(text).dump()) << "at " << place << " and at the end";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace linkstow::cli

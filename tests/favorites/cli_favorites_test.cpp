@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -50,6 +52,44 @@ TEST_F(CliFavorites, ShowsNamesThatAreNotUtf8WithTheReplacementCharacter) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("\"text\":\"caf\xEF\xBF\xBD\""), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\"tag\":\"http://café/\""), std::string::npos) << result.out;
+}
+
+// Each key is written as its folder's followed by the rest, which must read as the whole key
+// written at once: after folders whose names need escaping, are in other scripts, or are not
+// UTF-8 at all (whose children are then shown with U+FFFD as well).
+TEST_F(CliFavorites, WritesEveryKeyAsTheJsonLibraryWritesIt) {
+  const std::vector<std::string> folders = {
+      "Caf\xC3\xA9 \xD0\x9D\xD0\xBE\xD0\xB2\xD0\xBE\xD1\x81\xD1\x82\xD0\xB8",
+      "Caf\xC3\xA9 \xD0\x9D\xD0\xBE\xD0\xB2\xD0\xBE\xD1\x81\xD1\x82\xD0\xB8/Tax \"2026\" a\\b\tc",
+      "Caf\xC3\xA9 \xD0\x9D\xD0\xBE\xD0\xB2\xD0\xBE\xD1\x81\xD1\x82\xD0\xB8/\xE5\xA4\xA9\xE6\xB0\x97 \xD0",
+      "Caf\xC3\xA9 \xD0\x9D\xD0\xBE\xD0\xB2\xD0\xBE\xD1\x81\xD1\x82\xD0\xB8/\xE5\xA4\xA9\xE6\xB0\x97 \xD0/"
+      "\x9D\xD0\xBE plain",
+  };
+  for (const std::string& folder : folders) {
+    dir.WriteFile("Favorites/" + folder + "/link with a long name.url", "URL=http://x/\r\n");
+    dir.WriteFile("Favorites/" + folder + "/\xD0\x96\xE2\x80\x9C\x7F.url", "URL=http://y/\r\n");
+  }
+  const CliResult result = Run("favorites " + Quote(favorites));
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::vector<const nlohmann::json*> pending = {};
+  const nlohmann::json listing = nlohmann::json::parse(result.out);
+  pending.push_back(&listing);
+  std::size_t keys = 0;
+  while (!pending.empty()) {
+    const nlohmann::json& node = *pending.back();
+    pending.pop_back();
+    const std::string key = node.at("key");
+    const std::string written = nlohmann::json(key).dump();
+    EXPECT_NE(result.out.find("{\"key\":" + written + ","), std::string::npos) << written;
+    ++keys;
+    for (const nlohmann::json& child : node.at("children")) pending.push_back(&child);
+  }
+  EXPECT_EQ(keys, 1 + folders.size() * 3);
+  // The folder whose name is not UTF-8 and everything below it, with U+FFFD in its place.
+  const std::string shown = favorites + "/" + folders[2] + "/link with a long name.url";
+  EXPECT_NE(
+      result.out.find(nlohmann::json(shown).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)),
+      std::string::npos);
 }
 
 TEST_F(CliFavorites, NamesAFolderThatCannotBeListed) {

@@ -165,6 +165,7 @@ TEST_F(FavoritesLoaderThreads, GiveTheTreeAndTheFailureOfOneThread) {
     const char* name;
     std::vector<std::string> refused;  // files whose opening is refused
     std::string unreadable;            // a file made a link to memory no read may touch
+    std::string unlisted = {};         // a folder whose listing is refused
   };
   const Case cases[] = {
       {"every file readable", {}, ""},
@@ -172,6 +173,8 @@ TEST_F(FavoritesLoaderThreads, GiveTheTreeAndTheFailureOfOneThread) {
       {"unreadable two deep, refused one deep", {files[300]}, "Новости/東京の地図/zz.url"},
       {"refused four deep and in the last folder", {files[100], files[420]}, ""},
       {"the first file of the walk refused", {files[0]}, ""},
+      {"refused in a folder walked before one not listed", {files[300]}, "", "Новости/東京の地図"},
+      {"refused in a folder walked after one not listed", {files[100]}, "", "News"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,6 +185,7 @@ TEST_F(FavoritesLoaderThreads, GiveTheTreeAndTheFailureOfOneThread) {
       for (const std::string& refused : c.refused) {
         if (step == Step::kOpen && path == At(refused)) return EACCES;
       }
+      if (step == Step::kList && !c.unlisted.empty() && path == At(c.unlisted)) return EACCES;
       return 0;
     });
     const Loaded one = Load(true);

@@ -8,15 +8,16 @@
 namespace linkstow {
 namespace {
 
-// Root, two folders, links under each; a subfolder under the first folder.
+// Root, two folders, links under each; a subfolder under the first folder. Some are added under
+// their parent's key, some under the parent itself.
 void BuildSample(Tree& tree) {
-  tree.Add("Root", "Database", NodeKind::Folder);
-  tree.AddChild("Root", "F1", "Folder 1", NodeKind::Folder);
+  Node& root = tree.Add("Root", "Database", NodeKind::Folder);
+  Node& f1 = tree.AddChild(root, "F1", "Folder 1", NodeKind::Folder);
   tree.AddChild("Root", "F2", "Folder 2", NodeKind::Folder);
-  tree.AddChild("F1", "a", "A", NodeKind::Link);
+  tree.AddChild(f1, "a", "A", NodeKind::Link);
   tree.AddChild("F2", "b", "B", NodeKind::Link);
-  tree.AddChild("F1", "S", "Sub", NodeKind::Folder);
-  tree.AddChild("S", "c", "C", NodeKind::Link);
+  Node& s = tree.AddChild("F1", "S", "Sub", NodeKind::Folder);
+  tree.AddChild(s, "c", "C", NodeKind::Link);
   tree.AddChild("F2", "d", "D", NodeKind::Link);
 }
 
@@ -48,6 +49,11 @@ TEST(Tree, RefusesDuplicateKeysAndMissingRelativesWithoutChange) {
   BuildSample(tree);
   EXPECT_THROW(tree.AddChild("F1", "a", "again", NodeKind::Link), Error);
   EXPECT_THROW(tree.AddChild("nowhere", "x", "X", NodeKind::Link), Error);
+  EXPECT_THROW(tree.AddChild(tree.At("F2"), "c", "again", NodeKind::Link), Error);
+  Tree other;
+  Node& elsewhere = other.Add("Other", "Other", NodeKind::Folder);
+  EXPECT_THROW(tree.AddChild(elsewhere, "x", "X", NodeKind::Link), Error);
+  EXPECT_EQ(elsewhere.ChildCount(), 0);
   EXPECT_THROW(tree.Add("Root", "again", NodeKind::Folder), Error);
   EXPECT_EQ(tree.Count(), 8);
   EXPECT_EQ(tree.At("F1").ChildCount(), 2);

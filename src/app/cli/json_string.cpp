@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace linkstow::cli {
 namespace {
@@ -22,16 +24,40 @@ constexpr std::array<char, 256> kEscapes = [] {
   return escapes;
 }();
 
+// Where the first byte at or after `pos` that needs escaping may be: eight bytes are looked at
+// in one step, and a word without a control character, a quote or a backslash is passed whole.
+// Nearly every text has none, so a long address is scanned at a few instructions per word.
+std::size_t PlainRunEnd(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101U;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+  // Whether some byte of the word is zero (exact: a borrow reaches no byte before the first
+  // zero one, so a word without one is never taken for one with).
+  const auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighBits) != 0; };
+  while (pos + sizeof(std::uint64_t) <= text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    // A byte below 0x20 is one with none of the bits 0xE0.
+    const bool control = hasZeroByte(word & (kOnes * 0xE0));
+    if (control || hasZeroByte(word ^ (kOnes * '"')) || hasZeroByte(word ^ (kOnes * '\\'))) break;
+    pos += sizeof word;
+  }
+  return pos;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out.reserve(out.size() + text.size() + 2);
   out += '"';
   std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = PlainRunEnd(text, 0); i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const char escape = kEscapes[byte];
-    if (escape == 0) continue;
+    if (escape == 0) {
+      // Past the word that held the last escape, whole words are passed again.
+      if ((i & 7) == 7) i = PlainRunEnd(text, i + 1) - 1;
+      continue;
+    }
     out.append(text.substr(run, i - run));
     run = i + 1;
     out += '\\';
