@@ -56,7 +56,8 @@ tests_env=(env XDG_CACHE_HOME="$user_folders/cache" XDG_DATA_HOME="$user_folders
   XDG_CONFIG_HOME="$user_folders/config")
 
 ci_step "install the Debian packages" "$root/scripts/install-deps.sh" --windows || exit 1
-ci_step "build" "$root/scripts/build.sh" || exit 1
+# Line tables alone are all the debug information a test run reads (its backtraces).
+ci_step "build" "$root/scripts/build.sh" -DLINKSTOW_LINE_TABLES_ONLY=ON || exit 1
 
 status=0
 # The tests that need a real X server (a drag between windows) find it through DISPLAY;
