@@ -42,6 +42,10 @@ if command -v ccache >/dev/null; then
   # all, so a clone in another folder finds what an earlier one compiled (its debug information
   # then names the earlier clone's folder, which no check reads).
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+  # ccache caches the compiles that use a precompiled header (cmake/build_speed.cmake) only when
+  # told not to check what it cannot see inside one: its macros and time stamps (no source uses
+  # __DATE__ or __TIME__), and the header's own fresh modification time.
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
   # Taken by every build folder that this run configures for the first time.
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
