@@ -6,7 +6,7 @@
 option(LINKSTOW_LLD "Link with lld when it is installed (three times as fast as ld.bfd)" ON)
 # Backtraces, sanitizer reports and debuggers keep every function, file and line; only the
 # variables and types are left out: that takes a third off the compile time of an optimised test
-# file, most of the debug information the linker reads, and half of the build folder. The
+# file, most of the debug information the linker reads, and three quarters of the build folder. The
 # sanitizer, fuzzing and Windows presets and scripts/test.sh ask for it; a developer's build
 # keeps full information.
 option(LINKSTOW_LINE_TABLES_ONLY "Debug information of line tables alone (-g1)" OFF)
