@@ -190,17 +190,36 @@ def explain(step):
     show_log(log_lines(step["log"]))
 
 
+def clock(seconds):
+    seconds = max(int(seconds), 0)
+    return f"{seconds // 60}:{seconds % 60:02d}"
+
+
+def alongside(step, steps):
+    """The steps that ran while this one did (the run starts some side by side). The times are
+    whole seconds: steps one after another may seem to share one."""
+    end = step["start"] + step["seconds"]
+    return [other for other in steps if other is not step
+            and other["start"] < end - 1 and step["start"] < other["start"] + other["seconds"] - 1]
+
+
 def main():
     steps = read_steps(sys.argv[1])
     total = float(sys.argv[2]) if len(sys.argv) > 2 else sum(step["seconds"] for step in steps)
     red = [step for step in steps if step["result"] != "passed"]
+    began = min((step["start"] for step in steps), default=0)
     print()
     print(f"== Summary of the test run: {'FAILED' if red else 'passed'} in {minutes(total)}")
+    # Each step's own time and when it began (minutes:seconds into the run); a step that ran
+    # beside others is marked, as the times of those add up to more than the run took.
     for step in steps:
         extra = counted(step["junit"]) if step["junit"] != "-" else ""
-        print(f"  {shown(step['result'])} {minutes(step['seconds']):>12}  {step['name']}{extra}")
+        mark = " (alongside)" if step["seconds"] > 0 and alongside(step, steps) else ""
+        print(f"  {shown(step['result'])} {minutes(step['seconds']):>12} at {clock(step['start'] - began):>5}"
+              f"  {step['name']}{extra}{mark}")
         for part in step["parts"]:
-            print(f"  {shown(part['result'])} {minutes(part['seconds']):>12}    {part['name']}")
+            print(f"  {shown(part['result'])} {minutes(part['seconds']):>12} at {clock(part['start'] - began):>5}"
+                  f"    {part['name']}")
     if not red:
         return
     print()

@@ -19,6 +19,9 @@ packages=(
   hyperfine time python3 fonts-dejavu-core
   # The compiler cache that the test run keeps between runs (scripts/test.sh).
   ccache
+  # The linker the builds use when it is there (cmake/build_speed.cmake): it links the core tests
+  # in a third of ld.bfd's time, for Linux and for mingw-w64 alike.
+  lld
   # The installed program: its SVG icon, manual pages, and the package test's checks.
   qt6-svg-dev help2man desktop-file-utils appstream lintian dpkg-dev file
   # The package test's look at the MIME type as a desktop sees it.
