@@ -84,7 +84,7 @@ struct WrittenKey {
 // only the name is looked at. Escaping goes byte by byte and UTF-8 holds its characters apart
 // from ASCII, so the two pieces written apart read exactly as the whole key written at once.
 bool AppendKey(std::string& out, const std::string& key, const Node* parent, const WrittenKey* parentKey) {
-  if (parent != nullptr && !parentKey->json.empty()) {
+  if (parent != nullptr && parentKey != nullptr && !parentKey->json.empty()) {
     const std::string& folder = parent->Key();
     if (key.size() > folder.size() && key.compare(0, folder.size(), folder) == 0 &&
         key[folder.size()] == kPathSeparator) {
