@@ -91,7 +91,7 @@ class VisibleRows {
   FlatHashTable<ShownFolder, ShownFolderKey> folders_;
   std::vector<std::vector<Node*>> lists_;
   std::size_t usedLists_ = 0;              // lists_ past this keep their storage for the next filter
-  mutable ShownFolder lastAsked_;  // the folder ListOf found last, or found not shown (list -1)
+  mutable ShownFolder lastAsked_;          // the folder ListOf found last, or found not shown (list -1)
   std::vector<std::int32_t> listByIndex_;  // while ShowMarked runs: each shown folder's list
   // What a removal in progress takes.
   const RemovedIndexes* removing_ = nullptr;
