@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "exchange/message_pattern.h"
 #include "platform/translation.h"
 
 namespace linkstow::exchange {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "exchange/carried_address.h"
-#include "exchange/message_pattern.h"
 #include "exchange/places_copy.h"
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -36,14 +35,13 @@ void RequireStore(const std::string& places) {
   std::error_code error;
   if (fs::is_regular_file(places, error)) return;
   if (!fs::exists(places, error)) {
-    throw Error(FillMessage(i18n::Tr("Importing",
-                                     "There is no Firefox bookmark store \"%1\": the folder is no Firefox "
-                                     "profile, or Firefox has not yet "
-                                     "been started with it."),
-                            {places}));
+    throw Error(i18n::Arg(i18n::Tr("Importing",
+                                   "There is no Firefox bookmark store \"%1\": the folder is no Firefox "
+                                   "profile, or Firefox has not yet "
+                                   "been started with it."),
+                          {places}));
   }
-  throw Error(
-      FillMessage(i18n::Tr("Importing", "The Firefox bookmark store \"%1\" is not a file."), {places}));
+  throw Error(i18n::Arg(i18n::Tr("Importing", "The Firefox bookmark store \"%1\" is not a file."), {places}));
 }
 
 class Database {
@@ -60,15 +58,15 @@ class Database {
   [[noreturn]] void Fail() const {
     const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
     if (reason.rfind("no such table", 0) == 0 || reason.rfind("no such column", 0) == 0) {
-      throw Error(FillMessage(i18n::Tr("Importing", "The file \"%1\" holds no Firefox bookmarks (%2)."),
-                              {shownName_, reason}));
+      throw Error(i18n::Arg(i18n::Tr("Importing", "The file \"%1\" holds no Firefox bookmarks (%2)."),
+                            {shownName_, reason}));
     }
     // SQLite could not read the copy: the database is damaged, or the copy was taken at a bad
     // moment. A file that is no Firefox store raises a plain Error, which no copy mends.
     throw Error(
         FailureKind::StoreCopyUnreadable,
-        Message{FillMessage(i18n::Tr("Importing", "The Firefox bookmark store \"%1\" cannot be read: %2."),
-                            {shownName_, reason}),
+        Message{i18n::Arg(i18n::Tr("Importing", "The Firefox bookmark store \"%1\" cannot be read: %2."),
+                          {shownName_, reason}),
                 {}});
   }
 
@@ -331,9 +329,9 @@ BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, const st
           const std::optional<std::size_t> root = tree.Root();
           if (!root) {
             throw Error(
-                FillMessage(i18n::Tr("Importing",
-                                     "The file \"%1\" holds no Firefox bookmarks (it has no bookmark root)."),
-                            {places}));
+                i18n::Arg(i18n::Tr("Importing",
+                                   "The file \"%1\" holds no Firefox bookmarks (it has no bookmark root)."),
+                          {places}));
           }
           Reader reader(tree, sourceName);
           reader.Walk(*root);
@@ -341,7 +339,7 @@ BrowserStoreRead ReadFirefoxBookmarks(const std::string& profileFolder, const st
         } catch (const Error& e) {
           if (!e.Is(FailureKind::StoreCopyUnreadable) || copy.settled) throw;
           if (lastAttempt) {
-            throw Error(FillMessage(
+            throw Error(i18n::Arg(
                 i18n::Tr("Importing",
                          "The Firefox bookmark store \"%1\" changed all the while it was being read: try "
                          "again in a moment."),

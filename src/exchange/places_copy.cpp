@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "exchange/message_pattern.h"
 #include "platform/error.h"
 #include "platform/translation.h"
 
@@ -262,16 +261,15 @@ int CopyBytes(const std::string& from, const std::string& to) {
 PlacesCopy CopyFiles(const std::string& places, const PlacesCopyFolder& folder) {
   const std::vector<Stamp> before = StampsOf(places);
   if (const int error = CopyBytes(places, folder.Database()); error != 0) {
-    throw Error(
-        FillMessage(i18n::Tr("Importing", "Cannot read \"%1\": %2."), {places, std::strerror(error)}));
+    throw Error(i18n::Arg(i18n::Tr("Importing", "Cannot read \"%1\": %2."), {places, std::strerror(error)}));
   }
   CallHook(PlacesCopyWay::Files);
   for (const char* companion : kCompanions) {
     const int error = CopyBytes(places + companion, folder.Database() + companion);
     // A log that is gone was checkpointed and removed by a Firefox that closed: the stamps tell.
     if (error != 0 && error != ENOENT) {
-      throw Error(FillMessage(i18n::Tr("Importing", "Cannot read \"%1\": %2."),
-                              {places + companion, std::strerror(error)}));
+      throw Error(i18n::Arg(i18n::Tr("Importing", "Cannot read \"%1\": %2."),
+                            {places + companion, std::strerror(error)}));
     }
   }
   return {PlacesCopyWay::Files, StampsOf(places) == before};
@@ -311,8 +309,8 @@ PlacesCopyFolder::PlacesCopyFolder(const std::string& places) {
   if (!MakeFolder(pattern, slot_)) {
     const int number = errno;
     GiveBackSlot(slot_);
-    throw Error(FillMessage(i18n::Tr("Importing", "Cannot make a temporary folder to read \"%1\" from: %2."),
-                            {places, std::strerror(number)}));
+    throw Error(i18n::Arg(i18n::Tr("Importing", "Cannot make a temporary folder to read \"%1\" from: %2."),
+                          {places, std::strerror(number)}));
   }
   path_ = pattern;
   database_ = (fs::path(path_) / kCopyName).string();
