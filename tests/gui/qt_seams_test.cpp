@@ -103,6 +103,20 @@ TEST(QtMessageBoxes, AFailureIsFourLinesComponentNumberDescriptionStep) {
   EXPECT_EQ(FourLineFailure({own, 0}), "Linkstow\r\n0\r\nbad_alloc\r\n0");
 }
 
+// A failed write is a warning, not a plain notice: its box shows the warning icon and the
+// four lines, with OK alone.
+TEST(QtMessageBoxes, AFailureShowsTheWarningIconWithItsFourLines) {
+  const Failure disk{FailureKind::FileSystem,
+                     "/b/x.pdb",
+                     {28, "No space left on device"},
+                     {"Cannot write \"%1\": %2", {"/b/x.pdb", "No space left on device"}}};
+  const auto box = MakeFailureBox({disk, 40}, nullptr);
+  EXPECT_EQ(box->icon(), QMessageBox::Warning);
+  EXPECT_EQ(box->text(), "FileSystem\n28\nCannot write \"/b/x.pdb\": No space left on device\n40");
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box->windowTitle(), "Linkstow");
+}
+
 TEST(QtMessageBoxes, AnswersAsThePlatformNumbersThem) {
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Return), Answer::Yes);  // Yes is the default
   EXPECT_EQ(ShowAndPress(MessageButtons::YesNo, Qt::Key_Escape), Answer::No);

@@ -102,8 +102,12 @@ std::string FourLineFailure(const StepFailure& failure) {
                 why.Text(), std::to_string(failure.step));
 }
 
+std::unique_ptr<QMessageBox> MakeFailureBox(const StepFailure& failure, QWidget* parent) {
+  return MakeMessageBox(FourLineFailure(failure), MessageButtons::Ok, kFailureIcon, kProgramTitle, parent);
+}
+
 void QtMessageBoxes::ShowFailure(const StepFailure& failure) {
-  Show(FourLineFailure(failure), MessageButtons::Ok, MessageIcon::None);
+  MakeFailureBox(failure, parent_.data())->exec();
 }
 
 Answer QtMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
@@ -145,7 +149,7 @@ UINT StyleOf(MessageButtons buttons, MessageIcon icon) {
 }  // namespace
 
 void WindowsMessageBoxes::ShowFailure(const StepFailure& failure) {
-  Show(FourLineFailure(failure), MessageButtons::Ok, MessageIcon::None);
+  Show(FourLineFailure(failure), MessageButtons::Ok, kFailureIcon);
 }
 
 Answer WindowsMessageBoxes::Show(std::string_view text, MessageButtons buttons, MessageIcon icon,

@@ -32,12 +32,18 @@ Answer AnswerOf(const QMessageBox& box, MessageButtons buttons);
 // step.
 std::string FourLineFailure(const StepFailure& failure);
 
+// A failed write warns: its box carries the warning icon beside the four lines.
+inline constexpr MessageIcon kFailureIcon = MessageIcon::Exclamation;
+
+// The box that ShowFailure shows: FourLineFailure, an OK button and the warning icon.
+std::unique_ptr<QMessageBox> MakeFailureBox(const StepFailure& failure, QWidget* parent);
+
 class QtMessageBoxes : public MessageBoxes {
  public:
   void SetParentWindow(QWidget* window) { parent_ = window; }
   Answer Show(std::string_view text, MessageButtons buttons, MessageIcon icon,
               std::string_view title = kProgramTitle) override;
-  // FourLineFailure, with an OK button and no icon.
+  // MakeFailureBox's box.
   void ShowFailure(const StepFailure& failure) override;
 
  private:
