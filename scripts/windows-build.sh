@@ -10,7 +10,8 @@
 # linkstow-cli-VERSION-windows-x86_64.zip and, with the window program, linkstow.exe and
 # linkstow-cli.exe with the README and the user guide as linkstow-VERSION-windows-x86_64.zip;
 # both zips with the licence and the notices of what the statically linked programs hold
-# (scripts/windows-notices.sh).
+# (scripts/windows-notices.sh); and linkstow-VERSION-source.tar.gz, the source the programs were
+# built from, which the notices name as their corresponding source and which goes with them.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LINKSTOW_WINDOWS_BUILD_DIR:-$root/build-windows}"
@@ -69,6 +70,17 @@ ship() { x86_64-w64-mingw32-strip -o "$shipped/$(basename "$1")" "$1"; }
 ship "$build/src/app/linkstow-cli.exe"
 "$root/scripts/windows-notices.sh" "$shipped" "$version"
 licences=("$shipped/COPYING.txt" "$shipped/NOTICES.txt")
+# The files of the project as this build saw them (tracked ones, with their changes if any), so
+# the archive is what the programs were built from.
+source_archive="$build/linkstow-$version-source.tar.gz"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$root" ls-files -z --cached | tar -C "$root" --null -T - --transform "s|^|linkstow-$version/|" \
+    --owner=0 --group=0 --numeric-owner -czf "$source_archive"
+else
+  tar -C "$root" --exclude='./build*' --exclude=./.git --transform "s|^\./|linkstow-$version/|" \
+    --owner=0 --group=0 --numeric-owner -czf "$source_archive" .
+fi
+echo "$source_archive"
 zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 rm -f "$zip"
 zip -q -j -X "$zip" "$shipped/linkstow-cli.exe" "$root/README.md" "${licences[@]}"

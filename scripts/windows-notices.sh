@@ -52,8 +52,9 @@ under its own licence, whose notices follow below.
 
 Corresponding sources
 ---------------------
-Linkstow's own source, with the scripts that make these programs, is at
-https://linkstow.example.org/ (version $version). The sources of the parts above are Debian's
+Linkstow's own source of version $version, with the scripts that make these programs, is
+linkstow-$version-source.tar.gz, made by the same build beside these programs: whoever gives
+you these programs gives you that archive with them. The sources of the parts above are Debian's
 source packages named with them, from Debian 12 ("bookworm"): on a Debian machine with a
 deb-src entry for bookworm,
 

@@ -105,6 +105,14 @@ zip="$build/linkstow-cli-$version-windows-x86_64.zip"
 listed="$(unzip -Z1 "$zip" 2>/dev/null | sort | tr '\n' ' ')"
 [[ "$listed" == "COPYING.txt NOTICES.txt README.md linkstow-cli.exe " ]] ||
   fail "$zip holds \"$listed\", not linkstow-cli.exe, README.md, COPYING.txt and NOTICES.txt"
+# The corresponding source that NOTICES.txt names lies beside the zips, with what builds them.
+source_archive="$build/linkstow-$version-source.tar.gz"
+grep -qF "linkstow-$version-source.tar.gz" "$build/shipped/NOTICES.txt" ||
+  fail "NOTICES.txt does not name linkstow-$version-source.tar.gz as Linkstow's source"
+for member in COPYING CMakeLists.txt scripts/windows-build.sh src/app/cli/cli_favorites.cpp; do
+  tar -tzf "$source_archive" "linkstow-$version/$member" >/dev/null 2>&1 ||
+    fail "$source_archive does not hold linkstow-$version/$member"
+done
 window_program="$build/src/app/gui/linkstow.exe"
 if [[ -f "$window_program" ]]; then
   zip="$build/linkstow-$version-windows-x86_64.zip"
