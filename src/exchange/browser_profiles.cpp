@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "exchange/firefox_places.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -159,12 +159,6 @@ void AddChromiumProfiles(const BrowserPlaces::UserData& userData, std::vector<Br
   }
 }
 
-std::optional<std::string> Variable(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  return std::string(value);
-}
-
 // Where the browsers keep their profiles on Linux: a folder holding profiles.ini for Firefox,
 // the user data folder (holding "Local State" and the profile folders) for the others. Firefox
 // of today makes its profiles in the configuration folder, older ones and those upgraded from
@@ -291,7 +285,7 @@ BrowserPlaces LinuxBrowserPlaces(const std::string& home, const std::string& con
 BrowserPlaces ThisMachinesBrowserPlaces() {
 #ifdef _WIN32
   BrowserPlaces places;
-  if (const auto local = Variable("LOCALAPPDATA")) {
+  if (const auto local = EnvironmentValue("LOCALAPPDATA")) {
     places.chromiumFolders = {
         {BrowserKind::Chromium, Under(*local, {"Chromium", "User Data"})},
         {BrowserKind::Chrome, Under(*local, {"Google", "Chrome", "User Data"})},
@@ -302,10 +296,10 @@ BrowserPlaces ThisMachinesBrowserPlaces() {
   }
   return places;
 #else
-  const auto home = Variable("HOME");
+  const auto home = EnvironmentValue("HOME");
   if (!home) return {};
   // A relative $XDG_CONFIG_HOME is to be ignored, as the settings file's place ignores it.
-  const auto config = Variable("XDG_CONFIG_HOME");
+  const auto config = EnvironmentValue("XDG_CONFIG_HOME");
   return LinuxBrowserPlaces(*home, config && config->front() == '/' ? *config : JoinPath(*home, ".config"));
 #endif
 }

@@ -2,11 +2,11 @@
 #include "hotsync/backup_detection.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "hotsync/jpilot_folder.h"
 #include "hotsync/users_dat.h"
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -14,10 +14,7 @@
 namespace linkstow {
 namespace {
 
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : std::string(value);
-}
+std::string Variable(const char* name) { return EnvironmentValue(name).value_or(std::string()); }
 
 #ifndef _WIN32
 bool HoldsUsersFile(const std::string& folder);
