@@ -136,6 +136,9 @@ TEST_F(CliSettings, TheHelpSpeaksTheUsersLanguage) {
   const auto french_import = RunCompanion(dir, "import-browser --help", "LANGUAGE=fr ");
   EXPECT_THAT(french_import.out, AllOf(HasSubstr("D\u2019o\u00F9 viennent les signets"),
                                        HasSubstr("--folder NAME Requiert\u00A0: --favorites")));
+  // A command's own help flag stands under the translated heading, not under one of its own.
+  const auto german_dump = RunCompanion(dir, "dump --help", "LANGUAGE=de ");
+  EXPECT_THAT(german_dump.out, AllOf(HasSubstr("\nOptionen:\n  -h,--help"), Not(HasSubstr("Options:"))));
 
   const auto english = RunCompanion(dir, "--help", "LANGUAGE= LC_ALL=C ");
   EXPECT_THAT(english.out,

@@ -121,6 +121,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddHtmlCommands(app, cli);
   AddFindCommands(app, cli);
   AddHelpCommand(app, cli);
+  // Each command made its own -h,--help before it took the application's group of options over.
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+    if (CLI::Option* help = command->get_help_ptr()) help->group(app.option_defaults()->get_group());
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
