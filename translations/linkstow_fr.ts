@@ -2137,7 +2137,7 @@ Annuler laisse les deux en l’état.</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation>&amp;Rechercher...</translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <source>Find &amp;Duplicates</source>

@@ -2116,7 +2116,7 @@ Cancel leaves both as they are.</source>
     </message>
     <message>
         <source>Find &amp;Duplicates</source>
-        <translation>重複の検索(&amp;D)</translation>
+        <translation>重複の検索(&amp;U)</translation>
     </message>
     <message>
         <source>Copying the handheld&apos;s links to the computer...</source>
