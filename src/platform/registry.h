@@ -5,8 +5,8 @@
 // export format that stands in for it. ReadRegValue, WriteRegValue and GetKeyValue hold the
 // program's rules (the 1024-byte buffer, the trailing zero byte, the types converted); the
 // Registry below them gives only the platform's calls. Texts are UTF-8 here; in the store they
-// are what its TextEncoding says: Windows-1252 in the real Windows registry, UTF-8 in the
-// settings file.
+// are what its TextEncoding says: UTF-8 for the real Windows registry (which holds UTF-16) and
+// for the settings file.
 
 #include <cstdint>
 #include <memory>

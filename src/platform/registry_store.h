@@ -3,8 +3,9 @@
 
 // The registry as the platform offers it: open a key with access rights, query a value into the
 // caller's buffer, create a key with its missing parents, set a value, close. Names and texts
-// are bytes in the backend's TextEncoding: the Windows "A" calls exchange Windows-1252, the
-// settings file that stands in for the registry UTF-8, which holds any text. Results are the
+// are bytes in the backend's TextEncoding: UTF-8 for the Windows registry (converted to and from
+// its UTF-16 at the call) and for the settings file that stands in for it, both of which hold
+// any text; Windows-1252 for a store that holds only that code page. Results are the
 // platform's error codes. Nothing here knows the program's rules (the 1024-byte buffer, the trailing zero
 // byte, which types are converted): ReadRegValue and its siblings in registry.h hold those once, for every
 // backend.
@@ -45,22 +46,22 @@ class Registry {
  public:
   virtual ~Registry() = default;
 
-  // Windows-1252 for the "A" calls; a backend that holds any text says Utf8.
+  // Windows-1252 for a store limited to that code page; a backend that holds any text says Utf8.
   [[nodiscard]] virtual RegistryText TextEncoding() const { return RegistryText::Windows1252; }
 
-  // RegOpenKeyExA: the key at `subKey` below `root` ("" is the root itself).
+  // RegOpenKeyEx: the key at `subKey` below `root` ("" is the root itself).
   virtual long OpenKey(RootKey root, std::string_view subKey, std::uint32_t access, RegistryKey& key) = 0;
 
-  // RegQueryValueExA: copies the value's bytes into `buffer` and sets `type` and `size` (the
+  // RegQueryValueEx: copies the value's bytes into `buffer` and sets `type` and `size` (the
   // bytes delivered). When `size` (in: the buffer's size) is too small, nothing is copied, the
   // result is kRegistryMoreData and `size` tells how many bytes the value has.
   virtual long QueryValue(RegistryKey key, std::string_view valueName, std::uint32_t& type,
                           unsigned char* buffer, std::uint32_t& size) = 0;
 
-  // RegCreateKeyA: opens the key, creating it and any missing keys above it, with all rights.
+  // RegCreateKey: opens the key, creating it and any missing keys above it, with all rights.
   virtual long CreateKey(RootKey root, std::string_view subKey, RegistryKey& key) = 0;
 
-  // RegSetValueExA: stores `size` bytes under the value name with the given type, replacing a
+  // RegSetValueEx: stores `size` bytes under the value name with the given type, replacing a
   // value of the same name (compared without regard to case).
   virtual long SetValue(RegistryKey key, std::string_view valueName, std::uint32_t type,
                         const unsigned char* data, std::uint32_t size) = 0;

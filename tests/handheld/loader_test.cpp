@@ -289,9 +289,6 @@ TEST_F(Loader, RefreshShowsADamagedDatabaseAndLeavesTheTreeEmpty) {
 }
 
 TEST_F(Loader, RefreshWithAUserTheSettingsCannotHoldStillReloads) {
-#ifdef _WIN32
-  GTEST_SKIP() << "paths on Windows hold only what Windows-1252 can";
-#endif
   state.users.text = "John \u2603";  // typed into the box; Windows-1252 has no snowman
   dir.WriteFile("Palm/John \u2603/Backup/Bookmarks.PDB", SampleDatabase({Bookmark(0, "snow", "u")}));
   MemoryRegistry registry;
