@@ -2032,6 +2032,10 @@ Cancel leaves both as they are.</source>
         <source>Bookmark File</source>
         <translation>Lesezeichendatei</translation>
     </message>
+    <message>
+        <source>Reading the bookmarks to import...</source>
+        <translation>Die zu importierenden Lesezeichen werden gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>linkstow::gui::MainWindow</name>

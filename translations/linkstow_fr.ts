@@ -2032,6 +2032,10 @@ Annuler laisse les deux en l’état.</translation>
         <source>Bookmark File</source>
         <translation>Fichier de signets</translation>
     </message>
+    <message>
+        <source>Reading the bookmarks to import...</source>
+        <translation>Lecture des signets à importer...</translation>
+    </message>
 </context>
 <context>
     <name>linkstow::gui::MainWindow</name>

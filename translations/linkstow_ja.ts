@@ -2007,6 +2007,10 @@ Cancel leaves both as they are.</source>
         <source>Bookmark File</source>
         <translation>ブックマークファイル</translation>
     </message>
+    <message>
+        <source>Reading the bookmarks to import...</source>
+        <translation>インポートするブックマークを読み込んでいます...</translation>
+    </message>
 </context>
 <context>
     <name>linkstow::gui::MainWindow</name>

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <atomic>
@@ -536,6 +537,57 @@ TEST_F(BookmarkTransferWindow, AnImportErrorIsShownAndTheWindowCarriesOn) {
   ImportFile(temp.WriteFile("bookmarks.html", LinksFile(2)));
   EXPECT_THAT(fakes.messages.shown.back().text, HasSubstr("2 links were imported"));
   EXPECT_EQ(fakes.messages.shown.back().icon, MessageIcon::Information);
+}
+
+// The file to import is read on the worker, so a large one leaves the window painting: the
+// commands wait for it, the progress names what it does, and "Cancel" there drops what was read,
+// so nothing is previewed or written.
+TEST_F(BookmarkTransferWindow, TheFileToImportIsReadOnTheWorkerAndItsCancelImportsNothing) {
+  const std::string file = temp.WriteFile("long.html", LinksFile(50));
+  const auto favoritesBefore = test_support::FolderSnapshot(state.session.favoritesPath);
+  const int nodesBefore = state.session.computer.Count();
+  std::atomic<bool> held{false};
+  std::atomic<bool> released{false};
+  const test_support::FileSteps steps([&](Step step, std::string_view path) {
+    if (step == Step::kOpen && path.ends_with("long.html")) {
+      held = true;
+      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+  });
+  const Release release{released};
+  // A preview would wait for an answer; this one says whether one opened.
+  bool previewed = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&previewed] {
+    if (auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget())) {
+      previewed = true;
+      preview->reject();
+    }
+  });
+  watch.start(5);
+  ImportFile(file, 0, "", /*preview=*/false, {}, /*wait=*/false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held.load(); }, kWaitMilliseconds));
+  BackgroundPass* pass = Window().Pass();
+  ASSERT_NE(pass, nullptr);
+  EXPECT_FALSE(Window().findChild<QAction*>(QStringLiteral("mnuImport"))->isEnabled());
+  EXPECT_FALSE(Window().findChild<QWidget*>(QStringLiteral("TreeView1"))->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pass->Dialog() != nullptr && pass->Dialog()->isVisible(); },
+                              kWaitMilliseconds));
+  EXPECT_EQ(pass->Dialog()->windowTitle(), QStringLiteral("Import Bookmarks"));
+  EXPECT_EQ(pass->Dialog()->labelText(), QStringLiteral("Reading the bookmarks to import..."));
+  auto* cancel = pass->Dialog()->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  released = true;
+  WaitForPass();
+  QTest::qWait(50);  // time for a preview to show, were one to come
+
+  EXPECT_FALSE(previewed);
+  EXPECT_EQ(test_support::FolderSnapshot(state.session.favoritesPath), favoritesBefore);
+  EXPECT_EQ(state.session.computer.Count(), nodesBefore);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_TRUE(Window().findChild<QAction*>(QStringLiteral("mnuImport"))->isEnabled());
 }
 
 // "Cancel" in the progress of an import into Favorites stops it between two links: the links

@@ -169,12 +169,11 @@ ImportDialog::Choice ImportDialog::Chosen() const {
   return choice;
 }
 
-void RunImport(QWidget* window, MainWindowState& state, Seams& seams, const StartPass& startPass) {
-  ImportDialog dialog(exchange::FindBrowserProfiles(exchange::ThisMachinesBrowserPlaces()),
-                      HandheldFolderChoices(state.session), seams.fileDialog, window);
-  if (dialog.exec() != QDialog::Accepted) return;
-  const ImportDialog::Choice choice = dialog.Chosen();
-  ImportedBookmarks read = ReadImportSource(choice.source);
+namespace {
+
+// Once the source is read: the preview, then the import itself (into Favorites on the worker).
+void PreviewAndImport(QWidget* window, MainWindowState& state, Seams& seams, const StartPass& startPass,
+                      const ImportDialog::Choice& choice, ImportedBookmarks read) {
   // The preview and the import name the new folder after the same moment.
   const std::time_t when = std::time(nullptr);
   const ImportOutcome planned =
@@ -203,6 +202,33 @@ void RunImport(QWidget* window, MainWindowState& state, Seams& seams, const Star
       },
       [job, window, &state, &seams] {
         Report(window, ShowWrittenImport(state.session, job->read, std::move(job->written)), seams);
+      });
+}
+
+}  // namespace
+
+void RunImport(QWidget* window, MainWindowState& state, Seams& seams, const StartPass& startPass) {
+  ImportDialog dialog(exchange::FindBrowserProfiles(exchange::ThisMachinesBrowserPlaces()),
+                      HandheldFolderChoices(state.session), seams.fileDialog, window);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const ImportDialog::Choice choice = dialog.Chosen();
+  // Reading a large bookmark file, or copying a browser's store with its whole history, takes a
+  // while: on the worker, so that the window goes on painting. It reads no tree.
+  // A read cannot stop half way; "Cancel" (or closing the window) drops what it read.
+  struct ReadJob {
+    ImportedBookmarks read;
+    bool cancelled = false;
+  };
+  auto job = std::make_shared<ReadJob>();
+  startPass(
+      PassTexts{ImportDialog::tr("Import Bookmarks"), ImportDialog::tr("Reading the bookmarks to import...")},
+      [job, source = choice.source](PassProgress& progress) {
+        job->read = ReadImportSource(source);
+        job->cancelled = progress.CancelRequested();
+      },
+      [window, &state, &seams, startPass, choice, job] {
+        if (job->cancelled) return;
+        PreviewAndImport(window, state, seams, startPass, choice, std::move(job->read));
       });
 }
 
