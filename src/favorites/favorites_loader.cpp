@@ -48,7 +48,7 @@ void SortByNameIgnoringCase(std::vector<std::string>& names) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
       }
     } else {
-      lowered += text::ToLower(name);
+      text::AppendLower(lowered, name);
     }
     spans.emplace_back(start, lowered.size() - start);
   }

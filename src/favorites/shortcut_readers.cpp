@@ -43,8 +43,9 @@ ShortcutReaders::~ShortcutReaders() {
 void ShortcutReaders::StartHelpers() {
   helpersStarted_ = true;
   const std::size_t count = std::min(UsableProcessors(), kMostThreads) - 1;
+  helpers_.reserve(count);  // so that no thread is left unowned by a failed push_back
   try {
-    for (std::size_t i = 0; i < count; ++i) helpers_.emplace_back([this] { Help(); });
+    for (std::size_t i = 0; i < count; ++i) helpers_.push_back(StartThreadApart(i, [this] { Help(); }));
   } catch (const std::system_error&) {
     // Fewer helpers than hoped for, or none: the calling thread reads what they do not.
   }

@@ -251,7 +251,12 @@ std::string ToWindows1252OrThrow(std::string_view utf8, std::string_view what) {
 
 std::string ToLower(std::string_view utf8) {
   std::string out;
-  out.reserve(utf8.size());
+  AppendLower(out, utf8);
+  return out;
+}
+
+void AppendLower(std::string& out, std::string_view utf8) {
+  out.reserve(out.size() + utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const std::size_t run = AsciiRunEnd(utf8, pos);
@@ -265,7 +270,6 @@ std::string ToLower(std::string_view utf8) {
     }
     AppendUtf8(out, LowerCodePoint(*cp));
   }
-  return out;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -43,6 +43,8 @@ std::string FirstUnrepresentable(std::string_view utf8);
 // Lower case as the file system and the Windows find calls see it: ASCII and every letter of
 // the Windows-1252 repertoire. Other characters are left as they are.
 std::string ToLower(std::string_view utf8);
+// ToLower(utf8) added to the end of `out`.
+void AppendLower(std::string& out, std::string_view utf8);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // Three-way comparison of the lower-cased texts; ties broken by the exact texts so the order
 // is total and stable.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/utf7.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/text.h"
@@ -23,9 +24,16 @@ bool IsDirect(char16_t unit) {
 }  // namespace
 
 std::string FromUtf7(std::string_view utf7) {
+  // An address stored so is nearly all ASCII before its first shifted run: that part stands for
+  // itself and is copied whole. It holds no half of a surrogate pair to join with what follows,
+  // so the rest decoded apart reads exactly as the whole would.
+  const auto direct = std::find_if(utf7.begin(), utf7.end(),
+                                   [](char c) { return c == '+' || static_cast<unsigned char>(c) >= 0x80; });
+  std::string out(utf7.begin(), direct);
+  if (direct == utf7.end()) return out;
   std::u16string units;
-  units.reserve(utf7.size());
-  for (std::size_t i = 0; i < utf7.size(); ++i) {
+  units.reserve(static_cast<std::size_t>(utf7.end() - direct));
+  for (auto i = static_cast<std::size_t>(direct - utf7.begin()); i < utf7.size(); ++i) {
     const char c = utf7[i];
     if (c != '+') {
       if (static_cast<unsigned char>(c) < 0x80) {
@@ -52,7 +60,8 @@ std::string FromUtf7(std::string_view utf7) {
     }
     if (i + 1 < utf7.size() && utf7[i + 1] == '-') ++i;  // the run's end mark is no character
   }
-  return FromUtf16(units);
+  out += FromUtf16(units);
+  return out;
 }
 
 std::string ToUtf7(std::string_view utf8) {

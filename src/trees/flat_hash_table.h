@@ -23,18 +23,28 @@ class FlatHashTable {
  public:
   using Key = std::invoke_result_t<KeyOf, const Entry&>;
 
+  // The key's hash as the table keeps it: a caller that looks a key up and then inserts it
+  // hashes it once, and hands the hash to both.
+  [[nodiscard]] static std::size_t HashOf(const Key& key) {
+    const std::size_t hash = std::hash<Key>{}(key);
+    return hash <= kRemoved ? hash + 2 : hash;
+  }
+
   // Null when no entry has that key.
-  [[nodiscard]] const Entry* Find(Key key) const {
-    const std::size_t i = SlotOf(key, HashOf(key));
+  [[nodiscard]] const Entry* Find(Key key) const { return Find(key, HashOf(key)); }
+  // The same, with HashOf(key) given.
+  [[nodiscard]] const Entry* Find(Key key, std::size_t hash) const {
+    const std::size_t i = SlotOf(key, hash);
     return i == kNotFound ? nullptr : &slots_[i].entry;
   }
 
   // Inserts `entry` unless the table holds one with its key already. Either way gives the entry
   // the table now holds for that key, and whether it is `entry`.
-  std::pair<const Entry*, bool> Insert(const Entry& entry) {
+  std::pair<const Entry*, bool> Insert(const Entry& entry) { return Insert(entry, HashOf(KeyOf{}(entry))); }
+  // The same, with HashOf of the entry's key given.
+  std::pair<const Entry*, bool> Insert(const Entry& entry, std::size_t hash) {
     Reserve(used_ + 1);
     const Key key = KeyOf{}(entry);
-    const std::size_t hash = HashOf(key);
     const std::size_t mask = slots_.size() - 1;
     std::size_t free = kNotFound;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -93,11 +103,6 @@ class FlatHashTable {
     std::size_t hash = kEmpty;
     Entry entry{};
   };
-
-  static std::size_t HashOf(const Key& key) {
-    const std::size_t hash = std::hash<Key>{}(key);
-    return hash <= kRemoved ? hash + 2 : hash;
-  }
 
   // The slot holding `key`, or kNotFound.
   [[nodiscard]] std::size_t SlotOf(const Key& key, std::size_t hash) const {

@@ -18,11 +18,14 @@ std::string_view KeyOf(const Node& node);
 
 class KeyIndex {
  public:
+  // The key's hash, for a Find and an Insert of one key that hash it only once.
+  [[nodiscard]] static std::size_t Hash(std::string_view key);
   // Null when no entry has that key.
   [[nodiscard]] Node* Find(std::string_view key) const;
+  [[nodiscard]] Node* Find(std::string_view key, std::size_t hash) const;
   [[nodiscard]] bool Contains(std::string_view key) const { return Find(key) != nullptr; }
-  // The node's key must not be in the index yet.
-  void Insert(Node* node);
+  // The node's key must not be in the index yet; `hash` is Hash of it.
+  void Insert(Node* node, std::size_t hash);
   void Erase(std::string_view key);
   void Clear();
   // Room for `count` entries without growing, so an insert that follows cannot fail halfway.

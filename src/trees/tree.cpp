@@ -121,7 +121,8 @@ Node& Tree::AddChild(Node& parent, std::string key, std::string text, NodeKind k
 }
 
 Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kind) {
-  if (byKey_.Contains(key)) {
+  const std::size_t hash = KeyIndex::Hash(key);  // the node's key is this one, moved
+  if (byKey_.Find(key, hash) != nullptr) {
     throw Error(Failure{.kind = FailureKind::Tree,
                         .file = {},
                         .reason = {kKeyNotUnique, {}},
@@ -139,7 +140,7 @@ Node& Tree::Append(Node* parent, std::string key, std::string text, NodeKind kin
   node->parent_ = parent;
   node->row_ = row;
   node->index_ = static_cast<int>(nodes_.size()) + 1;
-  byKey_.Insert(node);
+  byKey_.Insert(node, hash);
   siblings.push_back(node);
   nodes_.push_back(node);
 

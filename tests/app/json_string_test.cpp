@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace linkstow::cli {
 namespace {
 
@@ -53,6 +55,32 @@ TEST(JsonString, EscapesAreFoundAtEveryPlaceInALongText) {
       EXPECT_EQ(Appended(text), nlohmann::json(text).dump()) << "at " << place;
       text += "yyyyyyyy" + special;
       EXPECT_EQ(Appended(text), nlohmann::json(text).dump()) << "at " << place << " and at the end";
+    }
+  }
+}
+
+// The checking writer takes exactly the texts that text::IsUtf8 takes, and writes those as
+// AppendJsonString does; any other it leaves unwritten. Each byte sequence is tried alone and
+// at every place in a longer text, so a word read whole must not pass over a bad one.
+TEST(JsonString, TheCheckingWriterTakesUtf8OnlyAndWritesItAlike) {
+  const std::vector<std::string> sequences = {
+      // taken: two, three and four bytes, the last before the surrogates, the last of all
+      "\xC3\xA9", "\xE2\x80\x9C", "\xF0\x9F\x94\x96", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF", "\"\xD0\x96\\",
+      // refused: cut short, overlong, a lone continuation, a surrogate, beyond U+10FFFF, no lead
+      "\xC3", "\xC0\xAF", "\xC1\xBF", "\x80", "\xBF\xBF", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xE2\x80",
+      "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\xF0\x9F\x94"};
+  for (const std::string& sequence : sequences) {
+    for (std::size_t place = 0; place <= 20; ++place) {
+      const std::string before(place, 'x');
+      for (const std::string& text :
+           {sequence, before + sequence + "\t" + std::string(20, 'y'), before + sequence}) {
+        std::string expected = "x";
+        const bool utf8 = text::IsUtf8(text);
+        if (utf8) AppendJsonString(expected, text);
+        std::string out = "x";
+        EXPECT_EQ(AppendJsonStringIfUtf8(out, text), utf8) << testing::PrintToString(text);
+        EXPECT_EQ(out, expected) << testing::PrintToString(text);
+      }
     }
   }
 }

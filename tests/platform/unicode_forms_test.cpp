@@ -59,6 +59,14 @@ TEST(Utf7, ReadsRunsEndedWithoutTheirMark) {
   EXPECT_EQ(FromUtf7("caf\xE9"), "caf\u00E9");
 }
 
+// The two halves of a surrogate pair in runs of their own still make one character, after plain
+// text as at the start; plain text alone comes back as it was.
+TEST(Utf7, JoinsAPairSplitOverTwoRuns) {
+  EXPECT_EQ(FromUtf7("+2D0-+3gA-"), "\U0001F600");
+  EXPECT_EQ(FromUtf7("https://x/+2D0-+3gA-?q"), "https://x/\U0001F600?q");
+  EXPECT_EQ(FromUtf7("https://example.com/a?b=c"), "https://example.com/a?b=c");
+}
+
 // A Windows name may hold a surrogate without its partner: it goes to UTF-8 and back unchanged,
 // so the file can still be opened by the name a listing gave.
 TEST(Utf16, ALoneSurrogateSurvivesTheRoundTrip) {

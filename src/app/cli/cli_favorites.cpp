@@ -18,7 +18,6 @@
 #include "favorites/favorites_loader.h"
 #include "favorites/shortcut_file.h"
 #include "platform/paths.h"
-#include "platform/text.h"
 #include "platform/translation.h"
 #include "trees/tree.h"
 
@@ -67,10 +66,7 @@ bool AppendJsonText(std::string& out, std::string_view value) {
     out += '"';
     return true;
   }
-  if (text::IsUtf8(value)) {
-    AppendJsonString(out, value);
-    return true;
-  }
+  if (AppendJsonStringIfUtf8(out, value)) return true;
   out += nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return false;
 }
@@ -95,13 +91,14 @@ bool AppendKey(std::string& out, const std::string& key, const Node* parent, con
         out += '"';
         return true;
       }
-      if (text::IsUtf8(rest)) {
-        out.append(parentKey->json, 0, parentKey->json.size() - 1);
-        const std::size_t quote = out.size();
-        AppendJsonString(out, rest);
+      const std::size_t start = out.size();
+      out.append(parentKey->json, 0, parentKey->json.size() - 1);
+      const std::size_t quote = out.size();
+      if (AppendJsonStringIfUtf8(out, rest)) {
         out.erase(quote, 1);  // the opening quote of the rest
         return true;
       }
+      out.resize(start);
     }
   }
   return AppendJsonText(out, key);

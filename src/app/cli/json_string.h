@@ -12,4 +12,8 @@ namespace linkstow::cli {
 // a megabyte is copied in long runs instead of character by character.
 void AppendJsonString(std::string& out, std::string_view text);
 
+// AppendJsonString(out, text) where `text` is UTF-8 (as text::IsUtf8 tells), in one pass that
+// both checks and writes; else false, with `out` as it was.
+bool AppendJsonStringIfUtf8(std::string& out, std::string_view text);
+
 }  // namespace linkstow::cli
