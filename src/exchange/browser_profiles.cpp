@@ -201,13 +201,36 @@ constexpr std::array<LinuxPlace, 27> kLinuxPlaces{{
     {BrowserKind::Vivaldi, Base::Home, ".var/app/com.vivaldi.Vivaldi/config/vivaldi"},
 }};
 
-#ifdef _WIN32
-std::string Under(const std::string& folder, std::initializer_list<const char*> names) {
-  std::string path = folder;
-  for (const char* name : names) path = JoinPath(path, name);
-  return path;
+// Where the Chromium family keeps its user data on Windows, below %LOCALAPPDATA%: each
+// browser's stable channel and its beta, development and canary ("SxS") ones.
+struct WindowsPlace {
+  BrowserKind kind;
+  std::string_view path;  // below %LOCALAPPDATA%, "/" between the names
+};
+constexpr std::array<WindowsPlace, 12> kWindowsPlaces{{
+    {BrowserKind::Chromium, "Chromium/User Data"},
+    {BrowserKind::Chrome, "Google/Chrome/User Data"},
+    {BrowserKind::Chrome, "Google/Chrome Beta/User Data"},
+    {BrowserKind::Chrome, "Google/Chrome Dev/User Data"},
+    {BrowserKind::Chrome, "Google/Chrome SxS/User Data"},
+    {BrowserKind::Edge, "Microsoft/Edge/User Data"},
+    {BrowserKind::Edge, "Microsoft/Edge Beta/User Data"},
+    {BrowserKind::Edge, "Microsoft/Edge Dev/User Data"},
+    {BrowserKind::Edge, "Microsoft/Edge SxS/User Data"},
+    {BrowserKind::Brave, "BraveSoftware/Brave-Browser/User Data"},
+    {BrowserKind::Brave, "BraveSoftware/Brave-Browser-Beta/User Data"},
+    {BrowserKind::Vivaldi, "Vivaldi/User Data"},
+}};
+
+// `folder` with the names of `path` ("/" between them) below it, in the platform's own spelling.
+std::string Below(std::string folder, std::string_view path) {
+  while (!path.empty()) {
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    folder = JoinPath(folder, std::string(path.substr(0, slash)));
+    path.remove_prefix(std::min(slash + 1, path.size()));
+  }
+  return folder;
 }
-#endif
 
 }  // namespace
 
@@ -266,13 +289,7 @@ BrowserKind ChromiumKindOfPath(const std::string& bookmarksFile) {
 BrowserPlaces LinuxBrowserPlaces(const std::string& home, const std::string& configFolder) {
   BrowserPlaces places;
   for (const LinuxPlace& place : kLinuxPlaces) {
-    std::string folder = place.base == Base::Home ? home : configFolder;
-    std::string_view rest = place.path;
-    while (!rest.empty()) {
-      const std::size_t slash = std::min(rest.find('/'), rest.size());
-      folder = JoinPath(folder, std::string(rest.substr(0, slash)));
-      rest.remove_prefix(std::min(slash + 1, rest.size()));
-    }
+    std::string folder = Below(place.base == Base::Home ? home : configFolder, place.path);
     if (place.kind == BrowserKind::Firefox) {
       places.firefoxFolders.push_back(std::move(folder));
     } else {
@@ -282,19 +299,17 @@ BrowserPlaces LinuxBrowserPlaces(const std::string& home, const std::string& con
   return places;
 }
 
+BrowserPlaces WindowsBrowserPlaces(const std::string& localAppData) {
+  BrowserPlaces places;
+  for (const WindowsPlace& place : kWindowsPlaces)
+    places.chromiumFolders.push_back({place.kind, Below(localAppData, place.path)});
+  return places;
+}
+
 BrowserPlaces ThisMachinesBrowserPlaces() {
 #ifdef _WIN32
-  BrowserPlaces places;
-  if (const auto local = EnvironmentValue("LOCALAPPDATA")) {
-    places.chromiumFolders = {
-        {BrowserKind::Chromium, Under(*local, {"Chromium", "User Data"})},
-        {BrowserKind::Chrome, Under(*local, {"Google", "Chrome", "User Data"})},
-        {BrowserKind::Edge, Under(*local, {"Microsoft", "Edge", "User Data"})},
-        {BrowserKind::Brave, Under(*local, {"BraveSoftware", "Brave-Browser", "User Data"})},
-        {BrowserKind::Vivaldi, Under(*local, {"Vivaldi", "User Data"})},
-    };
-  }
-  return places;
+  const auto local = EnvironmentValue("LOCALAPPDATA");
+  return local ? WindowsBrowserPlaces(*local) : BrowserPlaces{};
 #else
   const auto home = EnvironmentValue("HOME");
   if (!home) return {};

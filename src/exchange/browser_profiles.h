@@ -49,6 +49,11 @@ struct BrowserPlaces {
 // development channels) in the configuration folder; and each one's snap and Flatpak home.
 BrowserPlaces LinuxBrowserPlaces(const std::string& home, const std::string& configFolder);
 
+// The places of the Chromium family on Windows, below %LOCALAPPDATA%: those of Chromium,
+// Chrome, Edge, Brave and Vivaldi, with their beta, development and canary channels (the
+// Windows build reads no Firefox bookmarks).
+BrowserPlaces WindowsBrowserPlaces(const std::string& localAppData);
+
 // The places of this machine: on Linux from $HOME and $XDG_CONFIG_HOME; on Windows the
 // Chromium family's folders in %LOCALAPPDATA% (this build reads no Firefox bookmarks there).
 // Empty where no home folder is known.

@@ -170,6 +170,34 @@ TEST(BrowserProfilePlaces, EachPlaceIsLookedInAlone) {
   }
 }
 
+// On Windows the Chromium family keeps its user data below %LOCALAPPDATA%, each channel in a
+// folder of its own; a profile in any of them is found, and named after its browser.
+TEST(BrowserProfilePlaces, EveryChromiumChannelOnWindowsIsFound) {
+  const std::pair<BrowserKind, const char*> places[] = {
+      {BrowserKind::Chromium, "Chromium/User Data"},
+      {BrowserKind::Chrome, "Google/Chrome/User Data"},
+      {BrowserKind::Chrome, "Google/Chrome Beta/User Data"},
+      {BrowserKind::Chrome, "Google/Chrome Dev/User Data"},
+      {BrowserKind::Chrome, "Google/Chrome SxS/User Data"},
+      {BrowserKind::Edge, "Microsoft/Edge/User Data"},
+      {BrowserKind::Edge, "Microsoft/Edge Beta/User Data"},
+      {BrowserKind::Edge, "Microsoft/Edge Dev/User Data"},
+      {BrowserKind::Edge, "Microsoft/Edge SxS/User Data"},
+      {BrowserKind::Brave, "BraveSoftware/Brave-Browser/User Data"},
+      {BrowserKind::Brave, "BraveSoftware/Brave-Browser-Beta/User Data"},
+      {BrowserKind::Vivaldi, "Vivaldi/User Data"},
+  };
+  for (const auto& [kind, folder] : places) {
+    SCOPED_TRACE(folder);
+    const test_support::TempDir dir;
+    const std::string local = dir.MakeFolder("AppData/Local");
+    dir.WriteFile(std::string("AppData/Local/") + folder + "/Default/Bookmarks", "{}");
+    EXPECT_THAT(Lines(FindBrowserProfiles(WindowsBrowserPlaces(local)), local),
+                ::testing::ElementsAre(std::string(BrowserKindKey(kind)) + " | Default | ~/" + folder +
+                                       "/Default/Bookmarks *"));
+  }
+}
+
 #ifndef _WIN32
 // The configuration folder is $XDG_CONFIG_HOME where it is set to a full path, else ~/.config.
 TEST(BrowserProfilePlaces, TheConfigurationFolderIsXdgConfigHome) {
