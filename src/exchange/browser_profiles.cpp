@@ -171,7 +171,7 @@ struct LinuxPlace {
   Base base;
   std::string_view path;  // below the base, "/" between the names
 };
-constexpr std::array<LinuxPlace, 27> kLinuxPlaces{{
+constexpr std::array<LinuxPlace, 28> kLinuxPlaces{{
     {BrowserKind::Firefox, Base::Home, ".mozilla/firefox"},
     {BrowserKind::Firefox, Base::Config, "mozilla/firefox"},
     {BrowserKind::Firefox, Base::Home, "snap/firefox/common/.mozilla/firefox"},
@@ -193,6 +193,7 @@ constexpr std::array<LinuxPlace, 27> kLinuxPlaces{{
     {BrowserKind::Edge, Base::Home, ".var/app/com.microsoft.Edge/config/microsoft-edge"},
     {BrowserKind::Brave, Base::Config, "BraveSoftware/Brave-Browser"},
     {BrowserKind::Brave, Base::Config, "BraveSoftware/Brave-Browser-Beta"},
+    {BrowserKind::Brave, Base::Config, "BraveSoftware/Brave-Browser-Nightly"},
     {BrowserKind::Brave, Base::Home, "snap/brave/current/.config/BraveSoftware/Brave-Browser"},
     {BrowserKind::Brave, Base::Home, ".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser"},
     {BrowserKind::Vivaldi, Base::Config, "vivaldi"},
@@ -202,12 +203,12 @@ constexpr std::array<LinuxPlace, 27> kLinuxPlaces{{
 }};
 
 // Where the Chromium family keeps its user data on Windows, below %LOCALAPPDATA%: each
-// browser's stable channel and its beta, development and canary ("SxS") ones.
+// browser's stable channel and its beta, development, nightly and canary ("SxS") ones.
 struct WindowsPlace {
   BrowserKind kind;
   std::string_view path;  // below %LOCALAPPDATA%, "/" between the names
 };
-constexpr std::array<WindowsPlace, 12> kWindowsPlaces{{
+constexpr std::array<WindowsPlace, 13> kWindowsPlaces{{
     {BrowserKind::Chromium, "Chromium/User Data"},
     {BrowserKind::Chrome, "Google/Chrome/User Data"},
     {BrowserKind::Chrome, "Google/Chrome Beta/User Data"},
@@ -219,6 +220,7 @@ constexpr std::array<WindowsPlace, 12> kWindowsPlaces{{
     {BrowserKind::Edge, "Microsoft/Edge SxS/User Data"},
     {BrowserKind::Brave, "BraveSoftware/Brave-Browser/User Data"},
     {BrowserKind::Brave, "BraveSoftware/Brave-Browser-Beta/User Data"},
+    {BrowserKind::Brave, "BraveSoftware/Brave-Browser-Nightly/User Data"},
     {BrowserKind::Vivaldi, "Vivaldi/User Data"},
 }};
 

@@ -140,6 +140,7 @@ TEST(BrowserProfilePlaces, EachPlaceIsLookedInAlone) {
       {BrowserKind::Edge, ".var/app/com.microsoft.Edge/config/microsoft-edge"},
       {BrowserKind::Brave, ".config/BraveSoftware/Brave-Browser"},
       {BrowserKind::Brave, ".config/BraveSoftware/Brave-Browser-Beta"},
+      {BrowserKind::Brave, ".config/BraveSoftware/Brave-Browser-Nightly"},
       {BrowserKind::Brave, "snap/brave/current/.config/BraveSoftware/Brave-Browser"},
       {BrowserKind::Brave, ".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser"},
       {BrowserKind::Vivaldi, ".config/vivaldi"},
@@ -185,6 +186,7 @@ TEST(BrowserProfilePlaces, EveryChromiumChannelOnWindowsIsFound) {
       {BrowserKind::Edge, "Microsoft/Edge SxS/User Data"},
       {BrowserKind::Brave, "BraveSoftware/Brave-Browser/User Data"},
       {BrowserKind::Brave, "BraveSoftware/Brave-Browser-Beta/User Data"},
+      {BrowserKind::Brave, "BraveSoftware/Brave-Browser-Nightly/User Data"},
       {BrowserKind::Vivaldi, "Vivaldi/User Data"},
   };
   for (const auto& [kind, folder] : places) {
