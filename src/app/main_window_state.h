@@ -40,7 +40,7 @@ struct MainWindowState {
   // The handheld's character set named for this run (the console's --code-page), in place of the
   // setting; start-up puts the one in effect into session.handheldCodePage.
   std::optional<text::CodePage> codePageForThisRun;
-  // The handheld tree as the database file last held it (HandheldContents): edits since are
+  // The digest of the handheld tree as the database file last held it (HandheldContents): edits since are
   // not written yet.
   std::string handheldAsWritten;
 

@@ -1,35 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/unwritten_changes.h"
 
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
 #include "app/commands.h"
-#include "exchange/tree_collections.h"
 #include "handheld/handheld_tree.h"
 #include "platform/translation.h"
 
 namespace linkstow {
 namespace {
 
-// Each text with its length in front, so no text can pass for the end of another.
-void AppendField(std::string& out, const std::string& field) {
-  out += std::to_string(field.size());
-  out += ':';
-  out += field;
-}
+// Two unrelated 64-bit hashes of one stream of the tree's texts (FNV-1a over the bytes, and the
+// standard library's string hash of each field folded in), each field with its kind and length in
+// front so that no text can pass for the end of another. The window keeps these sixteen bytes,
+// not a copy of every text: a database of long addresses is then not held twice over, and an
+// edit that leaves both hashes as they were has no real chance (about one in 2^128).
+class ContentsDigest {
+ public:
+  void Add(char kind, std::string_view field) {
+    Bytes(std::string_view(&kind, 1));
+    const std::uint64_t size = field.size();
+    Bytes(std::string_view(reinterpret_cast<const char*>(&size), sizeof size));
+    Bytes(field);
+    folded_ =
+        (folded_ ^ std::hash<std::string_view>{}(field)) * kFoldPrime + static_cast<unsigned char>(kind);
+  }
+
+  [[nodiscard]] std::string Value() const {
+    std::string value(2 * sizeof(std::uint64_t), '\0');
+    std::memcpy(value.data(), &fnv_, sizeof fnv_);
+    std::memcpy(value.data() + sizeof fnv_, &folded_, sizeof folded_);
+    return value;
+  }
+
+ private:
+  static constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+  static constexpr std::uint64_t kFoldPrime = 0x9E3779B97F4A7C15ULL;
+
+  void Bytes(std::string_view bytes) {
+    for (const char c : bytes) fnv_ = (fnv_ ^ static_cast<unsigned char>(c)) * kFnvPrime;
+  }
+
+  std::uint64_t fnv_ = 0xcbf29ce484222325ULL;
+  std::uint64_t folded_ = 0;
+};
 
 }  // namespace
 
 std::string HandheldContents(const Tree& handheld) {
   if (!HoldsHandheldFolders(handheld)) return {};
-  const exchange::BookmarkCollection collection = exchange::CollectionFromHandheldTree(handheld);
-  std::string contents;
-  for (const exchange::BookmarkEntry& entry : collection.Entries()) {
-    contents += entry.kind == exchange::BookmarkEntry::Kind::Folder ? 'F' : 'L';
-    contents += std::to_string(entry.parent);
-    AppendField(contents, entry.title);
-    AppendField(contents, entry.address);
-    AppendField(contents, entry.description);
+  ContentsDigest digest;
+  for (int n = 1; n <= kHandheldFolderCount; ++n) {
+    const Node& folder = HandheldFolder(handheld, n);
+    digest.Add('F', folder.Text());
+    for (const Node* link : folder.ChildNodes()) {
+      const Link& fields = link->Fields();
+      digest.Add('T', link->Text());
+      digest.Add('A', fields.address);
+      digest.Add('E', fields.extraText ? std::string_view(*fields.extraText) : std::string_view());
+    }
   }
-  return contents;
+  return digest.Value();
 }
 
 void MarkHandheldWritten(MainWindowState& state) {

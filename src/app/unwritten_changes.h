@@ -15,8 +15,9 @@ namespace linkstow {
 inline constexpr const char* kWriteChangesFirstQuestion =
     LSW_TR_NOOP("Update Bookmarks", "Write the changes to the handheld's bookmarks first?");
 
-// What the handheld tree holds, in a form that tells any change of a folder's name or of a link
-// (its title, address, extra text, place and order); empty when it holds no database.
+// A digest of what the handheld tree holds that tells any change of a folder's name or of a link
+// (its title, address, extra text, place and order), valid within one run of the program; empty
+// when the tree holds no database.
 std::string HandheldContents(const Tree& handheld);
 
 // Remembers the handheld tree as it stands as the one in the file: after a load, a write or a

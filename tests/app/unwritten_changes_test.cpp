@@ -45,6 +45,17 @@ TEST_F(UnwrittenChanges, SeesEveryKindOfEditAndNothingElse) {
       [](Tree& t) {
         HandheldFolder(t, 1).ChildNodes().front()->SetFields({"http://other.example/", std::nullopt});
       },
+      [](Tree& t) {
+        Node& link = *HandheldFolder(t, 1).ChildNodes().front();
+        link.SetFields({link.Fields().address, std::string("a note")});
+      },
+      // A letter moved from the address to the end of the title: the same bytes in a row.
+      [](Tree& t) {
+        Node& link = *HandheldFolder(t, 1).ChildNodes().front();
+        const std::string address = link.Fields().address;
+        link.SetText(link.Text() + address.substr(0, 1));
+        link.SetFields({address.substr(1), link.Fields().extraText});
+      },
       [](Tree& t) { t.Remove(HandheldFolder(t, 1).ChildNodes().front()->Index()); },
   };
   for (const auto& edit : edits) {
