@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/unwritten_changes.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -13,38 +14,40 @@
 namespace linkstow {
 namespace {
 
-// Two unrelated 64-bit hashes of one stream of the tree's texts (FNV-1a over the bytes, and the
-// standard library's string hash of each field folded in), each field with its kind and length in
-// front so that no text can pass for the end of another. The window keeps these sixteen bytes,
-// not a copy of every text: a database of long addresses is then not held twice over, and an
-// edit that leaves both hashes as they were has no real chance (about one in 2^128).
+// Two unrelated 64-bit hashes of one stream of the tree's texts (one over the stream eight bytes
+// at a time, and the standard library's string hash of each field folded in), each field with
+// its kind and length in front so that no text can pass for the end of another. The window keeps
+// these sixteen bytes, not a copy of every text: a database of long addresses is then not held
+// twice over, and an edit that leaves both hashes as they were has no real chance.
 class ContentsDigest {
  public:
   void Add(char kind, std::string_view field) {
-    Bytes(std::string_view(&kind, 1));
-    const std::uint64_t size = field.size();
-    Bytes(std::string_view(reinterpret_cast<const char*>(&size), sizeof size));
-    Bytes(field);
-    folded_ =
-        (folded_ ^ std::hash<std::string_view>{}(field)) * kFoldPrime + static_cast<unsigned char>(kind);
+    Word(static_cast<std::uint64_t>(static_cast<unsigned char>(kind)) << 56 | field.size());
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= field.size(); at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, field.data() + at, sizeof word);
+      Word(word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, field.data() + at, field.size() - at);
+    Word(rest);
+    folded_ = (folded_ ^ std::hash<std::string_view>{}(field)) * kPrime + static_cast<unsigned char>(kind);
   }
 
   [[nodiscard]] std::string Value() const {
     std::string value(2 * sizeof(std::uint64_t), '\0');
-    std::memcpy(value.data(), &fnv_, sizeof fnv_);
-    std::memcpy(value.data() + sizeof fnv_, &folded_, sizeof folded_);
+    std::memcpy(value.data(), &stream_, sizeof stream_);
+    std::memcpy(value.data() + sizeof stream_, &folded_, sizeof folded_);
     return value;
   }
 
  private:
-  static constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
-  static constexpr std::uint64_t kFoldPrime = 0x9E3779B97F4A7C15ULL;
+  static constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ULL;
 
-  void Bytes(std::string_view bytes) {
-    for (const char c : bytes) fnv_ = (fnv_ ^ static_cast<unsigned char>(c)) * kFnvPrime;
-  }
+  void Word(std::uint64_t word) { stream_ = (std::rotl(stream_, 23) ^ word) * 0xff51afd7ed558ccdULL; }
 
-  std::uint64_t fnv_ = 0xcbf29ce484222325ULL;
+  std::uint64_t stream_ = 0xcbf29ce484222325ULL;
   std::uint64_t folded_ = 0;
 };
 
