@@ -30,7 +30,8 @@ class ContentsDigest {
       Word(word);
     }
     std::uint64_t rest = 0;
-    std::memcpy(&rest, field.data() + at, field.size() - at);
+    if (at < field.size())
+      std::memcpy(&rest, field.data() + at, field.size() - at);  // an empty text may have no bytes at all
     Word(rest);
     folded_ = (folded_ ^ std::hash<std::string_view>{}(field)) * kPrime + static_cast<unsigned char>(kind);
   }
