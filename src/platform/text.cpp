@@ -167,32 +167,35 @@ std::string FromUtf8OrWindows1252(std::string_view bytes) {
 
 // The checks of NextCodePoint, without the code point: a listing of a tree in Cyrillic or
 // Japanese asks this of nearly every path it prints.
-bool IsUtf8(std::string_view bytes) {
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos) {
   const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   const auto follows = [&](std::size_t i) { return i < bytes.size() && (at(i) & 0xC0) == 0x80; };
+  const unsigned lead = at(pos);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(pos + 1) ? 2 : 0;
+  if ((lead & 0xF0) == 0xE0) {
+    if (!follows(pos + 1) || !follows(pos + 2)) return 0;
+    const unsigned second = at(pos + 1);
+    // Not overlong (below U+0800), and no surrogate (U+D800 to U+DFFF).
+    return (lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ? 0 : 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (!follows(pos + 1) || !follows(pos + 2) || !follows(pos + 3)) return 0;
+    const unsigned second = at(pos + 1);
+    // Not overlong (below U+10000), and not beyond U+10FFFF.
+    return (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90) ? 0 : 4;
+  }
+  return 0;
+}
+
+bool IsUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     pos = AsciiRunEnd(bytes, pos);
     if (pos == bytes.size()) break;
-    const unsigned lead = at(pos);
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      if (!follows(pos + 1)) return false;
-      pos += 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      if (!follows(pos + 1) || !follows(pos + 2)) return false;
-      const unsigned second = at(pos + 1);
-      // Not overlong (below U+0800), and no surrogate (U+D800 to U+DFFF).
-      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)) return false;
-      pos += 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      if (!follows(pos + 1) || !follows(pos + 2) || !follows(pos + 3)) return false;
-      const unsigned second = at(pos + 1);
-      // Not overlong (below U+10000), and not beyond U+10FFFF.
-      if ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) return false;
-      pos += 4;
-    } else {
-      return false;
-    }
+    const std::size_t length = Utf8SequenceLength(bytes, pos);
+    if (length == 0) return false;
+    pos += length;
   }
   return true;
 }

@@ -27,6 +27,9 @@ std::string FromUtf8OrWindows1252(std::string_view bytes);
 
 // Whether `bytes` is valid UTF-8 throughout.
 bool IsUtf8(std::string_view bytes);
+// The length of the UTF-8 character that begins at `pos` (1 for ASCII), or 0 where none valid
+// does: no overlong form, no surrogate, nothing beyond U+10FFFF, none cut short by the end.
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos);
 
 // Nullopt when the text holds a character Windows-1252 cannot hold (or is not valid UTF-8).
 std::optional<std::string> ToWindows1252(std::string_view utf8);
