@@ -124,9 +124,29 @@ constexpr const char* kBrowserExport = R"html(<!DOCTYPE NETSCAPE-Bookmark-file-1
 )html";
 
 // Lets a file step that holds a pass go on when the test ends, whichever way it ends.
-struct Release {
-  std::atomic<bool>& released;
-  ~Release() { released = true; }
+// Holds the pass at `step` on the file whose path ends with `ending` until Release() or the
+// holder's end, so that a test can look at the window while the pass runs.
+class HeldStep {
+ public:
+  HeldStep(Step step, std::string ending)
+      : steps_([this, step, ending = std::move(ending)](Step at, std::string_view path) {
+          if (at == step && path.ends_with(ending)) {
+            held_ = true;
+            while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+          return 0;
+        }) {}
+  ~HeldStep() { Release(); }
+  HeldStep(const HeldStep&) = delete;
+  HeldStep& operator=(const HeldStep&) = delete;
+
+  [[nodiscard]] bool Reached() const { return held_; }
+  void Release() { released_ = true; }
+
+ private:
+  std::atomic<bool> held_{false};
+  std::atomic<bool> released_{false};
+  test_support::FileSteps steps_;
 };
 
 class BookmarkTransferWindow : public ::testing::Test {
@@ -179,6 +199,20 @@ class BookmarkTransferWindow : public ::testing::Test {
   // Until the pass an import started, if any, has ended and its report has been shown.
   void WaitForPass() {
     ASSERT_TRUE(QTest::qWaitFor([this] { return Window().Pass() == nullptr; }, kWaitMilliseconds));
+  }
+
+  // Presses "Cancel" in the import's progress once it shows `label`, then lets the held pass go
+  // on to its end.
+  void CancelInProgress(BackgroundPass& pass, const QString& label, HeldStep& held) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pass.Dialog() != nullptr && pass.Dialog()->isVisible(); },
+                                kWaitMilliseconds));
+    EXPECT_EQ(pass.Dialog()->windowTitle(), QStringLiteral("Import Bookmarks"));
+    EXPECT_EQ(pass.Dialog()->labelText(), label);
+    auto* cancel = pass.Dialog()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    held.Release();
+    WaitForPass();
   }
 
   std::string ImportedFolder(const std::string& source) const {
@@ -546,16 +580,7 @@ TEST_F(BookmarkTransferWindow, TheFileToImportIsReadOnTheWorkerAndItsCancelImpor
   const std::string file = temp.WriteFile("long.html", LinksFile(50));
   const auto favoritesBefore = test_support::FolderSnapshot(state.session.favoritesPath);
   const int nodesBefore = state.session.computer.Count();
-  std::atomic<bool> held{false};
-  std::atomic<bool> released{false};
-  const test_support::FileSteps steps([&](Step step, std::string_view path) {
-    if (step == Step::kOpen && path.ends_with("long.html")) {
-      held = true;
-      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return 0;
-  });
-  const Release release{released};
+  HeldStep held(Step::kOpen, "long.html");
   // A preview would wait for an answer; this one says whether one opened.
   bool previewed = false;
   QTimer watch;
@@ -567,20 +592,12 @@ TEST_F(BookmarkTransferWindow, TheFileToImportIsReadOnTheWorkerAndItsCancelImpor
   });
   watch.start(5);
   ImportFile(file, 0, "", /*preview=*/false, {}, /*wait=*/false);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return held.load(); }, kWaitMilliseconds));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held.Reached(); }, kWaitMilliseconds));
   BackgroundPass* pass = Window().Pass();
   ASSERT_NE(pass, nullptr);
   EXPECT_FALSE(Window().findChild<QAction*>(QStringLiteral("mnuImport"))->isEnabled());
   EXPECT_FALSE(Window().findChild<QWidget*>(QStringLiteral("TreeView1"))->isEnabled());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pass->Dialog() != nullptr && pass->Dialog()->isVisible(); },
-                              kWaitMilliseconds));
-  EXPECT_EQ(pass->Dialog()->windowTitle(), QStringLiteral("Import Bookmarks"));
-  EXPECT_EQ(pass->Dialog()->labelText(), QStringLiteral("Reading the bookmarks to import..."));
-  auto* cancel = pass->Dialog()->findChild<QPushButton*>();
-  ASSERT_NE(cancel, nullptr);
-  cancel->click();
-  released = true;
-  WaitForPass();
+  CancelInProgress(*pass, QStringLiteral("Reading the bookmarks to import..."), held);
   QTest::qWait(50);  // time for a preview to show, were one to come
 
   EXPECT_FALSE(previewed);
@@ -598,18 +615,9 @@ TEST_F(BookmarkTransferWindow, ACancelledImportKeepsTheLinksWrittenSoFar) {
   const std::string file = temp.WriteFile("long.html", LinksFile(50));
   fakes.messages.shown.clear();
   // The third shortcut holds the import until the test has pressed "Cancel".
-  std::atomic<bool> held{false};
-  std::atomic<bool> released{false};
-  const test_support::FileSteps steps([&](Step step, std::string_view path) {
-    if (step == Step::kCreate && path.ends_with("Site 2.url")) {
-      held = true;
-      while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return 0;
-  });
-  const Release release{released};
+  HeldStep held(Step::kCreate, "Site 2.url");
   ImportFile(file, 0, "", /*preview=*/true, {}, /*wait=*/false);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return held.load(); }, kWaitMilliseconds));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return held.Reached(); }, kWaitMilliseconds));
   BackgroundPass* pass = Window().Pass();
   ASSERT_NE(pass, nullptr);
   for (const char* name : {"Command9", "Command10", "Command11", "TreeView1", "TreeView2", "Combo1"})
@@ -619,15 +627,7 @@ TEST_F(BookmarkTransferWindow, ACancelledImportKeepsTheLinksWrittenSoFar) {
     EXPECT_FALSE(Window().findChild<QAction*>(QString::fromLatin1(name))->isEnabled()) << name;
   EXPECT_TRUE(Window().findChild<QAction*>(QStringLiteral("mnuExit"))->isEnabled());
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pass->Dialog() != nullptr && pass->Dialog()->isVisible(); },
-                              kWaitMilliseconds));
-  EXPECT_EQ(pass->Dialog()->windowTitle(), QStringLiteral("Import Bookmarks"));
-  EXPECT_EQ(pass->Dialog()->labelText(), QStringLiteral("Importing 50 links..."));
-  auto* cancel = pass->Dialog()->findChild<QPushButton*>();
-  ASSERT_NE(cancel, nullptr);
-  cancel->click();
-  released = true;
-  WaitForPass();
+  CancelInProgress(*pass, QStringLiteral("Importing 50 links..."), held);
 
   const std::string folder = ImportedFolder("long.html");
   EXPECT_EQ(files::ListFolder(folder).size(), 3U);
